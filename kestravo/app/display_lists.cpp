@@ -181,7 +181,7 @@ bool loadResultTableDefs() {
   const std::string path = std::string(viewerState().programPath) + "\\RFTABLES.DEF";
   // A file that yields no format (empty, damaged before its first entry)
   // is as unusable as a missing one.
-  if (ui::loadTableFormatFile(path.c_str()) && ui::TheTableFormatLibMap.count() > 0) return true;
+  if (ui::loadTableFormatFile(path.c_str()) && ui::tableFormatLibrary().count() > 0) return true;
   toolkit::raiseError(VIEWER_ERR_READ, 3, "RFTABLES.DEF");
   return false;
 }

@@ -117,8 +117,8 @@ geometry::GeoGroup* WrappingGroup::wrap(geometry::Geometric* object) {
 
 // ---- layout ----
 
-int selectorExtraWidth() { return ui::layerListLayout.second == 0 ? -24 : ui::layerListLayout.second; }
-int selectorListWidth() { return ui::layerListLayout.listChars == 0 ? 17 : ui::layerListLayout.listChars; }
+int selectorExtraWidth() { return ui::layerListLayout().second == 0 ? -24 : ui::layerListLayout().second; }
+int selectorListWidth() { return ui::layerListLayout().listChars == 0 ? 17 : ui::layerListLayout().listChars; }
 
 // ---- messages ----
 

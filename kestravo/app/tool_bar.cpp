@@ -99,7 +99,7 @@ void placeSpinner() {
 // selector.
 void drawSelector() {
   const ToolBarPlaces places = toolBarPlaces();
-  ui::layerSelectorChars = places.layerChars;
+  ui::setLayerSelectorChars(places.layerChars);
   ui::drawLayerButtons(places.layerArea.x0, places.layerArea.y0, places.layerArea.x1, places.layerArea.y1);
 }
 

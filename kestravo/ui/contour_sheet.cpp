@@ -38,7 +38,9 @@ enum : int {
 constexpr int halfLeft = 128, halfTop = 178, halfRight = 127, halfBottom = 177;
 constexpr int tableRows = 8;
 
-SheetCentre contourSheetCentre;
+// The sheet's kind, with its place of the run.
+struct ContourSheetKind;
+SheetCentre& contourSheetCentre() { return sheetCentre<ContourSheetKind>(); }
 
 const char* const alignNames[] = {"unten", "zentr.", "oben"};
 
@@ -56,15 +58,15 @@ class ContourSheet {
     Outcome outcome = Outcome::open;
     while (outcome == Outcome::open) outcome = react(Edit_Prop_Sheet());
     Undefine_Prop_Sheet();
-    contourSheetCentre.x += dx_;
-    contourSheetCentre.y += dy_;
+    contourSheetCentre().x += dx_;
+    contourSheetCentre().y += dy_;
     return outcome;
   }
 
  private:
   void build() {
     takeState();
-    const SheetRect r = placeSheet(contourSheetCentre, halfLeft, halfTop, halfRight, halfBottom);
+    const SheetRect r = placeSheet(contourSheetCentre(), halfLeft, halfTop, halfRight, halfBottom);
     x0_ = r.x0;
     y0_ = r.y0;
     Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Konturflächen", 24, 1);

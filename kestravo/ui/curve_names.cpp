@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/table_format.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 struct Heading {
   std::string name, unit;
+};
+
+// The texts handed out in this run, each distinct text once: the rows'
+// names point into them.
+struct KeptTexts : kestravo::RunPart {
+  std::set<std::string> texts;
 };
 
 std::string_view trimmed(std::string_view s) {
@@ -60,9 +67,7 @@ const char* curveFollowingTexts(const CurveRecord* curve) {
     if (!h) return nullptr;
     packed = h->unit + '\0' + h->name + '\0';
   }
-  // Each distinct text is kept once: the rows' names point into it.
-  static std::set<std::string> kept;
-  return kept.insert(packed).first->c_str();
+  return kestravo::runPart<KeptTexts>().texts.insert(packed).first->c_str();
 }
 
 }  // namespace ui

@@ -25,7 +25,9 @@ enum : int {
 
 constexpr int halfLeft = 124, halfTop = 96, halfRight = 124, halfBottom = 95;
 
-SheetCentre deformationSheetCentre;
+// The sheet's kind, with its place of the run.
+struct DeformationSheetKind;
+SheetCentre& deformationSheetCentre() { return sheetCentre<DeformationSheetKind>(); }
 
 // The factor as the user sees it.
 double shownFactor(const DeformationProps& p) { return p.effectiveScale(); }
@@ -39,7 +41,7 @@ bool DeformationProps::editSheet() {
   scale.automatic = !(flags & DEFORM_NUMERIC);
   int undeformed = (flags & DEFORM_DRAW_UNDEFORMED) ? 1 : 0;
 
-  const SheetRect r = placeSheet(deformationSheetCentre, halfLeft, halfTop, halfRight, halfBottom);
+  const SheetRect r = placeSheet(deformationSheetCentre(), halfLeft, halfTop, halfRight, halfBottom);
   Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Deformationen", 16, 1);
   scale.add(r.x0 + 6, r.y0 + 26, r.x1 - 6, {idAutomatic, idFactor, idLarger, idSmaller, idSlider}, 0.7,
             sliderFactor);
@@ -91,8 +93,8 @@ bool DeformationProps::editSheet() {
     }
   }
   Undefine_Prop_Sheet();
-  deformationSheetCentre.x += dx;
-  deformationSheetCentre.y += dy;
+  deformationSheetCentre().x += dx;
+  deformationSheetCentre().y += dy;
   if (outcome != idOk) return false;
   flags = scale.automatic ? flags & ~DEFORM_NUMERIC : flags | DEFORM_NUMERIC;
   flags = undeformed ? flags | DEFORM_DRAW_UNDEFORMED : flags & ~DEFORM_DRAW_UNDEFORMED;

@@ -66,7 +66,13 @@ float finiteOr(float stored, float fallback) { return std::isfinite(stored) ? st
 
 const char namedSetParkingKey[] = "\n\r\t";
 
-NamedSetWriter namedSetWriter = QMUKeyFileWrite;
+namespace {
+struct WriterPart : kestravo::RunPart {
+  NamedSetWriter writer = QMUKeyFileWrite;
+};
+}  // namespace
+
+NamedSetWriter& namedSetWriter() { return kestravo::runPart<WriterPart>().writer; }
 
 bool storeNamedSet(int archive, int32_t keyType, const char* name, const uint8_t* record, int32_t size) {
   if (archive < 0 || !name || !record) return false;
@@ -74,7 +80,7 @@ bool storeNamedSet(int archive, int32_t keyType, const char* name, const uint8_t
   const bool replacing = QMUKeyFileSearch(archive, keyType, name, &cursor) == 0;
   if (replacing && QMUKeyFileRename(archive, keyType, name, namedSetParkingKey) != 0) return false;
   const bool made = QMUKeyFileNew(archive, keyType, name, &cursor) == 0;
-  if (made && namedSetWriter(&cursor, record, size) == size) {
+  if (made && namedSetWriter()(&cursor, record, size) == size) {
     if (replacing) QMUKeyFileDelete(archive, keyType, namedSetParkingKey);
     QMUKeyFileFlush(archive);
     return true;

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "kestravo/geometry/vector.h"
+#include "kestravo/state/viewer_state.h"
 
 struct QMU_KEYDATA;
 
@@ -77,10 +78,10 @@ bool storeNamedSet(int archive, int32_t keyType, const char* name, const uint8_t
 // when it is missing or its length differs from size.
 bool fetchNamedSet(int archive, int32_t keyType, const char* name, uint8_t* record, int32_t size);
 
-// The write of a named set's bytes (QMUKeyFileWrite); tests put a failing one
-// in its place.
+// The write of a named set's bytes (QMUKeyFileWrite in every run); tests put
+// a failing one in its place for their run.
 using NamedSetWriter = int (*)(QMU_KEYDATA* cursor, const void* buffer, int n);
-extern NamedSetWriter namedSetWriter;
+NamedSetWriter& namedSetWriter();
 
 // The copy button of a property sheet. The desktop's named-set dialog over
 // the desktop archive offers the sets of the key type; name is the sheet's
@@ -94,8 +95,8 @@ NamedSetResult runNamedSetDialog(int32_t keyType, char* name, const char* what, 
 
 // ---- Sheet frame ---------------------------------------------------------------------
 
-// Where a property sheet stands: its centre, kept between calls (the screen
-// centre at the first use) and moved by the user's displacement.
+// Where a property sheet stands: its centre, kept between the calls of a run
+// (the screen centre at the first use) and moved by the user's displacement.
 struct SheetCentre {
   int x = 0;
   int y = 0;
@@ -107,5 +108,17 @@ struct SheetRect {
 // The frame from centre - (left, top) to centre + (right, bottom), moved onto
 // the screen; the centre follows the correction.
 SheetRect placeSheet(SheetCentre& centre, int left, int top, int right, int bottom);
+
+// The place of one kind of sheet in the current run, so that a run finds its
+// sheets where it left them and the next run starts at the screen centre
+// again: Sheet is a type of the sheet's own module that names the kind.
+template <class Sheet>
+struct SheetPlace : kestravo::RunPart {
+  SheetCentre centre;
+};
+template <class Sheet>
+SheetCentre& sheetCentre() {
+  return kestravo::runPart<SheetPlace<Sheet>>().centre;
+}
 
 }  // namespace ui

@@ -41,16 +41,16 @@ const char* resultText(const ROFA2DNode& node, int32_t code) {
 
 const char* text(const char* s) { return s ? s : ""; }
 
+// The text of a spring's stiffness.
+constexpr int32_t stiffnessTextSize = 20;
+using StiffnessText = char[stiffnessTextSize];
+
 // The text of one degree of freedom of a support: format line 1 when held,
 // line 2 when free, a spring's stiffness through the format of `line` (one
-// "%s" and nothing else) into the next of the rotating buffers.
-const char* supportText(const TableFormat& format, float value, int32_t line) {
+// "%s" and nothing else) into the caller's buffer.
+const char* supportText(const TableFormat& format, float value, int32_t line, StiffnessText& buffer) {
   if (value < 0) return format.formatLine(1);
   if (value == 0) return format.formatLine(2);
-  static char buffers[stiffnessTextCount][stiffnessTextSize];
-  static int32_t next = 0;
-  char* buffer = buffers[next];
-  next = (next + 1) % stiffnessTextCount;
   const char* number = formatNumber(value, 0, 6, 3, 3, nullptr);
   const char* pattern = format.formatLine(line);
   if (number && tableFormatFitsArguments(pattern, "s")) std::snprintf(buffer, stiffnessTextSize, pattern, number);
@@ -69,9 +69,10 @@ void writeNodeLines(TableFormat& format, FILE* file, const ROFA2DNode& node) {
 void writeSupportLines(TableFormat& format, FILE* file, const ROFA2DConstraintNode& node) {
   format.printLine(5, file, double(node.at.x), double(node.at.z));
   const float* support = node.supportValues;
-  const char* rotation = supportText(format, support[4], 4);
-  const char* z = supportText(format, support[2], 3);
-  const char* x = supportText(format, support[0], 3);
+  StiffnessText texts[3];
+  const char* rotation = supportText(format, support[4], 4, texts[0]);
+  const char* z = supportText(format, support[2], 3, texts[1]);
+  const char* x = supportText(format, support[0], 3, texts[2]);
   format.printLine(0, file, x, z, rotation);
   if (!showsNodeResults()) return;
   auto unless = [&](bool blank, int32_t code) { return blank ? noValueText : resultText(node, code); };

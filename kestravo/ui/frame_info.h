@@ -29,10 +29,6 @@
 
 namespace ui {
 
-// The rotating buffers of the support nodes' stiffness texts.
-constexpr int32_t stiffnessTextCount = 6;
-constexpr int32_t stiffnessTextSize = 20;
-
 // The table of a frame object in mode 1 (context geometry::InfoTableTarget):
 // true once written; false for mode 1 without a context or a file. Other
 // modes, a missing format and objects of other classes give the base class's

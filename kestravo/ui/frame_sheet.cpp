@@ -29,7 +29,9 @@ enum : int {
 
 constexpr int halfLeft = 124, halfTop = 135, halfRight = 124, halfBottom = 134;
 
-SheetCentre frameSheetCentre;
+// The sheet's kind, with its place of the run.
+struct FrameSheetKind;
+SheetCentre& frameSheetCentre() { return sheetCentre<FrameSheetKind>(); }
 
 class FrameSheet {
  public:
@@ -47,8 +49,8 @@ class FrameSheet {
     int outcome = 0;
     while (outcome == 0) outcome = react(Edit_Prop_Sheet());
     Undefine_Prop_Sheet();
-    frameSheetCentre.x += dx_;
-    frameSheetCentre.y += dy_;
+    frameSheetCentre().x += dx_;
+    frameSheetCentre().y += dy_;
     if (outcome != idOk) return false;
     p_.flags = scale_.automatic ? p_.flags & ~FRAME_NUMERIC : p_.flags | FRAME_NUMERIC;
     p_.flags = numbers_ ? p_.flags & ~FRAME_NO_NUMBERS : p_.flags | FRAME_NO_NUMBERS;
@@ -63,7 +65,7 @@ class FrameSheet {
 
  private:
   void build() {
-    const SheetRect r = placeSheet(frameSheetCentre, halfLeft, halfTop, halfRight, halfBottom);
+    const SheetRect r = placeSheet(frameSheetCentre(), halfLeft, halfTop, halfRight, halfBottom);
     const int x0 = r.x0, y0 = r.y0;
     Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Grenzlinien", 20, 1);
     scale_.add(x0 + 6, y0 + 26, r.x1 - 6, {idAutomatic, idScale, idLarger, idSmaller, idSlider}, 1.0,

@@ -22,8 +22,6 @@
 
 namespace ui {
 
-uint32_t windowFlags = 0;
-
 ViewMenu tableWindowMenu;
 ViewMenu infoWindowMenu;
 
@@ -32,9 +30,23 @@ namespace {
 constexpr const char* quickPrintFile = "_QTV.TMP";
 constexpr const char* infoTextFile = "QTLB.TMP";
 
-TableProps* currentProps = nullptr;
-OLITable* shownTable = nullptr;
-geometry::Geometric* currentInfoObject = nullptr;
+// What the windows keep for one run: the window flags, the table shown with
+// its properties, the object whose information is shown, and the record of
+// the information tree's sheet (the sheet keeps its place in it).
+struct WindowPart : kestravo::RunPart {
+  uint32_t flags = 0;
+  TableProps* currentProps = nullptr;
+  OLITable* shownTable = nullptr;
+  geometry::Geometric* currentInfoObject = nullptr;
+  TreeViewSheetRecord infoTreeRecord = [] {
+    TreeViewSheetRecord r;
+    // The tree hands its events to the item action (double click, Enter).
+    r.flags = 0x3C20 | TREEVIEW_SHEET_EVENT_FCT;
+    r.event_fct = infoTreeItemAction;
+    return r;
+  }();
+};
+WindowPart& windows() { return kestravo::runPart<WindowPart>(); }
 
 void printTableCommand() { printTableQuick(); }
 void printInfoCommand() { printObjectInfoQuick(); }
@@ -122,50 +134,55 @@ const OLITableSheetHooks infoWindowHooks{selectInfoMenu, windowEndRequested, nul
 const OLITableSheetHooks tableWindowHooks{selectTableMenu, windowEndRequested, nullptr};
 
 void selectTableMenu() {
-  windowFlags = 0;
+  windows().flags = 0;
   Connect_Menue_to_Property_Sheet(&tableWindowMenu);
 }
 
 void selectInfoMenu() {
-  windowFlags = 0;
+  windows().flags = 0;
   Connect_Menue_to_Property_Sheet(&infoWindowMenu);
 }
 
-void requestWindowEnd() { windowFlags |= WINDOW_END_REQUESTED; }
+uint32_t windowFlags() { return windows().flags; }
 
-int windowEndRequested() { return windowFlags & WINDOW_END_REQUESTED; }
+void requestWindowEnd() { windows().flags |= WINDOW_END_REQUESTED; }
+
+int windowEndRequested() { return windows().flags & WINDOW_END_REQUESTED; }
 
 void editTableWindowProps() {
-  if (!currentProps || !currentProps->showSheet()) return;
-  currentProps->refresh();
-  windowFlags |= WINDOW_END_REQUESTED | WINDOW_PROPS_CHANGED;
+  TableProps* props = windows().currentProps;
+  if (!props || !props->showSheet()) return;
+  props->refresh();
+  windows().flags |= WINDOW_END_REQUESTED | WINDOW_PROPS_CHANGED;
 }
 
 void setCurrentTable(TableProps* props, OLITable* table) {
-  currentProps = props;
-  shownTable = table;
+  windows().currentProps = props;
+  windows().shownTable = table;
 }
 
-OLITable* currentTable() { return shownTable; }
+OLITable* currentTable() { return windows().shownTable; }
 
 bool printTableQuick() {
-  if (!currentProps || !shownTable) return false;
-  return quickPrint(writeTable, shownTable);
+  const WindowPart& w = windows();
+  if (!w.currentProps || !w.shownTable) return false;
+  return quickPrint(writeTable, w.shownTable);
 }
 
 bool printObjectInfoQuick() {
-  if (!currentInfoObject) return false;
-  return quickPrint(writeInfo, currentInfoObject);
+  geometry::Geometric* object = windows().currentInfoObject;
+  if (!object) return false;
+  return quickPrint(writeInfo, object);
 }
 
 bool showObjectInfo(geometry::Geometric* object) {
   if (!object) return false;
   geometry::InfoWindowPlace place = infoPlace();
-  geometry::Geometric* previous = currentInfoObject;
+  geometry::Geometric* previous = windows().currentInfoObject;
   MENUE_t* previousMenu = PROP_SHEET_MENUE;
-  currentInfoObject = object;
+  windows().currentInfoObject = object;
   const bool shown = object->showInfo(2, &place);
-  currentInfoObject = previous;
+  windows().currentInfoObject = previous;
   Connect_Menue_to_Property_Sheet(previousMenu);
   return shown;
 }
@@ -202,14 +219,7 @@ void showInfoTree() {
   auto* slot = static_cast<ViewTree**>(MENUE_EXEC_DATA);
   ViewTree* tree = slot ? *slot : nullptr;
   if (!tree) return;
-  static TreeViewSheetRecord record = [] {
-    TreeViewSheetRecord r;
-    // The tree hands its events to the item action (double click, Enter).
-    r.flags = 0x3C20 | TREEVIEW_SHEET_EVENT_FCT;
-    r.event_fct = infoTreeItemAction;
-    return r;
-  }();
-  showTreeSheet(tree, &record, 0);
+  showTreeSheet(tree, &windows().infoTreeRecord, 0);
 }
 
 int infoTreeItemAction(TreeView* tree, TreeViewItem* item, int event, void*) {

@@ -25,12 +25,13 @@ class TableProps;
 struct ViewSelectionList;
 struct ViewTree;
 
-// Bits of windowFlags.
+// Bits of the window flags, which the run keeps for its table or
+// information window.
 enum : uint32_t {
   WINDOW_END_REQUESTED = 0x1,  // "Ende Tabelle", "Ende Informationen", or the properties changed
   WINDOW_PROPS_CHANGED = 0x2,  // the table properties sheet closed with OK
 };
-extern uint32_t windowFlags;
+uint32_t windowFlags();
 
 // The table window's menu ("Eigenschaften", "Ausdruck", "Ende Tabelle") and
 // the information window's ("Ausdruck", "Ende Informationen").
@@ -51,7 +52,8 @@ int windowEndRequested();
 // flags get both bits.
 void editTableWindowProps();
 
-// The table screen's current properties and table, while a table is shown.
+// The table screen's current properties and table, while a table is shown
+// in this run.
 void setCurrentTable(TableProps* props, OLITable* table);
 OLITable* currentTable();
 

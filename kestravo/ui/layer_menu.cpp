@@ -6,6 +6,7 @@
 
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/selection_sheet.h"
 #include "platform/window/zelkwin.h"
 
@@ -17,18 +18,30 @@ using feview::FEViewLayerPart;
 using feview::FEViewLayerType;
 using geometry::Geometric;
 
-LayerListLayout layerListLayout;
-int32_t layerSelectorChars = 22;
-
 namespace {
 
-LayerMenuState state;
-LayerSelector toolBarSelector;
-LayerSelector panelSelector;
-int panelHandle = -1;
-bool layoutSet = false;
-
-ViewSelectionList selectionList("LayerSelectionList", nullptr, 0, 100, 50);
+// What the result-set menu keeps for one run: the state built around the
+// current set, the two selectors and the panel's window, the layout values
+// and the selector's width, and "LayerSelectionList". A new run builds its
+// menu anew; the menu it filled keeps its entries until then.
+struct LayerMenuPart : kestravo::RunPart {
+  LayerMenuState state;
+  LayerSelector toolBarSelector;
+  LayerSelector panelSelector;
+  int panelHandle = -1;
+  bool layoutSet = false;
+  LayerListLayout layout;
+  int32_t selectorChars = 22;
+  ViewSelectionList selectionList{"LayerSelectionList", nullptr, 0, 100, 50};
+};
+LayerMenuPart& menuPart() { return kestravo::runPart<LayerMenuPart>(); }
+LayerMenuState& state() { return menuPart().state; }
+LayerSelector& toolBarSelector() { return menuPart().toolBarSelector; }
+LayerSelector& panelSelector() { return menuPart().panelSelector; }
+int& panelHandle() { return menuPart().panelHandle; }
+bool& layoutSet() { return menuPart().layoutSet; }
+LayerListLayout& layout() { return menuPart().layout; }
+ViewSelectionList& selectionList() { return menuPart().selectionList; }
 
 // The lists of the selector show one line: the stand-in's string lists open
 // no drop-down, and the tool bar is too low for more. The 20 lines of a
@@ -78,41 +91,41 @@ int32_t validCount(Geometric* member) {
 // The level of a set: the node just below the top list on the way up from
 // its category; null when the way does not reach the top list.
 FEViewLayerPart* levelOf(const FEViewLayer* layer) {
-  if (!layer || !state.topLayerList) return nullptr;
+  if (!layer || !state().topLayerList) return nullptr;
   Geometric* node = layer->parent();
-  while (node && node->parent() != state.topLayerList) node = node->parent();
+  while (node && node->parent() != state().topLayerList) node = node->parent();
   return node ? asLayerPart(node) : nullptr;
 }
 
 // Level n (from 0) of the top list, counting members with valid sets.
 FEViewLayerPart* nthLevel(int32_t n) {
-  if (!state.topLayerList || n < 0) return nullptr;
-  for (int32_t i = 0; i < state.topLayerList->count(); ++i) {
-    Geometric* member = state.topLayerList->at(i);
+  if (!state().topLayerList || n < 0) return nullptr;
+  for (int32_t i = 0; i < state().topLayerList->count(); ++i) {
+    Geometric* member = state().topLayerList->at(i);
     if (validCount(member) > 0 && n-- == 0) return asLayerPart(member);
   }
   return nullptr;
 }
 
 void freeBlocks() {
-  state.levelRows.clear();
-  state.levelTexts.clear();
-  state.resultTexts.clear();
-  state.resultNames.clear();
-  state.resultTitles.clear();
-  state.resultRows.clear();
-  state.resultRowPointers.clear();
-  state.levelCount = state.currentLevelIndex = 0;
-  state.resultCount = state.currentResultIndex = 0;
+  state().levelRows.clear();
+  state().levelTexts.clear();
+  state().resultTexts.clear();
+  state().resultNames.clear();
+  state().resultTitles.clear();
+  state().resultRows.clear();
+  state().resultRowPointers.clear();
+  state().levelCount = state().currentLevelIndex = 0;
+  state().resultCount = state().currentResultIndex = 0;
 }
 
 // A failed build: the menu emptied and forgotten, the blocks freed.
 FEViewLayer* failBuild() {
-  if (state.resultMenu) state.resultMenu->clear();
-  state.resultMenu = nullptr;
+  if (state().resultMenu) state().resultMenu->clear();
+  state().resultMenu = nullptr;
   freeBlocks();
-  state.currentLayer = nullptr;
-  state.menuBuilt = 0;
+  state().currentLayer = nullptr;
+  state().menuBuilt = 0;
   return nullptr;
 }
 
@@ -146,11 +159,11 @@ std::vector<std::string> distinctResultTitles(const std::vector<FEViewLayer*>& l
 }
 
 bool makeLevelRows(ViewMenu* menu) {
-  const int32_t members = state.topMemberCount;
-  state.levelRows.assign(size_t(members), ViewMenuRow());
-  state.levelTexts.assign(size_t(members), std::string());
+  const int32_t members = state().topMemberCount;
+  state().levelRows.assign(size_t(members), ViewMenuRow());
+  state().levelTexts.assign(size_t(members), std::string());
   for (int32_t i = 0; i < members; ++i) {
-    Geometric* member = state.topLayerList->at(i);
+    Geometric* member = state().topLayerList->at(i);
     if (validCount(member) <= 0) continue;
     char title[levelTextWidth + 1];
     if (!member->displayTitle(title, sizeof title)) return false;
@@ -158,12 +171,12 @@ bool makeLevelRows(ViewMenu* menu) {
     if (FEViewLayerList* nested = asLayerList(member); nested && nested->number() > 0)
       text = std::to_string(nested->number()) + ": " + title;
     if (text.size() > size_t(levelTextWidth)) text.resize(size_t(levelTextWidth));
-    if (member == state.currentLevel) state.currentLevelIndex = state.levelCount;
-    std::string& stored = state.levelTexts[size_t(state.levelCount)] = std::move(text);
-    ViewMenuRow& row = state.levelRows[size_t(state.levelCount)];
+    if (member == state().currentLevel) state().currentLevelIndex = state().levelCount;
+    std::string& stored = state().levelTexts[size_t(state().levelCount)] = std::move(text);
+    ViewMenuRow& row = state().levelRows[size_t(state().levelCount)];
     row.init(stored.c_str(), "", -1, nullptr, chooseLayerFromMenu, 1, member);
     if (menu) menu->addRow(&row);
-    ++state.levelCount;
+    ++state().levelCount;
   }
   return true;
 }
@@ -172,14 +185,14 @@ bool makeLevelRows(ViewMenu* menu) {
 // selector brought in step with the state.
 void syncSelector(LayerSelector& s) {
   if (!s.selectorDrawn) return;
-  s.levelChoice = state.currentLevelIndex;
-  s.resultChoice = state.currentResultIndex;
+  s.levelChoice = state().currentLevelIndex;
+  s.resultChoice = state().currentResultIndex;
   Truncate_Stringlist_of_PS(s.resultList, 0, selectorListLines);
-  for (int32_t i = 0; i < state.resultCount; ++i)
-    Fill_Stringlist_of_PS(s.resultList, BLACK_CI, state.resultTexts[size_t(i)].c_str());
+  for (int32_t i = 0; i < state().resultCount; ++i)
+    Fill_Stringlist_of_PS(s.resultList, BLACK_CI, state().resultTexts[size_t(i)].c_str());
   Show_Chosen_Entry_of_Stringlist_PS(s.levelList);
   Show_Chosen_Entry_of_Stringlist_PS(s.resultList);
-  const int steps = state.resultCount >= 2 ? 1 : -1;
+  const int steps = state().resultCount >= 2 ? 1 : -1;
   Change_Activity_PS(s.levelList, 1);
   Change_Activity_PS(s.resultList, steps);
   Change_Activity_PS(s.nextButton, steps);
@@ -187,18 +200,18 @@ void syncSelector(LayerSelector& s) {
 }
 
 void syncSelectors() {
-  syncSelector(toolBarSelector);
-  if (panelSelector.selectorDrawn && panelHandle > 0 && !Move_Win_Is_Icon(panelHandle)) {
-    Pop_Move_Win_Prop_Sheet(panelHandle);
-    syncSelector(panelSelector);
-    Push_Move_Win_Prop_Sheet(panelHandle);
+  syncSelector(toolBarSelector());
+  if (panelSelector().selectorDrawn && panelHandle() > 0 && !Move_Win_Is_Icon(panelHandle())) {
+    Pop_Move_Win_Prop_Sheet(panelHandle());
+    syncSelector(panelSelector());
+    Push_Move_Win_Prop_Sheet(panelHandle());
   }
 }
 
 // The selector's controls at the given place: the level list at the top,
 // the result list below it, the step buttons right of the result list.
 void addSelectorControls(LayerSelector& s, int left, int top, int chars) {
-  const int steps = state.resultCount >= 2 ? 1 : -1;
+  const int steps = state().resultCount >= 2 ? 1 : -1;
   const int buttonX = left + 8 * chars + 16;
   s.previousButton = Add_Single_Button_to_PS(buttonX, top + 19, steps, 0, nullptr, &upTriangle, 0);
   s.nextButton = Add_Single_Button_to_PS(buttonX, top + 30, steps, 0, nullptr, &downTriangle, 0);
@@ -207,67 +220,67 @@ void addSelectorControls(LayerSelector& s, int left, int top, int chars) {
     Reset_Button_Frame(button);
   }
   s.resultList = Add_Stringlist_to_PS(left - 3, top + 19, steps, 0, chars - 2, selectorListLines,
-                                      std::max(state.maxResultCount, 1), &s.resultChoice);
+                                      std::max(state().maxResultCount, 1), &s.resultChoice);
   s.levelList = Add_Stringlist_to_PS(left - 3, top - 3, 1, 0, chars, selectorListLines,
-                                     std::max(state.topMemberCount, 1), &s.levelChoice);
-  s.resultChoice = state.currentResultIndex;
+                                     std::max(state().topMemberCount, 1), &s.levelChoice);
+  s.resultChoice = state().currentResultIndex;
   Truncate_Stringlist_of_PS(s.resultList, 0, selectorListLines);
-  for (int32_t i = 0; i < state.resultCount; ++i)
-    Fill_Stringlist_of_PS(s.resultList, BLACK_CI, state.resultTexts[size_t(i)].c_str());
-  s.levelChoice = state.currentLevelIndex;
-  for (int32_t i = 0; i < state.levelCount; ++i)
-    Fill_Stringlist_of_PS(s.levelList, BLACK_CI, state.levelTexts[size_t(i)].c_str());
+  for (int32_t i = 0; i < state().resultCount; ++i)
+    Fill_Stringlist_of_PS(s.resultList, BLACK_CI, state().resultTexts[size_t(i)].c_str());
+  s.levelChoice = state().currentLevelIndex;
+  for (int32_t i = 0; i < state().levelCount; ++i)
+    Fill_Stringlist_of_PS(s.levelList, BLACK_CI, state().levelTexts[size_t(i)].c_str());
   Show_Chosen_Entry_of_Stringlist_PS(s.levelList);
   Show_Chosen_Entry_of_Stringlist_PS(s.resultList);
 }
 
 // A control of a selector fired (see layerButtonAction).
 int selectorAction(LayerSelector& s, int handle) {
-  if (handle < 0 || !state.menuBuilt) return 0;
+  if (handle < 0 || !state().menuBuilt) return 0;
   int32_t position = 0;
   if (handle == s.nextButton) {
-    position = s.resultChoice + 1 >= state.resultCount ? 0 : s.resultChoice + 1;
+    position = s.resultChoice + 1 >= state().resultCount ? 0 : s.resultChoice + 1;
   } else if (handle == s.previousButton) {
-    position = s.resultChoice - 1 < 0 ? state.resultCount - 1 : s.resultChoice - 1;
+    position = s.resultChoice - 1 < 0 ? state().resultCount - 1 : s.resultChoice - 1;
   } else if (handle == s.resultList) {
     position = s.resultChoice;
   } else if (handle == s.levelList) {
     FEViewLayerPart* level = nthLevel(s.levelChoice);
-    if (!level && !state.currentLevel) {
-      state.currentLayer = nullptr;
+    if (!level && !state().currentLevel) {
+      state().currentLayer = nullptr;
       return -1;
     }
-    if (level && level != state.currentLevel) {
+    if (level && level != state().currentLevel) {
       FEViewLayer* r = firstLayerOf(level);
       FEViewLayerPart* found = levelOf(r);
       if (!found) {
-        state.currentLayer = nullptr;
-      } else if (found == state.currentLevel) {
-        selectionList.select(layerIndexInLevel(r));
+        state().currentLayer = nullptr;
+      } else if (found == state().currentLevel) {
+        selectionList().select(layerIndexInLevel(r));
       } else {
-        state.currentLevel = found;
+        state().currentLevel = found;
         rebuildLayerSelectionList();
       }
-      state.currentLevelIndex = levelIndex(state.currentLevel);
-      state.currentResultIndex = layerIndexInLevel(r);
+      state().currentLevelIndex = levelIndex(state().currentLevel);
+      state().currentResultIndex = layerIndexInLevel(r);
       syncSelector(s);
-      if (state.resultCount > 1) Quick_Edit_Prop_Sheet(s.resultList);
+      if (state().resultCount > 1) Quick_Edit_Prop_Sheet(s.resultList);
     }
     position = s.resultChoice;
   } else {
     return 0;
   }
-  FEViewLayer* r = findNthLayer(state.currentLevel, position);
-  if (!r) r = state.currentLayer;
-  if (!selectLayer(r) && state.currentLayer) {
+  FEViewLayer* r = findNthLayer(state().currentLevel, position);
+  if (!r) r = state().currentLayer;
+  if (!selectLayer(r) && state().currentLayer) {
     // The switch refused the set: the level of the set still current comes
     // back, so that the lists show what is selected.
-    if (FEViewLayerPart* level = levelOf(state.currentLayer); level && level != state.currentLevel) {
-      state.currentLevel = level;
+    if (FEViewLayerPart* level = levelOf(state().currentLayer); level && level != state().currentLevel) {
+      state().currentLevel = level;
       rebuildLayerSelectionList();
     }
-    state.currentLevelIndex = levelIndex(state.currentLevel);
-    state.currentResultIndex = layerIndexInLevel(state.currentLayer);
+    state().currentLevelIndex = levelIndex(state().currentLevel);
+    state().currentResultIndex = layerIndexInLevel(state().currentLayer);
   }
   syncSelectors();
   return 1;
@@ -282,102 +295,104 @@ constexpr unsigned char panelIcon[60] = {
     0x80, 0x07, 0xD0, 0x80, 0x00, 0x10, 0x80, 0x00, 0x10, 0x80, 0x00, 0x10, 0xFF, 0xFF, 0xF0};
 
 int panelEvent(int id) {
-  const int answer = selectorAction(panelSelector, id);
+  const int answer = selectorAction(panelSelector(), id);
   return answer < 0 ? 0 : answer;
 }
 
 void buildPanel(int handle) {
-  const int chars = layerListLayout.listChars > 0 ? layerListLayout.listChars : 22;
+  const int chars = layout().listChars > 0 ? layout().listChars : 22;
   const int width = 8 * chars + 40, height = 50;
   const int x0 = std::max(0, NPIXEL_X - width - 40), y0 = 60;
   Set_Move_Win_Start_Position(handle, x0, y0, x0 + width - 1, y0 + height - 1);
   Set_Move_Win_to_Prop_Sheet(4, panelEvent);
   Set_Move_Win_Header_String("ERGEBNISSE");
-  addSelectorControls(panelSelector, x0 + 8, y0 + 8, chars);
-  panelSelector.selectorDrawn = 1;
+  addSelectorControls(panelSelector(), x0 + 8, y0 + 8, chars);
+  panelSelector().selectorDrawn = 1;
 }
 
 void redrawPanel(int) {}
 
 }  // namespace
 
-const LayerMenuState& layerMenuState() { return state; }
-const LayerSelector& layerSelector() { return toolBarSelector; }
-ViewSelectionList& layerSelectionList() { return selectionList; }
+const LayerListLayout& layerListLayout() { return layout(); }
+void setLayerSelectorChars(int32_t chars) { menuPart().selectorChars = chars; }
+const LayerMenuState& layerMenuState() { return state(); }
+const LayerSelector& layerSelector() { return toolBarSelector(); }
+ViewSelectionList& layerSelectionList() { return selectionList(); }
 
 FEViewLayer* buildLayerMenu(FEViewLayer* layer, ViewMenu* menu) {
-  if (!layoutSet) {
-    layoutSet = true;
-    layerListLayout = {22, 16, 20};
+  if (!layoutSet()) {
+    layoutSet() = true;
+    layout() = {22, 16, 20};
   }
-  if (state.menuBuilt) releaseLayerMenu();
-  state.currentLayer = layer;
+  if (state().menuBuilt) releaseLayerMenu();
+  state().currentLayer = layer;
   Geometric* category = layer ? layer->parent() : nullptr;
   FEViewLayerList* top = category ? asLayerList(category->parent()) : nullptr;
-  state.currentLevel = asLayerPart(category);
-  state.topLayerList = top;
-  if (!state.currentLevel || !top) {
-    state.currentLayer = nullptr;
-    if (!top) state.topLayerList = nullptr;
+  state().currentLevel = asLayerPart(category);
+  state().topLayerList = top;
+  if (!state().currentLevel || !top) {
+    state().currentLayer = nullptr;
+    if (!top) state().topLayerList = nullptr;
     return nullptr;
   }
-  while (FEViewLayerList* outer = asLayerList(state.topLayerList->parent())) {
-    state.currentLevel = state.topLayerList;
-    state.topLayerList = outer;
+  while (FEViewLayerList* outer = asLayerList(state().topLayerList->parent())) {
+    state().currentLevel = state().topLayerList;
+    state().topLayerList = outer;
   }
-  state.topLayerList->select(layer);
+  state().topLayerList->select(layer);
   // The switch decides what is current.
-  if (FEViewLayer* now = state.topLayerList->current(); now != layer) {
+  if (FEViewLayer* now = state().topLayerList->current(); now != layer) {
     FEViewLayerPart* level = levelOf(now);
     if (!level) {
-      state.currentLayer = nullptr;
+      state().currentLayer = nullptr;
       return nullptr;
     }
-    state.currentLevel = level;
-    state.currentLayer = now;
+    state().currentLevel = level;
+    state().currentLayer = now;
   }
-  state.resultMenu = menu;
-  state.topMemberCount = state.topLayerList->count();
-  if (state.topMemberCount <= 0) return failBuild();
+  state().resultMenu = menu;
+  state().topMemberCount = state().topLayerList->count();
+  if (state().topMemberCount <= 0) return failBuild();
   try {
-    state.maxResultCount = 0;
-    for (int32_t i = 0; i < state.topMemberCount; ++i)
-      state.maxResultCount = std::max(state.maxResultCount, validCount(state.topLayerList->at(i)));
-    if (state.maxResultCount == 0) return failBuild();
-    state.levelCount = state.currentLevelIndex = 0;
+    state().maxResultCount = 0;
+    for (int32_t i = 0; i < state().topMemberCount; ++i)
+      state().maxResultCount = std::max(state().maxResultCount, validCount(state().topLayerList->at(i)));
+    if (state().maxResultCount == 0) return failBuild();
+    state().levelCount = state().currentLevelIndex = 0;
     if (menu) menu->clear();
     if (!makeLevelRows(menu)) return failBuild();
     if (!rebuildLayerSelectionList()) return failBuild();
   } catch (const std::bad_alloc&) {
     return failBuild();
   }
-  state.menuBuilt = 1;
-  return state.currentLayer;
+  state().menuBuilt = 1;
+  return state().currentLayer;
 }
 
 void releaseLayerMenu() {
-  if (!state.menuBuilt) return;
-  if (state.topLayerList) state.topLayerList->select(nullptr);
-  if (state.resultMenu) state.resultMenu->clear();
+  if (!state().menuBuilt) return;
+  if (state().topLayerList) state().topLayerList->select(nullptr);
+  if (state().resultMenu) state().resultMenu->clear();
   freeBlocks();
-  state.resultMenu = nullptr;
-  state.currentLayer = nullptr;
-  state.currentLevel = nullptr;
-  state.topLayerList = nullptr;
-  state.menuBuilt = 0;
-  selectionList.rows.clear();
-  selectionList.count = 0;
+  state().resultMenu = nullptr;
+  state().currentLayer = nullptr;
+  state().currentLevel = nullptr;
+  state().topLayerList = nullptr;
+  state().menuBuilt = 0;
+  selectionList().rows.clear();
+  selectionList().count = 0;
 }
 
 bool rebuildLayerSelectionList() {
-  state.resultCount = 0;
-  state.currentResultIndex = 0;
-  state.resultTexts.clear();
-  state.resultNames.clear();
-  state.resultTitles.clear();
+  state().resultCount = 0;
+  state().currentResultIndex = 0;
+  state().resultTexts.clear();
+  state().resultNames.clear();
+  state().resultTitles.clear();
   bool failed = false;
   std::vector<FEViewLayer*> layers;
-  walkValidLayers(state.currentLevel, [&](FEViewLayer* r) {
+  walkValidLayers(state().currentLevel, [&](FEViewLayer* r) {
     layers.push_back(r);
     return false;
   });
@@ -396,90 +411,90 @@ bool rebuildLayerSelectionList() {
       name = shortName;
     }
     if (text.size() > size_t(resultTextWidth)) text.resize(size_t(resultTextWidth));
-    if (r == state.currentLayer) state.currentResultIndex = int32_t(i);
-    state.resultTexts.push_back(std::move(text));
-    state.resultNames.push_back(std::move(name));
-    state.resultTitles.push_back(title);
+    if (r == state().currentLayer) state().currentResultIndex = int32_t(i);
+    state().resultTexts.push_back(std::move(text));
+    state().resultNames.push_back(std::move(name));
+    state().resultTitles.push_back(title);
   }
   if (failed) {
-    state.resultTexts.clear();
-    state.resultNames.clear();
-    state.resultTitles.clear();
-    state.currentResultIndex = 0;
+    state().resultTexts.clear();
+    state().resultNames.clear();
+    state().resultTitles.clear();
+    state().currentResultIndex = 0;
     return false;
   }
   // The rows point into the texts, which stay put from here on.
-  state.resultCount = int32_t(layers.size());
-  state.resultRows.assign(layers.size(), ViewSelectionListRow());
-  state.resultRowPointers.assign(layers.size(), nullptr);
+  state().resultCount = int32_t(layers.size());
+  state().resultRows.assign(layers.size(), ViewSelectionListRow());
+  state().resultRowPointers.assign(layers.size(), nullptr);
   for (size_t i = 0; i < layers.size(); ++i) {
-    state.resultRows[i] = ViewSelectionListRow(state.resultNames[i].c_str(), state.resultTitles[i].c_str(),
+    state().resultRows[i] = ViewSelectionListRow(state().resultNames[i].c_str(), state().resultTitles[i].c_str(),
                                                int32_t(i), 1, nullptr, nullptr);
-    state.resultRowPointers[i] = &state.resultRows[i];
+    state().resultRowPointers[i] = &state().resultRows[i];
   }
   char levelTitle[levelTextWidth + 1] = "";
-  if (state.currentLevel && !state.currentLevel->displayTitle(levelTitle, sizeof levelTitle)) levelTitle[0] = '\0';
-  state.levelTitle = levelTitle;
-  selectionList.name = state.levelTitle.c_str();
-  selectionList.helpKey = nullptr;
-  selectionList.lines = state.resultCount;
-  selectionList.rows.clear();
-  selectionList.count = 0;
-  selectionList.shortWidth = selectionList.longWidth = 0;
-  selectionList.appendRows(state.resultRowPointers.data(), state.resultCount);
-  selectionList.select(layerIndexInLevel(state.currentLayer));
+  if (state().currentLevel && !state().currentLevel->displayTitle(levelTitle, sizeof levelTitle)) levelTitle[0] = '\0';
+  state().levelTitle = levelTitle;
+  selectionList().name = state().levelTitle.c_str();
+  selectionList().helpKey = nullptr;
+  selectionList().lines = state().resultCount;
+  selectionList().rows.clear();
+  selectionList().count = 0;
+  selectionList().shortWidth = selectionList().longWidth = 0;
+  selectionList().appendRows(state().resultRowPointers.data(), state().resultCount);
+  selectionList().select(layerIndexInLevel(state().currentLayer));
   return true;
 }
 
 FEViewLayer* selectLayer(FEViewLayer* r) {
-  if (!state.menuBuilt) return nullptr;
-  if (r == state.currentLayer) return r;
-  state.topLayerList->select(r);
-  FEViewLayer* q = state.topLayerList->current();
+  if (!state().menuBuilt) return nullptr;
+  if (r == state().currentLayer) return r;
+  state().topLayerList->select(r);
+  FEViewLayer* q = state().topLayerList->current();
   if (!q) return nullptr;
   FEViewLayerPart* level = levelOf(q);
   if (!level) return nullptr;
-  state.currentLayer = q;
-  if (level == state.currentLevel) {
-    selectionList.select(layerIndexInLevel(q));
+  state().currentLayer = q;
+  if (level == state().currentLevel) {
+    selectionList().select(layerIndexInLevel(q));
   } else {
-    state.currentLevel = level;
+    state().currentLevel = level;
     rebuildLayerSelectionList();
   }
-  state.currentLevelIndex = levelIndex(state.currentLevel);
-  state.currentResultIndex = layerIndexInLevel(q);
+  state().currentLevelIndex = levelIndex(state().currentLevel);
+  state().currentResultIndex = layerIndexInLevel(q);
   return q;
 }
 
 void chooseLayerFromMenu() {
   FEViewLayerPart* level = asLayerPart(static_cast<Geometric*>(MENUE_EXEC_DATA));
-  if (!level || !state.menuBuilt) return;
+  if (!level || !state().menuBuilt) return;
   const int32_t sets = level->countValidLayers();
   if (sets <= 0) return;
   FEViewLayer* r = nullptr;
   if (sets == 1) {
     r = level->firstValidLayer();
   } else {
-    FEViewLayerPart* previousLevel = state.currentLevel;
-    FEViewLayer* previousLayer = state.currentLayer;
-    const bool forTheMoment = level != state.currentLevel;
+    FEViewLayerPart* previousLevel = state().currentLevel;
+    FEViewLayer* previousLayer = state().currentLayer;
+    const bool forTheMoment = level != state().currentLevel;
     if (forTheMoment) {
-      state.currentLevel = level;
-      state.currentLayer = firstLayerOf(level);
+      state().currentLevel = level;
+      state().currentLayer = firstLayerOf(level);
       rebuildLayerSelectionList();
     }
-    const bool chosen = chooseComponentSheet(&selectionList, SELECTION_POPUP | SELECTION_SHORT_NAMES |
+    const bool chosen = chooseComponentSheet(&selectionList(), SELECTION_POPUP | SELECTION_SHORT_NAMES |
                                                                  SELECTION_LONG_NAMES);
     if (chosen) {
-      r = findNthLayer(level, selectionList.currentIndex());
-      if (!r) r = state.currentLayer;
+      r = findNthLayer(level, selectionList().currentIndex());
+      if (!r) r = state().currentLayer;
     }
     if (forTheMoment) {
-      state.currentLevel = previousLevel;
-      state.currentLayer = previousLayer;
+      state().currentLevel = previousLevel;
+      state().currentLayer = previousLayer;
       rebuildLayerSelectionList();
     }
-    if (!chosen) r = state.currentLayer;
+    if (!chosen) r = state().currentLayer;
   }
   // The menu selects even without a drawn selector; a drawn one follows.
   selectLayer(r);
@@ -487,19 +502,19 @@ void chooseLayerFromMenu() {
 }
 
 void drawLayerButtons(int left, int top, int right, int bottom) {
-  if (!state.menuBuilt || toolBarSelector.selectorDrawn) return;
-  toolBarSelector.selectorDrawn = 1;
+  if (!state().menuBuilt || toolBarSelector().selectorDrawn) return;
+  toolBarSelector().selectorDrawn = 1;
   pxFgc(GetQMUColor(-1));
   pxRect(left, top, right, bottom);
-  addSelectorControls(toolBarSelector, left, top, layerSelectorChars);
+  addSelectorControls(toolBarSelector(), left, top, menuPart().selectorChars);
 }
 
-void invalidateLayerButtons() { toolBarSelector.selectorDrawn = 0; }
+void invalidateLayerButtons() { toolBarSelector().selectorDrawn = 0; }
 
-int layerButtonAction(int handle) { return selectorAction(toolBarSelector, handle); }
+int layerButtonAction(int handle) { return selectorAction(toolBarSelector(), handle); }
 
 FEViewLayer* refreshLayerSelector(FEViewLayer* r) {
-  if (!toolBarSelector.selectorDrawn && !panelSelector.selectorDrawn) return r;
+  if (!toolBarSelector().selectorDrawn && !panelSelector().selectorDrawn) return r;
   FEViewLayer* q = selectLayer(r);
   syncSelectors();
   return q;
@@ -519,9 +534,9 @@ FEViewLayer* findNthLayer(FEViewLayerPart* part, int32_t n) {
 }
 
 int32_t levelIndex(const FEViewLayerPart* level) {
-  if (!state.topLayerList || !level) return 0;
-  for (int32_t i = 0, n = 0; i < state.topLayerList->count(); ++i) {
-    Geometric* member = state.topLayerList->at(i);
+  if (!state().topLayerList || !level) return 0;
+  for (int32_t i = 0, n = 0; i < state().topLayerList->count(); ++i) {
+    Geometric* member = state().topLayerList->at(i);
     if (validCount(member) <= 0) continue;
     if (member == level) return n;
     ++n;
@@ -531,7 +546,7 @@ int32_t levelIndex(const FEViewLayerPart* level) {
 
 int32_t layerIndexInLevel(const FEViewLayer* layer) {
   int32_t index = 0, found = 0;
-  walkValidLayers(state.currentLevel, [&](FEViewLayer* r) {
+  walkValidLayers(state().currentLevel, [&](FEViewLayer* r) {
     if (r == layer) {
       found = index;
       return true;
@@ -567,22 +582,22 @@ FEViewLayer* firstLayerOf(FEViewLayerPart* part) {
 }
 
 void openLayerPanel() {
-  if (panelHandle > 0) {
-    Show_Move_Win(panelHandle);
+  if (panelHandle() > 0) {
+    Show_Move_Win(panelHandle());
     return;
   }
-  panelHandle = Define_Move_Win(0, panelIcon, panelIcon);
-  Set_Move_Win_Panel_Control(panelHandle, 4, 60, buildPanel, redrawPanel);
-  Show_Move_Win(panelHandle);
+  panelHandle() = Define_Move_Win(0, panelIcon, panelIcon);
+  Set_Move_Win_Panel_Control(panelHandle(), 4, 60, buildPanel, redrawPanel);
+  Show_Move_Win(panelHandle());
 }
 
 void closeLayerPanel() {
-  if (panelHandle <= 0) return;
-  Undefined_Move_Win(panelHandle);
-  panelHandle = -1;
-  panelSelector = LayerSelector{};
+  if (panelHandle() <= 0) return;
+  Undefined_Move_Win(panelHandle());
+  panelHandle() = -1;
+  panelSelector() = LayerSelector{};
 }
 
-int layerPanelHandle() { return panelHandle; }
+int layerPanelHandle() { return panelHandle(); }
 
 }  // namespace ui

@@ -33,13 +33,13 @@ constexpr int32_t levelTextWidth = 60;
 constexpr int32_t resultTextWidth = 56;
 
 // Layout values the table and line-graphics screens read; set by the first
-// buildLayerMenu.
+// buildLayerMenu of a run.
 struct LayerListLayout {
   int32_t listChars = 0;  // 22: a list width in characters
   int32_t second = 0;     // 16
   int32_t third = 0;      // 20
 };
-extern LayerListLayout layerListLayout;
+const LayerListLayout& layerListLayout();
 
 struct LayerMenuState {
   int menuBuilt = 0;
@@ -82,8 +82,8 @@ struct LayerSelector {
 const LayerSelector& layerSelector();
 
 // The width of the selector in characters (the screen layout's layer field,
-// 22 until the tool bar sets it).
-extern int32_t layerSelectorChars;
+// 22 in a run until the tool bar sets it).
+void setLayerSelectorChars(int32_t chars);
 
 // "LayerSelectionList": the sets of the current level.
 ViewSelectionList& layerSelectionList();

@@ -9,6 +9,7 @@
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/geometry/points.h"
 #include "kestravo/core/busy_display.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/cut_description.h"
 #include "kestravo/ui/garrays.h"
 #include "kestravo/ui/result_table.h"
@@ -24,16 +25,13 @@ namespace {
 constexpr int32_t pointGrowth = 50;
 
 // The line points of the line being written; emptied for each line, freed
-// at the end of the program.
-struct LinePoints {
+// at the end of the run.
+struct LinePoints : kestravo::RunPart {
   geometry::GArray<LinePoint> items{"GArray(LinePoint)"};
   int32_t count = 0;
   LinePoint* data() { return items.items(); }
 };
-LinePoints& linePoints() {
-  static LinePoints points;
-  return points;
-}
+LinePoints& linePoints() { return kestravo::runPart<LinePoints>(); }
 
 // The number of a point: its value of component 2, truncated.
 int32_t pointNumber(const geometry::Point* p) {

@@ -1,14 +1,22 @@
 #include "kestravo/ui/object_selection.h"
 
 #include "kestravo/geometry/geo_group.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/window/sheet.h"
 
 namespace ui {
 
 namespace {
 
-// Taken (after an increment) by every rebuild of every selection.
-int32_t selectionChangeCounter = 0;
+// What the selections keep for one run: the count every rebuild of every
+// selection takes after an increment, and the sheet record of edits without
+// one of their own (a tree with check boxes and the coloured item images,
+// placed in the sheet area), prepared at its first use.
+struct SelectionPart : kestravo::RunPart {
+  int32_t changeCounter = 0;
+  TreeViewSheetRecord sheetRecord;
+  bool sheetRecordPrepared = false;
+};
 
 bool selectsObject(const TreeItem* item) {
   const int32_t bits = item->flags | item->ownership;
@@ -16,15 +24,13 @@ bool selectsObject(const TreeItem* item) {
          !(bits & TREE_ITEM_EXCLUDED);
 }
 
-// The sheet record of edits without one of their own: a tree with check
-// boxes and the coloured item images, placed in the sheet area.
 TreeViewSheetRecord* defaultSheetRecord() {
-  static TreeViewSheetRecord record;
-  static bool prepared = false;
+  SelectionPart& part = kestravo::runPart<SelectionPart>();
+  TreeViewSheetRecord& record = part.sheetRecord;
   int left, top, right, bottom;
   Inquire_Prop_Sheet_Screen_Base(&left, &top, &right, &bottom);
-  if (!prepared) {
-    prepared = true;
+  if (!part.sheetRecordPrepared) {
+    part.sheetRecordPrepared = true;
     initTreeColourImages();
     const TreeColourImages& tables = treeColourImages();
     record.flags = 0x2c20;
@@ -78,7 +84,7 @@ void ObjectSelection::rebuild(ObjectSelection* s) {
         },
         s->selectedObjects);
   }
-  s->changeCount = ++selectionChangeCounter;
+  s->changeCount = ++kestravo::runPart<SelectionPart>().changeCounter;
 }
 
 bool ObjectSelection::edit(ObjectSelection* s, TreeViewSheetRecord* record, int mode, TreeViewEventFct callback,

@@ -19,7 +19,7 @@ struct ObjectSelection {
   geometry::GeoGroup* root = nullptr;             // the group the tree was built from
   geometry::GeoGroup* selectedObjects = nullptr;  // the checked objects (not owned)
   int32_t ownsTree = 0;                           // bit 0: the selection frees the tree
-  int32_t changeCount = 0;                        // the global count at the last rebuild
+  int32_t changeCount = 0;                        // the run's count at the last rebuild
 
   // Binds tree and root (neither owned) and rebuilds.
   static void init(ObjectSelection* selection, geometry::GeoGroup* root, ViewTree* tree);

@@ -32,18 +32,19 @@ using geometry::GeoGroup;
 using geometry::Geometric;
 using geometry::IntervalList;
 
-ScratchPair<float, uint32_t>& rowScratch() {
-  static ScratchPair<float, uint32_t> pair;
-  return pair;
-}
-ScratchPair<float, float>& limitScratch() {
-  static ScratchPair<float, float> pair;
-  return pair;
-}
-ScratchPair<float, float>& floorScratch() {
-  static ScratchPair<float, float> pair;
-  return pair;
-}
+namespace {
+// The writers' scratch arrays of one run.
+struct ScratchPart : kestravo::RunPart {
+  ScratchPair<float, uint32_t> row;
+  ScratchPair<float, float> limit;
+  ScratchPair<float, float> floor;
+};
+ScratchPart& scratch() { return kestravo::runPart<ScratchPart>(); }
+}  // namespace
+
+ScratchPair<float, uint32_t>& rowScratch() { return scratch().row; }
+ScratchPair<float, float>& limitScratch() { return scratch().limit; }
+ScratchPair<float, float>& floorScratch() { return scratch().floor; }
 
 void callBusyFunction() {
   if (IsBusyFct) IsBusyFct();

@@ -62,8 +62,8 @@ constexpr int32_t maxExtremeColumns = 24;
 // Scratch arrays shared by the writers: a pair of arrays that starts as two
 // static arrays of 60 entries; a larger need replaces them by heap arrays of
 // the needed size (earlier heap arrays are freed). When that allocation
-// fails the arrays stay as they were and reserve answers false. Heap arrays
-// stay until the program ends.
+// fails the arrays stay as they were and reserve answers false. Each run has
+// its own pairs; heap arrays stay until the run ends.
 template <class A, class B>
 class ScratchPair {
  public:

@@ -5,11 +5,10 @@
 #include <new>
 #include <vector>
 
+#include "kestravo/state/viewer_state.h"
 #include "platform/window/zelkwin.h"
 
 namespace ui {
-
-SheetOffset sheetNestOffset;
 
 #define CAPTION(text) {text, int32_t(sizeof(text) - 1)}
 const ButtonCaption buttonCaptions[captionCount] = {
@@ -21,6 +20,11 @@ const ButtonCaption buttonCaptions[captionCount] = {
 namespace {
 
 constexpr int32_t nameBits = SELECTION_SHORT_NAMES | SELECTION_LONG_NAMES;
+
+struct NestPart : kestravo::RunPart {
+  SheetOffset offset;
+};
+SheetOffset& nestOffset() { return kestravo::runPart<NestPart>().offset; }
 
 int32_t textLength(const char* text) { return text ? int32_t(std::strlen(text)) : 0; }
 
@@ -59,13 +63,13 @@ bool takeRow(ViewSelectionList& list, int32_t index, int32_t flags, bool nested)
   if (row->hook) row->hook(row, row->subList());
   ViewSelectionList* sub = row->subList();
   if (!sub) return false;
-  const SheetOffset outer = sheetNestOffset;
+  const SheetOffset outer = nestOffset();
   if (nested) {
-    sheetNestOffset.x += 30;
-    sheetNestOffset.y += 71;
+    nestOffset().x += 30;
+    nestOffset().y += 71;
   }
   const bool chosen = chooseComponentSheet(sub, flags);
-  sheetNestOffset = outer;
+  nestOffset() = outer;
   if (chosen) list.current = index;
   return chosen;
 }
@@ -96,7 +100,7 @@ bool choosePopup(ViewSelectionList& list, int32_t flags) {
   }
   // 13 pixels a line, or the library's taller list rows.
   const int32_t lineHeight = std::max(13, Inquire_Stringlist_Row_Height());
-  int left = M_XPOS + sheetNestOffset.x, top = M_YPOS + sheetNestOffset.y;
+  int left = M_XPOS + nestOffset().x, top = M_YPOS + nestOffset().y;
   int right = left + width - 1, bottom = top + lineHeight * visible + 75;
   moveIntoSheetArea(left, top, right, bottom);
 
@@ -276,6 +280,8 @@ bool PagedChoice::run(int32_t flags) {
 }
 
 }  // namespace
+
+const SheetOffset& sheetNestOffset() { return nestOffset(); }
 
 bool chooseComponentSheet(ViewSelectionList* list, int32_t flags) {
   if (!list) return false;

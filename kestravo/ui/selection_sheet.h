@@ -11,12 +11,12 @@
 namespace ui {
 
 // Where a nested pop-up lies from the mouse: (0, 0) outside nested pop-ups,
-// raised only while a sub-list is offered from a pop-up.
+// raised only while a sub-list is offered from a pop-up; kept with the run.
 struct SheetOffset {
   int32_t x = 0;
   int32_t y = 0;
 };
-extern SheetOffset sheetNestOffset;
+const SheetOffset& sheetNestOffset();
 
 // Offers the list's shown rows; true when the user chose one (it is then the
 // list's current row; a chosen link row becomes current when a row of its

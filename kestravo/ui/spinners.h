@@ -1,5 +1,5 @@
 // Busy spinners: small squares in the status panel and the tool bars in which
-// a dot circles while the program works. Seven slots (0 to 6); a spinner is
+// a dot circles while the program works. Seven slots (0 to 6) a run; a spinner is
 // placed when its sheet is laid out, started when busy work begins, stepped
 // from the busy callback and stopped when its sheet closes. Numbers outside
 // 0 to 6 are ignored by every operation.

@@ -8,21 +8,30 @@
 
 #include "kestravo/toolkit/dump_writer.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/runtime/paths.h"
 
 namespace ui {
 
-// Never destroyed: a session ended by another static object at the
-// program's end still empties it, whatever the order of destruction.
-toolkit::StrMap& TheTableFormatLibMap = *new toolkit::StrMap;
-
 namespace {
 
-// What a run read goes with the map at the program's end (this object is
-// destroyed before the map it empties).
-struct LibraryEnd {
-  ~LibraryEnd() { dropTableFormats(); }
-} libraryEnd;
+// Deletes the formats of the library and empties it.
+void dropFormats(toolkit::StrMap& library) {
+  std::vector<std::string> names;
+  library.forEachPair(
+      [](const char* key, void*, void* data) {
+        static_cast<std::vector<std::string>*>(data)->push_back(key);
+        return true;
+      },
+      &names);
+  for (const std::string& name : names) delete static_cast<TableFormat*>(library.take(name.c_str()));
+}
+
+// The formats a run read, freed with the run.
+struct LibraryPart : kestravo::RunPart {
+  ~LibraryPart() override { dropFormats(map); }
+  toolkit::StrMap map;
+};
 
 // ---- printf formats from the file ------------------------------------------
 
@@ -478,7 +487,7 @@ bool TableFormat::addTableFormatFromFILE(FILE* file) {
   }
   const std::string name(line + 1, std::strcspn(line + 1, " \t\n\v\f\r"));
   auto* format = new TableFormat;
-  if (!format->readFromFILE(file) || !TheTableFormatLibMap.insert(name.c_str(), format)) {
+  if (!format->readFromFILE(file) || !tableFormatLibrary().insert(name.c_str(), format)) {
     refuse(("#" + name).c_str());
     delete format;
     return false;
@@ -486,19 +495,12 @@ bool TableFormat::addTableFormatFromFILE(FILE* file) {
   return true;
 }
 
-void dropTableFormats() {
-  std::vector<std::string> names;
-  TheTableFormatLibMap.forEachPair(
-      [](const char* key, void*, void* data) {
-        static_cast<std::vector<std::string>*>(data)->push_back(key);
-        return true;
-      },
-      &names);
-  for (const std::string& name : names) delete static_cast<TableFormat*>(TheTableFormatLibMap.take(name.c_str()));
-}
+toolkit::StrMap& tableFormatLibrary() { return kestravo::runPart<LibraryPart>().map; }
+
+void dropTableFormats() { dropFormats(tableFormatLibrary()); }
 
 TableFormat* TableFormat::find(const char* name) {
-  return static_cast<TableFormat*>(TheTableFormatLibMap.lookup(name));
+  return static_cast<TableFormat*>(tableFormatLibrary().lookup(name));
 }
 
 TableFormat* TableFormat::findNumbered(const char* base, int32_t n) {
@@ -508,8 +510,8 @@ TableFormat* TableFormat::findNumbered(const char* base, int32_t n) {
 }
 
 void TableFormat::dumpLibrary() {
-  toolkit::dumpWriter.beginBlock("TheTableFormatLibMap", "Thing", &TheTableFormatLibMap,
-                                 sizeof TheTableFormatLibMap);
+  toolkit::StrMap& library = tableFormatLibrary();
+  toolkit::dumpWriter.beginBlock("TheTableFormatLibMap", "Thing", &library, sizeof library);
   toolkit::dumpWriter.endBlock();
 }
 

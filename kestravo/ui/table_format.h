@@ -229,9 +229,10 @@ class TableFormat {
 // Writes a blank and the text.
 [[nodiscard]] bool writeBlankAndText(FILE* file, const char* text);
 
-// The library: format names to formats, never emptied.
-extern toolkit::StrMap& TheTableFormatLibMap;
-// Deletes every format read, so that the next run reads its own file.
+// The library of the run: format names to formats, read once a run and
+// freed with it.
+toolkit::StrMap& tableFormatLibrary();
+// Deletes every format read, so that a file read next stands alone.
 void dropTableFormats();
 
 }  // namespace ui

@@ -46,7 +46,11 @@ enum : int {
   ID_ORIGIN_Y,
 };
 
-SheetCentre lineSheetCentre, areaSheetCentre;
+// The kinds of the two sheets, each with its place of the run.
+struct LineSheetKind;
+struct AreaSheetKind;
+SheetCentre& lineSheetCentre() { return sheetCentre<LineSheetKind>(); }
+SheetCentre& areaSheetCentre() { return sheetCentre<AreaSheetKind>(); }
 
 // The sheet's frame of w x h pixels around its remembered centre.
 SheetRect placeAround(SheetCentre& centre, int w, int h) {
@@ -180,7 +184,7 @@ struct LineValues {
 // Runs the sheet once: 1 OK, 0 cancel, 2 rebuild with the object's values.
 int runLineSheet(TableProps& props) {
   LineValues v(props);
-  const SheetRect r = placeAround(lineSheetCentre, 398, 305);
+  const SheetRect r = placeAround(lineSheetCentre(), 398, 305);
   const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Linientabelleneigenschaften", 24, 1);
   const int mid = x0 + 190, lx = x0 + 16, rx = mid + 8;
@@ -227,7 +231,7 @@ int runLineSheet(TableProps& props) {
     enable();
     return false;
   });
-  followDisplacement(lineSheetCentre);
+  followDisplacement(lineSheetCentre());
   Undefine_Prop_Sheet();
   return result;
 }
@@ -285,7 +289,7 @@ int runAreaSheet(TableProps& props) {
   AreaValues v(props);
   const bool plainKind = !(props.flags & (TABLE_LINE | TABLE_FURTHER_KIND | TABLE_PER_PART));
   const bool choosable = props.selectedGroup && props.selectedGroup != props.systemGroup;
-  const SheetRect r = placeAround(areaSheetCentre, 420, 380);
+  const SheetRect r = placeAround(areaSheetCentre(), 420, 380);
   const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabelleneigenschaften", 32, 1);
   const int lx = x0 + 16, mx = x0 + 156, fx = x0 + 246, ux = x0 + 326;
@@ -396,7 +400,7 @@ int runAreaSheet(TableProps& props) {
     enable();
     return false;
   });
-  followDisplacement(areaSheetCentre);
+  followDisplacement(areaSheetCentre());
   Undefine_Prop_Sheet();
   return result;
 }

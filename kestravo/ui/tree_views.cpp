@@ -8,6 +8,7 @@
 #include "kestravo/feview/tree_images.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/core/strings.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/selection_list.h"
 #include "platform/palette/colour.h"
 
@@ -312,28 +313,30 @@ ViewTree* selectionListTree(const ViewSelectionList* list, int32_t flags) {
 // ---- coloured item images ------------------------------------------------------------
 
 namespace {
-TreeColourImages colourImages;
-}
+// The run's tables, prepared at its first use.
+struct ColourImagesPart : kestravo::RunPart {
+  ColourImagesPart() {
+    feview::initTreeImageColours();
+    for (auto& image : tables.images) std::fill(std::begin(image), std::end(image), 0);
+    std::fill(std::begin(tables.palette), std::end(tables.palette), -1);
+    for (auto& group : tables.groups) std::fill(std::begin(group), std::end(group), -1);
+    std::fill(std::begin(tables.definitions), std::end(tables.definitions), nullptr);
+  }
+  TreeColourImages tables;
+};
+TreeColourImages& colourImages() { return kestravo::runPart<ColourImagesPart>().tables; }
+}  // namespace
 
-const TreeColourImages& treeColourImages() { return colourImages; }
+const TreeColourImages& treeColourImages() { return colourImages(); }
 
-void initTreeColourImages() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  feview::initTreeImageColours();
-  for (auto& image : colourImages.images) std::fill(std::begin(image), std::end(image), 0);
-  std::fill(std::begin(colourImages.palette), std::end(colourImages.palette), -1);
-  for (auto& group : colourImages.groups) std::fill(std::begin(group), std::end(group), -1);
-  std::fill(std::begin(colourImages.definitions), std::end(colourImages.definitions), nullptr);
-}
+void initTreeColourImages() { colourImages(); }
 
 void makeTreeColourImage(uint32_t image, const TreeColourImageDef* definition) {
-  initTreeColourImages();
+  TreeColourImages& tables = colourImages();
   if (image >= static_cast<uint32_t>(treeImageCount)) return;
-  int32_t* words = colourImages.images[image];
+  int32_t* words = tables.images[image];
   std::fill(words, words + treeImageWords, 0);
-  colourImages.definitions[image] = definition;
+  tables.definitions[image] = definition;
   if (!definition || definition->count <= 0 || !definition->values ||
       (!definition->indices && !definition->colours))
     return;
@@ -352,17 +355,17 @@ void makeTreeColourImage(uint32_t image, const TreeColourImageDef* definition) {
       words[0] = value;
     } else if (index >= 0 && index < treeImageWords - 1) {
       words[1 + index] = value;
-      colourImages.palette[1 + index] = index;
+      tables.palette[1 + index] = index;
     }
   }
 }
 
 void makeTreeColourImageByIndex(uint32_t group, const int32_t* images) {
-  initTreeColourImages();
+  TreeColourImages& tables = colourImages();
   if (group >= static_cast<uint32_t>(treeImageGroupCount)) return;
   for (int k = 0; k < 4; ++k) {
     const int32_t n = images ? images[k] : -1;
-    colourImages.groups[group][k] = n >= 0 && n < treeImageCount ? n : -1;
+    tables.groups[group][k] = n >= 0 && n < treeImageCount ? n : -1;
   }
 }
 

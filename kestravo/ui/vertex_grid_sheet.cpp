@@ -38,7 +38,9 @@ enum : int {
 
 constexpr int halfLeft = 205, halfTop = 166, halfRight = 204, halfBottom = 165;
 
-SheetCentre vertexGridSheetCentre;
+// The sheet's kind, with its place of the run.
+struct VertexGridSheetKind;
+SheetCentre& vertexGridSheetCentre() { return sheetCentre<VertexGridSheetKind>(); }
 
 const char* const placementNames[] = {"in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster",
                                       "als Abs-Max-Raster"};
@@ -56,8 +58,8 @@ class VertexGridSheet {
     Outcome outcome = Outcome::open;
     while (outcome == Outcome::open) outcome = react(Edit_Prop_Sheet());
     Undefine_Prop_Sheet();
-    vertexGridSheetCentre.x += dx_;
-    vertexGridSheetCentre.y += dy_;
+    vertexGridSheetCentre().x += dx_;
+    vertexGridSheetCentre().y += dy_;
     return outcome;
   }
 
@@ -98,7 +100,7 @@ class VertexGridSheet {
 
   void build() {
     takeState();
-    const SheetRect r = placeSheet(vertexGridSheetCentre, halfLeft, halfTop, halfRight, halfBottom);
+    const SheetRect r = placeSheet(vertexGridSheetCentre(), halfLeft, halfTop, halfRight, halfBottom);
     x0_ = r.x0;
     y0_ = r.y0;
     Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, numbersObject() ? "Zahleneigenschaften" : "Vektoreigenschaften",

@@ -32,7 +32,7 @@ class SystemSheetTest : public ::testing::Test {
     light_.init({0, -1, 0}, 0.6f, 0.4f);
   }
   void TearDown() override {
-    ui::namedSetWriter = QMUKeyFileWrite;
+    ui::namedSetWriter() = QMUKeyFileWrite;
     zw::reset_sheets();
     zktest::close_headless_screen();
   }
@@ -105,13 +105,13 @@ TEST_F(SystemSheetTest, NamedSetsCarryOnlyTheBitsTheSheetShows) {
 }
 
 TEST_F(SystemSheetTest, ArchiveFailuresShowTheirMessagesAndTheSheetStaysOpen) {
-  ui::namedSetWriter = ui_test::shortNamedSetWrite;
+  ui::namedSetWriter() = ui_test::shortNamedSetWrite;
   EXPECT_TRUE(edit("button 15\nset 2 \"Satz\"\nbutton 3\nbutton 1\n"));
   EXPECT_EQ(zw::status_line(), "Fehler\nbeim Schreiben\nder Systemeigenschaften\n");
   QMU_KEYDATA cursor;
   EXPECT_NE(QMUKeyFileSearch(openDesktopArchive(), ui::NAMED_SET_SYSTEM_DISPLAY, "Satz", &cursor), 0);
 
-  ui::namedSetWriter = QMUKeyFileWrite;
+  ui::namedSetWriter() = QMUKeyFileWrite;
   const uint8_t longer[12] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   ASSERT_TRUE(ui::storeNamedSet(openDesktopArchive(), ui::NAMED_SET_SYSTEM_DISPLAY, "Lang", longer, 12));
   PrintMessage("");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kestravo/geometry/geo_group.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/core/desktop_archive.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/display_props.h"
@@ -16,6 +17,7 @@
 #include "desktop_archive_place.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/window/message.h"
+#include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 #include "value_samples.h"
 
@@ -38,7 +40,7 @@ class ContourSheetTest : public ::testing::Test {
     props_.update(&group_, &list_);
   }
   void TearDown() override {
-    namedSetWriter = QMUKeyFileWrite;
+    namedSetWriter() = QMUKeyFileWrite;
     group_.deleteMembers();
     zw::reset_sheets();
     zktest::close_headless_screen();
@@ -144,7 +146,7 @@ TEST_F(ContourSheetTest, NamedSetsSavedAndLoadedThroughTheArchive) {
 TEST_F(ContourSheetTest, ArchiveFailuresShowTheirMessagesAndKeepTheOldSet) {
   const uint8_t oldSet[96] = {1};
   ASSERT_TRUE(storeNamedSet(kestravo::openDesktopArchive(), NAMED_SET_CONTOURS, "Alt", oldSet, 96));
-  namedSetWriter = ui_test::shortNamedSetWrite;
+  namedSetWriter() = ui_test::shortNamedSetWrite;
   EXPECT_TRUE(edit("button 1\nset 1 \"Alt\"\nbutton 3\nbutton 2\n"));
   EXPECT_EQ(zw::status_line(), "Fehler\nbeim Schreiben\nder Kontureigenschaften\n");
   EXPECT_STREQ(props_.name, "") << "a set that was not written does not rename";
@@ -153,12 +155,37 @@ TEST_F(ContourSheetTest, ArchiveFailuresShowTheirMessagesAndKeepTheOldSet) {
   EXPECT_EQ(kept[0], 1);
 
   // An entry of another length is not a contour set.
-  namedSetWriter = QMUKeyFileWrite;
+  namedSetWriter() = QMUKeyFileWrite;
   const uint8_t shortSet[8] = {};
   ASSERT_TRUE(storeNamedSet(kestravo::openDesktopArchive(), NAMED_SET_CONTOURS, "Kurz", shortSet, 8));
   PrintMessage("");
   EXPECT_TRUE(edit("button 1\nset 1 \"Kurz\"\nbutton 4\nbutton 2\n"));
   EXPECT_EQ(zw::status_line(), "Fehler\nbeim Lesen\nder Kontureigenschaften\n");
+}
+
+// The top-left corners of the sheet at each "corner" step of a script.
+std::vector<std::pair<int, int>> corners;
+bool noteCorner(const zw::ScriptStep&, const std::string&) {
+  corners.emplace_back(zw::current_sheet()->x0, zw::current_sheet()->y0);
+  return true;
+}
+
+TEST_F(ContourSheetTest, TheSheetKeepsItsPlaceForTheRunOnly) {
+  zw::register_verb("corner", noteCorner);
+  corners.clear();
+  // On an 860 x 635 screen the first sheet of a run stands around the
+  // centre (430, 317): from (430 - 128, 317 - 178). Dragged by its title
+  // 50 pixels left and 20 up, it opens there again in the same run.
+  const std::string dragAndCancel = "corner\npress 400 150\nrelease 350 130\nbutton 4\n";
+  EXPECT_FALSE(edit(dragAndCancel));
+  EXPECT_FALSE(edit("corner\nbutton 4\n"));
+  {
+    kestravo::ViewerStateScope nextRun;
+    EXPECT_FALSE(edit("corner\nbutton 4\n"));
+  }
+  EXPECT_FALSE(edit("corner\nbutton 4\n"));
+  const std::vector<std::pair<int, int>> expected{{302, 139}, {252, 119}, {302, 139}, {252, 119}};
+  EXPECT_EQ(corners, expected) << "the next run starts at the centre; the first keeps its place";
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class NamedSets : public ::testing::Test {
     ASSERT_GE(archive_, 0);
   }
   void TearDown() override {
-    namedSetWriter = QMUKeyFileWrite;
+    namedSetWriter() = QMUKeyFileWrite;
     QMUKeyFileClose(archive_);
     std::remove(path_.c_str());
   }
@@ -111,7 +111,7 @@ TEST_F(NamedSets, StoreMakesOrReplacesAndLeavesNoParkedEntry) {
 
 TEST_F(NamedSets, AFailingWriteKeepsTheOldEntryUnderItsName) {
   put(1001, "Set", "old!");
-  namedSetWriter = shortWrite;
+  namedSetWriter() = shortWrite;
   const uint8_t data[4] = {'n', 'e', 'w', '!'};
   EXPECT_FALSE(storeNamedSet(archive_, 1001, "Set", data, 4));
   EXPECT_EQ(entry(1001, "Set"), "old!");

@@ -83,7 +83,7 @@ class Scene {
 
 class FrameInfoTables : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(loadOnlyTableFormats(ZK_FIXTURES "/kestravo/ui/frame/RFTABLES.DEF")); }
+  void SetUp() override { ASSERT_TRUE(loadOnlyTableFormats(ZK_FIXTURES "/kestravo/ui/frame/RFTABLES.DEF")); }
 };
 
 TEST_F(FrameInfoTables, NodesWithAndWithoutResults) {
@@ -118,7 +118,7 @@ TEST_F(FrameInfoTables, NodesWithAndWithoutResults) {
             "");
 }
 
-TEST_F(FrameInfoTables, StiffnessTextsRotateThroughTheirBuffers) {
+TEST_F(FrameInfoTables, EverySupportWritesItsOwnStiffnessTexts) {
   Scene loadCase(2);
   // Seven support nodes in a row, each with its own springs in x and z.
   std::string out;

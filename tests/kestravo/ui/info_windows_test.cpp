@@ -162,6 +162,8 @@ TEST_F(InfoWindows, AFailedWriteKeepsTheScratchFile) {
   ASSERT_TRUE(kestravo::scratchFileExists("_QTV.TMP"));
   std::ifstream kept(kestravo::scratchFilePath("_QTV.TMP"));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "#TEXT\nhalb\n");
+  // The scratch folder outlives the test: the next test finds no file.
+  kestravo::removeScratchFile("_QTV.TMP");
 }
 
 // A result set of the layer type 2 "Lastbilder" numbered n, titled.
@@ -291,11 +293,11 @@ TEST_F(InfoWindows, PropertiesCancelledKeepTheFlags) {
   EXPECT_EQ(PROP_SHEET_MENUE, &tableWindowMenu);
   zktest::load_script("sheet Tabelleneigenschaften\nbutton 2\nsheet Tabelleneigenschaften\nbutton 1\n");
   editTableWindowProps();
-  EXPECT_EQ(windowFlags, 0u);
+  EXPECT_EQ(windowFlags(), 0u);
   editTableWindowProps();
-  EXPECT_EQ(windowFlags, uint32_t(WINDOW_END_REQUESTED | WINDOW_PROPS_CHANGED));
+  EXPECT_EQ(windowFlags(), uint32_t(WINDOW_END_REQUESTED | WINDOW_PROPS_CHANGED));
   selectInfoMenu();
-  EXPECT_EQ(windowFlags, 0u);
+  EXPECT_EQ(windowFlags(), 0u);
   requestWindowEnd();
   EXPECT_TRUE(windowEndRequested());
   Connect_Menue_to_Property_Sheet(nullptr);

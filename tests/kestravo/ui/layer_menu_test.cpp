@@ -97,7 +97,7 @@ class LayerMenu : public testing::Test {
   // A sheet with the selector, as the tool bar draws it.
   static void drawSelector() {
     Define_Prop_Sheet(0, 0, 859, 60, 0, 0, "", 10, 0);
-    ui::layerSelectorChars = 30;
+    ui::setLayerSelectorChars(30);
     ui::drawLayerButtons(560, 6, 840, 45);
     Activate_Prop_Sheet();
   }
@@ -130,9 +130,9 @@ TEST_F(LayerMenu, BuildFillsTheMenuWithLevelsAndTheListWithTheSetsOfTheCurrentLe
   EXPECT_EQ(s.currentLevelIndex, 1);
   EXPECT_EQ(s.currentResultIndex, 1);
   EXPECT_EQ(s.resultTexts, (std::vector<std::string>{"1: Eigengewicht", "2: Erddruck", "3: Wasser"}));
-  EXPECT_EQ(ui::layerListLayout.listChars, 22);
-  EXPECT_EQ(ui::layerListLayout.second, 16);
-  EXPECT_EQ(ui::layerListLayout.third, 20);
+  EXPECT_EQ(ui::layerListLayout().listChars, 22);
+  EXPECT_EQ(ui::layerListLayout().second, 16);
+  EXPECT_EQ(ui::layerListLayout().third, 20);
 
   const ui::ViewSelectionList& l = layerSelectionList();
   EXPECT_STREQ(l.name, "Lastfall");

@@ -26,7 +26,7 @@ std::vector<Snapshot> snapshots;
 
 bool probe(const zw::ScriptStep&, const std::string&) {
   const zw::Sheet* s = zw::current_sheet();
-  Snapshot shot{s->title, {s->x0, s->y0, s->x1, s->y1}, {}, {}, sheetNestOffset};
+  Snapshot shot{s->title, {s->x0, s->y0, s->x1, s->y1}, {}, {}, sheetNestOffset()};
   if (!s->controls.empty() && s->controls[0]->kind == zw::CtlKind::StringList)
     for (const auto& it : s->controls[0]->items) shot.entries.push_back(it.separator ? "<sep>" : it.text);
   for (int id = 1; id <= 16; ++id) shot.activities.push_back(zw::control_activity(id));
@@ -92,8 +92,8 @@ TEST_F(ChoiceSheet, CancellingANestedPopupKeepsTheOuterRow) {
   EXPECT_EQ(hookCalls, 1);
   EXPECT_EQ(lastHookList, &c.moments);
   EXPECT_EQ((std::vector<int>{c.list.x, c.list.y}), (std::vector<int>{300, 200}));
-  EXPECT_EQ(sheetNestOffset.x, 0);
-  EXPECT_EQ(sheetNestOffset.y, 0);
+  EXPECT_EQ(sheetNestOffset().x, 0);
+  EXPECT_EQ(sheetNestOffset().y, 0);
 
   ASSERT_EQ(snapshots.size(), 2u);
   // S = 6 ("<kein>"), L = 19 ("<keine Darstellung>"), W = 28: 8 x 28 + 42

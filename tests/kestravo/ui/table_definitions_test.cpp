@@ -19,16 +19,15 @@ namespace {
 
 class TableDefinitions : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // Every test's run reads the file.
+  void SetUp() override {
     ::testing::internal::CaptureStdout();
     loaded = loadOnlyTableFormats(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF");
     messages = ::testing::internal::GetCapturedStdout();
   }
-  static bool loaded;
-  static std::string messages;
+  bool loaded = false;
+  std::string messages;
 };
-bool TableDefinitions::loaded = false;
-std::string TableDefinitions::messages;
 
 std::string repeat(char kind, int n) { return std::string(size_t(n), kind); }
 

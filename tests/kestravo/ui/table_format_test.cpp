@@ -1,4 +1,5 @@
 #include "kestravo/ui/table_format.h"
+#include "kestravo/state/viewer_state.h"
 #include "tests/kestravo/ui/table_library.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,31 @@ TEST(TableFormatFile, NamesAsTheProgramFormsThem) {
   EXPECT_TRUE(loadTableFormatFile((fixtures + "\\rftables.def").c_str()));
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), refusal("#FULL"));
+}
+
+TEST(TableFormatFile, EachRunReadsItsOwnLibrary) {
+  const std::string path = fixtures + "RFTABLES.DEF";
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(loadTableFormatFile(path.c_str()));
+  std::fflush(stdout);
+  const std::string firstMessages = testing::internal::GetCapturedStdout();
+  TableFormat* first = TableFormat::find("FULL");
+  ASSERT_NE(first, nullptr);
+  const int count = tableFormatLibrary().count();
+  {
+    kestravo::ViewerStateScope nextRun;
+    EXPECT_EQ(tableFormatLibrary().count(), 0);
+    EXPECT_EQ(TableFormat::find("FULL"), nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(loadTableFormatFile(path.c_str()));
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), firstMessages) << "no format of the first run is a duplicate";
+    EXPECT_EQ(tableFormatLibrary().count(), count);
+    EXPECT_NE(TableFormat::find("FULL"), nullptr);
+    EXPECT_NE(TableFormat::find("FULL"), first);
+  }
+  EXPECT_EQ(TableFormat::find("FULL"), first) << "the first run keeps its formats";
+  EXPECT_EQ(tableFormatLibrary().count(), count);
 }
 
 TEST(TableFormatFile, LoaderCases) {

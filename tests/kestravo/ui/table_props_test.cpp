@@ -324,10 +324,10 @@ TEST_F(TableArchive, NamedSetsAreReplacedAndAFailedWriteKeepsTheOldEntry) {
   // A write that fails: the old entry is back, the message shown, the name kept.
   p.setName("alt");
   p.limitPercent = 9;
-  const NamedSetWriter kept = namedSetWriter;
-  namedSetWriter = [](QMU_KEYDATA*, const void*, int n) { return n - 1; };
+  const NamedSetWriter kept = namedSetWriter();
+  namedSetWriter() = [](QMU_KEYDATA*, const void*, int n) { return n - 1; };
   EXPECT_FALSE(p.saveToArchive(handle, 1003, "Satz"));
-  namedSetWriter = kept;
+  namedSetWriter() = kept;
   EXPECT_STREQ(p.name(), "alt");
   uint8_t record[56];
   ASSERT_TRUE(fetchNamedSet(handle, 1003, "Satz", record, 56));

@@ -81,11 +81,11 @@ TEST_F(TableSheets, LineTableNamedSetsThroughTheDesktopArchive) {
   ASSERT_TRUE(fetchNamedSet(archive, 1003, "Linien", record, 56));
 
   // A save whose write fails: the message, the old entry back.
-  const NamedSetWriter kept = namedSetWriter;
-  namedSetWriter = ui_test::shortNamedSetWrite;
+  const NamedSetWriter kept = namedSetWriter();
+  namedSetWriter() = ui_test::shortNamedSetWrite;
   zktest::load_script("set 5 8\nbutton 4\nset 2 Linien\nbutton 3\nbutton 2\n");
   EXPECT_FALSE(p.showSheet());
-  namedSetWriter = kept;
+  namedSetWriter() = kept;
   EXPECT_EQ(zw::status_line(), "Fehler\nbeim Schreiben\nder Tabelleneigenschaften\n");
   TableProps stored("", 9, 0, 0);
   ASSERT_TRUE(fetchNamedSet(archive, 1003, "Linien", record, 56));

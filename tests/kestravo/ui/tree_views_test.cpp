@@ -9,6 +9,7 @@
 
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/core/strings.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/selection_list.h"
 #include "platform/palette/colour.h"
@@ -253,6 +254,25 @@ TEST(ObjectSelections, RebuildTakesCheckedLeavesThatAreNotExcluded) {
   EXPECT_EQ(bare.changeCount, count + 3);
   EXPECT_FALSE(ObjectSelection::edit(&bare, nullptr, 0, nullptr, nullptr));
   ObjectSelection::destroy(&bare);
+}
+
+TEST(ObjectSelections, EachRunCountsItsOwnRebuilds) {
+  GeoGroup root;
+  // Selections without a tree: every rebuild takes the run's next count.
+  ObjectSelection first;
+  EXPECT_EQ(ObjectSelection::initWithNewTree(&first, "Objekte", nullptr, &root, nullptr, nullptr), 1);
+  ObjectSelection::rebuild(&first);
+  EXPECT_EQ(first.changeCount, 2);
+  {
+    kestravo::ViewerStateScope nextRun;
+    ObjectSelection second;
+    EXPECT_EQ(ObjectSelection::initWithNewTree(&second, "Objekte", nullptr, &root, nullptr, nullptr), 1)
+        << "a new run counts from the start";
+    ObjectSelection::destroy(&second);
+  }
+  ObjectSelection::rebuild(&first);
+  EXPECT_EQ(first.changeCount, 3) << "the first run counts on where it stood";
+  ObjectSelection::destroy(&first);
 }
 
 TEST(TreeColourImages, TablesFromDefinitions) {
