@@ -260,7 +260,7 @@ void onExit() {
   if (!hasViewerState() || viewerState().exitDone) return;
   Exit_Grafik_Mode();
   closeLayerCache();
-  if (!writeStatusReport(PrintFileState)) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
+  if (!writeStatusReport(PrintFileState())) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
   viewerState().exitDone = 1;
 }
 
