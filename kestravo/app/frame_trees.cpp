@@ -157,7 +157,18 @@ int32_t groupImage(const geometry::Geometric* group) {
   }
 }
 
-char itemText[160];
+// The text of the item being answered: the walk copies it once the
+// callback returns.
+struct ItemTextPart : RunPart {
+  char text[160] = {};
+};
+
+// Writes the object's item text into the run's buffer and returns it.
+const char* itemTextOf(const geometry::Geometric* object) {
+  char* text = runPart<ItemTextPart>().text;
+  treeItemText(object, text, sizeof ItemTextPart::text);
+  return text;
+}
 
 // The answers for beams, groups and other objects, shared by both trees:
 // items under the beam branch (or the pending group), and the walk of the
@@ -169,8 +180,7 @@ int memberAnswer(ui::ViewTree* tree, geometry::Geometric* object, int previous, 
   ui::TreeItem* beamParent = t.pending ? nullptr : t.beamBranch;
   if (object->isKindOf(feview::ROFA2DBeam::desc)) {
     if (previous != -1) return -1;
-    treeItemText(object, itemText, sizeof itemText);
-    item->text = itemText;
+    item->text = itemTextOf(object);
     item->value1 = beamTypeImageBase + beamTypeImage(beamSubIndexOf(object), beamTypeOf(object)).index;
     item->flags = 17;
     item->parent = beamParent;
@@ -179,8 +189,7 @@ int memberAnswer(ui::ViewTree* tree, geometry::Geometric* object, int previous, 
   }
   if (object->isKindOf(feview::ROFA2DBeamGroup::desc) || object->isKindOf(feview::ROFA2DBeamFreeGroup::desc)) {
     if (previous == -1) {
-      treeItemText(object, itemText, sizeof itemText);
-      item->text = itemText;
+      item->text = itemTextOf(object);
       item->value1 = groupImage(object);
       item->flags = groupFlags;
       item->parent = beamParent;
@@ -325,8 +334,7 @@ int objectTreeItemHook(ui::ViewTree* tree, geometry::Geometric* object, void*, i
   if (object->isKindOf(feview::ROFA2DConstraintNode::desc) || object->isKindOf(feview::ROFA2DNode::desc)) {
     if (previous != -1) return -1;
     const bool support = object->isKindOf(feview::ROFA2DConstraintNode::desc);
-    treeItemText(object, itemText, sizeof itemText);
-    item->text = itemText;
+    item->text = itemTextOf(object);
     item->value1 = support ? 6 : 5;
     item->flags = 17;
     item->parent = support ? t.supportBranch : t.nodeBranch;
