@@ -81,7 +81,7 @@ class ExampleTableScreen : public apptest::ExampleWall {
       for (int x = tree->info.x0; x <= tree->info.x1; x += 3) {
         TreeViewPart part;
         if (TreeViewHit(tree, x, y, &part) == i->handle && part == TREEVIEW_HIT_TEXT)
-          return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+          return "wait 1000\nclick " + std::to_string(x) + " " + std::to_string(y) + "\n";
       }
     ADD_FAILURE() << "no place of " << i->text;
     return "";
