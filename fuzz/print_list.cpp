@@ -8,6 +8,7 @@
 #include "fuzz/driver.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/state/viewer_state.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ bool readLayer(kestravo::ItemReadFunction read, void* data, feview::FEViewLayerL
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The whole fuzzing is one run: the readers' binding and PRLT's handle
+  // live in the run's parts.
+  static kestravo::ViewerStateScope run;
   const std::string dir = fuzz::scratch_dir("prlt");
   if (dir.empty()) return 0;
   const std::string prefix = dir + "/F";

@@ -59,11 +59,6 @@ namespace {
 
 constexpr const char* headerWord = "KESTRAVO";
 constexpr uint32_t resultVersion = 200;
-}  // namespace
-
-feview::FEViewLayerList* layerList = nullptr;
-
-namespace {
 
 // Closes the result-layer list's scratch stream and forgets it.
 void closeLayerCache() {
@@ -175,9 +170,10 @@ int startViewer(int argc, char** argv) {
   viewerState().systemWorld->activate();
   viewerState().userWorld = attachUserWorld(viewerState().systemWorld, readUserWorld(scratch));
 
-  layerList = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion,
-                                          resultVersion, scratch, viewerState().resultSetHook);
-  kestravo::setPrintLayerList(layerList);
+  viewerSession().takeLayerList(std::make_unique<feview::FEViewLayerList>(
+      1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion, resultVersion, scratch,
+      viewerState().resultSetHook));
+  feview::FEViewLayerList* layerList = viewerSession().layerList();
   addResultCategories(*layerList, viewerState().programPath, CurOb_Application_Number());
   layerList->select(layerList->firstValidLayer());
   restoreSession(layerList);
@@ -260,7 +256,7 @@ void onExit() {
   if (!hasViewerState() || viewerState().exitDone) return;
   Exit_Grafik_Mode();
   closeLayerCache();
-  if (!writeStatusReport(PrintFileState)) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
+  if (!writeStatusReport(PrintFileState())) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
   viewerState().exitDone = 1;
 }
 

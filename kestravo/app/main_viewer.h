@@ -12,10 +12,6 @@
 // signal (SIGTERM at once, the others through the signal dialog's abort).
 #pragma once
 
-namespace feview {
-class FEViewLayerList;
-}
-
 namespace kestravo {
 
 // The whole program: the start-up, then the mode loop.
@@ -23,8 +19,6 @@ int mainViewer(int argc, char** argv);
 // The start-up: the exit code of a start that ends here, or -1 when the
 // mode loop is to run.
 int startViewer(int argc, char** argv);
-// The result-layer list, made by the start-up; it lives for the whole run.
-extern feview::FEViewLayerList* layerList;
 
 // Exit handler (atexit and the signal dialog's abort): runs once, while the
 // run's session lives (the program's end runs it before the session goes).

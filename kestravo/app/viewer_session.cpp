@@ -4,11 +4,14 @@
 #include <cstdlib>
 
 #include "kestravo/app/result_catalogue.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/print/print_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/table_format.h"
@@ -40,6 +43,7 @@ ViewerSession::ViewerSession() : viewLight(std::make_unique<ui::LightSource>()),
 }
 
 ViewerSession::~ViewerSession() {
+  takeLayerList(nullptr);
   // The record stops showing what goes with the session before it goes.
   ViewerState& s = stateScope_.state();
   forget(s.contourProps, contour.get());
@@ -72,6 +76,18 @@ void ViewerSession::releaseSlotObjects() {
   delete slots.lineTables;  // the two copies are the same object
   delete slots.partTables;
   slots = ui::PropertySlots{};
+}
+
+void ViewerSession::takeLayerList(std::unique_ptr<feview::FEViewLayerList> list) {
+  if (feview::FEViewLayerList* old = layerList_.get()) {
+    // Its current set is not cached: the run is done with it.
+    old->setScratchStream(nullptr);
+    if (ui::layerMenuState().topLayerList == old) ui::releaseLayerMenu();
+    if (printLayerList() == old) setPrintLayerList(nullptr);
+    layerList_.reset();
+  }
+  layerList_ = std::move(list);
+  if (layerList_) setPrintLayerList(layerList_.get());
 }
 
 ResultCatalogue& ViewerSession::catalogue() {

@@ -18,6 +18,10 @@
 #include "kestravo/app/frame_scene.h"
 #include "kestravo/state/viewer_state.h"
 
+namespace feview {
+class FEViewLayerList;
+}  // namespace feview
+
 namespace geometry {
 class Geometric;
 }  // namespace geometry
@@ -115,12 +119,22 @@ class ViewerSession {
   // The group the status panel shows in its first two fields.
   const geometry::Geometric* statusGroup = nullptr;
 
+  // The result-layer list the start-up made, which the print selection
+  // resolves its layer paths against. Taking one (null too), and the
+  // session's end, first let go of the one held: the result-set menu and the
+  // print selection forget it, and nothing of it goes into the layer cache
+  // any more. It goes first when the session goes, while its selection
+  // callback still finds the session and everything the session holds.
+  void takeLayerList(std::unique_ptr<feview::FEViewLayerList> list);
+  feview::FEViewLayerList* layerList() const { return layerList_.get(); }
+
  private:
   void releaseSlotObjects();
 
   ResultCatalogue* handed_ = nullptr;
   ui::PropertySlots* filledSlots_ = nullptr;
   std::unique_ptr<ResultCatalogue> own_;
+  std::unique_ptr<feview::FEViewLayerList> layerList_;
   ViewerSession* previous_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/print/print_list_nodes.h"
 #include "kestravo/print/view_area.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/object_stream.h"
 #include "platform/palette/colour.h"
 #include "platform/widgets/treeview.h"
@@ -23,7 +24,10 @@ namespace kestravo {
 
 namespace {
 
-ElementPanelState panel;
+// The panel's state goes with the run, as the nodes it describes do.
+struct ElementPanelRun : RunPart {
+  ElementPanelState panel;
+};
 
 // Font values of the panel's texts.
 constexpr int labelFont = 0x41003;
@@ -272,6 +276,7 @@ void clip(Builder& b, PrintListNode* n) {
 }
 
 void resultSections(Builder& b, PrintListNode* n, int* flags) {
+  const ElementPanelState& panel = elementPanel();
   const char* found = "ok";
   const char* notFound = "nicht gefunden";
   const bool caseMissing = n->missing & PRINT_MISSING_RESULT_CASE;
@@ -306,9 +311,10 @@ const char* titleOf(int kind) {
 
 }  // namespace
 
-ElementPanelState& elementPanel() { return panel; }
+ElementPanelState& elementPanel() { return runPart<ElementPanelRun>().panel; }
 
 void initElementPanelSections() {
+  ElementPanelState& panel = elementPanel();
   if (panel.sectionsSet) return;
   panel.sectionsSet = true;
   for (auto& flags : panel.sections) {
@@ -317,9 +323,10 @@ void initElementPanelSections() {
   }
 }
 
-void clearDescribedElement() { panel.described = nullptr; }
+void clearDescribedElement() { elementPanel().described = nullptr; }
 
 void describeElement(const PrintListNode* node) {
+  ElementPanelState& panel = elementPanel();
   if (!node || node->listKind == PRINT_LIST_HEADING) {
     panel.resultCaseText[0] = panel.resultObjectText[0] = '\0';
     panel.described = node;
@@ -374,6 +381,7 @@ void addLineSetControls(int area, int* y, int which, int width, int* autoFlag, P
 }
 
 void editPrintListElement(int area) {
+  ElementPanelState& panel = elementPanel();
   initElementPanelSections();
   setFoldImageColours();
   const Colours c = colours();
@@ -381,7 +389,7 @@ void editPrintListElement(int area) {
   Set_View_Area_Background(area, c.background);
   int w = 0, h = 0;
   View_Area_Size(area, &w, &h);
-  PrintListNode* n = printList.selected;
+  PrintListNode* n = printList().selected;
   if (!n) {
     Update_Scrollable_View_Area(area);
     return;

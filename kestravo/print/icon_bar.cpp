@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kestravo/core/clock.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
@@ -16,20 +17,28 @@ namespace kestravo {
 
 namespace {
 
-struct Module {
+// What the icon bars keep for one run: whether a bar erases its place,
+// where a tip or a sub-bar is shown, and two colour indices, looked up on
+// first use (the colour table starts afresh with every graphics mode, so
+// they are not kept past the run).
+struct IconBarRun : RunPart {
   bool erase = true;
   IconBarScreen screen;
-  int tipBackground = -1;  // looked up on first use
+  int tipBackground = -1;
   int stripe = -1;
-} module;
+};
+
+IconBarRun& module() { return runPart<IconBarRun>(); }
 
 int tipBackground() {
-  if (module.tipBackground < 0) module.tipBackground = Nearest_RGB_Color(255, 255, 255);
-  return module.tipBackground;
+  IconBarRun& run = module();
+  if (run.tipBackground < 0) run.tipBackground = Nearest_RGB_Color(255, 255, 255);
+  return run.tipBackground;
 }
 int stripeColour() {
-  if (module.stripe < 0) module.stripe = Nearest_RGB_Color(158, 158, 158);
-  return module.stripe;
+  IconBarRun& run = module();
+  if (run.stripe < 0) run.stripe = Nearest_RGB_Color(158, 158, 158);
+  return run.stripe;
 }
 
 struct Rect {
@@ -73,9 +82,9 @@ std::vector<std::string> tipLines(const char* tip) {
 
 }  // namespace
 
-void setIconBarErase(int on) { module.erase = on != 0; }
+void setIconBarErase(int on) { module().erase = on != 0; }
 
-const IconBarScreen& iconBarScreen() { return module.screen; }
+const IconBarScreen& iconBarScreen() { return module().screen; }
 
 void drawIconBarItem(int x1, int y1, const IconBarItem& item, const char* bitmap, int state) {
   const int left = x1 + item.dx, top = y1 + item.dy;
@@ -91,7 +100,7 @@ void drawIconBarItem(int x1, int y1, const IconBarItem& item, const char* bitmap
     sx = item.highlightedX;
     sy = item.highlightedY;
   }
-  if (module.erase) {
+  if (module().erase) {
     pxFgc(GetQMUColor(-1));
     pxRect(left, top, right, bottom);
   }
@@ -104,7 +113,7 @@ void drawIconBar(const IconBar& bar) {
 }
 
 void showIconBarTip(const IconBarItem* item) {
-  IconBarScreen& s = module.screen;
+  IconBarScreen& s = module().screen;
   if (s.tipShown) {
     Restore_Screen_Rectangle(s.tipX1, s.tipY1, s.tipX2, s.tipY2);
     s.tipShown = false;
@@ -150,7 +159,7 @@ void showIconBarTip(const IconBarItem* item) {
 }
 
 int showSubBar(const IconBar* bar) {
-  IconBarScreen& s = module.screen;
+  IconBarScreen& s = module().screen;
   if (s.subBarShown) Restore_Screen_Rectangle(s.subX1, s.subY1, s.subX2, s.subY2);
   if (!bar) {
     s.subBarShown = false;
@@ -264,7 +273,7 @@ struct Run {
       lastX = M_XPOS;
       lastY = M_YPOS;
       if (subShown) {
-        const IconBarScreen& s = module.screen;
+        const IconBarScreen& s = module().screen;
         const Rect frame{s.subX1, s.subY1, s.subX2, s.subY2};
         if (frame.holdsStrictly(M_XPOS, M_YPOS)) {
           result = runIconBar(*item.subBar);

@@ -5,6 +5,7 @@
 
 #include "kestravo/print/print_file.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/window/message.h"
 
@@ -14,9 +15,15 @@ const char* const printListRepairName = "PRTL";
 
 namespace {
 
-bool (*faultHook)(PrintRepairStep) = nullptr;
+// The step a test makes fail: it holds for the run it was set in.
+struct RepairFaultRun : RunPart {
+  bool (*hook)(PrintRepairStep) = nullptr;
+};
 
-bool fails(PrintRepairStep step) { return faultHook && faultHook(step); }
+bool fails(PrintRepairStep step) {
+  const auto hook = runPart<RepairFaultRun>().hook;
+  return hook && hook(step);
+}
 
 constexpr int repairChunk = 1000;
 
@@ -68,13 +75,14 @@ bool copyElements(int oldHandle, int newHandle, int records) {
     PrintListElementHeader header;
     if (fails(REPAIR_READ_ELEMENT) || QMUKeyFileSeek(&c, 0, 0) != 0 || !readElementHeader(&c, &header))
       return false;
-    const uint32_t newPosition = printListCounters.count + 1, newSerial = printListCounters.lastSerial + 1;
+    PrintListHeader& counters = printListCounters();
+    const uint32_t newPosition = counters.count + 1, newSerial = counters.lastSerial + 1;
     char key[32];
     makePrintListKey(key, newPosition, newSerial);
     QMU_KEYDATA to;
     if (fails(REPAIR_NEW_KEY) || QMUKeyFileNew(newHandle, PRLT_KEY_ELEMENT, key, &to) != 0) return false;
-    printListCounters.count = newPosition;
-    printListCounters.lastSerial = newSerial;
+    counters.count = newPosition;
+    counters.lastSerial = newSerial;
     header.serial = newSerial;
     if (fails(REPAIR_COPY_DATA) || !copyRecordData(&c, &to)) return false;
     if (fails(REPAIR_WRITE_HEADER) || !writeElementHeader(&to, header) || !writeHeaderRecord(newHandle) ||
@@ -106,7 +114,7 @@ void reportRepairFailure(bool originalKept) {
 
 }  // namespace
 
-void setPrintRepairFault(bool (*hook)(PrintRepairStep step)) { faultHook = hook; }
+void setPrintRepairFault(bool (*hook)(PrintRepairStep step)) { runPart<RepairFaultRun>().hook = hook; }
 
 void deletePrintList() {
   if (openPrintListFile(true, true) < 0) {

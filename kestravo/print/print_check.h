@@ -40,7 +40,8 @@ enum PrintRepairStep : int {
   REPAIR_MOVE_BACK,     // PRTL renamed back to PRLT
   REPAIR_REMOVE_NEW,    // the new PRLT removed before moving back
 };
-// The hook answers true to fail the step (null: no step fails).
+// The hook answers true to fail the step (null: no step fails); it holds
+// for the current run.
 void setPrintRepairFault(bool (*fails)(PrintRepairStep step));
 
 }  // namespace kestravo

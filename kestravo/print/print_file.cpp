@@ -20,8 +20,6 @@ namespace kestravo {
 
 const char* const printFileName = "_QTV.OLI";
 
-int PrintFileState = 0;
-
 namespace {
 
 constexpr char contentsHead[] = "\n#CONTENTS\n ausgewählte Grafiken/Tabellen\n\n";
@@ -36,15 +34,27 @@ bool writeHead(FILE* file, bool contents) {
   return std::fflush(file) == 0;
 }
 
-void raiseState(int state) { PrintFileState = std::max(PrintFileState, state); }
-
 // A print file being written beside its old version, and what its commit
 // tells the exit report.
 struct OpenPrintFile {
   std::unique_ptr<rt::Save_Beside> save;
   int state = 0;  // raised at the commit (0: an explicit name)
 };
-std::vector<OpenPrintFile> openFiles;
+
+// What the print files keep for one run: what happened to the print file,
+// and the files being written (a run that ends with one still open leaves
+// its old version as it was).
+struct PrintFileRun : RunPart {
+  int state = 0;
+  std::vector<OpenPrintFile> openFiles;
+};
+
+PrintFileRun& fileRun() { return runPart<PrintFileRun>(); }
+
+void raiseState(int state) {
+  int& reached = fileRun().state;
+  reached = std::max(reached, state);
+}
 
 // The old file's bytes at the start of the new one, so that appending
 // happens beside it too. A missing file copies nothing.
@@ -67,6 +77,7 @@ std::string filePath(const char* name) {
 }
 
 std::vector<OpenPrintFile>::iterator findOpen(FILE* stream) {
+  std::vector<OpenPrintFile>& openFiles = fileRun().openFiles;
   return std::find_if(openFiles.begin(), openFiles.end(),
                       [stream](const OpenPrintFile& f) { return stream && f.save->stream() == stream; });
 }
@@ -153,6 +164,8 @@ int askPrintFileMode(bool exists) {
 
 }  // namespace
 
+int& PrintFileState() { return fileRun().state; }
+
 FILE* openPrintFileRaw(bool append, bool contents, const char* name) {
   const std::string path = filePath(name);
   if (path.empty()) return nullptr;
@@ -165,11 +178,12 @@ FILE* openPrintFileRaw(bool append, bool contents, const char* name) {
   OpenPrintFile open;
   open.save = std::move(save);
   open.state = name ? 0 : append ? STATE_APPENDED : STATE_CREATED;
-  openFiles.push_back(std::move(open));
+  fileRun().openFiles.push_back(std::move(open));
   return stream;
 }
 
 bool closePrintFile(FILE* stream) {
+  std::vector<OpenPrintFile>& openFiles = fileRun().openFiles;
   const auto it = findOpen(stream);
   if (it == openFiles.end()) return false;
   OpenPrintFile open = std::move(*it);
@@ -180,6 +194,7 @@ bool closePrintFile(FILE* stream) {
 }
 
 void discardPrintFile(FILE* stream) {
+  std::vector<OpenPrintFile>& openFiles = fileRun().openFiles;
   const auto it = findOpen(stream);
   if (it != openFiles.end()) openFiles.erase(it);
 }

@@ -27,14 +27,15 @@ namespace kestravo {
 
 extern const char* const printFileName;  // "_QTV.OLI"
 
-extern int PrintFileState;
+int& PrintFileState();
 
 // Opens the data file (the print file when name is null) for writing beside
 // it: with the append flag after the old file's contents and no head, else
 // with the head (the contents line only with the contents flag). Null when
 // the new file cannot be made or the old contents or the head cannot be
 // written (the file then stays as it was). Close the stream with
-// closePrintFile or discardPrintFile, never with fclose.
+// closePrintFile or discardPrintFile, never with fclose; one the run leaves
+// open goes unwritten when the run ends.
 FILE* openPrintFileRaw(bool append, bool contents, const char* name);
 // Puts a stream of openPrintFileRaw or openPrintFile in place of its file.
 // True when every write, the flush, the close and the rename succeeded; with

@@ -10,6 +10,7 @@
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/runtime/file_lock.h"
 
 namespace kestravo {
@@ -17,15 +18,30 @@ namespace kestravo {
 const char* const printListHeaderKey = "QTV_PrintList_Header";
 const char* const printListFileName = "PRLT";
 
-PrintListHeader printListCounters;
-int printSelectionChanged = 0;
-
 namespace {
 
-int listHandle = -1;
-feview::FEViewLayerList* layerList = nullptr;
-LayerPathReader layerPathReader = nullptr;
-PartPathReader partPathReader = nullptr;
+// What the print selection keeps for one run: PRLT's counters and handle,
+// the lock that keeps other runs off it, the layer list its paths resolve
+// against with the readers, and whether it changed. A run that ends closes
+// the handle and lets go of the lock.
+struct PrintSelectionRun : RunPart {
+  PrintListHeader counters;
+  int changed = 0;
+  int handle = -1;
+  std::unique_ptr<rt::File_Lock> lock;
+  feview::FEViewLayerList* layerList = nullptr;
+  LayerPathReader layerReader = nullptr;
+  PartPathReader partReader = nullptr;
+
+  ~PrintSelectionRun() override {
+    if (handle >= 0) QMUKeyFileClose(handle);
+  }
+};
+
+PrintSelectionRun& selectionRun() { return runPart<PrintSelectionRun>(); }
+
+// The print views register their discarder once, while the program loads:
+// the same function for every run.
 void (*viewListDiscarder)() = nullptr;
 
 constexpr int copyChunk = 1024;
@@ -150,7 +166,7 @@ bool countElements(int handle, PrintListHeader* counters) {
 
 void changed() {
   discardSelectionViewList();
-  printSelectionChanged = 1;
+  selectionRun().changed = 1;
 }
 
 bool pathPrintPath(char* path) { return printListPath(path, printListFileName); }
@@ -159,7 +175,7 @@ bool pathPrintPath(char* path) { return printListPath(path, printListFileName); 
 // removed again).
 int makePrintListFile(const char* path) {
   QMUKeyFileRemove(path);
-  printListCounters = PrintListHeader{};
+  selectionRun().counters = PrintListHeader{};
   const int h = QMUKeyFileOpen(path);
   if (h < 0) return -1;
   QMU_KEYDATA c;
@@ -214,7 +230,8 @@ bool readPathBlock(QMU_KEYDATA* cursor, PathLookup* result, Read read) {
 // ---- the file ----
 
 int openPrintListFile(bool openOnly, bool defaultHeading) {
-  if (listHandle >= 0) return listHandle;
+  PrintSelectionRun& run = selectionRun();
+  if (run.handle >= 0) return run.handle;
   char path[261];
   if (!pathPrintPath(path)) return -1;
   if (QMUKeyFileExist(path)) {
@@ -222,12 +239,12 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
     if (h < 0) return -1;  // not readable as a key file: left as it is
     PrintListHeader counters;
     if (readHeaderRecord(h, &counters)) {
-      printListCounters = counters;
-      return listHandle = h;
+      run.counters = counters;
+      return run.handle = h;
     }
     if (countElements(h, &counters)) {
       // The elements stay; the header record is made again from them.
-      printListCounters = counters;
+      run.counters = counters;
       QMU_KEYDATA c;
       QMUKeyFileDelete(h, PRLT_KEY_HEADER, printListHeaderKey);
       if (QMUKeyFileNew(h, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0 || !writeHeaderRecord(h) ||
@@ -235,18 +252,18 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
         QMUKeyFileClose(h);
         return -1;
       }
-      return listHandle = h;
+      return run.handle = h;
     }
     QMUKeyFileClose(h);
   }
   if (openOnly) return -1;
   const int h = makePrintListFile(path);
   if (h < 0) return -1;
-  listHandle = h;
+  run.handle = h;
   if (defaultHeading && !addHeading("ausgewählte Grafiken/Tabellen", "ausgewählte Grafiken/Tabellen", 1)) {
     QMUKeyFileClose(h);
     QMUKeyFileRemove(path);
-    listHandle = -1;
+    run.handle = -1;
     return -1;
   }
   return h;
@@ -258,14 +275,15 @@ void closePrintListFile() {
 }
 
 void releasePrintListHandle() {
-  if (listHandle >= 0) QMUKeyFileClose(listHandle);
-  listHandle = -1;
+  int& handle = selectionRun().handle;
+  if (handle >= 0) QMUKeyFileClose(handle);
+  handle = -1;
 }
 
 bool holdPrintSelection() {
-  // Kept to the end of the process, which lets go of the lock in any case;
-  // made before the program's exit handlers, it outlasts their last writes.
-  static std::unique_ptr<rt::File_Lock> lock;
+  // Kept to the end of the run; a program that ends without ending its run
+  // lets go of it with the process.
+  std::unique_ptr<rt::File_Lock>& lock = selectionRun().lock;
   if (lock && lock->held()) return true;
   char path[261];
   if (!printListPath(path, "PRLT.LCK")) return true;
@@ -276,7 +294,7 @@ bool holdPrintSelection() {
 bool flushPrintListFile(int handle) {
   if (QMUKeyFileFlush(handle) == 0) return true;
   const bool saved = QMUKeyFileClose(handle) == 0;
-  if (handle == listHandle) listHandle = -1;
+  if (handle == selectionRun().handle) selectionRun().handle = -1;
   changed();
   return saved;
 }
@@ -317,9 +335,10 @@ bool writeHeaderRecord(int handle) {
   QMU_KEYDATA c;
   if (QMUKeyFileSearch(handle, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0) return false;
   uint8_t b[printListHeaderSize];
-  put32(b, printListCounters.format);
-  put32(b + 4, printListCounters.lastSerial);
-  put32(b + 8, printListCounters.count);
+  const PrintListHeader& counters = selectionRun().counters;
+  put32(b, counters.format);
+  put32(b + 4, counters.lastSerial);
+  put32(b + 8, counters.count);
   return writeFramed(&c, b, printListHeaderSize) && QMUKeyFileTruncate(&c) == 0;
 }
 
@@ -366,16 +385,18 @@ bool readBlockToBuffer(QMU_KEYDATA* cursor, ByteBuffer* buffer) {
 
 bool readLayerPathBlock(QMU_KEYDATA* cursor, PathLookup* result) {
   return readPathBlock(cursor, result, [](BoundedRecord* b, PathLookup* out) {
-    if (!layerPathReader) return false;
-    layerPathReader(boundedReadItems, b, layerList, out);
+    const PrintSelectionRun& r = selectionRun();
+    if (!r.layerReader) return false;
+    r.layerReader(boundedReadItems, b, r.layerList, out);
     return true;
   });
 }
 
 bool readPartPathBlock(QMU_KEYDATA* cursor, PathLookup* result) {
   return readPathBlock(cursor, result, [](BoundedRecord* b, PathLookup* out) {
-    if (!partPathReader) return false;
-    partPathReader(boundedReadItems, b, out);
+    const PartPathReader reader = selectionRun().partReader;
+    if (!reader) return false;
+    reader(boundedReadItems, b, out);
     return true;
   });
 }
@@ -397,7 +418,8 @@ size_t keyFileWriteItems(const void* buffer, size_t size, size_t count, void* cu
 bool addHeading(const char* name, const char* text, uint32_t option) {
   const int h = openPrintListFile(false, true);
   if (h < 0) return false;
-  const uint32_t position = ++printListCounters.count, serial = ++printListCounters.lastSerial;
+  PrintListHeader& counters = selectionRun().counters;
+  const uint32_t position = ++counters.count, serial = ++counters.lastSerial;
   PrintListElementHeader header;
   header.serial = serial;
   header.kind = PRINT_HEADING;
@@ -494,13 +516,14 @@ bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
     elementKey(key, entry->position, entry->serial);
     ok = QMUKeyFileDelete(h, PRLT_KEY_ELEMENT, key) == 0;
     if (ok) {
-      if (printListCounters.count > 0) --printListCounters.count;
+      if (uint32_t& count = selectionRun().counters.count; count > 0) --count;
       changed();
       ok = writeHeaderRecord(h);
     }
   } else if (isNew) {
-    ++printListCounters.count;
-    const uint32_t serial = ++printListCounters.lastSerial;
+    PrintListHeader& counters = selectionRun().counters;
+    ++counters.count;
+    const uint32_t serial = ++counters.lastSerial;
     PrintListElementHeader header;
     header.serial = serial;
     header.flags = entry->flags & ~uint32_t(PRINT_REQUEST_BITS);
@@ -612,12 +635,16 @@ void freeByteBuffer(ByteBuffer* buffer) {
 void setPrintLayerList(feview::FEViewLayerList* list) { bindPrintLayerList(list, ui::readLayerPath, ui::readPartPath); }
 
 void bindPrintLayerList(feview::FEViewLayerList* list, LayerPathReader layerReader, PartPathReader partReader) {
-  layerList = list;
-  layerPathReader = layerReader;
-  partPathReader = partReader;
+  PrintSelectionRun& r = selectionRun();
+  r.layerList = list;
+  r.layerReader = layerReader;
+  r.partReader = partReader;
 }
 
-feview::FEViewLayerList* printLayerList() { return layerList; }
+feview::FEViewLayerList* printLayerList() { return selectionRun().layerList; }
+
+PrintListHeader& printListCounters() { return selectionRun().counters; }
+int& printSelectionChanged() { return selectionRun().changed; }
 
 void setSelectionViewListDiscarder(void (*discard)()) { viewListDiscarder = discard; }
 

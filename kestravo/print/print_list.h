@@ -121,11 +121,13 @@ struct PrintHeading {
   const char* text = nullptr;
 };
 
-// Module state of the run.
-extern PrintListHeader printListCounters;
-extern int printSelectionChanged;  // set by every change
+// The run's counters of PRLT (read with its header record) and whether the
+// print selection changed in this run (set by every change).
+PrintListHeader& printListCounters();
+int& printSelectionChanged();
 
-// PRLT's handle (opened once and kept), negative when there is none.
+// PRLT's handle (opened once and kept for the run, closed when it ends),
+// negative when there is none.
 // An existing file is opened and its header record read; when the record is
 // missing or unreadable the counters are rebuilt from the element records
 // (their count and the highest serial) and the record written again. A file
@@ -216,7 +218,8 @@ bool growByteBuffer(ByteBuffer* buffer, uint32_t n);
 void freeByteBuffer(ByteBuffer* buffer);
 
 // The result-layer list against which layer paths resolve, with the readers
-// of both paths (null readers: paths are skipped, not resolved).
+// of both paths (null readers: paths are skipped, not resolved). The binding
+// holds for the current run; the list is not owned.
 void bindPrintLayerList(feview::FEViewLayerList* list, LayerPathReader layerReader, PartPathReader partReader);
 // The result-layer list against which the print selection resolves its
 // layer paths, with the user interface's path readers.

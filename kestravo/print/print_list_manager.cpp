@@ -41,14 +41,21 @@ constexpr const char* scratchListName = "_QTL.TMP";
 constexpr int rowPitch = 19;
 constexpr int firstRow = 20;
 
-ManagerPlace place;
-
 // Requests of the list's hot areas, handled at the next drawing of the list.
 struct Requests {
   void* select = nullptr;
   void* flip = nullptr;
   void* fold = nullptr;
-} requests;
+};
+
+// What the manager keeps for one run: where its sheet was left, and the
+// requests its list's hot areas write into while it runs.
+struct ManagerRun : RunPart {
+  ManagerPlace place;
+  Requests requests;
+};
+
+ManagerRun& managerRun() { return runPart<ManagerRun>(); }
 
 int screenMode() { return printShellHooks().screenMode ? printShellHooks().screenMode() : 0; }
 void setScreenMode(int mode) {
@@ -71,35 +78,38 @@ void* iconData(int code) { return reinterpret_cast<void*>(static_cast<intptr_t>(
 
 // Takes the node out of the shown list (its folded elements stay with it).
 void unlink(PrintListNode* n) {
+  PrintListState& list = printList();
   if (n->previous) n->previous->next = n->next;
-  else printList.head = n->next;
+  else list.head = n->next;
   if (n->next) n->next->previous = n->previous;
-  else printList.tail = n->previous;
+  else list.tail = n->previous;
   n->next = n->previous = nullptr;
 }
 
 // Puts the node right after `after` (at the head for null).
 void insertAfter(PrintListNode* n, PrintListNode* after) {
+  PrintListState& list = printList();
   n->previous = after;
-  n->next = after ? after->next : printList.head;
+  n->next = after ? after->next : list.head;
   if (n->next) n->next->previous = n;
-  else printList.tail = n;
+  else list.tail = n;
   if (after) after->next = n;
-  else printList.head = n;
+  else list.head = n;
 }
 
 void appendDeleted(PrintListNode* n) {
   n->next = nullptr;
-  n->previous = printList.deletedTail;
-  if (printList.deletedTail) printList.deletedTail->next = n;
-  else printList.deletedHead = n;
-  printList.deletedTail = n;
-  ++printList.deletedCount;
+  PrintListState& list = printList();
+  n->previous = list.deletedTail;
+  if (list.deletedTail) list.deletedTail->next = n;
+  else list.deletedHead = n;
+  list.deletedTail = n;
+  ++list.deletedCount;
 }
 
 // Unfolds every folded heading (the unfolded elements are walked too).
 void unfoldAll() {
-  for (PrintListNode* n = printList.head; n; n = n->next)
+  for (PrintListNode* n = printList().head; n; n = n->next)
     if (n->listKind == PRINT_LIST_HEADING && !n->expanded) toggleFold(n);
 }
 
@@ -112,8 +122,9 @@ Layout sheetLayout() {
   const int W = NPIXEL_X, H = NPIXEL_Y;
   const int width = W <= 919 ? W - 50 : 870;
   const int listWidth = W <= 919 ? static_cast<int>(0.4 * (W - 50)) : 348;
-  int height = std::max(static_cast<int>(printList.count) * rowPitch + 400, 600);
+  int height = std::max(static_cast<int>(printList().count) * rowPitch + 400, 600);
   if (height >= H - 49) height = H - 50;
+  ManagerPlace& place = managerRun().place;
   if (!place.set) place = {true, W / 2 - 100, H / 2};
   Layout l{place.centreX - width / 2, place.centreY - height / 2, 0, 0, std::min(listWidth, 320)};
   l.x1 = l.x0 + width, l.y1 = l.y0 + height;
@@ -126,7 +137,7 @@ const PS_RASTER buttonFace{30, 30, 0, nullptr, -1};
 
 }  // namespace
 
-ManagerPlace& printListManagerPlace() { return place; }
+ManagerPlace& printListManagerPlace() { return managerRun().place; }
 
 void drawPrintListIcon(int x0, int y0, int x1, int y1, void* data) {
   static const int rows[7] = {0, 60, 78, 96, 42, 114, 132};
@@ -139,7 +150,9 @@ void drawPrintListIcon(int x0, int y0, int x1, int y1, void* data) {
 // ---- the list area ---------------------------------------------------------------
 
 void drawPrintList(int area, int scroll) {
-  if (requests.select) printList.selected = static_cast<PrintListNode*>(requests.select);
+  Requests& requests = managerRun().requests;
+  PrintListState& list = printList();
+  if (requests.select) list.selected = static_cast<PrintListNode*>(requests.select);
   if (auto* n = static_cast<PrintListNode*>(requests.flip)) n->printed = !n->printed;
   if (auto* n = static_cast<PrintListNode*>(requests.fold)) toggleFold(n);
   requests = {};
@@ -149,12 +162,12 @@ void drawPrintList(int area, int scroll) {
   View_Area_Size(area, &w, &visible);
   const int black = Nearest_RGB_Color(0, 0, 0), white = Nearest_RGB_Color(255, 255, 255);
   const int red = Nearest_RGB_Color(200, 0, 0);
-  const int contentHeight = std::max(visible - 10, static_cast<int>(printList.count) * rowPitch + 3);
+  const int contentHeight = std::max(visible - 10, static_cast<int>(list.count) * rowPitch + 3);
   Add_Box_to_View_Area(area, 0, 0, 24, contentHeight, Nearest_RGB_Color(240, 250, 255));
   Add_Line_to_View_Area(area, 24, 0, 24, contentHeight, Nearest_RGB_Color(212, 208, 200));
 
   int y = firstRow, selectedY = -1, last = firstRow;
-  for (PrintListNode* n = printList.head; n; n = n->next, y += rowPitch) {
+  for (PrintListNode* n = list.head; n; n = n->next, y += rowPitch) {
     last = y;
     if (n->listKind == PRINT_LIST_HEADING) {
       if (n->nameAsHeading) {
@@ -168,7 +181,7 @@ void drawPrintList(int area, int scroll) {
                             drawPrintListIcon);
     Add_Hot_Area_to_View_Area(area, 5, y - 12, 22, y + 4, n, &requests.flip);
     Set_Last_Hot_Area_Tooltip(area, n->printed ? "wird gedruckt" : "wird nicht gedruckt", 0x1000, black, 0);
-    if (n == printList.selected) {
+    if (n == list.selected) {
       selectedY = y;
       Add_Box_to_View_Area(area, 44, y - 13, w - 5, y + 5, Nearest_RGB_Color(211, 235, 205));
     }
@@ -202,12 +215,12 @@ PrintListNode* addManagerHeading() {
   n->headingText[printHeadingTextWidth] = '\0';
   n->entry.flags |= PRINT_NEW;
   n->entry.kind = PRINT_HEADING;
-  printList.selected = n;
+  printList().selected = n;
   return n;
 }
 
 void deleteSelectedNode() {
-  PrintListNode* n = printList.selected;
+  PrintListNode* n = printList().selected;
   if (!n) return;
   if (n->listKind == PRINT_LIST_HEADING && n->firstChild) {
     Init_Message();
@@ -215,7 +228,7 @@ void deleteSelectedNode() {
     Fill_Message("Elemente ebenfalls gelöscht werden?");
     if (!Answer_is_Yes(0)) toggleFold(n);
   }
-  printList.selected = n->next ? n->next : n->previous;
+  printList().selected = n->next ? n->next : n->previous;
   unlink(n);
   uint32_t left = 1;
   for (PrintListNode* child = n->firstChild; child;) {
@@ -226,14 +239,14 @@ void deleteSelectedNode() {
   }
   n->firstChild = nullptr;
   appendDeleted(n);
-  printList.count -= std::min(left, printList.count);
+  printList().count -= std::min(left, printList().count);
   renumberPrintViewNames();
 }
 
 void moveSelectedNode(int code) {
-  PrintListNode* n = printList.selected;
+  PrintListNode* n = printList().selected;
   if (!n || code < 1 || code > 6) return;
-  const int count = static_cast<int>(printList.count);
+  const int count = static_cast<int>(printList().count);
   const int j = std::min(count / 3, 6);
   const int steps[7] = {0, -count, -(j + 1), -2, 1, j, count};
   int s = steps[code];
@@ -259,7 +272,7 @@ void showOrPrintPrintList(PrintListNode* only, int toPrinter) {
   if (!file) return;
   showWaitMessage("Die Druckdatei wird erstellt");
   int count = 0;
-  exportPrintList(file, only, printList.head, false, &count);
+  exportPrintList(file, only, printList().head, false, &count);
   hideWaitMessage();
   if (count == 0 || !closePrintFile(file)) {
     discardPrintFile(file);
@@ -283,7 +296,7 @@ int runPrintListManager() {
   // The manager works all the same; the shown selection cannot be put back.
   if (!saveSelectionToTemps()) toolkit::raiseError(VIEWER_ERR_TEMP_FILE, 1);
   const int result = printListManager();
-  if (result) printSelectionChanged = 1;
+  if (result) printSelectionChanged() = 1;
   return result;
 }
 
@@ -296,7 +309,7 @@ int printListManager() {
   loadPrintList();
   initElementPanelSections();
   clearDescribedElement();
-  requests = {};
+  managerRun().requests = {};
 
   const Layout l = sheetLayout();
   Define_Prop_Sheet(l.x0, l.y0, l.x1, l.y1, 1, 0, title, MANAGER_ACCEPT, 1);
@@ -370,7 +383,7 @@ int printListManager() {
         break;
       case MANAGER_SHOW_ELEMENT:
       case MANAGER_PRINT_ELEMENT:
-        if (printList.selected) showOrPrintPrintList(printList.selected, code == MANAGER_PRINT_ELEMENT);
+        if (printList().selected) showOrPrintPrintList(printList().selected, code == MANAGER_PRINT_ELEMENT);
         break;
       case MANAGER_HELP:
         Helpview("DruliMan");
@@ -395,9 +408,9 @@ int printListManager() {
       case MANAGER_KEY: {
         if (hitkey() < 0) break;
         const int key = getkey();
-        PrintListNode* n = printList.selected;
-        if (n && key == 0x148 && n->previous) printList.selected = n->previous;
-        if (n && key == 0x150 && n->next) printList.selected = n->next;
+        PrintListNode* n = printList().selected;
+        if (n && key == 0x148 && n->previous) printList().selected = n->previous;
+        if (n && key == 0x150 && n->next) printList().selected = n->next;
         drawPrintList(listArea, 1);
         editPrintListElement(detailsArea);
         break;
@@ -407,6 +420,7 @@ int printListManager() {
     }
   } while (code != MANAGER_ACCEPT && code != MANAGER_CANCEL);
 
+  ManagerPlace& place = printListManagerPlace();
   place.centreX += dx, place.centreY += dy;
   Release_Scrollable_View_Area(listArea);
   Release_Scrollable_View_Area(detailsArea);
@@ -424,7 +438,7 @@ int printListManager() {
     result = 1;
   }
   freePrintList();
-  printList.selected = nullptr;
+  printList().selected = nullptr;
   clearDescribedElement();
   setScreenMode(mode);
   return result;

@@ -42,7 +42,7 @@ void requestPrintListManager();
 
 // What the main loop runs for that request: the display into "LYST.TMP" and
 // "VPST.TMP" (each file only when it opens; the main loop restores from
-// them), then the manager; a list written back sets printSelectionChanged.
+// them), then the manager; a list written back sets printSelectionChanged().
 // The manager's result.
 int runPrintListManager();
 

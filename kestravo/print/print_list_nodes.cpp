@@ -7,6 +7,7 @@
 
 #include "kestravo/core/texts.h"
 #include "kestravo/print/print_regeneration.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/table_format.h"
 #include "kestravo/view/printer_props.h"
 #include "platform/listfile/oli_layout.h"
@@ -14,11 +15,17 @@
 
 namespace kestravo {
 
-PrintListState printList;
-
 namespace {
 
-void (*describedClearer)() = nullptr;
+// What the print list keeps for one run: the list the manager works on
+// (its nodes go with the run) and the details panel's clearer.
+struct PrintListRun : RunPart {
+  PrintListState list;
+  void (*describedClearer)() = nullptr;
+  ~PrintListRun() override;
+};
+
+PrintListRun& listRun() { return runPart<PrintListRun>(); }
 
 constexpr int escapeFreeMax = 200;
 
@@ -44,8 +51,9 @@ void padInto(char* to, const char* text, int width) { std::memcpy(to, Pad_Copy(t
 std::string trimmed(const char* text) { return Trim_Copy(text); }
 
 void selectHead() {
-  printList.selected = printList.head;
-  if (describedClearer) describedClearer();
+  PrintListRun& run = listRun();
+  run.list.selected = run.list.head;
+  if (run.describedClearer) run.describedClearer();
 }
 
 void freeNode(PrintListNode* node) {
@@ -61,6 +69,11 @@ void freeChain(PrintListNode* node) {
     freeNode(node);
     node = next;
   }
+}
+
+PrintListRun::~PrintListRun() {
+  freeChain(list.head);
+  freeChain(list.deletedHead);
 }
 
 int listKindOf(uint32_t kind) {
@@ -185,22 +198,25 @@ PrintListNode::PrintListNode() {
   }
 }
 
-void setPrintListDescribedClearer(void (*clear)()) { describedClearer = clear; }
+PrintListState& printList() { return listRun().list; }
+
+void setPrintListDescribedClearer(void (*clear)()) { listRun().describedClearer = clear; }
 
 PrintListNode* newPrintListNode() {
   auto* node = new (std::nothrow) PrintListNode;
   if (!node) return nullptr;
-  node->previous = printList.tail;
-  if (printList.tail) printList.tail->next = node;
-  else printList.head = node;
-  printList.tail = node;
-  ++printList.count;
+  PrintListState& list = printList();
+  node->previous = list.tail;
+  if (list.tail) list.tail->next = node;
+  else list.head = node;
+  list.tail = node;
+  ++list.count;
   return node;
 }
 
 void loadPrintList() {
   freePrintList();
-  printList.firstPosition = 0;
+  printList().firstPosition = 0;
   QMU_KEYDATA cursor;
   PrintListEntry entry;
   if (!firstPrintListEntry(&cursor, &entry)) {
@@ -209,7 +225,7 @@ void loadPrintList() {
     return;
   }
   const uint32_t records = uint32_t(std::max(countPrintListKeys(), 0));
-  printList.firstPosition = entry.position;
+  printList().firstPosition = entry.position;
   uint32_t previous = entry.position, read = 0;
   for (bool more = true; more; more = nextPrintListEntry(&cursor, &entry)) {
     ++read;
@@ -223,7 +239,7 @@ void loadPrintList() {
       return;
     }
     previous = entry.position;
-    printList.firstPosition = std::min(printList.firstPosition, entry.position);
+    printList().firstPosition = std::min(printList().firstPosition, entry.position);
     PrintListNode* node = newPrintListNode();
     if (!node) continue;  // its element stays in the file untouched
     node->entry = entry;
@@ -257,19 +273,19 @@ void toggleFold(PrintListNode* node) {
     PrintListNode* first = node->next;
     if (!first || first->listKind == PRINT_LIST_HEADING) return;
     PrintListNode* last = first;
-    bool selectedInRun = printList.selected == first;
+    bool selectedInRun = printList().selected == first;
     while (last->next && last->next->listKind != PRINT_LIST_HEADING) {
       last = last->next;
-      selectedInRun = selectedInRun || printList.selected == last;
+      selectedInRun = selectedInRun || printList().selected == last;
     }
     PrintListNode* after = last->next;
     node->next = after;
     if (after) after->previous = node;
-    else printList.tail = node;
+    else printList().tail = node;
     first->previous = nullptr;
     last->next = nullptr;
     node->firstChild = first;
-    if (selectedInRun) printList.selected = node;
+    if (selectedInRun) printList().selected = node;
   } else if (PrintListNode* first = node->firstChild) {
     PrintListNode* last = first;
     while (last->next) last = last->next;
@@ -278,7 +294,7 @@ void toggleFold(PrintListNode* node) {
     first->previous = node;
     last->next = after;
     if (after) after->previous = last;
-    else printList.tail = last;
+    else printList().tail = last;
     node->firstChild = nullptr;
   }
 }
@@ -404,14 +420,14 @@ void renumberChain(PrintListNode* node, unsigned long& n) {
 
 void renumberPrintViewNames() {
   unsigned long n = 0;
-  renumberChain(printList.head, n);
+  renumberChain(printList().head, n);
 }
 
 bool writeBackPrintList() {
   renumberPrintViewNames();
-  uint32_t p = printList.firstPosition;
-  bool ok = storeChain(printList.head, p);
-  for (PrintListNode* node = printList.deletedHead; node; node = node->next, ++p) {
+  uint32_t p = printList().firstPosition;
+  bool ok = storeChain(printList().head, p);
+  for (PrintListNode* node = printList().deletedHead; node; node = node->next, ++p) {
     // Already marked, or added in this run and never stored: nothing to delete.
     if (node->entry.flags & (PRINT_DELETE | PRINT_NEW)) continue;
     node->entry.flags |= PRINT_DELETE;
@@ -421,13 +437,14 @@ bool writeBackPrintList() {
 }
 
 void freePrintList() {
-  freeChain(printList.head);
-  freeChain(printList.deletedHead);
-  printList.head = printList.tail = nullptr;
-  printList.deletedHead = printList.deletedTail = nullptr;
-  printList.count = 0;
-  printList.deletedCount = 0;
-  printList.selected = nullptr;
+  PrintListState& list = printList();
+  freeChain(list.head);
+  freeChain(list.deletedHead);
+  list.head = list.tail = nullptr;
+  list.deletedHead = list.deletedTail = nullptr;
+  list.count = 0;
+  list.deletedCount = 0;
+  list.selected = nullptr;
 }
 
 }  // namespace kestravo

@@ -88,7 +88,8 @@ struct PrintListNode {
   PrintListNode& operator=(const PrintListNode&) = delete;
 };
 
-// The list of the run (used while the manager runs).
+// The list of the run (used while the manager runs); its nodes are freed
+// when the run ends.
 struct PrintListState {
   PrintListNode* head = nullptr;
   PrintListNode* tail = nullptr;
@@ -99,10 +100,10 @@ struct PrintListState {
   uint32_t deletedCount = 0;
   uint32_t firstPosition = 0;  // the smallest position met at load; 0 without elements
 };
-extern PrintListState printList;
+PrintListState& printList();
 
 // Called when the load selects the list's head, so that the details panel
-// forgets the element it describes (null: none).
+// forgets the element it describes (null: none); set for the current run.
 void setPrintListDescribedClearer(void (*clear)());
 
 // A node with the defaults, appended at the end of the list (count + 1);

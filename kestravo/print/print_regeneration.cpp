@@ -178,7 +178,7 @@ bool regenerate(int h, QMU_KEYDATA* cursor, const PassDisplay& display, bool* fa
   if (!ok) reportPrintFileError();
   if (failed) *failed = !ok;
   remains = ok && remains;
-  if (remains) PrintFileState = std::max(PrintFileState, int(STATE_CREATED));
+  if (remains) PrintFileState() = std::max(PrintFileState(), int(STATE_CREATED));
   else if (ok) removePrintFile(nullptr);
   removeElementFiles();
   return remains;
@@ -308,9 +308,9 @@ bool updatePrintFile() {
 }
 
 void updatePrintFileIfChanged() {
-  if (!printSelectionChanged) return;
+  if (!printSelectionChanged()) return;
   updatePrintFile();
-  printSelectionChanged = 0;
+  printSelectionChanged() = 0;
 }
 
 void updatePrintFileCommand() { viewerState().flags |= VIEWER_FLAG_UPDATE_PRINT_FILE; }

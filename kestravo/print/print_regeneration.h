@@ -86,7 +86,7 @@ bool extractElementFiles(QMU_KEYDATA* cursor, PrintListElementHeader* header, co
 // written beside the old one: a pass that fails (reported) leaves the old
 // file as it was; without a printed element the print file is removed.
 bool updatePrintFile();
-// updatePrintFile when printSelectionChanged is set, which it then clears;
+// updatePrintFile when printSelectionChanged() is set, which it then clears;
 // the program's end and the settings dialog on leaving it call it.
 void updatePrintFileIfChanged();
 // Menu entry "Druckausgabe aktualisieren": requests the regeneration from

@@ -33,7 +33,8 @@ struct PrintShellHooks {
   void (*setScreenMode)(int mode) = nullptr;
 };
 
-// Installs the hooks (null: none); gives the ones it replaces.
+// Installs the hooks for the current run (null: none); gives the ones it
+// replaces.
 PrintShellHooks setPrintShellHooks(const PrintShellHooks* hooks);
 const PrintShellHooks& printShellHooks();
 

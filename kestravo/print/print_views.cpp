@@ -59,12 +59,27 @@ struct ViewList {
   std::vector<std::unique_ptr<ui::ViewSelectionListRow>> rows;
   std::vector<std::unique_ptr<std::string>> texts;  // keys and names the rows point to
 };
-std::unique_ptr<ViewList> keptList;
-int32_t rememberedIndex = 0;
+// Where the dialog was left (its centre, set at its first showing).
+struct Centre {
+  int x = 0, y = 0;
+  bool set = false;
+};
+
+// What the print views keep for one run: the list made from PRLT (until
+// the print selection changes), the row chosen in it last and the dialog's
+// place.
+struct PrintViewsRun : RunPart {
+  std::unique_ptr<ViewList> keptList;
+  int32_t rememberedIndex = 0;
+  Centre dialogCentre;
+};
+
+PrintViewsRun& viewsRun() { return runPart<PrintViewsRun>(); }
 
 void discardKept() {
-  if (keptList) rememberedIndex = keptList->list.currentIndex();
-  keptList.reset();
+  PrintViewsRun& run = viewsRun();
+  if (run.keptList) run.rememberedIndex = run.keptList->list.currentIndex();
+  run.keptList.reset();
 }
 // Every change of the print selection discards the kept list.
 [[maybe_unused]] const bool discarderSet = (setSelectionViewListDiscarder(discardKept), true);
@@ -219,11 +234,6 @@ bool writeElement(QMU_KEYDATA* c, PrintListElementHeader& header) {
 
 // ---- the dialog ----
 
-struct Centre {
-  int x = 0, y = 0;
-  bool set = false;
-};
-Centre dialogCentre;
 
 constexpr int idCancel = 1, idOk = 2, idList = 4, idNew = 8, idReplace = 9;
 constexpr int halfLeft = 226, halfTop = 114, halfRight = 225, halfBottom = 114;
@@ -237,6 +247,7 @@ struct Choice {
 
 // The dialog; false when cancelled.
 bool askSelectionView(ui::ViewSelectionList* list, Choice& choice) {
+  Centre& dialogCentre = viewsRun().dialogCentre;
   if (!dialogCentre.set) dialogCentre = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
   int x0 = dialogCentre.x - halfLeft, y0 = dialogCentre.y - halfTop;
   int x1 = dialogCentre.x + halfRight, y1 = dialogCentre.y + halfBottom;
@@ -322,7 +333,7 @@ bool moveOverOld(int handle, const char* key) {
 // cannot be made or found, or a write failed (the new element, or the
 // replacement, is gone again and the old view stays).
 bool storeSelectionView(int handle, ui::ViewSelectionList* list, const Choice& choice) {
-  const PrintListHeader counters = printListCounters;
+  const PrintListHeader counters = printListCounters();
   PrintListElementHeader header;
   header.kind = printKindOfMode(shownMode());
   char key[32];
@@ -341,18 +352,19 @@ bool storeSelectionView(int handle, ui::ViewSelectionList* list, const Choice& c
     QMUKeyFileDelete(handle, PRLT_KEY_ELEMENT, replacementKey);
     if (QMUKeyFileNew(handle, PRLT_KEY_ELEMENT, replacementKey, &c) != 0) return false;
   } else {
-    const uint32_t position = printListCounters.count + 1, serial = printListCounters.lastSerial + 1;
+    PrintListHeader& next = printListCounters();
+    const uint32_t position = next.count + 1, serial = next.lastSerial + 1;
     header.serial = serial;
     std::memcpy(header.name, choice.name, sizeof header.name);
     std::snprintf(key, sizeof key, "%-8.8lu %-8.8lu", (unsigned long)position, (unsigned long)serial);
     if (QMUKeyFileNew(handle, PRLT_KEY_ELEMENT, key, &c) != 0) return false;
-    printListCounters.count = position;
-    printListCounters.lastSerial = serial;
+    next.count = position;
+    next.lastSerial = serial;
   }
   const bool written = writeElement(&c, header) && (!choice.replace || moveOverOld(handle, key));
   if (!written) {
     // Nothing was stored under the new numbers: they are given again.
-    printListCounters = counters;
+    printListCounters() = counters;
     QMUKeyFileDelete(handle, PRLT_KEY_ELEMENT, choice.replace ? replacementKey : key);
     flushPrintListFile(handle);
     return false;
@@ -360,7 +372,7 @@ bool storeSelectionView(int handle, ui::ViewSelectionList* list, const Choice& c
   // A selection that does not reach its file is no stored view.
   if (!writeHeaderRecord(handle) || !flushPrintListFile(handle)) return false;
   discardSelectionViewList();
-  printSelectionChanged = 1;
+  printSelectionChanged() = 1;
   return true;
 }
 
@@ -376,7 +388,8 @@ uint32_t printKindOfMode(int mode) {
 }
 
 ui::ViewSelectionList* listSelectionViews() {
-  if (keptList) return &keptList->list;
+  PrintViewsRun& run = viewsRun();
+  if (run.keptList) return &run.keptList->list;
   auto made = std::make_unique<ViewList>();
   const int handle = openPrintListFile(true, true);
   QMU_KEYDATA c;
@@ -399,9 +412,9 @@ ui::ViewSelectionList* listSelectionViews() {
       if (QMUKeyFileNext(&c) != 0) break;
     }
   }
-  keptList = std::move(made);
-  keptList->list.select(rememberedIndex);
-  return &keptList->list;
+  run.keptList = std::move(made);
+  run.keptList->list.select(run.rememberedIndex);
+  return &run.keptList->list;
 }
 
 void discardSelectionViews() { discardKept(); }
@@ -451,11 +464,5 @@ void loadSelectionView() {
 }
 
 void loadSelectionViewCommand() { loadSelectionView(); }
-
-void resetSelectionViewDialog() {
-  dialogCentre = {};
-  keptList.reset();
-  rememberedIndex = 0;
-}
 
 }  // namespace kestravo

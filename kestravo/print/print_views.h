@@ -48,8 +48,4 @@ void loadSelectionView();
 // The menu entry "Druckansicht laden".
 void loadSelectionViewCommand();
 
-// The dialog's centre back at the screen's centre and the list's remembered
-// row back to the first (tests).
-void resetSelectionViewDialog();
-
 }  // namespace kestravo

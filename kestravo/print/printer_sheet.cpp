@@ -9,6 +9,7 @@
 
 #include "kestravo/core/texts.h"
 #include "kestravo/geometry/extent.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_format.h"
 #include "kestravo/view/display_settings.h"
@@ -31,8 +32,14 @@ namespace {
 
 using view::PrinterProps;
 
-PrinterSheetMemory memory;
-void (*viewerHook)() = nullptr;
+// What the sheet keeps for one run: where it was left, its page and last
+// action, and the viewer its "Ansicht" button shows.
+struct PrinterSheetRun : RunPart {
+  PrinterSheetMemory memory;
+  void (*viewerHook)() = nullptr;
+};
+
+PrinterSheetRun& sheetRun() { return runPart<PrinterSheetRun>(); }
 
 // Control codes.
 enum : int {
@@ -169,8 +176,8 @@ class PrinterSheet {
         case codeApply: return finish(PRINTER_SHEET_APPLIED);
         case codeViewer:
           finalStore();
-          memory.lastAction = PRINTER_SHEET_VIEWER;
-          if (viewerHook) viewerHook();
+          printerSheetMemory().lastAction = PRINTER_SHEET_VIEWER;
+          if (const auto show = sheetRun().viewerHook) show();
           break;
         case codeCancel: return cancel();
         default: store(); break;
@@ -188,6 +195,7 @@ class PrinterSheet {
     summary_ = newEmptyInfoText();
     const int buffering = pxBuff(-1);
 
+    PrinterSheetMemory& memory = printerSheetMemory();
     ui::SheetCentre centre{memory.centreX, memory.centreY, memory.placed};
     const ui::SheetRect r = ui::placeSheet(centre, sheetWidth / 2, sheetHeight / 2, sheetWidth - 1 - sheetWidth / 2,
                                            sheetHeight - 1 - sheetHeight / 2);
@@ -366,9 +374,10 @@ class PrinterSheet {
 
   void placeMouse() {
     int code = codeApply;
-    if (memory.lastAction == PRINTER_SHEET_PRINTER) code = codePrinter;
-    if (memory.lastAction == PRINTER_SHEET_FILE) code = codeFile;
-    if (memory.lastAction == PRINTER_SHEET_VIEWER) code = codeViewer;
+    const int last = printerSheetMemory().lastAction;
+    if (last == PRINTER_SHEET_PRINTER) code = codePrinter;
+    if (last == PRINTER_SHEET_FILE) code = codeFile;
+    if (last == PRINTER_SHEET_VIEWER) code = codeViewer;
     for (int k = 0; k < 7; ++k)
       if (sideButtons[k].code == code) msStCu(x(515 + 15), y(30 + buttonStep * k + 13));
   }
@@ -495,8 +504,8 @@ class PrinterSheet {
   // ---- ending ----
 
   void leave() {
-    memory.centreX += dx_;
-    memory.centreY += dy_;
+    printerSheetMemory().centreX += dx_;
+    printerSheetMemory().centreY += dy_;
     deactivateInfoText(summary_);
     deleteInfoText(summary_);
     summary_ = nullptr;
@@ -506,7 +515,7 @@ class PrinterSheet {
 
   int finish(int result) {
     finalStore();
-    memory.lastAction = result;
+    printerSheetMemory().lastAction = result;
     leave();
     return result;
   }
@@ -569,7 +578,7 @@ class PrinterSheet {
   std::vector<uint8_t> backup_;
   InfoText* summary_ = nullptr;
   int x0_ = 0, y0_ = 0, dx_ = 0, dy_ = 0;
-  int page_ = std::clamp(memory.page, 1, 5);
+  int page_ = std::clamp(printerSheetMemory().page, 1, 5);
   int drawnPage_ = 0;
   bool redrawPage_ = true;
   bool summaryDue_ = true;
@@ -591,17 +600,17 @@ class PrinterSheet {
   int sideHandles_[7] = {};
 
  public:
-  ~PrinterSheet() { memory.page = page_; }
+  ~PrinterSheet() { printerSheetMemory().page = page_; }
 };
 
 }  // namespace
 
-PrinterSheetMemory& printerSheetMemory() { return memory; }
+PrinterSheetMemory& printerSheetMemory() { return sheetRun().memory; }
 
-void setPrinterSheetViewer(void (*show)()) { viewerHook = show; }
+void setPrinterSheetViewer(void (*show)()) { sheetRun().viewerHook = show; }
 
 int showPrinterSheet(view::PrinterProps& props, view::ViewProps* view) {
-  if (!memory.placed) {
+  if (PrinterSheetMemory& memory = printerSheetMemory(); !memory.placed) {
     memory.centreX = NPIXEL_X / 2;
     memory.centreY = NPIXEL_Y / 2;
     memory.placed = true;

@@ -40,7 +40,8 @@ enum PrinterClipMode { CLIP_SCREEN = 0, CLIP_SYSTEM = 1, CLIP_INPUT = 2 };
 int showPrinterSheet(view::PrinterProps& props, view::ViewProps* view);
 
 // What the viewer button runs while the sheet stays open (the shell installs
-// the showing of the picture in the list viewer); null: nothing.
+// the showing of the picture in the list viewer) in the current run; null:
+// nothing.
 void setPrinterSheetViewer(void (*show)());
 
 // The texts of three tables (large, medium, small) into the caption block,
@@ -53,8 +54,8 @@ void tablesToCaptionLines(const int tables[3], const int textColumns[3], std::un
 // of the list text (at most 200 characters).
 void captionLinesToTables(const int tables[3], const int textColumns[3], const ui::TableFormat* block);
 
-// The sheet's state kept between calls (for tests): the page shown first,
-// the last action, the remembered centre.
+// The sheet's state kept between calls for the run (read by tests): the
+// page shown first, the last action, the remembered centre.
 struct PrinterSheetMemory {
   int page = 1;
   int lastAction = PRINTER_SHEET_PRINTER;

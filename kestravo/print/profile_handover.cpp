@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <functional>
 #include <thread>
 
 #include "kestravo/core/texts.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/desktop/qmu.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
@@ -20,12 +22,20 @@
 
 namespace kestravo {
 
-std::atomic<int> profileWaitFlag{0};
-
 namespace {
 
 constexpr int nameLength = 15;
 constexpr int answerLength = 63;
+
+// What the hand-over keeps for one run: the flag the worker clears, the
+// last answer and the last record found.
+struct ProfileRun : RunPart {
+  std::atomic<int> waiting{0};
+  char answer[answerLength + 1] = {};
+  ProfileRecord record;
+};
+
+ProfileRun& profileRun() { return runPart<ProfileRun>(); }
 
 // "<variable>\<name>" from the environment; false without the variable.
 bool environmentPath(const char* variable, const char* name, std::string& path) {
@@ -46,7 +56,7 @@ bool readAnswer(FILE* file, char (&buffer)[answerLength + 1]) {
 }
 
 // The waiting box with its animation until the worker has cleared the flag.
-void waitWithAnimation() {
+void waitWithAnimation(const std::atomic<int>& waiting) {
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   Save_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
   Draw_Prop_Sheet_Box(cx - 120, cy - 45, cx + 120, cy + 45);
@@ -57,7 +67,7 @@ void waitWithAnimation() {
   pxText(cx - 25, cy - 5, "Warte auf Antwort", -1);
   pxText(cx - 25, cy + 13, "des Profilmanagers", -1);
   Push_RFont();
-  for (int frame = 0; profileWaitFlag.load() == 1; frame = (frame + 1) % 18) {
+  for (int frame = 0; waiting.load() == 1; frame = (frame + 1) % 18) {
     pxDrawPartialTransparentDIB("Anima1.bmp", 63 * frame, 0, 63 * frame + 62, 62, cx - 100, cy - 30, cx - 38, cy + 32,
                                 201, -1, -1, -1, -1);
     pxFlsh();
@@ -68,17 +78,18 @@ void waitWithAnimation() {
 
 }  // namespace
 
-void profileTransferThread() {
+std::atomic<int>& profileWaitFlag() { return profileRun().waiting; }
+
+void profileTransferThread(std::atomic<int>& waiting) {
   std::string path;
   if (environmentPath("EXEC", "PROFILE", path)) {
     const char* const argv[] = {path.c_str(), "TRANSFER", nullptr};
     QMUSpawnv(0, path.c_str(), argv);
   }
-  profileWaitFlag.store(0);
+  waiting.store(0);
 }
 
 const char* requestProfile(int wait) {
-  static char answer[answerLength + 1];
   if (!wait) {
     std::string path;
     if (!environmentPath("EXEC", "PROFILE", path)) return nullptr;
@@ -86,23 +97,24 @@ const char* requestProfile(int wait) {
     QMUSpawnv(1, path.c_str(), argv);
     return nullptr;
   }
-  profileWaitFlag.store(1);
-  std::thread worker(profileTransferThread);
-  waitWithAnimation();
+  // The worker is handed the flag itself: it cannot reach the run.
+  ProfileRun& run = profileRun();
+  run.waiting.store(1);
+  std::thread worker(profileTransferThread, std::ref(run.waiting));
+  waitWithAnimation(run.waiting);
   worker.join();
 
   std::string path;
   if (!environmentPath("TEMP", "PROFIL", path)) return nullptr;
   FILE* file = rt::fopen_read_no_link(path.c_str());
   if (!file) return nullptr;
-  const bool read = readAnswer(file, answer);
+  const bool read = readAnswer(file, run.answer);
   std::fclose(file);
   rt::remove(path.c_str());
-  return read ? answer : nullptr;
+  return read ? run.answer : nullptr;
 }
 
 const ProfileRecord* findProfile(const char* name) {
-  static ProfileRecord record;
   if (!name) return nullptr;
   char key[nameLength + 1];
   std::snprintf(key, sizeof key, "%s", Trim_Copy(name));
@@ -117,6 +129,7 @@ const ProfileRecord* findProfile(const char* name) {
   FILE* file = rt::fopen(path.c_str(), "rb");
   if (!file) return nullptr;
   uint8_t bytes[profileRecordSize];
+  ProfileRecord& record = profileRun().record;
   bool found = false;
   while (!found && std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes) {
     char recordName[nameLength];

@@ -13,8 +13,9 @@
 
 namespace kestravo {
 
-// 1 while the profile manager asked by requestProfile(1) runs, then 0.
-extern std::atomic<int> profileWaitFlag;
+// 1 while the profile manager asked by requestProfile(1) in this run runs,
+// then 0.
+std::atomic<int>& profileWaitFlag();
 
 // wait 0: starts the manager ({path}) and returns null at once. Otherwise
 // starts it with "TRANSFER" in a worker thread, shows "Warte auf Antwort des
@@ -24,8 +25,8 @@ extern std::atomic<int> profileWaitFlag;
 // is a link (it is not read), or when the word is longer than 63 bytes.
 const char* requestProfile(int wait);
 // The worker: runs "<EXEC>\PROFILE" with the argument "TRANSFER", waits for
-// its end and clears the flag in every case.
-void profileTransferThread();
+// its end and clears the flag it is given in every case.
+void profileTransferThread(std::atomic<int>& waiting);
 
 // A record of the profile file: fixed 160-byte records, the name in bytes 0
 // to 14, 27 little-endian int32 at 16, the flag byte at 159.
@@ -39,7 +40,7 @@ constexpr int profileRecordSize = 160;
 // Looks the name up in "<DATA>\PROFIL": blanks around it dropped, at most
 // its first 15 characters compared without regard to case with the start of
 // each record's name; the first match wins. Null for a null or empty name,
-// without DATA or the file, or without a match. The record is static: the
+// without DATA or the file, or without a match. The record is the run's: the
 // next call overwrites it.
 const ProfileRecord* findProfile(const char* name);
 

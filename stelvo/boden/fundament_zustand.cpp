@@ -18,14 +18,16 @@
 namespace {
 constexpr double PI = 3.141592653589793;
 
-Fundament_Zustand Z = [] {
+Fundament_Zustand Anfangszustand() {
   Fundament_Zustand z{};
   z.zeilenstart = -1;
   z.notizliste = -1;
   z.massgebend = -1;
   z.vorgaben_offen = 1;
   return z;
-}();
+}
+
+Fundament_Zustand Z = Anfangszustand();
 
 void Build_Symbole(char n, char m) {
   std::snprintf(Z.symbol_n, sizeof Z.symbol_n, "%c\316\\0\316r", n);
@@ -94,6 +96,13 @@ double Gegen(double H, double L) {
 }  // namespace
 
 const Fundament_Zustand *Get_Fundament_Zustand() { return &Z; }
+
+void Reset_Fundament_Zustand() {
+  Free_Erdwiderstand();
+  Free_And_Null(&Z.zeilen);
+  Free_Fundament_Daten(&Z.daten);
+  Z = Anfangszustand();
+}
 void Set_Fundament_Liste(FILE *liste) { Z.liste = liste; }
 void Set_Massgebende_Kombination(int i) { Z.massgebend = i; }
 int Get_Massgebende_Kombination() { return Z.massgebend; }

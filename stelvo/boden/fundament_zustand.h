@@ -52,6 +52,9 @@ struct Fundament_Zustand {
 };
 
 const Fundament_Zustand *Get_Fundament_Zustand();
+// Frees what the state holds and gives it its values at program start
+// (defaults not yet written, no combination governing): for tests.
+void Reset_Fundament_Zustand();
 // The list stream of the current check (kept for the checks' own writers).
 void Set_Fundament_Liste(FILE *liste);
 void Set_Massgebende_Kombination(int i);

@@ -148,8 +148,8 @@ class PrintFilePass : public ::testing::Test {
   // The print selection's module forgets its handle and counters.
   static void resetPrintSelection() {
     kestravo::closePrintListFile();
-    kestravo::printListCounters = kestravo::PrintListHeader{};
-    kestravo::printSelectionChanged = 0;
+    kestravo::printListCounters() = kestravo::PrintListHeader{};
+    kestravo::printSelectionChanged() = 0;
   }
   fs::path printFile() const { return data / "WAND1_QTV.OLI"; }
   static std::string read(const fs::path& file) { return zktest::read_file(file.string()); }
@@ -231,7 +231,7 @@ class PrintFilePass : public ::testing::Test {
     const kestravo::PrintHeading heading{0, 0, text};
     ASSERT_TRUE(kestravo::buildHeadingBlock(&entry.extra, &heading));
     ASSERT_GE(kestravo::openPrintListFile(false, true), 0);  // the counters of PRLT
-    ASSERT_TRUE(kestravo::storePrintListEntry(&entry, kestravo::printListCounters.count + 1));
+    ASSERT_TRUE(kestravo::storePrintListEntry(&entry, kestravo::printListCounters().count + 1));
     kestravo::freeByteBuffer(&entry.extra);
   }
 };

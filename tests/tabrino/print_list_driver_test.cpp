@@ -115,8 +115,8 @@ const feview::FEViewLayerList* listOfCurrentSet() {
 // start of a program.
 void resetPrintSelectionFile() {
   kestravo::closePrintListFile();
-  kestravo::printListCounters = kestravo::PrintListHeader{};
-  kestravo::printSelectionChanged = 0;
+  kestravo::printListCounters() = kestravo::PrintListHeader{};
+  kestravo::printSelectionChanged() = 0;
 }
 
 // The frame of the test program, read once: the view and the property

@@ -37,13 +37,13 @@ class PicturePrinting : public apptest::GraphicView {
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     Set_Prop_Sheet_Screen_Base(6, 6, 853, 628);
     printerSheetMemory() = {};
-    PrintFileState = 0;
+    PrintFileState() = 0;
     ui::setPrintToSelection(0);
   }
   void TearDown() override {
     ::unsetenv("QMU_CUROB_PROGRAMNAME");
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    PrintFileState = 0;
+    PrintFileState() = 0;
     zw::reset_sheets();
     std::system(("rm -rf '" + dir_ + "'").c_str());
     GraphicView::TearDown();
@@ -105,7 +105,7 @@ TEST_F(PicturePrinting, CancelAndAppliedWriteNothing) {
     EXPECT_EQ(traced("oli-print"), 0) << answer;
     EXPECT_FALSE(exists("WAND1__QTV.pdf")) << answer;
     EXPECT_FALSE(exists("WAND1_QTV.OLI")) << answer;
-    EXPECT_EQ(PrintFileState, 0);
+    EXPECT_EQ(PrintFileState(), 0);
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(PicturePrinting, TheSheetsAnswersReachThePrinterAndThePrintFile) {
   EXPECT_EQ(zw::peek_step(), nullptr);
   EXPECT_EQ(zktest::read_file(dir_ + "/WAND1_QTV.OLI"),
             "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n" + section);
-  EXPECT_EQ(PrintFileState, 2);
+  EXPECT_EQ(PrintFileState(), 2);
   // The user declines the print file: nothing more is written.
   zktest::load_script("sheet \"Druckausgabe\"\nbutton 5\nsheet Druckdatei\nbutton 1\n");
   printCommand();
@@ -136,7 +136,7 @@ TEST_F(PicturePrinting, ThePrintFileErrorWhenThePictureCannotBeWritten) {
   zktest::load_script("sheet \"Druckausgabe\"\nbutton 5\nsheet Druckdatei\nbutton 3\nanswer ok \"Druckdatei\"\n");
   printCommand();
   EXPECT_EQ(zw::peek_step(), nullptr);
-  EXPECT_EQ(PrintFileState, 0);
+  EXPECT_EQ(PrintFileState(), 0);
 }
 
 }  // namespace

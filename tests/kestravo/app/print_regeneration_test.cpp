@@ -85,9 +85,9 @@ class PrintRegeneration : public apptest::ExampleWall {
     setPrintLayerList(list.get());
     installPrintShellHooks();
     closePrintListFile();
-    printListCounters = PrintListHeader{};
-    printSelectionChanged = 0;
-    PrintFileState = 0;
+    printListCounters() = PrintListHeader{};
+    printSelectionChanged() = 0;
+    PrintFileState() = 0;
     beams = apptest::membersOf<feview::ROFA2DBeamGroup>(world);
     ASSERT_FALSE(beams.empty());
     const ResultCatalogue& c = appCatalogue();
@@ -108,9 +108,9 @@ class PrintRegeneration : public apptest::ExampleWall {
   }
   void TearDown() override {
     closePrintListFile();
-    printListCounters = PrintListHeader{};
-    printSelectionChanged = 0;
-    PrintFileState = 0;
+    printListCounters() = PrintListHeader{};
+    printSelectionChanged() = 0;
+    PrintFileState() = 0;
     setPrintShellHooks(nullptr);
     bindPrintLayerList(nullptr, nullptr, nullptr);
     const ResultCatalogue& c = appCatalogue();
@@ -132,7 +132,7 @@ class PrintRegeneration : public apptest::ExampleWall {
              const Bytes* partPath = nullptr) {
     const int h = openPrintListFile(false, withDefaultHeading);
     ASSERT_GE(h, 0);
-    const uint32_t position = ++printListCounters.count, serial = ++printListCounters.lastSerial;
+    const uint32_t position = ++printListCounters().count, serial = ++printListCounters().lastSerial;
     PrintListElementHeader header;
     header.serial = serial;
     header.kind = kind;
@@ -246,7 +246,7 @@ TEST_F(PrintRegeneration, EveryKindIntoThePrintFile) {
   const std::string text = printFile();
   EXPECT_EQ(display(), before) << "the user's display comes back";
   EXPECT_TRUE(viewerState().flags & VIEWER_FLAG_RESTORE_SELECTION);
-  EXPECT_EQ(PrintFileState, 2);
+  EXPECT_EQ(PrintFileState(), 2);
   EXPECT_FALSE(scratchFileExists(elementSessionFile) || scratchFileExists(elementViewFile));
   // The head without the contents line, the default heading and the heading,
   // then one table, one line graphic and one graphic section, in order.
@@ -279,7 +279,7 @@ TEST_F(PrintRegeneration, EveryKindIntoThePrintFile) {
   bracket.end = [] { busy.push_back("end"); };
   closePrintListFile();
   removePrintFile(nullptr);
-  PrintFileState = 0;
+  PrintFileState() = 0;
   view::setDashPhase(0);
   ASSERT_TRUE(updatePrintFilePL(bracket));
   EXPECT_EQ(printFile(), text);
@@ -295,17 +295,17 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
   FILE* old = openPrintFileRaw(false, true, nullptr);
   ASSERT_NE(old, nullptr);
   ASSERT_TRUE(closePrintFile(old));
-  PrintFileState = 0;
+  PrintFileState() = 0;
   EXPECT_FALSE(updatePrintFile());
   EXPECT_FALSE(printFileThere());
-  EXPECT_EQ(PrintFileState, 0);
+  EXPECT_EQ(PrintFileState(), 0);
 
   // The default heading alone: the head and one entry.
   lookAt(beamSet);
   ASSERT_GE(openPrintListFile(false, true), 0);
   EXPECT_TRUE(updatePrintFile());
   EXPECT_EQ(printFile(), head + printedHeading("ausgew\x84hlte Grafiken/Tabellen"));
-  EXPECT_EQ(PrintFileState, 2);
+  EXPECT_EQ(PrintFileState(), 2);
 
   // An element whose result set resolves but whose result object does not
   // is left out quietly.
@@ -322,10 +322,10 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
   withDefaultHeading = false;
   ASSERT_GE(openPrintListFile(false, false), 0);
   store(PRINT_TABLE, "Tabelle", beams[0], PRINT_NOT_PRINTED);
-  PrintFileState = 0;
+  PrintFileState() = 0;
   EXPECT_FALSE(updatePrintFile());
   EXPECT_FALSE(printFileThere());
-  EXPECT_EQ(PrintFileState, 0);
+  EXPECT_EQ(PrintFileState(), 0);
 
   // The line graphics of a cut write nothing but count as written.
   std::unique_ptr<feview::FEViewLineCut> cut(
@@ -396,7 +396,7 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
   store(PRINT_LINE_GRAPHICS, "Liniengrafik", beams[0]);
   showPicture();
   store(PRINT_PICTURE, "Bild", nullptr);
-  PrintFileState = 1;
+  PrintFileState() = 1;
   // Files stop growing past 12000 bytes: the scratch files of the pass fit,
   // the print file does not.
   struct rlimit limit, saved;
@@ -412,7 +412,7 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
   EXPECT_FALSE(remains);
   EXPECT_EQ(zw::message_text(), printFileError);
   EXPECT_FALSE(printFileThere());
-  EXPECT_EQ(PrintFileState, 1);
+  EXPECT_EQ(PrintFileState(), 1);
   EXPECT_FALSE(scratchFileExists(elementSessionFile) || scratchFileExists(elementViewFile));
 
   FILE* old = openPrintFileRaw(false, true, nullptr);
@@ -420,7 +420,7 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
   std::fputs("die alte Druckdatei", old);
   ASSERT_TRUE(closePrintFile(old));
   const std::string before = printFile();
-  PrintFileState = 0;
+  PrintFileState() = 0;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   handler = std::signal(SIGXFSZ, SIG_IGN);
   zktest::load_script("answer ok\n");
@@ -430,7 +430,7 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
   EXPECT_FALSE(again);
   EXPECT_EQ(zw::message_text(), printFileError);
   EXPECT_EQ(printFile(), before);
-  EXPECT_EQ(PrintFileState, 0);
+  EXPECT_EQ(PrintFileState(), 0);
 }
 
 TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
@@ -463,23 +463,23 @@ TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
 TEST_F(PrintRegeneration, OnlyAChangedSelectionIsRegeneratedAtTheEnd) {
   lookAt(beamSet);
   ASSERT_GE(openPrintListFile(false, true), 0);
-  printSelectionChanged = 0;
+  printSelectionChanged() = 0;
   updatePrintFileIfChanged();
   EXPECT_FALSE(printFileThere());
-  printSelectionChanged = 1;
+  printSelectionChanged() = 1;
   updatePrintFileIfChanged();
   EXPECT_TRUE(printFileThere());
-  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(printSelectionChanged(), 0);
   // Leaving the program through the settings dialog: only when confirmed.
   removePrintFile(nullptr);
-  printSelectionChanged = 1;
+  printSelectionChanged() = 1;
   zktest::load_script("button 26\n");
   EXPECT_EQ(settingsExitDialog(0x22), 0);
   EXPECT_FALSE(printFileThere());
   zktest::load_script("button 25\n");
   EXPECT_EQ(settingsExitDialog(0x22), 1);
   EXPECT_TRUE(printFileThere());
-  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(printSelectionChanged(), 0);
   // The menu entry only leaves the request for the main loop.
   viewerState().flags = 0;
   updatePrintFileCommand();

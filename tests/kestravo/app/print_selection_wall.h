@@ -42,7 +42,6 @@ class PrintSelectionWall : public ExampleWall {
     kestravo::viewerState().objectTreeHook(world);
     view::bindPropsToShownGroup();
     kestravo::viewerSession().viewerMode = kestravo::VIEWER_MODE_GRAPHIC;
-    kestravo::resetSelectionViewDialog();
     clean();
   }
   void TearDown() override {
@@ -59,7 +58,7 @@ class PrintSelectionWall : public ExampleWall {
     kestravo::closePrintListFile();
     for (const char* name : {"PRLT", "PRLT.TMP", "LYST.TMP", "VPST.TMP", "_QTV.OLI"})
       std::filesystem::remove_all(kestravo::dataFileName(name));
-    kestravo::printSelectionChanged = 0;
+    kestravo::printSelectionChanged() = 0;
   }
 
   std::vector<feview::FEViewLayer*> valid;  // the catalogue's valid result sets

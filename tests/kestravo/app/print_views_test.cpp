@@ -169,9 +169,9 @@ TEST_F(PrintViews, NewViewWithItsDefaultNameAndEveryBlock) {
   EXPECT_EQ(layer.found, viewerState().currentResultSet);
   EXPECT_EQ(part.status, PATH_FOUND);
   EXPECT_EQ(part.found, world);  // the system group without a plane
-  EXPECT_EQ(printListCounters.count, 2u);
-  EXPECT_EQ(printListCounters.lastSerial, 2u);
-  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_EQ(printListCounters().count, 2u);
+  EXPECT_EQ(printListCounters().lastSerial, 2u);
+  EXPECT_EQ(printSelectionChanged(), 1);
   EXPECT_FALSE(fs::exists(dataFileName("PRLT.TMP")));
 
   // The list of print views: the heading left out, codes from 1.
@@ -233,8 +233,8 @@ TEST_F(PrintViews, ReplacingKeepsNameAndSerialAndTakesTheKindShown) {
   paths(e[2].key, layer, part);
   EXPECT_EQ(layer.found, valid[1]);
   EXPECT_EQ(part.found, shown);
-  EXPECT_EQ(printListCounters.count, 3u);
-  EXPECT_EQ(printListCounters.lastSerial, 3u);
+  EXPECT_EQ(printListCounters().count, 3u);
+  EXPECT_EQ(printListCounters().lastSerial, 3u);
   EXPECT_EQ(listSelectionViews()->current, 1);  // the replaced row stays current
 }
 
@@ -583,7 +583,7 @@ TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
 
 TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegeneration) {
   save("");
-  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_EQ(printSelectionChanged(), 1);
   // A display handed over in an earlier run is not restored.
   std::ofstream(scratchFilePath(displaySessionFile)) << "0x100008 2\n";
   viewerState().currentResultSet = nullptr;
@@ -591,7 +591,7 @@ TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegener
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   // The changed print selection was written into the print file.
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
-  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(printSelectionChanged(), 0);
   // Unchanged, the print file is left as it is.
   fs::remove(dataFileName("_QTV.OLI"));
   viewerState().currentResultSet = nullptr;
@@ -605,14 +605,14 @@ TEST_F(PrintCommands, TheExitDialogWritesAChangedPrintSelectionIntoThePrintFile)
   zktest::load_script("sheet \"Einstellungen\"\nbutton 26\n");
   EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 0);
   EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
-  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_EQ(printSelectionChanged(), 1);
   // Confirmed, keeping settings and session: the print file is made, and
   // the display handed over meanwhile is back without its files.
   const Display before = display();
   zktest::load_script("sheet \"Einstellungen\"\nbutton 25\n");
   EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 1);
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
-  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(printSelectionChanged(), 0);
   EXPECT_EQ(display(), before);
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
@@ -633,7 +633,7 @@ TEST_F(PrintCommands, ThePrinterSheetKeepsThePictureInThePrintSelection) {
   const std::vector<Element> e = elements();
   ASSERT_EQ(e.size(), 2u);
   EXPECT_EQ(e[1].header.kind, uint32_t(PRINT_PICTURE));
-  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_EQ(printSelectionChanged(), 1);
   EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
   zktest::load_script("sheet \"Einstellungen\"\nbutton 25\n");
   EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 1);

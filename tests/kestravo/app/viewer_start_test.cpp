@@ -15,6 +15,7 @@
 #include "example_wall.h"
 #include "kestravo/app/main_viewer.h"
 #include "kestravo/app/result_categories.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/core/datapath.h"
@@ -98,8 +99,8 @@ TEST_F(ViewerStart, WithoutUserFileAnEmptySchnitteJoinsTheSystemAndTheFirstResul
   EXPECT_EXIT(
       {
         const bool ok = start() && emptyCutsUnderSystem() && viewerState().currentResultSet &&
-                        viewerState().currentView && layerList &&
-                        layerList->current() == viewerState().currentResultSet && systemValuesKnown();
+                        viewerState().currentView && viewerSession().layerList() &&
+                        viewerSession().layerList()->current() == viewerState().currentResultSet && systemValuesKnown();
         std::_Exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -40,17 +40,17 @@ class ElementPanel : public ::testing::Test {
     area_ = Define_Scrollable_View_Area(30, 50, 510, 610, 0, 1);
     Activate_Prop_Sheet();
     elementPanel() = ElementPanelState{};
-    printList.selected = nullptr;
+    printList().selected = nullptr;
   }
   void TearDown() override {
-    printList.selected = nullptr;
+    printList().selected = nullptr;
     clearDescribedElement();
     Release_Scrollable_View_Area(area_);
     zw::reset_sheets();
     zktest::close_headless_screen();
   }
   void show(PrintListNode* node) {
-    printList.selected = node;
+    printList().selected = node;
     editPrintListElement(area_);
     Redraw_View_Area(area_);
   }

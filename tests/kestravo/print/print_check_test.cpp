@@ -32,11 +32,11 @@ class PrintCheck : public PrintList {
     zktest::open_headless_screen();
     PrintList::SetUp();
     prtl_ = dir_ + "/WAND1PRTL";
-    PrintFileState = 0;
+    PrintFileState() = 0;
   }
   void TearDown() override {
     setPrintRepairFault(nullptr);
-    PrintFileState = 0;
+    PrintFileState() = 0;
     PrintList::TearDown();
     zktest::close_headless_screen();
   }
@@ -63,7 +63,7 @@ TEST_F(PrintCheck, KeysInOrderAreNeverTouchedAndNothingIsAsked) {
   writeRecords(sound);
   EXPECT_TRUE(printListKeysInOrder());
   repairPrintList();
-  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(printSelectionChanged(), 0);
   EXPECT_EQ(records(), sound);
   // No file at all: nothing happens, nothing is made.
   std::remove(path_.c_str());
@@ -96,7 +96,7 @@ TEST_F(PrintCheck, RepairRenumbersTheElementsBeforeTheFirstBadKey) {
 
   zktest::load_script("answer yes \"Drucklistenauswahl ist korrupt\"\n");
   repairPrintList();
-  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_EQ(printSelectionChanged(), 1);
   EXPECT_FALSE(exists(prtl_));
   // Two elements copied byte for byte but for their serials; no default
   // heading; count and last serial equal the number copied.
@@ -152,7 +152,7 @@ TEST_F(PrintCheck, DeleteAsksAndRemovesTheSelectionAndThePrintFile) {
   FILE* print = openPrintFileRaw(false, false, nullptr);
   ASSERT_NE(print, nullptr);
   ASSERT_TRUE(closePrintFile(print));
-  printSelectionChanged = 0;
+  printSelectionChanged() = 0;
   zktest::load_script("answer no \"gel\xC3\xB6scht werden?\"\n");
   deletePrintList();
   EXPECT_TRUE(exists(path_));
@@ -162,10 +162,10 @@ TEST_F(PrintCheck, DeleteAsksAndRemovesTheSelectionAndThePrintFile) {
   deletePrintList();
   EXPECT_FALSE(exists(path_));
   EXPECT_FALSE(printFileExists(nullptr));
-  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(printSelectionChanged(), 0);
   // The next use makes the file anew.
   ASSERT_GE(openPrintListFile(false, true), 0);
-  EXPECT_EQ(printListCounters.count, 1u);
+  EXPECT_EQ(printListCounters().count, 1u);
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ class PrintFile : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     Set_Project_Prefix((dir_ + "/WAND1").c_str());
-    PrintFileState = 0;
+    PrintFileState() = 0;
     unsetenv("QMU_CUROB_PROGRAMNAME");
   }
   void TearDown() override {
     unsetenv("QMU_CUROB_PROGRAMNAME");
     std::string cmd = "rm -rf '" + dir_ + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    PrintFileState = 0;
+    PrintFileState() = 0;
   }
   std::string file(const char* name = "_QTV.OLI") { return readAll(dir_ + "/WAND1" + name); }
   void append(FILE* f, const char* text) {
@@ -81,14 +81,14 @@ TEST_F(PrintFile, StateSequences) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.opens);
-    PrintFileState = 0;
+    PrintFileState() = 0;
     for (const char* p = c.opens; *p; ++p) {
       const bool explicitName = *p == 'A' || *p == 'W';
       FILE* f = openPrintFileRaw(*p == 'a' || *p == 'A', true, explicitName ? "_QTL.TMP" : nullptr);
       ASSERT_NE(f, nullptr);
       EXPECT_TRUE(closePrintFile(f));
     }
-    EXPECT_EQ(PrintFileState, c.state);
+    EXPECT_EQ(PrintFileState(), c.state);
   }
   EXPECT_TRUE(printFileExists(nullptr));
   EXPECT_EQ(removePrintFile(nullptr), 0);
@@ -110,7 +110,7 @@ TEST_F(PrintFile, HeadThatCannotBeWrittenGivesNullAndNoFile) {
   EXPECT_EQ(f, nullptr);
   if (f) closePrintFile(f);
   EXPECT_FALSE(printFileExists(nullptr));
-  EXPECT_EQ(PrintFileState, 0);
+  EXPECT_EQ(PrintFileState(), 0);
 }
 
 // The print file is written beside the old one: while it is written, after
@@ -120,7 +120,7 @@ TEST_F(PrintFile, HeadThatCannotBeWrittenGivesNullAndNoFile) {
 TEST_F(PrintFile, TheOldFileStaysUntilTheNewOneIsComplete) {
   append(openPrintFileRaw(false, true, nullptr), "alt");
   const std::string old = file();
-  PrintFileState = 0;
+  PrintFileState() = 0;
   for (const bool append : {false, true}) {
     SCOPED_TRACE(append);
     FILE* f = openPrintFileRaw(append, true, nullptr);
@@ -146,7 +146,7 @@ TEST_F(PrintFile, TheOldFileStaysUntilTheNewOneIsComplete) {
   signal(SIGXFSZ, previous);
   EXPECT_FALSE(closed);
   EXPECT_EQ(file(), old);
-  EXPECT_EQ(PrintFileState, 0);
+  EXPECT_EQ(PrintFileState(), 0);
   for (const auto& entry : std::filesystem::directory_iterator(dir_))
     EXPECT_EQ(entry.path().filename().string(), "WAND1_QTV.OLI");
   FILE* other = std::tmpfile();
@@ -180,13 +180,13 @@ TEST_F(PrintFileDialog, AnswersOnAnExistingFile) {
   zktest::load_script("sheet Druckdatei\nscreenshot " + shot + "\nbutton 3\n");
   append(openPrintFile(), "1");
   EXPECT_EQ(file(), head + "1");
-  EXPECT_EQ(PrintFileState, 2);
+  EXPECT_EQ(PrintFileState(), 2);
   // The pointer waits on "hinzufügen"; appending adds no head.
-  PrintFileState = 0;
+  PrintFileState() = 0;
   zktest::load_script("screenshot " + ask + "\nbutton 2\n");
   append(openPrintFile(), "2");
   EXPECT_EQ(file(), head + "12");
-  EXPECT_EQ(PrintFileState, 1);
+  EXPECT_EQ(PrintFileState(), 1);
   // "überschreiben" asks again; the second answer counts.
   zktest::load_script("button 3\nscreenshot " + warn + "\nbutton 1\n");
   EXPECT_EQ(openPrintFile(), nullptr);
@@ -194,7 +194,7 @@ TEST_F(PrintFileDialog, AnswersOnAnExistingFile) {
   zktest::load_script("button 3\nbutton 3\n");
   append(openPrintFile(), "3");
   EXPECT_EQ(file(), head + "3");
-  EXPECT_EQ(PrintFileState, 2);
+  EXPECT_EQ(PrintFileState(), 2);
   zktest::load_script("button 1\n");
   EXPECT_EQ(openPrintFile(), nullptr);
   EXPECT_EQ(file(), head + "3");
@@ -205,7 +205,7 @@ TEST_F(PrintFileDialog, FailedOpenIsShown) {
   Set_Project_Prefix((dir_ + "/missing/WAND1").c_str());
   zktest::load_script("button 3\nanswer ok \"beim Erstellen der Druckdatei.\"\n");
   EXPECT_EQ(openPrintFile(), nullptr);
-  EXPECT_EQ(PrintFileState, 0);
+  EXPECT_EQ(PrintFileState(), 0);
 }
 
 TEST_F(PrintFileDialog, WaitMessage) {

@@ -97,7 +97,7 @@ class Manager : public PrintList {
   // The names of the list in memory, in order ("+" before a folded heading).
   std::vector<std::string> shown() const {
     std::vector<std::string> out;
-    for (const PrintListNode* n = printList.head; n; n = n->next)
+    for (const PrintListNode* n = printList().head; n; n = n->next)
       out.push_back(std::string(n->expanded ? "" : "+") + Trim_Copy(n->shownName));
     return out;
   }
@@ -108,14 +108,14 @@ class Manager : public PrintList {
     return out;
   }
   PrintListNode* node(const char* name) const {
-    for (PrintListNode* n = printList.head; n; n = n->next)
+    for (PrintListNode* n = printList().head; n; n = n->next)
       if (std::string(Trim_Copy(n->shownName)) == name) return n;
     return nullptr;
   }
   void load(const std::vector<Element>& elements, const char* selected) {
     store(elements);
     loadPrintList();
-    printList.selected = node(selected);
+    printList().selected = node(selected);
   }
   bool scratchExists() { return printFileExists("_QTL.TMP"); }
 };
@@ -144,9 +144,9 @@ TEST_F(Manager, NewHeadingAtTheEnd) {
   load({{false, "Tabelle"}}, "Tabelle");
   PrintListNode* h = addManagerHeading();
   ASSERT_NE(h, nullptr);
-  EXPECT_EQ(printList.tail, h);
-  EXPECT_EQ(printList.selected, h);
-  EXPECT_EQ(printList.count, 2u);
+  EXPECT_EQ(printList().tail, h);
+  EXPECT_EQ(printList().selected, h);
+  EXPECT_EQ(printList().count, 2u);
   EXPECT_EQ(h->listKind, PRINT_LIST_HEADING);
   EXPECT_EQ(h->printed, 1);
   EXPECT_EQ(h->nameAsHeading, 1);
@@ -162,15 +162,15 @@ TEST_F(Manager, DeletingTheLastAndTheOnlyNode) {
   load({{false, "A"}, {false, "B"}}, "B");
   deleteSelectedNode();
   EXPECT_EQ(shown(), (std::vector<std::string>{"A"}));
-  EXPECT_EQ(printList.selected, node("A"));
-  EXPECT_EQ(printList.count, 1u);
+  EXPECT_EQ(printList().selected, node("A"));
+  EXPECT_EQ(printList().count, 1u);
   deleteSelectedNode();
   EXPECT_TRUE(shown().empty());
-  EXPECT_EQ(printList.selected, nullptr);
-  EXPECT_EQ(printList.count, 0u);
-  EXPECT_EQ(printList.deletedCount, 2u);
+  EXPECT_EQ(printList().selected, nullptr);
+  EXPECT_EQ(printList().count, 0u);
+  EXPECT_EQ(printList().deletedCount, 2u);
   deleteSelectedNode();  // nothing selected: nothing happens
-  EXPECT_EQ(printList.deletedCount, 2u);
+  EXPECT_EQ(printList().deletedCount, 2u);
 }
 
 // A folded heading: answered no, its elements come back unfolded at its
@@ -184,8 +184,8 @@ TEST_F(Manager, DeletingAFoldedHeading) {
   zktest::load_script("answer no \"untergeordneten\"\n");
   deleteSelectedNode();
   EXPECT_EQ(shown(), (std::vector<std::string>{"A", "B", "H2", "C"}));
-  EXPECT_EQ(printList.count, 4u);
-  EXPECT_EQ(printList.selected, node("A"));
+  EXPECT_EQ(printList().count, 4u);
+  EXPECT_EQ(printList().selected, node("A"));
   freePrintList();
 
   load(elements, "H1");
@@ -193,9 +193,9 @@ TEST_F(Manager, DeletingAFoldedHeading) {
   zktest::load_script("answer yes \"Elemente ebenfalls\"\n");
   deleteSelectedNode();
   EXPECT_EQ(shown(), (std::vector<std::string>{"H2", "C"}));
-  EXPECT_EQ(printList.count, 2u);
-  EXPECT_EQ(printList.deletedCount, 3u);
-  EXPECT_EQ(printList.selected, node("H2"));
+  EXPECT_EQ(printList().count, 2u);
+  EXPECT_EQ(printList().deletedCount, 3u);
+  EXPECT_EQ(printList().selected, node("H2"));
   EXPECT_TRUE(writeBackPrintList());
   freePrintList();
   EXPECT_EQ(stored(), (std::vector<std::string>{"H2", "C"}));
@@ -234,9 +234,9 @@ TEST_F(Manager, MovesByTheBar) {
     load(numbered(c.count), c.selected);
     moveSelectedNode(c.code);
     EXPECT_EQ(shown(), order(c.count, c.expected));
-    EXPECT_EQ(printList.selected, node(c.selected));
-    EXPECT_EQ(printList.head->previous, nullptr);
-    EXPECT_EQ(printList.tail->next, nullptr);
+    EXPECT_EQ(printList().selected, node(c.selected));
+    EXPECT_EQ(printList().head->previous, nullptr);
+    EXPECT_EQ(printList().tail->next, nullptr);
     freePrintList();
   }
 }
@@ -269,7 +269,7 @@ TEST_F(Manager, ShowingAndPrinting) {
   EXPECT_FALSE(scratchExists());
 
   zw::clear_trace();
-  showOrPrintPrintList(printList.selected, 1);
+  showOrPrintPrintList(printList().selected, 1);
   EXPECT_EQ(traced("oli-print"), 1);
   std::string printLine;
   for (const std::string& line : zw::trace_lines())
@@ -282,7 +282,7 @@ TEST_F(Manager, ShowingAndPrinting) {
   EXPECT_FALSE(scratchExists());
 
   // Nothing printed: nothing written, nothing shown.
-  for (PrintListNode* n = printList.head; n; n = n->next) n->printed = 0;
+  for (PrintListNode* n = printList().head; n; n = n->next) n->printed = 0;
   zw::clear_trace();
   showOrPrintPrintList(nullptr, 0);
   EXPECT_EQ(traced("oli-"), 0);
@@ -300,8 +300,8 @@ TEST_F(Manager, CancelLeavesThePrintSelection) {
   EXPECT_EQ(printListManager(), 0);
   EXPECT_EQ(records(), before);
   EXPECT_EQ(mode, 2);
-  EXPECT_EQ(printList.head, nullptr);
-  EXPECT_EQ(printList.selected, nullptr);
+  EXPECT_EQ(printList().head, nullptr);
+  EXPECT_EQ(printList().selected, nullptr);
   // 860 x 635: 810 x 585 pixels, fitted into the screen.
   ASSERT_EQ(sheetRect.size(), 4u);
   EXPECT_EQ(sheetRect[2] - sheetRect[0], 810);

@@ -58,7 +58,7 @@ class PrintListNodes : public PrintList {
   }
   std::vector<std::string> shown() {
     std::vector<std::string> out;
-    for (PrintListNode* n = printList.head; n; n = n->next) out.push_back(trimmed(n->shownName));
+    for (PrintListNode* n = printList().head; n; n = n->next) out.push_back(trimmed(n->shownName));
     return out;
   }
   static std::string trimmed(const char* t) {
@@ -93,11 +93,11 @@ TEST_F(PrintListNodes, LoadedPositionsAreRenumberedFromTheFirstAtWriteBack) {
                 {PRLT_KEY_ELEMENT, "00000005 00000011", element(11, PRINT_TABLE, "Tab", {}, PRINT_NOT_PRINTED)},
                 {PRLT_KEY_ELEMENT, "00000009 00000012", element(12, PRINT_LINE_GRAPHICS, "Linie", {})}});
   loadPrintList();
-  ASSERT_EQ(printList.count, 3u);
-  EXPECT_EQ(printList.firstPosition, 3u);
-  EXPECT_EQ(printList.selected, printList.head);
+  ASSERT_EQ(printList().count, 3u);
+  EXPECT_EQ(printList().firstPosition, 3u);
+  EXPECT_EQ(printList().selected, printList().head);
   EXPECT_EQ(shown(), (std::vector<std::string>{"Kopf 1", "Tab", "Linie"}));
-  PrintListNode* heading = printList.head;
+  PrintListNode* heading = printList().head;
   EXPECT_EQ(heading->listKind, PRINT_LIST_HEADING);
   EXPECT_EQ(heading->nameAsHeading, 1);
   EXPECT_EQ(std::string(heading->headingText), padded("Kopf 1", 60));
@@ -107,7 +107,7 @@ TEST_F(PrintListNodes, LoadedPositionsAreRenumberedFromTheFirstAtWriteBack) {
   EXPECT_EQ(table->printed, 0);
   EXPECT_EQ(table->missing, PRINT_MISSING_RESULT_CASE | PRINT_MISSING_RESULT_OBJECT) << "no paths";
   EXPECT_EQ(table->next->listKind, PRINT_LIST_LINE_GRAPHIC);
-  EXPECT_EQ(printList.tail, table->next);
+  EXPECT_EQ(printList().tail, table->next);
 
   // Written back unchanged: 3, 4, 5 with the serials kept.
   ASSERT_TRUE(writeBackPrintList());
@@ -116,18 +116,18 @@ TEST_F(PrintListNodes, LoadedPositionsAreRenumberedFromTheFirstAtWriteBack) {
 
   // Reordered, renamed, printed again, one deleted.
   loadPrintList();
-  PrintListNode* kopf = printList.head;
+  PrintListNode* kopf = printList().head;
   PrintListNode* tab = kopf->next;
   PrintListNode* linie = tab->next;
-  printList.head = linie;
+  printList().head = linie;
   linie->previous = nullptr;
   linie->next = tab;
   tab->previous = linie;
   tab->next = nullptr;
-  printList.tail = tab;
-  printList.deletedHead = printList.deletedTail = kopf;
+  printList().tail = tab;
+  printList().deletedHead = printList().deletedTail = kopf;
   kopf->next = kopf->previous = nullptr;
-  printList.deletedCount = 1;
+  printList().deletedCount = 1;
   std::memcpy(tab->shownName, "  Neu", 5);
   tab->printed = 1;
   ASSERT_TRUE(writeBackPrintList());
@@ -140,30 +140,30 @@ TEST_F(PrintListNodes, LoadedPositionsAreRenumberedFromTheFirstAtWriteBack) {
   ASSERT_TRUE(nextPrintListEntry(&c, &e));
   EXPECT_EQ(e.flags, 0u);
   releasePrintListEntry(&e);
-  EXPECT_EQ(printListCounters.count, 2u);
+  EXPECT_EQ(printListCounters().count, 2u);
 }
 
 TEST_F(PrintListNodes, EmptySelectionAndNodesAddedAndDeletedInOneRun) {
   loadPrintList();
-  EXPECT_EQ(printList.count, 0u);
-  EXPECT_EQ(printList.firstPosition, 0u);
-  EXPECT_EQ(printList.selected, nullptr);
+  EXPECT_EQ(printList().count, 0u);
+  EXPECT_EQ(printList().firstPosition, 0u);
+  EXPECT_EQ(printList().selected, nullptr);
   PrintListNode* added = node(PRINT_LIST_HEADING, "Neu");
   added->entry.flags = PRINT_NEW;
   PrintListNode* gone = node(PRINT_LIST_HEADING, "Weg");
   gone->entry.flags = PRINT_NEW;
   // "Weg" removed in the same run: never sent to the file.
-  printList.tail = added;
+  printList().tail = added;
   added->next = nullptr;
   gone->previous = nullptr;
-  printList.deletedHead = printList.deletedTail = gone;
+  printList().deletedHead = printList().deletedTail = gone;
   EXPECT_TRUE(writeBackPrintList());
   freePrintList();
   // The file is made for the new heading alone: no default heading comes
   // with it. It stands at position 0, the first position of the empty list.
   EXPECT_EQ(names(), (std::vector<std::string>{"00000000 00000001 Neu"}));
-  EXPECT_EQ(printListCounters.count, 1u);
-  EXPECT_EQ(printListCounters.lastSerial, 1u);
+  EXPECT_EQ(printListCounters().count, 1u);
+  EXPECT_EQ(printListCounters().lastSerial, 1u);
 }
 
 // Views deleted and moved in the manager: the views that carry the
@@ -179,16 +179,16 @@ TEST_F(PrintListNodes, ProgramNamedViewsAreRenumberedByTheirPlaceAtWriteBack) {
                 {PRLT_KEY_ELEMENT, "00000005 00000005", element(5, PRINT_TABLE, "Druckansicht 5  ", {})},
                 {PRLT_KEY_ELEMENT, "00000006 00000006", element(6, PRINT_TABLE, "Druckansicht 5x", {})}});
   loadPrintList();
-  ASSERT_EQ(printList.count, 6u);
+  ASSERT_EQ(printList().count, 6u);
   // "Druckansicht 2" deleted; the heading folds the rest.
-  PrintListNode* gone = printList.head->next;
-  printList.head->next = gone->next;
-  gone->next->previous = printList.head;
+  PrintListNode* gone = printList().head->next;
+  printList().head->next = gone->next;
+  gone->next->previous = printList().head;
   gone->next = gone->previous = nullptr;
-  printList.deletedHead = printList.deletedTail = gone;
-  printList.deletedCount = 1;
-  --printList.count;
-  toggleFold(printList.head);
+  printList().deletedHead = printList().deletedTail = gone;
+  printList().deletedCount = 1;
+  --printList().count;
+  toggleFold(printList().head);
   ASSERT_TRUE(writeBackPrintList());
   freePrintList();
   loadPrintList();
@@ -207,7 +207,7 @@ TEST_F(PrintListNodes, LoadStopsAtPositionsThatDoNotRise) {
   loadPrintList();
   setPrintListDescribedClearer(nullptr);
   EXPECT_EQ(shown(), std::vector<std::string>{"A"});
-  EXPECT_EQ(printList.selected, printList.head);
+  EXPECT_EQ(printList().selected, printList().head);
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(zw::status_line(),
             "Die Datei der Drucklistenauswahl ist evtl. korrupt.\n"
@@ -222,8 +222,8 @@ TEST_F(PrintListNodes, FoldingMovesTheSectionIntoTheHeading) {
   PrintListNode* h2 = node(PRINT_LIST_HEADING, "H2");
   PrintListNode* h3 = node(PRINT_LIST_HEADING, "H3");
   PrintListNode* c = node(PRINT_LIST_TABLE, "C");
-  EXPECT_EQ(printList.count, 6u);
-  printList.selected = b;
+  EXPECT_EQ(printList().count, 6u);
+  printList().selected = b;
   toggleFold(a);  // no heading: nothing
   EXPECT_EQ(a->expanded, 1);
   toggleFold(h1);
@@ -232,8 +232,8 @@ TEST_F(PrintListNodes, FoldingMovesTheSectionIntoTheHeading) {
   EXPECT_EQ(a->previous, nullptr);
   EXPECT_EQ(b->next, nullptr);
   EXPECT_EQ(h2->previous, h1);
-  EXPECT_EQ(printList.selected, h1);
-  EXPECT_EQ(printList.count, 6u) << "folded nodes still count";
+  EXPECT_EQ(printList().selected, h1);
+  EXPECT_EQ(printList().count, 6u) << "folded nodes still count";
   // A heading followed by a heading folds nothing, but shows as folded.
   toggleFold(h2);
   EXPECT_EQ(h2->expanded, 0);
@@ -241,12 +241,12 @@ TEST_F(PrintListNodes, FoldingMovesTheSectionIntoTheHeading) {
   toggleFold(h2);
   EXPECT_EQ(shown(), (std::vector<std::string>{"H1", "H2", "H3", "C"}));
   // The last section, its last node selected: the heading becomes the tail.
-  printList.selected = c;
+  printList().selected = c;
   toggleFold(h3);
-  EXPECT_EQ(printList.tail, h3);
-  EXPECT_EQ(printList.selected, h3);
+  EXPECT_EQ(printList().tail, h3);
+  EXPECT_EQ(printList().selected, h3);
   toggleFold(h3);
-  EXPECT_EQ(printList.tail, c);
+  EXPECT_EQ(printList().tail, c);
   EXPECT_EQ(c->previous, h3);
   toggleFold(h1);
   EXPECT_EQ(shown(), (std::vector<std::string>{"H1", "A", "B", "H2", "H3", "C"}));
@@ -267,7 +267,7 @@ TEST_F(PrintListNodes, ExportWritesPrintedNodesOrTheChosenOne) {
   node(PRINT_LIST_TABLE, "D");
   toggleFold(h1);
   auto run = [](PrintListNode* only, int& count) {
-    return zktest::capture([&](FILE* f) { EXPECT_TRUE(exportPrintList(f, only, printList.head, false, &count)); });
+    return zktest::capture([&](FILE* f) { EXPECT_TRUE(exportPrintList(f, only, printList().head, false, &count)); });
   };
   int count = 10;
   EXPECT_EQ(run(nullptr, count), printedHeading("H1") + printedHeading("H3"));
@@ -284,7 +284,7 @@ TEST_F(PrintListNodes, ExportWritesPrintedNodesOrTheChosenOne) {
   count = 0;
   EXPECT_EQ(run(b, count), "");
   EXPECT_EQ(count, 1);
-  EXPECT_FALSE(exportPrintList(nullptr, nullptr, printList.head, false, &count));
+  EXPECT_FALSE(exportPrintList(nullptr, nullptr, printList().head, false, &count));
   EXPECT_EQ(count, 1);
   FILE* empty = zktest::stream_with("");
   EXPECT_TRUE(exportPrintList(empty, nullptr, nullptr, false, nullptr));
@@ -346,8 +346,8 @@ TEST_F(PrintListNodes, PicturesSettingsUnpackedAndPackedBack) {
                 {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_PICTURE, "Bild", printerBlock(stored))},
                 {PRLT_KEY_ELEMENT, "00000002 00000002", element(2, PRINT_PICTURE, "Kurz", Bytes(100, 0))}});
   loadPrintList();
-  ASSERT_EQ(printList.count, 2u);
-  PrintListNode* n = printList.head;
+  ASSERT_EQ(printList().count, 2u);
+  PrintListNode* n = printList().head;
   EXPECT_EQ(n->listKind, PRINT_LIST_PICTURE);
   EXPECT_EQ(n->autoSize, 0);
   EXPECT_EQ(n->cut, 0);
@@ -426,7 +426,7 @@ TEST_F(PrintListNodes, WriteBackTriesEveryNode) {
                 {PRLT_KEY_ELEMENT, "00000004 00000002", element(2, PRINT_TABLE, "B", {})},
                 {PRLT_KEY_ELEMENT, "00000006 00000003", element(3, PRINT_TABLE, "C", {})}});
   loadPrintList();
-  ASSERT_EQ(printList.count, 3u);
+  ASSERT_EQ(printList().count, 3u);
   // B's element went meanwhile: its store fails, C is stored all the same.
   const int h = openPrintListFile(true, true);
   ASSERT_EQ(QMUKeyFileDelete(h, PRLT_KEY_ELEMENT, "00000004 00000002"), 0);

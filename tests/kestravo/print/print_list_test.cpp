@@ -8,7 +8,11 @@
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
+#include "kestravo/print/print_file.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/print/print_list_nodes.h"
+#include "kestravo/print/print_shell.h"
+#include "kestravo/state/viewer_state.h"
 #include "prlt_fixture.h"
 #include "platform/desktop/keyfile.h"
 
@@ -21,7 +25,7 @@ const char* const defaultText = "ausgew\x84hlte Grafiken/Tabellen";
 
 TEST_F(PrintList, FreshFileHoldsTheHeaderRecordAndTheDefaultHeading) {
   ASSERT_GE(openPrintListFile(false, true), 0);
-  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_EQ(printSelectionChanged(), 1);
   const size_t n = std::strlen(defaultText);
   Bytes heading = words({1, uint32_t(n)});
   put(heading, text(defaultText, n + 1));
@@ -57,8 +61,8 @@ TEST_F(PrintList, HeaderRecordAndElementHeaderLengths) {
     const int h = openPrintListFile(true, false);
     EXPECT_EQ(h >= 0, c.ok);
     if (c.ok) {
-      EXPECT_EQ(printListCounters.lastSerial, c.want.lastSerial);
-      EXPECT_EQ(printListCounters.count, c.want.count);
+      EXPECT_EQ(printListCounters().lastSerial, c.want.lastSerial);
+      EXPECT_EQ(printListCounters().count, c.want.count);
     }
   }
   // Element headers of fewer than 88 bytes read as zeros (format 1).
@@ -100,8 +104,8 @@ TEST_F(PrintList, StoringKeepsKeyOrderAndCounters) {
     ASSERT_TRUE(storePrintListEntry(&e, i));
     EXPECT_EQ(e.serial, 0u);  // the entry keeps its old serial
   }
-  EXPECT_EQ(printListCounters.count, 11u);
-  EXPECT_EQ(printListCounters.lastSerial, 11u);
+  EXPECT_EQ(printListCounters().count, 11u);
+  EXPECT_EQ(printListCounters().lastSerial, 11u);
   // Swap: element 9 (serial 9) to position 10, element 10 (serial 10) to 9.
   PrintListEntry e;
   QMU_KEYDATA c;
@@ -113,12 +117,12 @@ TEST_F(PrintList, StoringKeepsKeyOrderAndCounters) {
   }
   ASSERT_EQ(all.size(), 11u);
   EXPECT_EQ(all[0].flags, uint32_t(PRINT_NOT_PRINTED));
-  printSelectionChanged = 0;
+  printSelectionChanged() = 0;
   // Unchanged at its own place: only the extra block is written again.
   ASSERT_TRUE(storePrintListEntry(&all[0], all[0].position));
-  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(printSelectionChanged(), 0);
   ASSERT_TRUE(storePrintListEntry(&all[8], 10));
-  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_EQ(printSelectionChanged(), 1);
   ASSERT_TRUE(storePrintListEntry(&all[9], 9));
   // A new element at position 9 takes serial 12; the texts sort 00000009 <
   // 00000010, so position 10 serial 3 sorts after position 9 serial 11.
@@ -130,11 +134,11 @@ TEST_F(PrintList, StoringKeepsKeyOrderAndCounters) {
   // Delete and rename keep the counters' serial.
   all[0].flags |= PRINT_DELETE;
   ASSERT_TRUE(storePrintListEntry(&all[0], 0));
-  EXPECT_EQ(printListCounters.count, 10u);
+  EXPECT_EQ(printListCounters().count, 10u);
   all[0].flags = PRINT_NEW;
   std::strcpy(all[0].name, "Neu");
   ASSERT_TRUE(storePrintListEntry(&all[0], 12));
-  EXPECT_EQ(printListCounters.lastSerial, 12u);
+  EXPECT_EQ(printListCounters().lastSerial, 12u);
   EXPECT_EQ(names().back(), "00000012 00000012 Neu");
   // A rename that changes the name rewrites the header.
   PrintListEntry moved;
@@ -206,8 +210,8 @@ TEST_F(PrintList, DamagedHeaderRecordWithElementsRebuildsTheCounters) {
     if (!header.empty()) r.emplace_back(PRLT_KEY_HEADER, "QTV_PrintList_Header", header);
     writeRecords(r);
     ASSERT_GE(openPrintListFile(false, true), 0);
-    EXPECT_EQ(printListCounters.count, 2u);
-    EXPECT_EQ(printListCounters.lastSerial, 8u);
+    EXPECT_EQ(printListCounters().count, 2u);
+    EXPECT_EQ(printListCounters().lastSerial, 8u);
     ASSERT_TRUE(addHeading("H", nullptr, 0));
     EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000003 A", "00000002 00000008 B",
                                                  "00000003 00000009 H"}));
@@ -301,6 +305,41 @@ TEST_F(PrintList, BlocksIntoFilesAndPathsWithoutReaders) {
   EXPECT_EQ(p.status, PATH_NOT_FOUND);
   EXPECT_EQ(QMUKeyFileSeek(&c, 0, 1), QMUKeyFileSize(&c));
   QMUKeyFileClose(h);
+}
+
+// What a run kept of the print selection goes with it: the next run of the
+// process, on another object, starts without the first run's PRLT handle,
+// counters, list, print-file state and shell hooks, and takes the lock of
+// its own object.
+TEST_F(PrintList, ARunsSelectionStateAndLockGoWithIt) {
+  namespace fs = std::filesystem;
+  const std::string firstLock = dir_ + "/WAND1PRLT.LCK", secondLock = dir_ + "/WAND2PRLT.LCK";
+  {
+    ViewerStateScope run;
+    ASSERT_TRUE(holdPrintSelection());
+    EXPECT_TRUE(fs::exists(firstLock));
+    ASSERT_TRUE(addHeading("Kopf", "Kopf", 1));  // after the default heading of the new file
+    EXPECT_EQ(printListCounters().count, 2u);
+    EXPECT_EQ(printSelectionChanged(), 1);
+    ASSERT_NE(newPrintListNode(), nullptr);
+    PrintFileState() = 2;
+    PrintShellHooks hooks;
+    hooks.screenMode = [] { return 2; };
+    setPrintShellHooks(&hooks);
+  }
+  EXPECT_FALSE(fs::exists(firstLock)) << "the run's end lets go of its lock";
+  EXPECT_TRUE(fs::exists(path_));
+
+  Set_Project_Prefix((dir_ + "/WAND2").c_str());
+  ViewerStateScope next;
+  EXPECT_EQ(printListCounters().count, 0u);
+  EXPECT_EQ(printSelectionChanged(), 0);
+  EXPECT_EQ(printList().head, nullptr);
+  EXPECT_EQ(PrintFileState(), 0);
+  EXPECT_EQ(printShellHooks().screenMode, nullptr);
+  EXPECT_LT(openPrintListFile(true, true), 0) << "WAND2 has no PRLT; the first object's handle is not kept";
+  ASSERT_TRUE(holdPrintSelection());
+  EXPECT_TRUE(fs::exists(secondLock)) << "a second run of the process locks its own object";
 }
 
 }  // namespace

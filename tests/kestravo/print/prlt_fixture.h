@@ -102,8 +102,8 @@ class PrintList : public ::testing::Test {
   // The module forgets its handle and counters.
   void reset() {
     closePrintListFile();
-    printListCounters = PrintListHeader{};
-    printSelectionChanged = 0;
+    printListCounters() = PrintListHeader{};
+    printSelectionChanged() = 0;
   }
   // Writes records into PRLT by a handle of the test's own.
   void writeRecords(const std::vector<std::tuple<int, std::string, Bytes>>& records) {

@@ -112,7 +112,7 @@ TEST_F(ProfileHandover, RequestingAProfileWaitsForTheManagersAnswer) {
   EXPECT_STREQ(answer, "BAUAMT");
   EXPECT_FALSE(exists(temp_ + "/PROFIL"));
   EXPECT_EQ(zktest::read_file(dir_ + "/args"), "TRANSFER|");  // one argument after the path
-  EXPECT_EQ(profileWaitFlag.load(), 0);
+  EXPECT_EQ(profileWaitFlag().load(), 0);
   EXPECT_FALSE(exists(exec_ + "/x"));  // nothing of the directory's name ran
 
   // No answer.
@@ -134,7 +134,7 @@ TEST_F(ProfileHandover, RequestingAProfileWaitsForTheManagersAnswer) {
   // Without EXEC the worker still ends the wait.
   ::unsetenv("EXEC");
   EXPECT_EQ(requestProfile(1), nullptr);
-  EXPECT_EQ(profileWaitFlag.load(), 0);
+  EXPECT_EQ(profileWaitFlag().load(), 0);
 }
 
 TEST_F(ProfileHandover, StartingTheManagerDoesNotWait) {

@@ -41,6 +41,27 @@ std::vector<std::pair<double, double>> Tabelle() {
   return t;
 }
 
+TEST(FundamentZustand, ResetFreesTheStateAndGivesItsStartValues) {
+  {
+    Fundament f;
+    f.Schichten({{2.0, 18.0, 10.0, 30.0, 0.0}});
+    ASSERT_EQ(0, Prepare_Fundament_Daten(&f.d, 3, 1));
+    Set_Massgebende_Kombination(5);
+    ASSERT_GT(Z().anzahl_zeilen, 0);
+  }
+  Reset_Fundament_Zustand();
+  EXPECT_EQ(nullptr, Z().zeilen);
+  EXPECT_EQ(0, Z().anzahl_zeilen);
+  EXPECT_EQ(nullptr, Z().daten.x);
+  EXPECT_EQ(nullptr, Z().abschnitte);
+  EXPECT_EQ(0.0, Z().E_p);
+  EXPECT_EQ(-1, Get_Massgebende_Kombination());
+  EXPECT_EQ(-1, Z().zeilenstart);
+  EXPECT_EQ(1, Z().vorgaben_offen);
+  Reset_Fundament_Zustand();  // a second reset finds nothing to free
+  EXPECT_EQ(nullptr, Z().zeilen);
+}
+
 TEST(FundamentZustand, TakeOverOnceUntilTheFlagIsCleared) {
   Fundament f;
   f.d.y[0] = 2.0;
