@@ -279,7 +279,9 @@ int32_t FEViewLayer::composeName(char* buffer, int32_t size) const {
 
 // ---- reports ----
 
-void FEViewLayer::reportOpenError(int32_t mode) const { toolkit::raiseError(kestravo::VIEWER_ERR_OPEN, mode, label().c_str()); }
+void FEViewLayer::reportOpenError(int32_t mode) const {
+  toolkit::raiseError(kestravo::VIEWER_ERR_OPEN, mode, label().c_str());
+}
 
 void FEViewLayer::reportReadError(int32_t mode) const {
   // A layer still being made has no type yet: its file names it.
