@@ -10,6 +10,7 @@
 #include "kestravo/app/result_categories.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer_list.h"
+#include "kestravo/state/viewer_state.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ std::string categoryPath, prefix;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // What the readers keep for a run (the part being read, the refused
+  // files), for the whole fuzzing run.
+  static kestravo::ViewerStateScope viewer;
   const std::string dir = fuzz::scratch_dir("categories");
   if (dir.empty()) return 0;
   // An empty data directory: the patterns find no result file, whose reading

@@ -24,6 +24,7 @@
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/world.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 
 namespace {
@@ -92,6 +93,9 @@ struct QuietOutput {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // What the readers keep for a run (the part being read, the refused
+  // files), for the whole fuzzing run.
+  static kestravo::ViewerStateScope viewer;
   kestravo::registerViewerErrors();
   toolkit::setErrorHandler(formatAndGoOn);
   directory = fuzz::scratch_dir("results");

@@ -3,6 +3,7 @@
 #include "kestravo/app/frame_labels.h"
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/frame_values.h"
+#include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/object_parts.h"
 #include "kestravo/app/object_results.h"
 #include "kestravo/app/result_catalogue.h"
@@ -13,7 +14,15 @@
 
 namespace kestravo {
 
-FrameMenus frameMenus;
+namespace {
+
+struct FrameMenusPart : RunPart {
+  FrameMenus menus{&graphicViewMenuBar(), &resultSetMenu(), &graphicViewMenuBar()};
+};
+
+}  // namespace
+
+FrameMenus& frameMenus() { return runPart<FrameMenusPart>().menus; }
 
 void installTablePropSlots(AppHooks& h) {
   ui::PropertySlots& slots = appCatalogue().propertySlots();
@@ -29,11 +38,12 @@ void installTablePropSlots(AppHooks& h) {
 void installAppHooks() {
   AppHooks& h = viewerState();
   h.desktopMenuFlag = 1;
-  h.appMenu = frameMenus.menuBar;
+  const FrameMenus& menus = frameMenus();
+  h.appMenu = menus.menuBar;
   h.contextMenuHook = contextMenuHook;
   h.pendingRedrawHook = takePendingRedraw;
   h.pickHook = pickObjectResults;
-  h.resultSetMenu = frameMenus.resultSetMenu;
+  h.resultSetMenu = menus.resultSetMenu;
   installTablePropSlots(h);
   h.resultSetHook = selectResultSetHook;
   h.selectionListHook = selectionListOfGroupHook;
@@ -48,7 +58,7 @@ void installAppHooks() {
 }
 
 void contextMenuHook() {
-  if (frameMenus.contextMenu) ui::showContextMenu(frameMenus.contextMenu);
+  if (ui::ViewMenu* menu = frameMenus().contextMenu) ui::showContextMenu(menu);
 }
 
 }  // namespace kestravo

@@ -13,14 +13,16 @@ namespace kestravo {
 struct AppHooks;
 
 // The menus of the graphic view that the hooks hand to the shell: the menu
-// bar, the result-set menu "Ergebnisse" and the context menu. The module
-// that builds them sets them; null until then.
+// bar, the result-set menu "Ergebnisse" and the context menu.
 struct FrameMenus {
   ui::ViewMenu* menuBar = nullptr;
   ui::ViewMenu* resultSetMenu = nullptr;
   ui::ViewMenu* contextMenu = nullptr;
 };
-extern FrameMenus frameMenus;
+// The current run's choice: at first the graphic view's menu bar (the
+// context menu too, the application having none of its own) and its
+// result-set menu; a run may hand others before the hooks are installed.
+FrameMenus& frameMenus();
 
 // Fills every field of the record that KESTRAVO uses, in one step; the
 // print-list generator's two fields stay as they are. Installing twice

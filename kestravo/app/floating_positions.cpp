@@ -1,6 +1,7 @@
 #include "kestravo/app/floating_positions.h"
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/window/events.h"
 #include "platform/window/movewin.h"
 
@@ -21,17 +22,15 @@ struct Entry {
   int width = 0, height = 0;  // size at the last placement
 };
 
-struct Table {
+// The run's table: every window's places and stacking slot.
+struct Table : RunPart {
   Entry entries[FLOATING_WINDOW_COUNT + 1];
   int nextSlot = 1;
   bool sessionValid = false;
   Table() { entries[FLOATING_RESULT_SETS].slot = 0; }
 };
 
-Table& table() {
-  static Table t;
-  return t;
-}
+Table& table() { return runPart<Table>(); }
 
 bool inRange(int index) { return index >= 0 && index < FLOATING_WINDOW_COUNT; }
 

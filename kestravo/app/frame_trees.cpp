@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/display_lists.h"
@@ -110,11 +111,29 @@ PictureTable& pictureTable() {
 
 // ---- trees -----------------------------------------------------------------------
 
-struct TreeState {
+// Frees a tree with its item records.
+struct TreeDeleter {
+  void operator()(ui::ViewTree* tree) const {
+    ui::ViewTree::clear(tree);
+    delete tree;
+  }
+};
+
+// The object tree where the information menu reads it: that menu is built
+// once for the process with this slot's address, so the slot is the
+// process's; the run's trees set it and clear it when they go.
+ui::ViewTree* shownObjectTree = nullptr;
+
+// The trees, their selections and the walk's state, kept for one run and
+// freed with it.
+struct TreeState : RunPart {
+  ~TreeState();
+  void release();
+
   bool built = false;
   int preparations = 0;
-  ui::ViewTree* objects = nullptr;
-  ui::ViewTree* lines = nullptr;
+  std::unique_ptr<ui::ViewTree, TreeDeleter> objects;
+  std::unique_ptr<ui::ViewTree, TreeDeleter> lines;
   ui::ObjectSelection objectSelection;
   ui::ObjectSelection lineSelection;
   geometry::GeoGroup* pending = nullptr;  // the group whose members are walked now
@@ -122,12 +141,25 @@ struct TreeState {
   ui::TreeItem* beamBranch = nullptr;     // of the tree being walked
   ui::TreeItem* supportBranch = nullptr;
   ui::TreeItem* nodeBranch = nullptr;
+  // The text of the item being answered: the walk copies it once the
+  // callback returns.
+  char itemText[160] = {};
 };
 
-TreeState& trees() {
-  static TreeState state;
-  return state;
+TreeState& trees() { return runPart<TreeState>(); }
+
+// Destroys both trees and selections when they exist.
+void TreeState::release() {
+  if (!built) return;
+  ui::ObjectSelection::destroy(&objectSelection);
+  ui::ObjectSelection::destroy(&lineSelection);
+  if (shownObjectTree == objects.get()) shownObjectTree = nullptr;
+  objects.reset();
+  lines.reset();
+  built = false;
 }
+
+TreeState::~TreeState() { release(); }
 
 // The item the walk made last.
 ui::TreeItem* lastItem(ui::ViewTree* tree) {
@@ -157,7 +189,12 @@ int32_t groupImage(const geometry::Geometric* group) {
   }
 }
 
-char itemText[160];
+// Writes the object's item text into the run's buffer and returns it.
+const char* itemTextOf(const geometry::Geometric* object) {
+  char* text = trees().itemText;
+  treeItemText(object, text, sizeof TreeState::itemText);
+  return text;
+}
 
 // The answers for beams, groups and other objects, shared by both trees:
 // items under the beam branch (or the pending group), and the walk of the
@@ -169,8 +206,7 @@ int memberAnswer(ui::ViewTree* tree, geometry::Geometric* object, int previous, 
   ui::TreeItem* beamParent = t.pending ? nullptr : t.beamBranch;
   if (object->isKindOf(feview::ROFA2DBeam::desc)) {
     if (previous != -1) return -1;
-    treeItemText(object, itemText, sizeof itemText);
-    item->text = itemText;
+    item->text = itemTextOf(object);
     item->value1 = beamTypeImageBase + beamTypeImage(beamSubIndexOf(object), beamTypeOf(object)).index;
     item->flags = 17;
     item->parent = beamParent;
@@ -179,8 +215,7 @@ int memberAnswer(ui::ViewTree* tree, geometry::Geometric* object, int previous, 
   }
   if (object->isKindOf(feview::ROFA2DBeamGroup::desc) || object->isKindOf(feview::ROFA2DBeamFreeGroup::desc)) {
     if (previous == -1) {
-      treeItemText(object, itemText, sizeof itemText);
-      item->text = itemText;
+      item->text = itemTextOf(object);
       item->value1 = groupImage(object);
       item->flags = groupFlags;
       item->parent = beamParent;
@@ -227,13 +262,6 @@ ui::ViewTree* makeTree(const char* title, geometry::GeoGroup* group, ui::TreeIte
   setTreeViewPictures(tree->view, pictureTable().slots, treePictureCount);
   ui::ViewTree::addGroup(tree, nullptr, group, callback, nullptr);
   return tree;
-}
-
-void freeTree(ui::ViewTree*& tree) {
-  if (!tree) return;
-  ui::ViewTree::clear(tree);
-  delete tree;
-  tree = nullptr;
 }
 
 }  // namespace
@@ -325,8 +353,7 @@ int objectTreeItemHook(ui::ViewTree* tree, geometry::Geometric* object, void*, i
   if (object->isKindOf(feview::ROFA2DConstraintNode::desc) || object->isKindOf(feview::ROFA2DNode::desc)) {
     if (previous != -1) return -1;
     const bool support = object->isKindOf(feview::ROFA2DConstraintNode::desc);
-    treeItemText(object, itemText, sizeof itemText);
-    item->text = itemText;
+    item->text = itemTextOf(object);
     item->value1 = support ? 6 : 5;
     item->flags = 17;
     item->parent = support ? t.supportBranch : t.nodeBranch;
@@ -365,10 +392,11 @@ void buildObjectTrees(geometry::GeoGroup* group) {
   prepareTreePictures();
   TreeState& t = trees();
   if (t.built || !group) return;
-  t.objects = makeTree("Objekte", group, objectTreeItemHook);
-  t.lines = makeTree("Linien", group, lineTreeItemHook);
-  ui::ObjectSelection::init(&t.objectSelection, group, t.objects);
-  ui::ObjectSelection::init(&t.lineSelection, group, t.lines);
+  t.objects.reset(makeTree("Objekte", group, objectTreeItemHook));
+  t.lines.reset(makeTree("Linien", group, lineTreeItemHook));
+  shownObjectTree = t.objects.get();
+  ui::ObjectSelection::init(&t.objectSelection, group, t.objects.get());
+  ui::ObjectSelection::init(&t.lineSelection, group, t.lines.get());
   viewerState().objectSelection = viewerState().tableSelection = &t.objectSelection;
   viewerState().lineSelection = &t.lineSelection;
   t.built = true;
@@ -377,19 +405,15 @@ void buildObjectTrees(geometry::GeoGroup* group) {
 void objectTreeHook(geometry::GeoGroup* group) {
   TreeState& t = trees();
   if (t.built) {
-    ui::ObjectSelection::destroy(&t.objectSelection);
-    ui::ObjectSelection::destroy(&t.lineSelection);
-    freeTree(t.objects);
-    freeTree(t.lines);
+    t.release();
     viewerState().objectSelection = viewerState().tableSelection = viewerState().lineSelection = nullptr;
-    t.built = false;
   }
   buildObjectTrees(group);
 }
 
-ui::ViewTree* objectTree() { return trees().objects; }
-ui::ViewTree** objectTreeSlot() { return &trees().objects; }
-ui::ViewTree* lineTree() { return trees().lines; }
+ui::ViewTree* objectTree() { return trees().objects.get(); }
+ui::ViewTree** objectTreeSlot() { return &shownObjectTree; }
+ui::ViewTree* lineTree() { return trees().lines.get(); }
 ui::ObjectSelection* objectTreeSelection() { return trees().built ? &trees().objectSelection : nullptr; }
 ui::ObjectSelection* lineTreeSelection() { return trees().built ? &trees().lineSelection : nullptr; }
 int treePicturePreparations() { return trees().preparations; }

@@ -60,10 +60,12 @@ void buildObjectTrees(geometry::GeoGroup* group);
 // published), then builds them for the group.
 void objectTreeHook(geometry::GeoGroup* group);
 
-// The trees and selections (null before they are built).
+// The run's trees and selections (null before they are built; they go with
+// the run's viewer session).
 ui::ViewTree* objectTree();
-// Where the object tree is kept: the information menu reads the tree
-// through it when the entry is chosen.
+// Where the information menu, built once for the process, reads the object
+// tree when its entry is chosen: the tree the run built last, null when its
+// run has gone.
 ui::ViewTree** objectTreeSlot();
 ui::ViewTree* lineTree();
 ui::ObjectSelection* objectTreeSelection();

@@ -1,6 +1,5 @@
 #include "kestravo/app/graphic_view_menus.h"
 
-#include "kestravo/app/app_hooks.h"
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/legend_windows.h"
@@ -124,10 +123,6 @@ bool build() {
         {"Hilfe", -1, nullptr, helpCommand},
         {"Ende", -1, nullptr, endMenuCommand}},
        barRows);
-  frameMenus.menuBar = &bar;
-  frameMenus.resultSetMenu = &results;
-  // Without a context menu of its own the application shows its menu bar.
-  frameMenus.contextMenu = &bar;
   return true;
 }
 

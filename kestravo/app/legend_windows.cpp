@@ -7,6 +7,7 @@
 
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/floating_window.h"
+#include "kestravo/app/pixel_art.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
@@ -50,16 +51,12 @@ const KindInfo kinds[LEGEND_KIND_COUNT] = {
 // The icon of every legend: a framed sheet with three lines; highlighted
 // inverted. 20 x 20, 3 bytes a row.
 #define R(a, b, c) 0x##a, 0x##b, 0x##c
-const unsigned char legendIcon[60] = {
+constexpr PixelArt<20, 20> legendIcon{{
     R(00, 00, 00), R(7F, FF, E0), R(40, 00, 20), R(40, 00, 20), R(4E, 00, 20), R(4E, FE, 20), R(4E, 00, 20),
     R(40, 00, 20), R(4E, 00, 20), R(4E, F8, 20), R(4E, 00, 20), R(40, 00, 20), R(4E, 00, 20), R(4E, FC, 20),
-    R(4E, 00, 20), R(40, 00, 20), R(40, 00, 20), R(7F, FF, E0), R(00, 00, 00), R(00, 00, 00)};
+    R(4E, 00, 20), R(40, 00, 20), R(40, 00, 20), R(7F, FF, E0), R(00, 00, 00), R(00, 00, 00)}};
 #undef R
-unsigned char legendIconHot[60];
-const bool iconHotMade = [] {
-  for (int i = 0; i < 60; ++i) legendIconHot[i] = static_cast<unsigned char>(~legendIcon[i]);
-  return true;
-}();
+constexpr PixelArt<20, 20> legendIconHot = invertedArt(legendIcon);
 
 // The state of one legend window: the shared window record and the edit
 // button.
@@ -67,7 +64,11 @@ struct Legend {
   FloatingWindow win;
   int button = 0;
 };
-Legend legends[LEGEND_KIND_COUNT];
+// The run's legend windows, one per kind.
+struct LegendPart : RunPart {
+  Legend legends[LEGEND_KIND_COUNT];
+};
+Legend& legendOf(LegendKind kind) { return runPart<LegendPart>().legends[kind]; }
 
 std::string formatted(const char* format, const char* a, const char* b = "", const char* c = "") {
   char text[256];
@@ -211,7 +212,7 @@ void drawContents(LegendKind kind, void* props, int x, int Y) {
   pxView(vx0, vy0, vx1, vy1);
   pxFgc(colour);
   msShCu();
-  if (kind != LEGEND_CONTOURS && legends[kind].button) Change_Activity_PS(legends[kind].button, 1);
+  if (kind != LEGEND_CONTOURS && legendOf(kind).button) Change_Activity_PS(legendOf(kind).button, 1);
   pxFlsh();
 }
 
@@ -234,14 +235,14 @@ void fillList(Legend& l) {
 // ---- the window mechanism ----
 
 void close(LegendKind kind) {
-  closeFloatingWindow(legends[kind].win);
-  legends[kind].button = 0;
+  closeFloatingWindow(legendOf(kind).win);
+  legendOf(kind).button = 0;
 }
 
 // Binds the object and its list and refreshes the object; false without
 // object or list.
 bool bind(LegendKind kind, void* props) {
-  if (!bindFloatingWindow(legends[kind].win, props, listOf(kind, props))) return false;
+  if (!bindFloatingWindow(legendOf(kind).win, props, listOf(kind, props))) return false;
   refreshProps(kind, props);
   return true;
 }
@@ -258,10 +259,10 @@ void openLegend(void* props) {
   constexpr LegendKind kind = LegendKind(K);
   close(kind);
   if (!bind(kind, props)) return;
-  FloatingWindow& w = legends[kind].win;
+  FloatingWindow& w = legendOf(kind).win;
   w.index = kinds[kind].index;
-  w.icon = legendIcon;
-  w.iconHot = legendIconHot;
+  w.icon = legendIcon.bits;
+  w.iconHot = legendIconHot.bits;
   w.build = buildLegend<K>;
   w.redraw = redrawLegend<K>;
   defineFloatingWindow(w);
@@ -270,7 +271,7 @@ void openLegend(void* props) {
 template <int K>
 void refreshLegend(void* props) {
   constexpr LegendKind kind = LegendKind(K);
-  Legend& l = legends[kind];
+  Legend& l = legendOf(kind);
   if (!l.win.open) return;
   if (!bind(kind, props)) {
     close(kind);
@@ -290,7 +291,7 @@ void refreshLegend(void* props) {
 template <int K>
 void buildLegend(int handle) {
   constexpr LegendKind kind = LegendKind(K);
-  Legend& l = legends[kind];
+  Legend& l = legendOf(kind);
   const KindInfo& k = kinds[kind];
   const int h = floatingHeaderHeight();
   const LegendSize size = legendSize(kind, rowsOf(kind, l.win.props), h);
@@ -323,7 +324,7 @@ void buildLegend(int handle) {
 template <int K>
 void redrawLegend(int) {
   constexpr LegendKind kind = LegendKind(K);
-  Legend& l = legends[kind];
+  Legend& l = legendOf(kind);
   if (!l.win.open || !l.win.list) return;
   fillList(l);
   int x = 0, Y = 0;
@@ -338,7 +339,7 @@ void (*const editCommands[LEGEND_KIND_COUNT])() = {editContourPropsCommand, edit
 template <int K>
 int legendEvent(int id) {
   constexpr LegendKind kind = LegendKind(K);
-  Legend& l = legends[kind];
+  Legend& l = legendOf(kind);
   if (id < 0 || !l.win.open) return 0;
   if (id == legendEditId) {
     Push_Move_Win_Prop_Sheet(l.win.handle);
@@ -464,31 +465,31 @@ std::vector<LegendText> frameLegendTexts(const ui::FrameProps& props) {
   return out;
 }
 
-int legendHandle(LegendKind kind) { return legends[kind].win.handle; }
+int legendHandle(LegendKind kind) { return legendOf(kind).win.handle; }
 
 void openContourLegend(ui::ContourProps* props) { openLegend<LEGEND_CONTOURS>(props); }
 void refreshContourLegend(ui::ContourProps* props) { refreshLegend<LEGEND_CONTOURS>(props); }
-bool isContourLegendOpen() { return legends[LEGEND_CONTOURS].win.open; }
+bool isContourLegendOpen() { return legendOf(LEGEND_CONTOURS).win.open; }
 void closeContourLegend() { close(LEGEND_CONTOURS); }
 
 void openDeformationLegend(ui::DeformationProps* props) { openLegend<LEGEND_DEFORMATION>(props); }
 void refreshDeformationLegend(ui::DeformationProps* props) { refreshLegend<LEGEND_DEFORMATION>(props); }
-bool isDeformationLegendOpen() { return legends[LEGEND_DEFORMATION].win.open; }
+bool isDeformationLegendOpen() { return legendOf(LEGEND_DEFORMATION).win.open; }
 void closeDeformationLegend() { close(LEGEND_DEFORMATION); }
 
 void openVectorLegend(ui::VertexGridProps* props) { openLegend<LEGEND_VECTORS>(props); }
 void refreshVectorLegend(ui::VertexGridProps* props) { refreshLegend<LEGEND_VECTORS>(props); }
-bool isVectorLegendOpen() { return legends[LEGEND_VECTORS].win.open; }
+bool isVectorLegendOpen() { return legendOf(LEGEND_VECTORS).win.open; }
 void closeVectorLegend() { close(LEGEND_VECTORS); }
 
 void openNumberLegend(ui::VertexGridProps* props) { openLegend<LEGEND_NUMBERS>(props); }
 void refreshNumberLegend(ui::VertexGridProps* props) { refreshLegend<LEGEND_NUMBERS>(props); }
-bool isNumberLegendOpen() { return legends[LEGEND_NUMBERS].win.open; }
+bool isNumberLegendOpen() { return legendOf(LEGEND_NUMBERS).win.open; }
 void closeNumberLegend() { close(LEGEND_NUMBERS); }
 
 void openFrameLegend(ui::FrameProps* props) { openLegend<LEGEND_LIMIT_LINES>(props); }
 void refreshFrameLegend(ui::FrameProps* props) { refreshLegend<LEGEND_LIMIT_LINES>(props); }
-bool isFrameLegendOpen() { return legends[LEGEND_LIMIT_LINES].win.open; }
+bool isFrameLegendOpen() { return legendOf(LEGEND_LIMIT_LINES).win.open; }
 void closeFrameLegend() { close(LEGEND_LIMIT_LINES); }
 
 void editContourPropsCommand() {

@@ -44,9 +44,7 @@ constexpr int plotOptions = 0xC00;
 // drop-down list): the tree ends above them.
 constexpr int graphicsListLines = 5;
 constexpr int maxPageCount = 8;
-constexpr const char* const pageTexts[maxPageCount] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-
-LineGraphicsScreenState state;
+constexpr char pageTexts[maxPageCount][2] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
 // ---- menus ----
 
@@ -70,18 +68,13 @@ struct Menus {
   }
 };
 
-Menus& menus() {
-  static Menus m;
-  return m;
-}
+// What the screen keeps for one run.
+struct LineGraphicsPart : RunPart {
+  LineGraphicsScreenState state;
+  Menus menus;
+};
 
-// Built before the program starts, as the other menus, with the cut mode's
-// empty tree.
-[[maybe_unused]] const bool builtMenus = [] {
-  menus();
-  state.cutTree = newTreeView();
-  return true;
-}();
+Menus& menus() { return runPart<LineGraphicsPart>().menus; }
 
 // ---- helpers ----
 
@@ -92,7 +85,7 @@ feview::FEViewLineCut* asCut(geometry::GeoGroup* group) {
 
 // The line is a drawn cut not yet among the saved ones.
 bool showsUnsavedCut() {
-  feview::FEViewLineCut* cut = asCut(state.lineGroup);
+  feview::FEViewLineCut* cut = asCut(lineGraphicsScreenState().lineGroup);
   return cut && nextCutNumber(cut) > 0;
 }
 
@@ -101,12 +94,13 @@ int32_t lineRowHasValues(const ui::ViewSelectionListRow* row, geometry::Geometri
   return ui::rowComponentsWithValues(g, row) > 0 ? 1 : -1;
 }
 
-void showEmptyPlot() { assignXYPlot(state.xyView, newEmptyXYPlot()); }
+void showEmptyPlot() { assignXYPlot(lineGraphicsScreenState().xyView, newEmptyXYPlot()); }
 
 // The caption and the list of the pictures per page. Filling the graphics
 // list lets it grow for a moment over the room below it, so they are drawn
 // again afterwards.
 void drawPicturesChoice() {
+  const LineGraphicsScreenState& state = lineGraphicsScreenState();
   const int x = state.picturesTextX, y = state.picturesTextY;
   Forget_Funny_Texts_of_PS(x, y - 1, x + 1, y + 1);
   Draw_Funny_Text_to_PS(x, y, "Bilder pro Seite", 0, 2);
@@ -114,9 +108,10 @@ void drawPicturesChoice() {
 }
 
 // The screen's menu: menu 2 while an unsaved cut is shown.
-ui::ViewMenu* currentMenu() { return state.cutNumber > 0 ? &menus().cut : &menus().lines; }
+ui::ViewMenu* currentMenu() { return lineGraphicsScreenState().cutNumber > 0 ? &menus().cut : &menus().lines; }
 
 void takeLineGroup() {
+  LineGraphicsScreenState& state = lineGraphicsScreenState();
   state.cutNumber = 0;
   if (feview::FEViewLineCut* cut = asCut(state.lineGroup)) state.cutNumber = std::max(nextCutNumber(cut), 0);
   Connect_Menue_to_Property_Sheet(currentMenu());
@@ -144,7 +139,7 @@ bool viewRotation(geometry::Transform3D& out) {
 }
 
 void drawOverview(int x0, int y0, int x1, int y1) {
-  PlotOverview& o = state.overview;
+  PlotOverview& o = lineGraphicsScreenState().overview;
   geometry::GeoGroup* system = viewerState().systemWorld;
   geometry::Transform3D rotation;
   const bool rotated = viewRotation(rotation);
@@ -186,6 +181,7 @@ void drawOverview(int x0, int y0, int x1, int y1) {
 
 // The line highlighted with its marks on the overview.
 void highlightLine() {
+  LineGraphicsScreenState& state = lineGraphicsScreenState();
   PlotOverview& o = state.overview;
   if (o.savedImage) pxStRc(o.savedImage.get());
   if (!state.lineGroup || !viewerState().objectLabelHook) return;
@@ -203,7 +199,8 @@ bool printShownPlot(FILE* file, void* view) { return printXYPlot(file, static_ca
 
 class LineGraphicsContent final : public ResultScreenContent {
  public:
-  LineGraphicsContent() : ResultScreenContent(state) {}
+  LineGraphicsContent() : LineGraphicsContent(lineGraphicsScreenState()) {}
+  explicit LineGraphicsContent(LineGraphicsScreenState& s) : ResultScreenContent(s), state(s) {}
 
   geometry::GeoGroup* shownGroup() const override { return state.lineGroup; }
   void clearShownGroup() override { state.lineGroup = nullptr; }
@@ -333,11 +330,13 @@ class LineGraphicsContent final : public ResultScreenContent {
   }
 
  private:
+  LineGraphicsScreenState& state;
+
   // The overview stands on top of the right column.
   static int overviewLeft() { return screenLayout.workRect.x1 - selectorExtraWidth() - 192; }
   static int overviewBottom() { return screenLayout.workRect.y0 + (2 * (selectorExtraWidth() + 184)) / 3; }
 
-  static void makePlot(ui::ObjectSelection* selection) {
+  void makePlot(ui::ObjectSelection* selection) {
     chooseCurrentRow(state);
     const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
     if (link && link->owner && *link->owner) {
@@ -359,7 +358,7 @@ class LineGraphicsContent final : public ResultScreenContent {
 
   // The plot of the current row through the scratch file; null when it
   // could not be written whole or read.
-  static XYPlot* readPlot() {
+  XYPlot* readPlot() {
     FILE* file = openScratchFile("_QTV.TMP", "w+");
     if (!file) return nullptr;
     const bool written = ui::writeXYPlotFile(file, state.lineGroup, state.currentRow);
@@ -373,7 +372,10 @@ class LineGraphicsContent final : public ResultScreenContent {
 
 }  // namespace
 
-LineGraphicsScreenState::LineGraphicsScreenState() : ResultScreen(noGraphics, graphicsListLines) {}
+LineGraphicsScreenState::LineGraphicsScreenState()
+    : ResultScreen(noGraphics, graphicsListLines), cutTree(newTreeView()) {}
+
+void CutTreeDeleter::operator()(TreeView* tree) const { deleteTreeView(tree); }
 
 PlotOverview::PlotOverview() {
   map.init(geometry::ViewportMap::mirrorY);
@@ -381,7 +383,7 @@ PlotOverview::PlotOverview() {
   drawingRecord.spare = 32;
 }
 
-LineGraphicsScreenState& lineGraphicsScreenState() { return state; }
+LineGraphicsScreenState& lineGraphicsScreenState() { return runPart<LineGraphicsPart>().state; }
 ui::ViewMenu& lineGraphicsMenu() { return menus().lines; }
 ui::ViewMenu& cutLineGraphicsMenu() { return menus().cut; }
 
@@ -396,6 +398,7 @@ void choosePageCount(int top, int bottom, int32_t oldCount, int32_t& pageCount, 
 
 void lineGraphicsScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* lineSelection,
                         geometry::GeoGroup* group) {
+  LineGraphicsScreenState& state = lineGraphicsScreenState();
   state.selectionMode = treeSelection && lineSelection;
   TreeView* tree = nullptr;
   if (state.selectionMode) {
@@ -405,7 +408,7 @@ void lineGraphicsScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection*
     state.helpKey = static_cast<const char*>(treeSelection->tree->data);
   } else {
     if (!group || !state.cutTree) return;
-    tree = state.cutTree;
+    tree = state.cutTree.get();
     state.helpKey = nullptr;
   }
   state.lineGroup = group;
@@ -415,36 +418,39 @@ void lineGraphicsScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection*
   addResultsRow(m.cut, m.results[1], state.resultsMenuRows[1], LINE_MENU_RESULTS);
   enableHelp(m.lines, state.helpKey);
   enableHelp(m.cut, state.helpKey);
-  LineGraphicsContent content;
+  LineGraphicsContent content(state);
   runResultScreen(content, tree, state.selectionMode ? lineSelection : nullptr, group, state.selectionMode);
 }
 
 void runLineGraphics() {
   lineGraphicsScreen(viewerState().lineSelection, viewerState().lineSelection, viewerState().commandGroup);
-  viewerState().commandGroup = state.lineGroup;
+  viewerState().commandGroup = lineGraphicsScreenState().lineGroup;
 }
 
 void runCutLineGraphics() {
-  const ScreenPosition kept = state.saved;
+  const ScreenPosition kept = lineGraphicsScreenState().saved;
   lineGraphicsScreen(nullptr, nullptr, viewerState().cutJustDrawn);
-  state.saved = kept;
+  lineGraphicsScreenState().saved = kept;
 }
 
 // ---- menu actions ----
 
 void printLineGraphics() { printShownView(LineGraphicsContent(), false); }
 void viewLineGraphics() { printShownView(LineGraphicsContent(), true); }
-void printLineGraphicsToSelection() { printShownToSelection(LineGraphicsContent(), state.lineGroup); }
+void printLineGraphicsToSelection() {
+  printShownToSelection(LineGraphicsContent(), lineGraphicsScreenState().lineGroup);
+}
 
 void editLineGraphicsProperties() {
   // The line-graphics properties have no sheet: nothing follows.
   if (ui::XYPlotProps* props = viewerState().xyPlotProps) props->editSheet();
 }
 
-void lineGraphicsHelp() { showScreenHelp(state); }
-void leaveLineGraphics() { leaveScreen(state); }
+void lineGraphicsHelp() { showScreenHelp(lineGraphicsScreenState()); }
+void leaveLineGraphics() { leaveScreen(lineGraphicsScreenState()); }
 
 void saveShownCut() {
+  LineGraphicsScreenState& state = lineGraphicsScreenState();
   if (!saveCutDialog(state.lineGroup, state.cutNumber)) return;
   // The cut may now be among the saved ones: the number and the menu follow.
   takeLineGroup();
@@ -452,14 +458,15 @@ void saveShownCut() {
 
 // ---- session ----
 
-bool writeLineGraphicsScreenState(FILE* file) { return writeScreenPosition(file, state.saved); }
-bool readLineGraphicsScreenState(FILE* file) { return readScreenPosition(file, state.saved); }
+bool writeLineGraphicsScreenState(FILE* file) { return writeScreenPosition(file, lineGraphicsScreenState().saved); }
+bool readLineGraphicsScreenState(FILE* file) { return readScreenPosition(file, lineGraphicsScreenState().saved); }
 
 // ---- tree callback ----
 
 void onLineTreeSelect(TreeView* view, TreeViewItem* item) {
   if (!item) return;
   geometry::Geometric* object = selectTreeItem(view, item);
+  LineGraphicsScreenState& state = lineGraphicsScreenState();
   state.lineGroup = nullptr;
   if (!object || !object->isKindOf(feview::FEViewPosition::desc)) return;  // no plot
   if (geometry::GeoGroup* g = object->asGroup()) state.lineGroup = g;

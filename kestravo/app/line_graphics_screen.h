@@ -42,8 +42,13 @@ struct PlotOverview {
   PlotOverview();
 };
 
+// Frees the cut mode's tree.
+struct CutTreeDeleter {
+  void operator()(TreeView* tree) const;
+};
+
 // The screen's state in the result-screen frame: the line, its plot, the
-// overview and the pictures per page.
+// overview and the pictures per page, kept for the whole run.
 struct LineGraphicsScreenState : ResultScreen {
   LineGraphicsScreenState();
   geometry::GeoGroup* lineGroup = nullptr;  // the line shown, or the cut just drawn
@@ -57,11 +62,16 @@ struct LineGraphicsScreenState : ResultScreen {
   int picturesControl = -1;
   int picturesTextX = 0, picturesTextY = 0;  // the caption of the pictures per page
   bool selectionMode = false;                // false: the cut mode
-  TreeView* cutTree = nullptr;  // the empty tree of the cut mode, made at program start
+  // The empty tree of the cut mode, made with the state (null when memory
+  // was out).
+  std::unique_ptr<TreeView, CutTreeDeleter> cutTree;
 };
+// The current run's state (the run's viewer session owns it).
 LineGraphicsScreenState& lineGraphicsScreenState();
 
-// Menu 1 (the saved lines) and menu 2 (an unsaved cut).
+// Menu 1 (the saved lines) and menu 2 (an unsaved cut): the run's own,
+// built at its first use, since the run adds the rows "Ergebnisse" and
+// enables help by the tree it shows.
 ui::ViewMenu& lineGraphicsMenu();
 ui::ViewMenu& cutLineGraphicsMenu();
 

@@ -61,7 +61,7 @@ int printChoiceDialog(int& lastChoice) {
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 0, 0, "Drucken", 100, 0);
   const int top = y0 + titleHeight;
-  static const char* const comments[4] = {"zum Drucker\nsenden", "im Viewer\neinsehen", "in Druckdatei\neinf\x81gen",
+  static constexpr char comments[4][24] = {"zum Drucker\nsenden", "im Viewer\neinsehen", "in Druckdatei\neinf\x81gen",
                                           "Drucken\nabbrechen"};
   int buttons[4];
   for (int k = 0; k < 4; ++k) {

@@ -22,7 +22,6 @@ ScreenLayout screenLayout = {
 };
 
 int lightColour = 9, orangeColour = 11, cyanColour = 14;
-int markerColour = 0;
 int hatchColour = 7;  // medium grey until the screen set-up reserves one
 
 int& rulerAccentColour = geometry::accentColour;
@@ -33,7 +32,12 @@ PaletteColours colourPalette;
 
 namespace {
 
-const RulerView* rulerView = nullptr;
+// The view the ruler follows in this run (none until the view module
+// installs one).
+struct RulerViewPart : RunPart {
+  const RulerView* view = nullptr;
+};
+const RulerView*& rulerView() { return runPart<RulerViewPart>().view; }
 
 // The first palette index after the sixteen named colours.
 constexpr int hatchColourIndex = 16;
@@ -132,7 +136,8 @@ void setupPalette(bool listGenerator) {
   defineColour(MGREY_CI, 100, 100, 85);
   if (!listGenerator) defineColour(DGREY_CI, 50, 50, 42);
   MENUE_LIN_CI = DGREY_CI;
-  markerColour = GetQMUColor(-21);
+  const int markerColour = GetQMUColor(-21);
+  viewerState().markerColour = markerColour;
   EDIT_BG_CI = lightColour;
   INFO_FG_CI = BLACK_CI;
   INFO_BG_CI = BUTTON_CI;
@@ -244,13 +249,13 @@ void handSheetBase() {
 // The installed view's model point of a pixel, and pixel of a model point.
 std::pair<float, float> viewModelOf(int px, int py) {
   float x = 0, y = 0;
-  rulerView->pixelToModel(px, py, &x, &y);
+  rulerView()->pixelToModel(px, py, &x, &y);
   return {x, y};
 }
 
 std::pair<int, int> viewPixelOf(float x, float y) {
   int px = 0, py = 0;
-  rulerView->modelToPixel(x, y, &px, &py);
+  rulerView()->modelToPixel(x, y, &px, &py);
   return {px, py};
 }
 
@@ -261,12 +266,12 @@ void handRulerViewport() {
   viewerState().pictureRect = {p.x0, p.y0, p.x1, p.y1};
   note("Set_Lineal_Viewport", {16, double(p.x0), double(p.y0), double(p.x1), double(p.y1)});
   Set_Lineal_Viewport(16, p.x0, p.y0, p.x1, p.y1);
-  if (rulerView) rulerView->fitToRulerViewport();
+  if (const RulerView* view = rulerView()) view->fitToRulerViewport();
 }
 
 }  // namespace
 
-void setRulerView(const RulerView* view) { rulerView = view; }
+void setRulerView(const RulerView* view) { rulerView() = view; }
 
 void layoutScreen() {
   layoutRectangles();
@@ -378,19 +383,19 @@ int addModeSelector(int id) {
 }
 
 float rulerPixelToModelX(int px) {
-  return rulerView ? viewModelOf(px, 0).first : float(px + screenLayout.pictureRect.x0);
+  return rulerView() ? viewModelOf(px, 0).first : float(px + screenLayout.pictureRect.x0);
 }
 
 float rulerPixelToModelY(int py) {
-  return rulerView ? viewModelOf(0, py).second : float(screenLayout.pictureRect.y1 - py);
+  return rulerView() ? viewModelOf(0, py).second : float(screenLayout.pictureRect.y1 - py);
 }
 
 int rulerModelToPixelX(float x) {
-  return rulerView ? viewPixelOf(x, 0).first : int(x - screenLayout.pictureRect.x0);
+  return rulerView() ? viewPixelOf(x, 0).first : int(x - screenLayout.pictureRect.x0);
 }
 
 int rulerModelToPixelY(float y) {
-  return rulerView ? viewPixelOf(0, y).second : int(screenLayout.pictureRect.y1 - y);
+  return rulerView() ? viewPixelOf(0, y).second : int(screenLayout.pictureRect.y1 - y);
 }
 
 void screenSaverHook() { Play_Balls(); }

@@ -44,9 +44,10 @@ struct ScreenLayout {
 };
 extern ScreenLayout screenLayout;
 
-// Palette indices of the program's own colours and its colour tables.
+// Palette indices of the program's own colours and its colour tables (the
+// marker colour, desktop colour -21, goes into the run's viewer state,
+// where the screen primitives read it).
 extern int lightColour, orangeColour, cyanColour;
-extern int markerColour;       // desktop colour -21
 // The palette colour reserved for the hatched areas of the limit-line
 // diagrams (the screen set-up defines it).
 extern int hatchColour;

@@ -17,14 +17,9 @@
 
 namespace kestravo {
 
-int infoFieldsCreated = 0;
-ui::ViewInfoRowList infoFields;
-
 namespace {
 
 BusyBracket busyBracket;
-
-ui::ViewInfoRow statusFields[6];
 
 constexpr int statusSpinner = 0;
 constexpr int spinnerSize = 21;
@@ -58,15 +53,15 @@ void buildStatusPanel() {
   } places[6] = {{r - 489, t + 56, r - 289, t + 69, 4098},  {r - 285, t + 56, r - 85, t + 69, 4098},
                  {r - 489, t + 72, r - 289, t + 85, 4098},  {r - 285, t + 72, r - 85, t + 85, 4098},
                  {r - 489, t + 88, r - 85, t + 104, 4096},  {r - 489, t + 107, r - 85, t + 123, 4096}};
+  InfoFieldPart& fields = runPart<InfoFieldPart>();
   for (int k = 0; k < 6; ++k) {
     const auto& p = places[k];
     // Fields made before (here or by a tool bar) are moved, the others made.
-    if (ui::ViewInfoRow* field = infoFields.field(k))
+    if (ui::ViewInfoRow* field = fields.list.field(k))
       field->move(p.x0, p.y0, p.x1, p.y1);
     else
-      infoFields.addNew(statusFields[k], p.x0, p.y0, p.x1, p.y1, p.font, 1, INFO_FG_CI, INFO_BG_CI);
+      fields.list.addNew(fields.panelFields[k], p.x0, p.y0, p.x1, p.y1, p.font, 1, INFO_FG_CI, INFO_BG_CI);
   }
-  infoFieldsCreated = 1;
   for (int n = 1; n <= 6; ++n) showInfoField(n, nullptr);
 }
 
@@ -77,8 +72,10 @@ void closeStatusPanel() {
   viewerSession().statusPanelDefined = 0;
 }
 
+ui::ViewInfoRowList& infoFields() { return runPart<InfoFieldPart>().list; }
+
 void showInfoField(int n, const char* text) {
-  if (const ui::ViewInfoRow* field = infoFields.field(n - 1)) field->drawText(text);
+  if (const ui::ViewInfoRow* field = infoFields().field(n - 1)) field->drawText(text);
 }
 
 ResultSetInfo resultSetInfo(const geometry::Geometric& resultSet, const toolkit::ClassDesc* categoryClass) {

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/info_fields.h"
 
 namespace geometry {
@@ -36,10 +37,16 @@ void endBusy();
 void busyTick();
 bool isBusy();
 
-// The info fields have been made (they live for the rest of the run).
-extern int infoFieldsCreated;
-// The info-field list and the six fields it is made of.
-extern ui::ViewInfoRowList infoFields;
+// The run's info fields: the list the panel and the tool bars place them
+// in, and the fields themselves, whichever of the two made them first (the
+// list points into them, so they come and go together with the run).
+struct InfoFieldPart : RunPart {
+  ui::ViewInfoRowList list;
+  ui::ViewInfoRow panelFields[6];
+  ui::ViewInfoRow toolBarFields[4];
+};
+// The current run's info-field list.
+ui::ViewInfoRowList& infoFields();
 
 void buildStatusPanel();
 void closeStatusPanel();

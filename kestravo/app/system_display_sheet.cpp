@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/system_props.h"
 #include "platform/window/copy_action.h"
@@ -67,7 +68,11 @@ constexpr int boxCount = int(sizeof boxes / sizeof boxes[0]);
 constexpr int beamLabelBoxes[] = {0, 1, 2};
 constexpr int materialBox = 3;
 
-ui::SheetCentre systemSheetCentre;
+// Where the sheet was left in this run: it opens there again.
+struct SheetPlace : RunPart {
+  ui::SheetCentre centre;
+};
+ui::SheetCentre& systemSheetCentre() { return runPart<SheetPlace>().centre; }
 
 class SystemSheet {
  public:
@@ -109,7 +114,7 @@ class SystemSheet {
 
  private:
   void build() {
-    const ui::SheetRect r = ui::placeSheet(systemSheetCentre, sheetWidth / 2, sheetHeight / 2,
+    const ui::SheetRect r = ui::placeSheet(systemSheetCentre(), sheetWidth / 2, sheetHeight / 2,
                                            sheetWidth - 1 - sheetWidth / 2, sheetHeight - 1 - sheetHeight / 2);
     const int x0 = r.x0, y0 = r.y0;
     Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Systemdarstellung", boxCount + 6, 1);
@@ -138,8 +143,9 @@ class SystemSheet {
 
   void close() {
     Undefine_Prop_Sheet();
-    systemSheetCentre.x += dx_;
-    systemSheetCentre.y += dy_;
+    ui::SheetCentre& centre = systemSheetCentre();
+    centre.x += dx_;
+    centre.y += dy_;
   }
 
   // The check boxes and the list from the two words; a beam style that is no

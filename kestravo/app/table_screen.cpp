@@ -33,8 +33,6 @@ constexpr int firstControlId = 21;
 constexpr int tableListLines = 5;
 constexpr const char* noTable = "keine Tabelle";
 
-TableScreenState state;
-
 // ---- menu ----
 
 void printTableCommand() { printTable(); }
@@ -52,13 +50,13 @@ struct Menus {
   }
 };
 
-Menus& menus() {
-  static Menus m;
-  return m;
-}
+// What the screen keeps for one run.
+struct TableScreenPart : RunPart {
+  TableScreenState state;
+  Menus menus;
+};
 
-// Built before the program starts, as the other menus.
-[[maybe_unused]] const ui::ViewMenu* const builtMenu = &tableScreenMenu();
+Menus& menus() { return runPart<TableScreenPart>().menus; }
 
 // ---- helpers ----
 
@@ -71,6 +69,7 @@ geometry::GeoGroup* checkedOrRoot(ui::ObjectSelection* s) {
 // no group), else the selection's checked group or root.
 void updateTableProps(ui::TableProps* props, ui::ObjectSelection* selection) {
   if (!props) return;
+  const TableScreenState& state = tableScreenState();
   if (state.treeGroup) {
     geometry::GeoGroup* picked = nullptr;
     if (state.pickedObject) picked = state.pickedObject->asGroup() ? state.pickedObject->asGroup() : state.treeGroup;
@@ -85,20 +84,21 @@ int32_t rowHasValues(const ui::ViewSelectionListRow* row, geometry::Geometric* g
 }
 
 // The table view shows an empty table.
-void showEmptyTable() { assignOLITable(state.tableView, newEmptyOLITable()); }
+void showEmptyTable() { assignOLITable(tableScreenState().tableView, newEmptyOLITable()); }
 
 int tableOptions() {
-  return 0xE00 | (getSearchButtonsFont(state.searchButtons) == 1 ? OLI_TABLE_LARGE_FONT : 0);
+  return 0xE00 | (getSearchButtonsFont(tableScreenState().searchButtons.get()) == 1 ? OLI_TABLE_LARGE_FONT : 0);
 }
 
 void search(bool forward) {
+  TableScreenState& state = tableScreenState();
   if (forward) state.searchFlags |= 2;
   else state.searchFlags &= ~2;
-  if (selectOLITableString(state.searchField, state.tableView, state.searchFlags))
+  if (selectOLITableString(state.searchField.get(), state.tableView, state.searchFlags))
     state.flags |= SCREEN_REDRAW;  // the row found, scrolled into view
   else
-    SearchButtonsNotFoundMessage(state.searchButtons);
-  redrawSearchButtons(state.searchButtons);
+    SearchButtonsNotFoundMessage(state.searchButtons.get());
+  redrawSearchButtons(state.searchButtons.get());
 }
 
 bool printShownTable(FILE* file, void* view) { return printOLITable(file, static_cast<OLITable*>(view)) == 1; }
@@ -107,7 +107,8 @@ bool printShownTable(FILE* file, void* view) { return printOLITable(file, static
 
 class TableContent final : public ResultScreenContent {
  public:
-  TableContent() : ResultScreenContent(state) {}
+  TableContent() : TableContent(tableScreenState()) {}
+  explicit TableContent(TableScreenState& s) : ResultScreenContent(s), state(s) {}
 
   geometry::GeoGroup* shownGroup() const override { return state.treeGroup; }
   void clearShownGroup() override { state.treeGroup = nullptr; }
@@ -136,7 +137,7 @@ class TableContent final : public ResultScreenContent {
     searchInfo.help_key = state.helpKey;
     searchInfo.first_id = firstControlId;
     SearchButtonsOut searchOut;
-    if (!getSearchButtonsInfo(state.searchButtons, &searchInfo, &searchOut)) return false;
+    if (!getSearchButtonsInfo(state.searchButtons.get(), &searchInfo, &searchOut)) return false;
     state.searchHeight = searchOut.height;
     state.searchIds = searchOut.ids;
     column.left = treeLeft();
@@ -167,7 +168,7 @@ class TableContent final : public ResultScreenContent {
 
   void addControls() override {
     const PixelRect& work = screenLayout.workRect;
-    activateSearchButtons(state.searchButtons);
+    activateSearchButtons(state.searchButtons.get());
     Draw_Funny_Line_to_PS(1, work.x0, work.y0 - 1, work.x1, work.y0 - 1);
     Draw_Funny_Line_to_PS(1, work.x0, work.y0 + state.searchHeight, work.x1, work.y0 + state.searchHeight);
     activateOLITable(state.tableView);
@@ -228,7 +229,7 @@ class TableContent final : public ResultScreenContent {
   }
 
   bool ownControlFirst(int id, int dx, int dy) override {
-    SearchButtons* bar = state.searchButtons;
+    SearchButtons* bar = state.searchButtons.get();
     if (getSearchButtonsButton(bar, id) < firstControlId) return false;
     const int b = updateSearchButtons(bar, dx, dy, id) - firstControlId;
     switch (b) {
@@ -272,7 +273,7 @@ class TableContent final : public ResultScreenContent {
 
   void deactivate() override {
     deactivateOLITable(state.tableView);
-    deactivateSearchButtons(state.searchButtons);
+    deactivateSearchButtons(state.searchButtons.get());
   }
 
   void release() override {
@@ -283,13 +284,17 @@ class TableContent final : public ResultScreenContent {
 
  private:
   static int treeLeft() { return screenLayout.workRect.x1 - selectorExtraWidth() - 192; }
+  TableScreenState& state;
 };
 
 }  // namespace
 
 TableScreenState::TableScreenState() : ResultScreen(noTable, tableListLines) {}
 
-TableScreenState& tableScreenState() { return state; }
+void SearchBarDeleter::operator()(SearchButtons* bar) const { deleteSearchButtons(bar); }
+void SearchBarDeleter::operator()(EditList* field) const { deleteEditList(field); }
+
+TableScreenState& tableScreenState() { return runPart<TableScreenPart>().state; }
 
 ui::ViewMenu& tableScreenMenu() { return menus().bar; }
 
@@ -302,52 +307,54 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
   clearTreeViewSelection(tree);
   saveTreeViewElementState(tree, 8);
   clearTreeViewItemState(tree, -1, 0, 8);
+  TableScreenState& state = tableScreenState();
   state.treeGroup = group;
   state.pickedObject = nullptr;
   if (!state.searchButtons) {
-    state.searchField = newEditList(15, 10);
-    state.searchButtons = newSearchButtons(state.searchField, 15, 10);
-    setSearchButtonsFont(state.searchButtons, 1);
+    state.searchField.reset(newEditList(15, 10));
+    state.searchButtons.reset(newSearchButtons(state.searchField.get(), 15, 10));
+    setSearchButtonsFont(state.searchButtons.get(), 1);
   }
   state.helpKey = static_cast<const char*>(treeSelection->tree->data);
   ui::ViewMenu& menu = tableScreenMenu();
   enableHelp(menu, state.helpKey);
   addResultsRow(menu, menus().results, state.resultsMenuRow, TABLE_MENU_RESULTS);
-  TableContent content;
+  TableContent content(state);
   runResultScreen(content, tree, tableSelection, group, group != nullptr);
 }
 
 void runTableScreen() {
   tableScreen(viewerState().objectSelection, viewerState().tableSelection, viewerState().commandGroup);
-  viewerState().commandGroup = state.treeGroup;
+  viewerState().commandGroup = tableScreenState().treeGroup;
 }
 
 // ---- menu actions ----
 
 void printTable() { printShownView(TableContent(), false); }
 void viewTable() { printShownView(TableContent(), true); }
-void printTableToSelection() { printShownToSelection(TableContent(), state.treeGroup); }
+void printTableToSelection() { printShownToSelection(TableContent(), tableScreenState().treeGroup); }
 
 void editTableProperties() {
   ui::TableProps* props = viewerState().tableProps;
   if (!props || !props->showSheet()) return;
   props->refresh();
-  state.flags |= SCREEN_MAKE_VIEW;
+  tableScreenState().flags |= SCREEN_MAKE_VIEW;
 }
 
-void tableScreenHelp() { showScreenHelp(state); }
-void leaveTableScreen() { leaveScreen(state); }
+void tableScreenHelp() { showScreenHelp(tableScreenState()); }
+void leaveTableScreen() { leaveScreen(tableScreenState()); }
 
 // ---- session ----
 
-bool writeTableScreenState(FILE* file) { return writeScreenPosition(file, state.saved); }
-bool readTableScreenState(FILE* file) { return readScreenPosition(file, state.saved); }
+bool writeTableScreenState(FILE* file) { return writeScreenPosition(file, tableScreenState().saved); }
+bool readTableScreenState(FILE* file) { return readScreenPosition(file, tableScreenState().saved); }
 
 // ---- tree callback ----
 
 void onTableTreeSelect(TreeView* view, TreeViewItem* item) {
   if (!item) return;
   geometry::Geometric* object = selectTreeItem(view, item);
+  TableScreenState& state = tableScreenState();
   state.treeGroup = nullptr;
   state.pickedObject = object;
   if (!object) return;

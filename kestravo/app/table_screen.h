@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "kestravo/app/result_screen_frame.h"
 #include "kestravo/state/viewer_state.h"
@@ -22,25 +23,35 @@ namespace kestravo {
 // Command id of the screen's row "Ergebnisse".
 enum : int32_t { TABLE_MENU_RESULTS = 106 };
 
+// Frees the search bar and its field (the bar does not own the field).
+struct SearchBarDeleter {
+  void operator()(SearchButtons* bar) const;
+  void operator()(EditList* field) const;
+};
+
 // The screen's state in the result-screen frame: the element's group and
 // picked object, the table view and the search bar (kept for the whole run,
-// so that a later visit finds the search bar of the last).
+// so that a later visit finds the search bar of the last; made at the first
+// visit, freed with the run).
 struct TableScreenState : ResultScreen {
   TableScreenState();
   geometry::GeoGroup* treeGroup = nullptr;      // the group the tables are made for
   geometry::Geometric* pickedObject = nullptr;  // the picked object itself; null for the system world
-  OLITable* tableView = nullptr;
-  SearchButtons* searchButtons = nullptr;
-  EditList* searchField = nullptr;
+  OLITable* tableView = nullptr;                // made per visit, freed on leaving
+  std::unique_ptr<EditList, SearchBarDeleter> searchField;
+  std::unique_ptr<SearchButtons, SearchBarDeleter> searchButtons;  // goes before its field
   int32_t searchFlags = 0;                      // bit 2: the search direction
   ui::ViewMenuRow* resultsMenuRow = nullptr;
   int searchIds = 0;                            // the ids of the search bar
   int searchHeight = 0;
 };
+// The current run's state (the run's viewer session owns it).
 TableScreenState& tableScreenState();
 
 // The screen's menu ("Eigenschaften", "Ausgabe", "Druckauswahl", "Hilfe",
-// "Ende Tabellen", and "Ergebnisse" once the application has a main menu).
+// "Ende Tabellen", and "Ergebnisse" once the application has a main menu):
+// the run's own, built at its first use, since the run adds the row
+// "Ergebnisse" and enables help by the tree it shows.
 ui::ViewMenu& tableScreenMenu();
 
 // The screen with the graphic view's object selection and the command group

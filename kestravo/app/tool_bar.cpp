@@ -31,7 +31,14 @@ namespace kestravo {
 
 namespace {
 
-ToolBarState bar;
+// What the tool bar keeps for one run: its controls, scroll origins and 3D
+// switch, and whether the scroll area is being set to the picture drawn
+// (its reports then are no moves of the user).
+struct ToolBarPart : RunPart {
+  ToolBarState state;
+  bool followingPicture = false;
+};
+ToolBarPart& toolBar() { return runPart<ToolBarPart>(); }
 
 constexpr int buttonStep = 37;     // command and view buttons, left to right
 constexpr int buttonSize = 35;     // their faces in the picture strips
@@ -45,13 +52,7 @@ constexpr int frameWidth = 2;
 const PS_RASTER commandFace{buttonSize, buttonSize, 0, nullptr, -1};
 const PS_RASTER rotationFace{12, 12, 0, nullptr, -1};
 
-ui::ViewInfoRow toolFields[4];
-
 view::ViewProps* currentView() { return viewerState().currentView; }
-
-// The scroll area is being set to the picture drawn: its reports are no
-// moves of the user.
-bool followingPicture = false;
 
 void drawStrip(const char* file, int x0, int y0, int x1, int y1) {
   pxDrawTransparentDIB(file, x0, y0, x1, y1, 210, -1, 192, 192, 192);
@@ -59,6 +60,7 @@ void drawStrip(const char* file, int x0, int y0, int x1, int y1) {
 
 // The six command buttons from (x0, y0 + 2), their faces from the strip.
 void addCommandButtons(const ToolBarButtons* in) {
+  ToolBarState& bar = toolBar().state;
   const PixelPoint at = toolButtonPosition(0);
   const int activities[6] = {in ? in->properties : 1,    in ? in->print : 1,
                              in ? in->loadPrintView : 1, in ? in->printListManager : 1,
@@ -77,15 +79,15 @@ void addCommandButtons(const ToolBarButtons* in) {
 void placeInfoFields() {
   const PixelRect& area = screenLayout.statusRect;
   const int width = (area.x1 - area.x0 + 1 - 6) / 4;
+  InfoFieldPart& fields = runPart<InfoFieldPart>();
   for (int k = 0; k < 4; ++k) {
     const int x0 = area.x0 + k * (width + 2);
     const int x1 = k == 3 ? area.x1 : x0 + width - 1;
-    if (ui::ViewInfoRow* field = infoFields.field(k))
+    if (ui::ViewInfoRow* field = fields.list.field(k))
       field->move(x0, area.y0, x1, area.y1);
     else
-      infoFields.addNew(toolFields[k], x0, area.y0, x1, area.y1, 4098, 1, INFO_FG_CI, INFO_BG_CI);
+      fields.list.addNew(fields.toolBarFields[k], x0, area.y0, x1, area.y1, 4098, 1, INFO_FG_CI, INFO_BG_CI);
   }
-  infoFieldsCreated = 1;
   refreshInfoFields();
 }
 
@@ -122,6 +124,7 @@ void greyOut(int x0, int y0, int x1, int y1) {
 // The rotation control turns the view about its centre; a plan view has
 // no angle to turn, so there it is greyed and does not take clicks.
 void addRotationControl(const ToolBarPlaces& places) {
+  ToolBarState& bar = toolBar().state;
   const int x = places.rotation.x, y = places.rotation.y;
   const bool turnable = bar.threeDFlag;
   drawStrip("qtvrot3d.bmp", x - 47, y, x - 8, y + 39);
@@ -146,6 +149,7 @@ void addRotationControl(const ToolBarPlaces& places) {
 }
 
 void addZoomButtons(const ToolBarPlaces& places) {
+  ToolBarState& bar = toolBar().state;
   const int x = places.rotation.x, y = places.rotation.y;
   int* ids[4] = {&bar.zoomAutomatic, &bar.zoomBack, &bar.zoomRectangle, &bar.objectSelection};
   for (int k = 0; k < 4; ++k) {
@@ -161,6 +165,7 @@ void scrollAreaDraw(int, int sx, int sy, int, int, int, int, void*) { scrollArea
 
 // Scroll pan: the model window follows the scroll origin.
 void scrollPan() {
+  ToolBarState& bar = toolBar().state;
   view::ViewProps* view = currentView();
   if (bar.appliedX == bar.currentX && bar.appliedY == bar.currentY) return;
   if (view && view->scene && bar.scrollArea >= 0) {
@@ -239,6 +244,7 @@ const SwitchColourSet colourSets[4] = {
 };
 
 void drawSwitchIcon() {
+  ToolBarState& bar = toolBar().state;
   static SwitchIcon plan = makePlanIcon(), cube = makeCubeIcon();
   SwitchIcon& icon = bar.threeDFlag ? cube : plan;
   icon.colour(switchColourSet(bar.threeDFlag ? SWITCH_3D : SWITCH_PLAN));
@@ -259,7 +265,7 @@ void dropDeformedDisplay(view::ViewProps* view) {
 
 }  // namespace
 
-const ToolBarState& toolBarState() { return bar; }
+const ToolBarState& toolBarState() { return toolBar().state; }
 int toolBarFixedWidth() { return stripWidth + modeSelectorWidth(); }
 int toolBarIdentification() { return 222; }
 
@@ -304,6 +310,7 @@ ScrollGeometry scrollGeometry(const PixelRect& drawn, const PixelRect& area) {
 }
 
 void buildToolBar() {
+  ToolBarState& bar = toolBar().state;
   const PixelRect& s = screenLayout.screenRect;
   const PixelRect& p = screenLayout.pictureRect;
   Set_NoFrameFlag_to_Next_PropSheet();
@@ -357,6 +364,7 @@ void buildToolBar() {
 }
 
 void tearDownToolBar() {
+  ToolBarState& bar = toolBar().state;
   if (!bar.built) return;
   Hide_Really_All_Move_Wins();
   ui::stopSpinner(toolSpinner);
@@ -373,6 +381,7 @@ void tearDownToolBar() {
 }
 
 int toolBarAction(int id) {
+  ToolBarState& bar = toolBar().state;
   if (!bar.built) return 0;
   view::ViewProps* view = currentView();
   if (id == bar.horizontalSlider || id == bar.verticalSlider) {
@@ -408,6 +417,7 @@ int toolBarAction(int id) {
 }
 
 void buildCompactToolBar(const ToolBarButtons* in, ToolBarButtons* out) {
+  ToolBarState& bar = toolBar().state;
   addCommandButtons(in);
   bar.modeSelector = addModeSelector(0);
   if (!in || in->modeSelector) drawSelector();
@@ -425,6 +435,7 @@ void buildCompactToolBar(const ToolBarButtons* in, ToolBarButtons* out) {
 }
 
 void rotateControl(float dElevation, float dAzimuth) {
+  ToolBarState& bar = toolBar().state;
   view::ViewProps* view = currentView();
   if (!view || !view->scene || !view->systemProps) return;
   view::ViewScene& scene = *view->scene;
@@ -459,6 +470,8 @@ void rotateControl(float dElevation, float dAzimuth) {
 }
 
 void updateViewScrollArea() {
+  ToolBarPart& part = toolBar();
+  ToolBarState& bar = part.state;
   view::ViewProps* view = currentView();
   if (!view || !view->scene || bar.scrollArea < 0) return;
   geometry::Vector2D min, max;
@@ -476,11 +489,11 @@ void updateViewScrollArea() {
   // the new size first): none of them is a move by the user, so none may
   // preview or pan the picture just drawn. The origin it settles on is
   // the applied one.
-  followingPicture = true;
+  part.followingPicture = true;
   Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, g.width, g.height);
   Set_Scrollable_Area_PS(bar.scrollArea, g.originX, g.originY);
   Refresh_Scrollable_Area_PS(bar.scrollArea);
-  followingPicture = false;
+  part.followingPicture = false;
   int x = g.originX, y = g.originY;
   Inquire_Scrollable_Area_PS(bar.scrollArea, &x, &y);
   bar.appliedX = bar.currentX = x;
@@ -488,7 +501,9 @@ void updateViewScrollArea() {
 }
 
 void scrollAreaMoved(int reset, int x, int y) {
-  if (reset || followingPicture) {
+  ToolBarPart& part = toolBar();
+  ToolBarState& bar = part.state;
+  if (reset || part.followingPicture) {
     bar.appliedX = bar.currentX = x;
     bar.appliedY = bar.currentY = y;
     return;
@@ -506,15 +521,17 @@ void scrollAreaMoved(int reset, int x, int y) {
     previewSceneAt(view, bar.appliedX - x, bar.appliedY - y);
 }
 
-void set3DViewFlag(int value) { bar.threeDFlag = value == 1; }
+void set3DViewFlag(int value) { toolBar().state.threeDFlag = value == 1; }
 
 void set3DSwitchModes(int planeMode, int planMode, int freeMode) {
+  ToolBarState& bar = toolBar().state;
   bar.planeMode = planeMode;
   bar.planMode = planMode;
   bar.freeMode = freeMode;
 }
 
 void switch3DView(int on, int activity) {
+  ToolBarState& bar = toolBar().state;
   bar.threeDFlag = on == 1;
   if (activity == 1) bar.switchActivity = 1;
   else if (activity == 2) bar.switchActivity = 0;
@@ -547,6 +564,7 @@ void copySettingsAction() {
 }
 
 void setViewerModeWithSelector(int mode, int activity) {
+  ToolBarState& bar = toolBar().state;
   viewerSession().viewerMode = mode;
   if (bar.built && bar.modeSelector >= 0) Change_Activity_PS(bar.modeSelector, activity);
 }

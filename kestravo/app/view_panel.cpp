@@ -8,6 +8,7 @@
 
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/floating_window.h"
+#include "kestravo/app/pixel_art.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/geo_group.h"
@@ -47,23 +48,18 @@ constexpr int listWidth = 18, listLines = 1, listCapacity = 100;
 
 // The icon: a small system picture with an axis cross; highlighted inverted.
 #define R(a, b, c) 0x##a, 0x##b, 0x##c
-const unsigned char panelIcon[60] = {
+constexpr PixelArt<20, 20> panelIcon{{
     R(00, 00, 00), R(7F, FF, E0), R(40, 00, 20), R(40, 00, 20), R(41, 00, 20), R(41, 00, 20), R(41, 0F, 20),
     R(41, 09, 20), R(41, 09, 20), R(41, 09, 20), R(5F, FF, 20), R(48, 00, 20), R(44, 00, 20), R(42, 00, 20),
-    R(40, 00, 20), R(40, 00, 20), R(40, 00, 20), R(7F, FF, E0), R(00, 00, 00), R(00, 00, 00)};
+    R(40, 00, 20), R(40, 00, 20), R(40, 00, 20), R(7F, FF, E0), R(00, 00, 00), R(00, 00, 00)}};
 #undef R
-unsigned char panelIconHot[60];
-const bool iconHotMade = [] {
-  for (int i = 0; i < 60; ++i) panelIconHot[i] = static_cast<unsigned char>(~panelIcon[i]);
-  return true;
-}();
+constexpr PixelArt<20, 20> panelIconHot = invertedArt(panelIcon);
 
 // The window and its controls.
 struct Panel {
   FloatingWindow win;
   int viewButton = 0, selectButton = 0;
 };
-Panel panel;
 
 // The small picture: the map from the system's box onto the panel's pixels
 // and the drawing record the object-label hook gets, with the view
@@ -83,12 +79,16 @@ struct PanelPicture {
     record.projection = {&transform, &map};
   }
 };
-PanelPicture& picture() {
-  static PanelPicture p;
-  return p;
-}
 
-ui::PlaneProps* planeProps() { return static_cast<ui::PlaneProps*>(panel.win.props); }
+// What the panel keeps for one run: its window and the small picture.
+struct PanelPart : RunPart {
+  Panel panel;
+  PanelPicture picture;
+};
+Panel& viewPanel() { return runPart<PanelPart>().panel; }
+PanelPicture& picture() { return runPart<PanelPart>().picture; }
+
+ui::PlaneProps* planeProps() { return static_cast<ui::PlaneProps*>(viewPanel().win.props); }
 
 view::ViewProps* currentView() { return viewerState().currentView; }
 view::ViewScene* currentScene() { return currentView() ? currentView()->scene : nullptr; }
@@ -113,6 +113,7 @@ struct PanelPlace {
   int x = 0, Y = 0;
 };
 PanelPlace panelPlace() {
+  Panel& panel = viewPanel();
   int x = 0, y = 0;
   Inquire_Move_Win_Position(panel.win.handle, &x, &y);
   return {x, y + libraryBar - floatingHeaderHeight()};
@@ -140,6 +141,7 @@ void drawViewFrame(int x1, int y1, int x2, int y2) {
 
 // Step 8: the plane in the status panel's second field.
 void showPlaneStatus() {
+  Panel& panel = viewPanel();
   const std::string text = planeStatusText(panel.win.list);
   showInfoField(2, text.empty() ? nullptr : text.c_str());
 }
@@ -162,6 +164,7 @@ void drawContents() {
 
 // The view button works for the whole system only.
 void setActivities() {
+  Panel& panel = viewPanel();
   fillFloatingList(panel.win, ui::SELECTION_LONG_NAMES);
   Truncate_Stringlist_of_PS(panel.win.stringList, panel.win.shown, listLines);
   Show_Chosen_Entry_of_Stringlist_PS(panel.win.stringList);
@@ -170,11 +173,13 @@ void setActivities() {
 }
 
 void close() {
+  Panel& panel = viewPanel();
   closeFloatingWindow(panel.win);
   panel.viewButton = panel.selectButton = 0;
 }
 
 bool bind(ui::PlaneProps* props) {
+  Panel& panel = viewPanel();
   if (!bindFloatingWindow(panel.win, props, props ? props->list : nullptr)) return false;
   props->refresh(openRefresh);
   return true;
@@ -182,25 +187,26 @@ bool bind(ui::PlaneProps* props) {
 
 }  // namespace
 
-bool isViewPanelOpen() { return panel.win.open; }
-int viewPanelHandle() { return panel.win.handle; }
-int viewPanelListControl() { return panel.win.stringList; }
-int viewPanelViewButton() { return panel.viewButton; }
-int viewPanelSelectButton() { return panel.selectButton; }
+bool isViewPanelOpen() { return viewPanel().win.open; }
+int viewPanelHandle() { return viewPanel().win.handle; }
+int viewPanelListControl() { return viewPanel().win.stringList; }
+int viewPanelViewButton() { return viewPanel().viewButton; }
+int viewPanelSelectButton() { return viewPanel().selectButton; }
 
 void openViewPanel(ui::PlaneProps* props) {
   close();
   if (!bind(props)) return;
-  FloatingWindow& w = panel.win;
+  FloatingWindow& w = viewPanel().win;
   w.index = FLOATING_VIEW_PANEL;
-  w.icon = panelIcon;
-  w.iconHot = panelIconHot;
+  w.icon = panelIcon.bits;
+  w.iconHot = panelIconHot.bits;
   w.build = buildViewPanel;
   w.redraw = redrawViewPanelContents;
   defineFloatingWindow(w);
 }
 
 void refreshViewPanel(ui::PlaneProps* props) {
+  Panel& panel = viewPanel();
   if (!panel.win.open) return;
   if (!bind(props)) {
     close();
@@ -219,12 +225,14 @@ void refreshViewPanel(ui::PlaneProps* props) {
 }
 
 void redrawViewPanel() {
+  Panel& panel = viewPanel();
   if (floatingWindowShown(panel.win)) redrawViewPanelContents(panel.win.handle);
 }
 
 void removeViewPanel() { close(); }
 
 void buildViewPanel(int handle) {
+  Panel& panel = viewPanel();
   FloatingWindow& w = panel.win;
   const int h = floatingHeaderHeight();
   const int height = libraryBar + panelHeight - h;
@@ -256,6 +264,7 @@ void buildViewPanel(int handle) {
 }
 
 void redrawViewPanelContents(int) {
+  Panel& panel = viewPanel();
   if (!panel.win.open || !panel.win.list) return;
   fillFloatingList(panel.win, ui::SELECTION_LONG_NAMES);
   Truncate_Stringlist_of_PS(panel.win.stringList, panel.win.shown, listLines);
@@ -263,6 +272,7 @@ void redrawViewPanelContents(int) {
 }
 
 int viewPanelEvent(int id) {
+  Panel& panel = viewPanel();
   FloatingWindow& w = panel.win;
   if (id < 0 || !w.open) return 0;
   switch (id) {

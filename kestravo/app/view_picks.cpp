@@ -24,8 +24,9 @@ constexpr long long restMs = 1000;     // before the names are shown
 constexpr int abortCheckPeriod = 100;  // the pick reads the mouse on every 101st call
 constexpr int pollMs = 50;             // the longest wait for the mouse between picks
 
-// What the hover pick keeps while it runs.
-struct HoverState {
+// What the hover pick keeps while it runs: the run's own, so that a pick
+// begun in one run never reads what another left.
+struct HoverState : RunPart {
   HoverCollector collect = nullptr;
   int lastX = 0, lastY = 0;  // the mouse before the running scene pick
   bool pressed = false;      // the left button went down during a scene pick
@@ -35,12 +36,13 @@ struct HoverState {
   bool boxShown = false;
   int polls = 0;  // calls of the abort check since it last read the mouse
 };
-HoverState hover;
+HoverState& hoverState() { return runPart<HoverState>(); }
 
 // Called by the scene pick for every primitive it asks: on every 101st call
 // the mouse is read; a pressed left button is noted, and the pick stops when
 // the mouse has moved away in both directions since the pick began.
 bool pickAbortCheck(void*) {
+  HoverState& hover = hoverState();
   if (++hover.polls <= abortCheckPeriod) return false;
   hover.polls = 0;
   Get_Mouse_Event();
@@ -50,6 +52,7 @@ bool pickAbortCheck(void*) {
 }
 
 void removeBox() {
+  HoverState& hover = hoverState();
   if (!hover.boxShown) return;
   view::showInfoTable(0, 0, nullptr, 0);
   hover.boxShown = false;
@@ -57,6 +60,7 @@ void removeBox() {
 
 // The candidate's names, once the mouse has rested on it long enough.
 void showCandidateNames() {
+  HoverState& hover = hoverState();
   if (hover.boxShown || kestravo::clockMs() - hover.candidateSince <= restMs) return;
   geometry::Geometric* items[hoverItems] = {};
   int n = hover.collect ? hover.collect(hover.candidateX, hover.candidateY, hover.candidate, items, hoverItems) : 0;
@@ -67,6 +71,7 @@ void showCandidateNames() {
 
 // Follows the mouse over the scene until the left button goes down.
 void hoverUntilPressed(view::ViewScene* scene) {
+  HoverState& hover = hoverState();
   while (!M_LEFT) {
     // The next move or press, or a timer tick while the mouse rests.
     QMU_MESSAGE message;
@@ -122,6 +127,7 @@ geometry::Geometric* pickGroupFromList(const char* title, const char* helpKey, g
 }
 
 PickedPoint pickPointWithHover(HoverCollector collect) {
+  HoverState& hover = hoverState();
   hover = HoverState{};
   hover.collect = collect;
   const int cursor = currentMouseCursor();

@@ -1,7 +1,9 @@
 #include "kestravo/app/viewer_session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/feview/layer_list.h"
@@ -49,6 +51,10 @@ ViewerSession::~ViewerSession() {
   forget(s.contourProps, contour.get());
   forget(s.currentView, view.get());
   releaseSlotObjects();
+  // The table-property slots lie in the catalogue, which goes before the
+  // run parts that may still read the record.
+  std::fill(std::begin(s.tablePropSlots), std::end(s.tablePropSlots), nullptr);
+  s.tablePropCount = 0;
   ui::dropTableFormats();
   // A session destroyed while a later one lives (a process's objects going
   // at exit in any order) only leaves the chain.

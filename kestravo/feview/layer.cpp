@@ -11,6 +11,7 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/core/strings.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/binfield.h"
 #include "kestravo/toolkit/error.h"
 #include "platform/runtime/paths.h"
@@ -39,7 +40,10 @@ const FEViewLayerList* listAbove(const geometry::Geometric* type) {
   return owner && owner->isKindOf(FEViewLayerList::desc) ? static_cast<const FEViewLayerList*>(owner) : nullptr;
 }
 
-int32_t refusedFiles = 0;
+// The result files refused in the run.
+struct RefusedFilesPart : kestravo::RunPart {
+  int32_t count = 0;
+};
 
 // The end of a path that fits into a label.
 const char* labelTail(const char* path) {
@@ -50,10 +54,11 @@ const char* labelTail(const char* path) {
 
 }  // namespace
 
-int32_t refusedResultFiles() { return refusedFiles; }
+int32_t refusedResultFiles() { return kestravo::runPart<RefusedFilesPart>().count; }
 
 void countRefusedResultFile() {
-  if (refusedFiles < INT32_MAX) ++refusedFiles;
+  int32_t& count = kestravo::runPart<RefusedFilesPart>().count;
+  if (count < INT32_MAX) ++count;
 }
 
 void reportRefusedResultFile(uint16_t code, const char* path, int32_t mode) {
@@ -239,13 +244,10 @@ FEViewLayerType* FEViewLayer::ownerType() const {
 
 // ---- names ----
 
-const char* FEViewLayer::label() const {
-  static char text[layerLabelSize];
+std::string FEViewLayer::label() const {
   const FEViewLayerType* type = ownerType();
-  if (!type) {
-    std::snprintf(text, sizeof text, "?????");
-    return text;
-  }
+  if (!type) return "?????";
+  char text[layerLabelSize];
   if (!type->displayTitle(text, sizeof text)) text[0] = '\0';
   if (number() >= 1 && std::strlen(text) <= size_t(layerLabelSize - 2)) {
     char digits[16];
@@ -277,11 +279,13 @@ int32_t FEViewLayer::composeName(char* buffer, int32_t size) const {
 
 // ---- reports ----
 
-void FEViewLayer::reportOpenError(int32_t mode) const { toolkit::raiseError(kestravo::VIEWER_ERR_OPEN, mode, label()); }
+void FEViewLayer::reportOpenError(int32_t mode) const {
+  toolkit::raiseError(kestravo::VIEWER_ERR_OPEN, mode, label().c_str());
+}
 
 void FEViewLayer::reportReadError(int32_t mode) const {
   // A layer still being made has no type yet: its file names it.
-  toolkit::raiseError(kestravo::VIEWER_ERR_READ, mode, parent() ? label() : pathLabel());
+  toolkit::raiseError(kestravo::VIEWER_ERR_READ, mode, parent() ? label().c_str() : pathLabel());
 }
 
 void FEViewLayer::reportVersionError(int32_t mode) const { raiseVersionError(mode); }

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <ios>
 #include <streambuf>
+#include <string>
 
 #include "kestravo/feview/part.h"
 
@@ -51,7 +52,7 @@ constexpr int32_t headerWordMax = 99;
 constexpr int32_t layerLabelSize = 50;
 constexpr int32_t labelPathMax = 40;
 
-// Result files (sections, catalogue files) refused since the program
+// Result files (sections, catalogue files) refused since the run
 // started: each one was reported through the error facility when it was
 // refused, naming the file. A run that must account for every result file
 // it was asked to read (the print-list generator) fails when any was.
@@ -131,9 +132,8 @@ class FEViewLayer : public FEViewPart {
   bool cacheResults(geometry::GeoGroup* shown);
 
   // The label of error reports: the type's title and, for numbers of 1 or
-  // more, the number; "?????" without a type. In a static buffer of 50
-  // characters that the next call overwrites.
-  const char* label() const;
+  // more, the number; "?????" without a type. At most 49 characters.
+  std::string label() const;
   // The title of the set: the list names above it (as composePathName), then
   // the type's title and the number ("Ergebnissatz <n>" without a titled
   // type); the path alone for numbers below 1. Cut to size - 1 characters;

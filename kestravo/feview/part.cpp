@@ -4,26 +4,31 @@
 #include <cstring>
 
 #include "kestravo/geometry/text_records.h"
+#include "kestravo/state/viewer_state.h"
 
 namespace feview {
 
 GEOMETRY_REGISTER_CLASS(FEViewPart, 560);
 
-FEViewPart* currentReadPart = nullptr;
-
 namespace {
 
-// Sets currentReadPart to a part for the lifetime of the guard.
-class ReadPartScope {
- public:
-  explicit ReadPartScope(FEViewPart* part) : saved_(currentReadPart) { currentReadPart = part; }
-  ~ReadPartScope() { currentReadPart = saved_; }
-  ReadPartScope(const ReadPartScope&) = delete;
-  ReadPartScope& operator=(const ReadPartScope&) = delete;
-
- private:
-  FEViewPart* saved_;
+// Where the reading of parts stands in the run: the part whose initialiser
+// runs and how deep member lists are nested.
+struct PartReadingPart : kestravo::RunPart {
+  FEViewPart* current = nullptr;
+  int32_t depth = 0;
 };
+
+PartReadingPart& reading() { return kestravo::runPart<PartReadingPart>(); }
+
+}  // namespace
+
+FEViewPart* currentReadPart() { return reading().current; }
+
+ReadPartScope::ReadPartScope(FEViewPart* part) : saved_(reading().current) { reading().current = part; }
+ReadPartScope::~ReadPartScope() { reading().current = saved_; }
+
+namespace {
 
 geometry::Geometric* searchPath(geometry::GeoGroup& group, const int32_t* numbers, int32_t count,
                                 FEViewPart::FilterFunction filter, void* filterData) {
@@ -109,14 +114,14 @@ namespace {
 // The depth of member lists being read, one more while alive.
 class NestingScope {
  public:
-  NestingScope() { ++depth_; }
-  ~NestingScope() { --depth_; }
+  NestingScope() : depth_(++reading().depth) {}
+  ~NestingScope() { --reading().depth; }
   NestingScope(const NestingScope&) = delete;
   NestingScope& operator=(const NestingScope&) = delete;
-  static bool tooDeep() { return depth_ > memberNestingMax; }
+  bool tooDeep() const { return depth_ > memberNestingMax; }
 
  private:
-  static inline int32_t depth_ = 0;
+  int32_t depth_;
 };
 
 }  // namespace
@@ -125,7 +130,7 @@ bool readMemberObjects(FEViewPart* part, std::istream& in, geometry::Geometric* 
   NestingScope nesting;
   int32_t count = 0;
   if (!(in >> count)) return false;
-  if (count < 0 || NestingScope::tooDeep()) {
+  if (count < 0 || nesting.tooDeep()) {
     in.setstate(std::ios::badbit);
     return false;
   }

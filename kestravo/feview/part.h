@@ -32,9 +32,23 @@ struct BinaryMemberReader {
   const void* data;
 };
 
-// The part whose initialiser is running (the member readers resolve their
-// references against it); restored when the initialiser ends.
-extern FEViewPart* currentReadPart;
+// The part whose initialiser is running in the run (the member readers
+// resolve their references against it); null outside one.
+FEViewPart* currentReadPart();
+
+// Makes the part the current read part for the guard's lifetime and then
+// restores the one it replaced: a part's initialiser holds one while its
+// members are read.
+class ReadPartScope {
+ public:
+  explicit ReadPartScope(FEViewPart* part);
+  ~ReadPartScope();
+  ReadPartScope(const ReadPartScope&) = delete;
+  ReadPartScope& operator=(const ReadPartScope&) = delete;
+
+ private:
+  FEViewPart* saved_;
+};
 
 class FEViewPart : public FEViewPartDesc, public geometry::GeoGroup {
   GEOMETRY_CLASS(FEViewPart, geometry::GeoGroup)

@@ -171,7 +171,7 @@ void readAttachedList(std::istream& in, AttachedList& node, const toolkit::Class
   for (int32_t i = 0; i < count; ++i) {
     int32_t path[2];
     if (!(in >> path[0] >> path[1])) return;
-    geometry::Geometric* found = FEViewPart::findByNumberPath(currentReadPart, path, 2, &isKindOfFilter,
+    geometry::Geometric* found = FEViewPart::findByNumberPath(currentReadPart(), path, 2, &isKindOfFilter,
                                                              const_cast<toolkit::ClassDesc*>(&vertexNode));
     if (!found) continue;
     // The filter took only objects of the vertex-node class, which derives

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "kestravo/geometry/pixel_markers.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/view/diagram_points.h"
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/support_symbols.h"
@@ -17,7 +18,13 @@ namespace {
 constexpr double degreesPerRadian = 57.29577951308232;
 constexpr double radiansPerDegree = 0.017453292519943295;
 
-float phase = 0;
+// Where the dash pattern stands: dashed zones drawn one after another
+// continue it, for the length of a run.
+struct DashPart : kestravo::RunPart {
+  float phase = 0;
+};
+
+float& phase() { return kestravo::runPart<DashPart>().phase; }
 
 float unit() { return plotSection().markScale; }
 
@@ -367,13 +374,14 @@ void plotOffsetDashedLine(FILE* file, float x0, float y0, float x1, float y1, fl
   const double length = std::hypot(dx, dy);
   if (!(length > 0)) return;
   const double nx = -dy / length * offset, ny = dx / length * offset;
-  std::fprintf(file, "30\n4 1\n37 1 %.6g %.6g\n1 %.6g %.6g %.6g %.6g\n31\n", 15 * unit(), phase, float(x0 + nx),
+  float& dash = phase();
+  std::fprintf(file, "30\n4 1\n37 1 %.6g %.6g\n1 %.6g %.6g %.6g %.6g\n31\n", 15 * unit(), dash, float(x0 + nx),
                float(y0 + ny), float(x1 + nx), float(y1 + ny));
   const float period = 30 * unit();
-  if (period > 0) phase = std::fmod(float(length) + phase, period);
+  if (period > 0) dash = std::fmod(float(length) + dash, period);
 }
 
-float dashPhase() { return phase; }
-void setDashPhase(float value) { phase = value; }
+float dashPhase() { return phase(); }
+void setDashPhase(float value) { phase() = value; }
 
 }  // namespace view

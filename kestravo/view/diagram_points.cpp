@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <new>
+#include <vector>
 
 #include "kestravo/feview/edge.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/view/scene.h"
 
@@ -13,15 +16,18 @@ namespace {
 
 using geometry::Vector2D;
 
-constexpr int32_t growthStep = 50;
 // A queried value below this counts as negative in max mode.
 constexpr float negativeTolerance = -1e-6f;
 
-DiagramPoint* points = nullptr;
-int32_t capacity = 0;
-int32_t pointCount = -1;
-int32_t statusOr = 0;
-bool twoCurves = false;
+// What the last collection of the run left for the drawing passes.
+struct DiagramPointsPart : kestravo::RunPart {
+  std::vector<DiagramPoint> points;
+  int32_t count = -1;
+  int32_t statusOr = 0;
+  bool twoCurves = false;
+};
+
+DiagramPointsPart& run() { return kestravo::runPart<DiagramPointsPart>(); }
 
 // One value curve of the collection: its component, the sign it is drawn
 // with and its two status bits.
@@ -42,17 +48,14 @@ struct Collection {
   bool failed = false;
 };
 
-// The next free point, the array grown by 50 when it is full; null when it
-// cannot grow.
-DiagramPoint* nextPoint() {
-  if (pointCount >= capacity) {
-    auto* grown = static_cast<DiagramPoint*>(std::realloc(points, sizeof(DiagramPoint) * size_t(capacity + growthStep)));
-    if (!grown) return nullptr;
-    points = grown;
-    capacity += growthStep;
+// The next free point; null when the array cannot grow.
+DiagramPoint* nextPoint(DiagramPointsPart& r) {
+  try {
+    r.points.emplace_back();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
   }
-  points[pointCount] = DiagramPoint{};
-  return &points[pointCount++];
+  return &r.points.back();
 }
 
 // The value of one curve at the vertex as drawn, with the status bits it
@@ -73,7 +76,8 @@ float curveValue(const SceneVertex* v, const Curve& curve, bool maxMode, int32_t
 }
 
 void addPoint(Collection& c, const SceneVertex* v, float t, float sortKey) {
-  DiagramPoint* p = nextPoint();
+  DiagramPointsPart& r = run();
+  DiagramPoint* p = nextPoint(r);
   if (!p) {
     c.failed = true;
     return;
@@ -96,7 +100,7 @@ void addPoint(Collection& c, const SceneVertex* v, float t, float sortKey) {
   }
   p->pixelA = viewport.worldToPixel(p->pointA);
   p->pixelB = viewport.worldToPixel(p->pointB);
-  statusOr |= p->status;
+  r.statusOr |= p->status;
 }
 
 bool addEdge(ScenePrimitive* p, Collection& c) {
@@ -109,28 +113,30 @@ bool addEdge(ScenePrimitive* p, Collection& c) {
   return !c.failed;
 }
 
+// Forgets the last collection: no points, count -1.
+void forget(DiagramPointsPart& r) {
+  r.points.clear();
+  r.statusOr = 0;
+  r.count = -1;
+}
+
 int32_t collect(Collection& c, ScenePrimitive* beam) {
-  statusOr = 0;
-  pointCount = 0;
-  if (!c.scene || !beam || !beam->subScene) {
-    pointCount = -1;
-    return -1;
-  }
+  DiagramPointsPart& r = run();
+  forget(r);
+  if (!c.scene || !beam || !beam->subScene) return -1;
   beam->subScene->forEachPrimitive(c.withValues ? addDiagramEdgePoints : addEdgePoints, &c, false);
-  if (c.failed) {
-    pointCount = -1;
-    return -1;
-  }
-  std::qsort(points, size_t(pointCount), sizeof(DiagramPoint), compareDiagramPoints);
-  return pointCount;
+  if (c.failed) return -1;
+  if (!r.points.empty()) std::qsort(r.points.data(), r.points.size(), sizeof(DiagramPoint), compareDiagramPoints);
+  r.count = int32_t(r.points.size());
+  return r.count;
 }
 
 }  // namespace
 
-const DiagramPoint* diagramPoints() { return points; }
-int32_t diagramPointCount() { return pointCount; }
-int32_t diagramStatusOr() { return statusOr; }
-bool diagramTwoCurves() { return twoCurves; }
+const DiagramPoint* diagramPoints() { return run().points.data(); }
+int32_t diagramPointCount() { return run().count; }
+int32_t diagramStatusOr() { return run().statusOr; }
+bool diagramTwoCurves() { return run().twoCurves; }
 
 bool addDiagramEdgePoints(ScenePrimitive* p, void* data) { return addEdge(p, *static_cast<Collection*>(data)); }
 bool addEdgePoints(ScenePrimitive* p, void* data) { return addEdge(p, *static_cast<Collection*>(data)); }
@@ -148,10 +154,9 @@ int32_t collectDiagramPoints(ViewScene* scene, const ui::FrameProps* props, Scen
   Collection c;
   c.scene = scene;
   c.withValues = true;
-  twoCurves = false;
+  run().twoCurves = false;
   if (!props) {
-    statusOr = 0;
-    pointCount = -1;
+    forget(run());
     return -1;
   }
   c.offset = props->scale * direction;
@@ -170,14 +175,14 @@ int32_t collectDiagramPoints(ViewScene* scene, const ui::FrameProps* props, Scen
       c.a.sign = 1;
     }
   }
-  twoCurves = c.curveA;
+  run().twoCurves = c.curveA;
   return collect(c, beam);
 }
 
 int32_t collectEdgePoints(ViewScene* scene, ScenePrimitive* beam) {
   Collection c;
   c.scene = scene;
-  twoCurves = false;
+  run().twoCurves = false;
   return collect(c, beam);
 }
 

@@ -5,10 +5,10 @@
 // it, the parameter along the beam and the status of the value queries,
 // sorted along the beam.
 //
-// The points live in one array of the module, shared by every beam and
-// every caller: each collection overwrites it, and the drawing passes of a
-// beam read what its own collection left. Before the first collection the
-// point count is negative.
+// The points live in one array of the run, shared by every beam and every
+// caller: each collection overwrites it, and the drawing passes of a beam
+// read what its own collection left. Before the first collection of a run
+// the point count is negative.
 #pragma once
 
 #include <cstdint>

@@ -46,9 +46,15 @@ bool noExtensionWrite(ViewProps*, uint8_t*, void*) { return true; }
 bool noExtensionRead(ViewProps*, const uint8_t*, void*) { return true; }
 
 const SettingsExtension defaultExtension{noExtensionSize, noExtensionWrite, noExtensionRead, nullptr};
-SettingsExtension extension = defaultExtension;
+// The extension installed for the run and the buffer its settings
+// operations share.
+struct SettingsPart : kestravo::RunPart {
+  SettingsExtension extension = defaultExtension;
+  std::vector<uint8_t> buffer;
+};
 
-std::vector<uint8_t> sharedBuffer;
+SettingsExtension& installedExtension() { return kestravo::runPart<SettingsPart>().extension; }
+std::vector<uint8_t>& sharedBuffer() { return kestravo::runPart<SettingsPart>().buffer; }
 
 // ---- the objects of the kinds ----
 
@@ -139,7 +145,8 @@ ui::TableProps* tableListEntry(int32_t index) {
 }
 
 bool extensionInstalled(bool forWriting) {
-  return extension.size && (forWriting ? extension.write != nullptr : extension.read != nullptr);
+  const SettingsExtension& e = installedExtension();
+  return e.size && (forWriting ? e.write != nullptr : e.read != nullptr);
 }
 
 // ---- writing ----
@@ -174,9 +181,10 @@ bool writeTableList(SettingsWriter write, FILE* file, uint8_t* buffer) {
 }
 
 bool writeExtension(ViewProps* view, SettingsWriter write, FILE* file, uint8_t* buffer, int32_t capacity) {
-  const int32_t length = extension.size(extension.userData);
+  const SettingsExtension& e = installedExtension();
+  const int32_t length = e.size(e.userData);
   if (length < 0 || length > capacity) return false;
-  return extension.write(view, buffer, extension.userData) &&
+  return e.write(view, buffer, e.userData) &&
          writeBlock(write, file, buffer, length, settingsExtension);
 }
 
@@ -189,7 +197,7 @@ bool applicable(ViewProps* view, uint32_t kinds, uint32_t kind, int32_t length) 
   switch (kind) {
     case settingsWindow: return view && view->scene && length <= WindowBlock::size;
     case settingsExtension:
-      return extensionInstalled(false) && length == extension.size(extension.userData);
+      return extensionInstalled(false) && length == installedExtension().size(installedExtension().userData);
     case settingsTableList:
       return viewerState().tablePropCount >= 1 && length == tableListEntryLength;
     default: return present(view, kind) && length == fixedLength(kind);
@@ -200,7 +208,11 @@ void apply(ViewProps* view, uint32_t kind, const uint8_t* data, int32_t length) 
   switch (kind) {
     // Refused records leave the settings in force (see load).
     case settingsWindow: (void)view->loadWindowBlock(data, length); break;
-    case settingsExtension: extension.read(view, data, extension.userData); break;
+    case settingsExtension: {
+      const SettingsExtension& e = installedExtension();
+      e.read(view, data, e.userData);
+      break;
+    }
     case settingsTableList:
       if (ui::TableProps* table = tableListEntry(record::getInt32(data, 0))) (void)table->loadSettings(data + 4);
       break;
@@ -300,8 +312,8 @@ size_t readHexItems(void* data, size_t itemSize, size_t count, FILE* file) {
 // ---- extension and buffer ----
 
 SettingsExtension setSettingsExtension(const SettingsExtension* installed) {
-  const SettingsExtension previous = extension;
-  extension = installed ? *installed : defaultExtension;
+  const SettingsExtension previous = installedExtension();
+  installedExtension() = installed ? *installed : defaultExtension;
   return previous;
 }
 
@@ -313,19 +325,21 @@ int32_t settingsBlockBufferSize(uint32_t kinds) {
     if (kinds & kind) size = std::max(size, fixedLength(kind));
   if (kinds & settingsWindow) size = std::max(size, WindowBlock::size);
   if (kinds & settingsTableList) size = std::max(size, tableListEntryLength);
-  if ((kinds & settingsExtension) && extension.size) size = std::max(size, extension.size(extension.userData));
+  const SettingsExtension& e = installedExtension();
+  if ((kinds & settingsExtension) && e.size) size = std::max(size, e.size(e.userData));
   return size;
 }
 
 uint8_t* settingsBlockBuffer(uint32_t kinds) {
   // At least one byte, so that null only ever means that growing failed.
   const size_t size = size_t(std::max(settingsBlockBufferSize(kinds), int32_t(1)));
+  std::vector<uint8_t>& buffer = sharedBuffer();
   try {
-    if (sharedBuffer.size() < size) sharedBuffer.resize(size);
+    if (buffer.size() < size) buffer.resize(size);
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
-  return sharedBuffer.data();
+  return buffer.data();
 }
 
 // ---- blocks ----
@@ -347,7 +361,7 @@ bool writeSettings(ViewProps* view, SettingsWriter write, FILE* file, uint32_t k
     if (!writeFixed(view, write, file, kinds, kind, buffer)) return false;
   if ((kinds & settingsTableList) && !writeTableList(write, file, buffer)) return false;
   if ((kinds & settingsExtension) && extensionInstalled(true) &&
-      !writeExtension(view, write, file, buffer, int32_t(sharedBuffer.size())))
+      !writeExtension(view, write, file, buffer, int32_t(sharedBuffer().size())))
     return false;
   if (kinds & settingsWithEnd) return writeHeader(write, file, settingsEnd, 0);
   return true;
@@ -358,7 +372,7 @@ bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kin
   if (!read) return false;
   uint8_t* buffer = settingsBlockBuffer(kinds);
   if (!buffer) return false;
-  const int32_t capacity = int32_t(sharedBuffer.size());
+  const int32_t capacity = int32_t(sharedBuffer().size());
   for (;;) {
     uint8_t header[settingsHeaderSize];
     if (read(header, settingsHeaderSize, 1, file) != 1) return true;

@@ -83,15 +83,16 @@ struct SettingsExtension {
   bool (*read)(ViewProps* view, const uint8_t* buffer, void* userData) = nullptr;
   void* userData = nullptr;
 };
-// Installs the extension (null: the default); gives the one it replaces.
+// Installs the extension for the run (null: the default); gives the one it
+// replaces. A run starts with the default.
 SettingsExtension setSettingsExtension(const SettingsExtension* extension);
 
 // The largest data length among the selected kinds (the extension's size
 // for 0x400); 0 when none is selected.
 int32_t settingsBlockBufferSize(uint32_t kinds);
-// The buffer shared by all settings operations and the printer sheet, grown
-// to settingsBlockBufferSize(kinds) and never shrunk; null when growing
-// fails. It holds one block's data at a time.
+// The buffer shared by all settings operations and the printer sheet of a
+// run, grown to settingsBlockBufferSize(kinds) and never shrunk within the
+// run; null when growing fails. It holds one block's data at a time.
 uint8_t* settingsBlockBuffer(uint32_t kinds);
 
 // The shell's tool-bar 3D switch, set from the projection mode after a view-

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "kestravo/state/viewer_state.h"
+
 namespace view {
 
 bool LabelPlacer::free(const LabelBox& box) const {
@@ -58,9 +60,14 @@ LabelBox screenTextBox(int x, int y, const int extent[4], int32_t align) {
   return b;
 }
 
-LabelPlacer& pictureLabels() {
-  static LabelPlacer placer;
-  return placer;
-}
+namespace {
+
+struct PictureLabelsPart : kestravo::RunPart {
+  LabelPlacer placer;
+};
+
+}  // namespace
+
+LabelPlacer& pictureLabels() { return kestravo::runPart<PictureLabelsPart>().placer; }
 
 }  // namespace view

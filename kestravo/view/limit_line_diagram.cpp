@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/view/diagram_points.h"
 #include "kestravo/view/label_placement.h"
@@ -336,6 +337,12 @@ struct WarningIcon {
   }
 };
 
+// The icon is made at the first mark of a run, from the colours of the
+// run's palette.
+struct WarningIconPart : kestravo::RunPart {
+  WarningIcon icon;
+};
+
 class ScreenDiagram : public DiagramOutput {
  public:
   ScreenDiagram(const geometry::ViewportMap& viewport, bool maxMode, uint32_t digits)
@@ -395,7 +402,7 @@ class ScreenDiagram : public DiagramOutput {
   }
 
   void mark(const Vector2D& at) override {
-    static const WarningIcon icon;
+    const WarningIcon& icon = kestravo::runPart<WarningIconPart>().icon;
     const geometry::PixelPoint p = pixel(at);
     Draw_TreeViewImage(&icon.picture, p.x, p.y, -1);
   }

@@ -25,7 +25,7 @@ enum ModuleList : int {
   moduleListFrame,
 };
 
-// The lists, made at their first use and kept for the whole run.
+// The lists of the run, made at their first use in it and kept to its end.
 ui::ViewSelectionList* moduleSelectionList(int which);
 // The row every one of them starts with.
 ui::ViewSelectionListRow* moduleDefaultRow();

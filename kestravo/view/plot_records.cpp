@@ -17,8 +17,12 @@ namespace view {
 
 namespace {
 
-PenState pen;
-PlotSection section;
+// The remembered pen state and the open section's parameters: one graphic
+// section is written at a time in a run.
+struct PlotPart : kestravo::RunPart {
+  PenState pen;
+  PlotSection section;
+};
 
 // The text brackets of a record: « and » in the program's code page.
 constexpr const char* textOpen = "\xAE";
@@ -32,7 +36,7 @@ void stateRecord(FILE* file, int32_t code, int32_t& cell, int32_t value) {
 }
 
 Vector2D plotPoint(const SceneVertex* v) {
-  const Vector3D p = section.modelToView.applyTo(v->model);
+  const Vector3D p = plotSection().modelToView.applyTo(v->model);
   return {p.x, p.y};
 }
 
@@ -72,6 +76,7 @@ void busyTick() {
 }
 
 bool outsideWindow(const Vector2D* points, int count) {
+  const PlotSection& section = plotSection();
   if (!section.windowTest) return false;
   const geometry::Box2D& w = section.window;
   bool left = true, right = true, below = true, above = true;
@@ -84,21 +89,21 @@ bool outsideWindow(const Vector2D* points, int count) {
   return left || right || below || above;
 }
 
-PenState& penState() { return pen; }
-PlotSection& plotSection() { return section; }
+PenState& penState() { return kestravo::runPart<PlotPart>().pen; }
+PlotSection& plotSection() { return kestravo::runPart<PlotPart>().section; }
 
-void resetPenState() { pen = PenState{}; }
+void resetPenState() { penState() = PenState{}; }
 
 void plotLine(FILE* file, float x1, float y1, float x2, float y2, int32_t colour, int32_t width, int32_t style) {
   if (style >= 0) {
     std::fputs("61\n", file);
-    stateRecord(file, 4, pen.width, width > 3 ? 2 * width / 3 : width);
+    stateRecord(file, 4, penState().width, width > 3 ? 2 * width / 3 : width);
     std::fprintf(file, "62 %d\n", style);
-    pen.fill = -1;
+    penState().fill = -1;
     std::fputs("59\n", file);
   }
-  stateRecord(file, 44, pen.colour, colour);
-  stateRecord(file, 4, pen.width, width);
+  stateRecord(file, 44, penState().colour, colour);
+  stateRecord(file, 4, penState().width, width);
   if (style >= 0) std::fputs("60\n", file);
   std::fprintf(file, "1 %.6g %.6g %.6g %.6g\n", x1, y1, x2, y2);
 }
@@ -118,7 +123,7 @@ void plotNodeLabel(FILE* file, const ScenePrimitive* node, int32_t penColour, in
   float x = at.x, y = at.y;
   int32_t align = 210;
   if (flags & 1) {
-    const float size = 20 * section.symbolScale;
+    const float size = 20 * plotSection().symbolScale;
     std::fprintf(file, "35 %.6g %.6g %.6g 0 N0\n", x, y, size);
     x += 0.4f * size;
     y += 0.4f * size;
@@ -138,6 +143,7 @@ void plotNodeText(FILE* file, const ScenePrimitive* node, const toolkit::ClassDe
   // The number stands on a white box, as on the screen, so that the member's
   // line, the diagram's outline and cross lines do not strike it through;
   // the value labels written after it keep clear of it.
+  const PlotSection& section = plotSection();
   if (section.textHeight > 0) {
     const LabelBox box = plotTextBox(node->a->view.x, node->a->view.y, text, section.textHeight, align, section.yDown);
     std::fprintf(file, "30\n20 0\n24 %.6g %.6g %.6g %.6g\n31\n", box.x0, box.y0, box.x1, box.y1);
@@ -184,7 +190,7 @@ void plotHatchedLine(FILE* file, float x1, float y1, float x2, float y2) {
 }
 
 geometry::Vector2D valueLabelPoint(float x, float y, int32_t flags) {
-  const float step = 12 * section.markScale;
+  const float step = 12 * plotSection().markScale;
   float lx = x, ly = y;
   if (flags & 0x40) {
     if (flags & 1)
@@ -219,15 +225,15 @@ bool plotColourOutput() {
 }
 
 void plotPenState(FILE* file, int32_t colour, int32_t width) {
-  stateRecord(file, 44, pen.colour, colour);
-  stateRecord(file, 4, pen.width, width);
+  stateRecord(file, 44, penState().colour, colour);
+  stateRecord(file, 4, penState().width, width);
 }
 
-void plotFill(FILE* file, int32_t fill) { stateRecord(file, 20, pen.fill, fill); }
+void plotFill(FILE* file, int32_t fill) { stateRecord(file, 20, penState().fill, fill); }
 
 void plotExtendedFill(FILE* file, int32_t index) {
   std::fprintf(file, "62 %d\n", index);
-  pen.fill = -1;
+  penState().fill = -1;
 }
 
 void plotEdgeThick(FILE* file, const ScenePrimitive* edge) { plotEdge(file, edge, 80, 6, -1); }
@@ -260,7 +266,7 @@ void plotBoxedNumber(FILE* file, float x, float y, long number, int32_t textAttr
 }
 
 void plotSpringSymbols(FILE* file, float x, float y, float springX, float springY, float factor, float angle) {
-  const float size = 60 * section.symbolScale * factor;
+  const float size = 60 * plotSection().symbolScale * factor;
   auto spring = [&](float stiffness, float at) {
     if (stiffness == 0) return;
     std::fprintf(file, "35 %.6g %.6g %.6g %.6g %s\n", x, y, size, at, stiffness < 0 ? "P-Fest" : "P-Feder");
@@ -270,7 +276,7 @@ void plotSpringSymbols(FILE* file, float x, float y, float springX, float spring
 }
 
 void plotSymbol(FILE* file, float x, float y, const char* name, float size, float angle) {
-  std::fprintf(file, "35 %.6g %.6g %.6g %.6g %s\n", x, y, size * section.symbolScale, angle, name);
+  std::fprintf(file, "35 %.6g %.6g %.6g %.6g %s\n", x, y, size * plotSection().symbolScale, angle, name);
 }
 
 }  // namespace view

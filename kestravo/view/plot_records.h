@@ -10,7 +10,7 @@
 // The writers never open, close, flush or test the stream: the section head
 // and end are written by the caller.
 //
-// The pen state and the section parameters are single process-wide records:
+// The pen state and the section parameters are single records of the run:
 // one graphic section is written at a time, in the drawing thread.
 #pragma once
 

@@ -5,11 +5,16 @@
 #include <cstring>
 #include <new>
 
+#include "kestravo/state/viewer_state.h"
+
 namespace view {
 
 namespace {
 
-int32_t changeCounter = 0;
+// The change numbers drawn in a run count up from 1.
+struct ChangeCounterPart : kestravo::RunPart {
+  int32_t last = 0;
+};
 
 void putWord(uint8_t* at, uint32_t v) {
   for (int k = 0; k < 4; ++k) at[k] = uint8_t(v >> (8 * k));
@@ -53,7 +58,7 @@ int32_t activeCells(const ui::TableFormat& text, uint32_t section) {
 
 PrinterProps::PrinterProps(uint32_t creatorFlags) : flags(creatorFlags | printerConstructed) { renewChangeNumber(); }
 
-void PrinterProps::renewChangeNumber() { changeNumber = ++changeCounter; }
+void PrinterProps::renewChangeNumber() { changeNumber = ++kestravo::runPart<ChangeCounterPart>().last; }
 
 bool PrinterProps::save(uint8_t* block) const {
   if (!block) return false;

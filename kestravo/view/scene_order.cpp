@@ -5,13 +5,16 @@
 
 #include "kestravo/toolkit/error.h"
 #include "kestravo/core/busy_display.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/window/events.h"
 
 namespace view {
 
-float painterDepthFactor = 0;
-
 namespace {
+
+struct DepthFactorPart : kestravo::RunPart {
+  float factor = 0;
+};
 
 // Primitives are never changed through a key; depthKeyValue is not const
 // because key functions receive the primitive.
@@ -51,13 +54,16 @@ int compareDepthSimple(toolkit::Word wa, toolkit::Word wb) {
   return compareThirdVertex(a, b);
 }
 
+float painterDepthFactor() { return kestravo::runPart<DepthFactorPart>().factor; }
+void setPainterDepthFactor(float factor) { kestravo::runPart<DepthFactorPart>().factor = factor; }
+
 int comparePainter(toolkit::Word wa, toolkit::Word wb) {
   ScenePrimitive* a = primitiveOf(wa);
   ScenePrimitive* b = primitiveOf(wb);
   const float ka = a->depthKeyValue(), kb = b->depthKeyValue();
   // Each side's biased depth is computed on its own, so that the order is
   // transitive whatever the rounding.
-  const double f = painterDepthFactor;
+  const double f = painterDepthFactor();
   const double sa = double(a->depthMin) + f * ka, sb = double(b->depthMin) + f * kb;
   if (sa != sb) return sa < sb ? -1 : 1;
   if (ka != kb) return ka > kb ? -1 : 1;
@@ -382,13 +388,13 @@ void painterSort(SubScene* part, bool refine, float depthFactor) {
   if (refine) {
     const bool busy = n > refineBusyLimit;
     if (busy) kestravo::showBusyDisplay("Die Flächen werden sortiert", 20);
-    painterDepthFactor = depthFactor;
+    setPainterDepthFactor(depthFactor);
     part->primitives.sortBy(comparePainter);
     if (n < 2) return;
     overlapPasses(part, depthFactor);
     if (busy) kestravo::hideBusyDisplay();
   } else {
-    painterDepthFactor = depthFactor;
+    setPainterDepthFactor(depthFactor);
     part->primitives.sortBy(comparePainter);
   }
   for (int32_t i = 0; i < part->primitiveCount(); ++i) {
@@ -421,7 +427,7 @@ void ViewScene::sortByBsp(float depthFactor) {
   const geometry::Transform3D inverse = geometry::Transform3D::inverseOf(transform.model);
   const Vector3D eye = inverse.applyTo(Vector3D::zero) - inverse.applyTo(Vector3D::unitZ);
   orderByBsp(eye);
-  painterDepthFactor = depthFactor;
+  setPainterDepthFactor(depthFactor);
   primitives.sortBy(compareByBspNode);
   sortSubScenes(this, true, depthFactor);
 }

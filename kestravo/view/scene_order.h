@@ -70,8 +70,11 @@ struct SceneBsp {
   static void relocate(SceneBspNode* root, ScenePrimitive* p);
 };
 
-// The depth factor the painter and BSP comparators read.
-extern float painterDepthFactor;
+// The depth factor the painter and BSP comparators read: the comparators
+// are plain functions, so the sort that runs them sets it for the run
+// beforehand.
+float painterDepthFactor();
+void setPainterDepthFactor(float factor);
 
 int compareDepthSimple(toolkit::Word a, toolkit::Word b);
 int comparePainter(toolkit::Word a, toolkit::Word b);

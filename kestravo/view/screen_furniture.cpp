@@ -42,7 +42,10 @@ struct HoverBox {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool saved = false;
 };
-HoverBox hoverBox;
+// The screen under the info table shown last in the run.
+struct HoverPart : kestravo::RunPart {
+  HoverBox box;
+};
 
 constexpr int hoverRows = 10;
 constexpr int hoverNameSize = 50;
@@ -107,7 +110,7 @@ void drawAxisTriad(ViewProps* view, int iconMode) {
 }
 
 void showInfoTable(int x, int y, geometry::Geometric* const* objects, int count) {
-  HoverBox& box = hoverBox;
+  HoverBox& box = kestravo::runPart<HoverPart>().box;
   if (box.saved) {
     Restore_Screen_Rectangle(box.left, box.top, box.right, box.bottom);
     box.saved = false;

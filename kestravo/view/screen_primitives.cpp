@@ -15,7 +15,12 @@ using kestravo::viewerState;
 
 namespace {
 
-bool printGenerator = false;
+// Whether the run is the print-list generator's.
+struct PrintGeneratorPart : kestravo::RunPart {
+  bool on = false;
+};
+
+bool printGenerator() { return kestravo::runPart<PrintGeneratorPart>().on; }
 
 PixelPoint mapped(const ViewScene* scene, const SceneVertex* v, int a, int b) {
   const PixelPoint p = scene->modelToPixel(v->model);
@@ -37,14 +42,14 @@ const geometry::Geometric* geometricOf(const toolkit::Thing* object) {
 
 template <uint32_t mask, bool pickTolerance>
 int hitIfShown(ScenePrimitive* p, void*, const PixelQuery& query, float weights[3]) {
-  if (printGenerator || !(systemDisplayFlags() & mask)) return 1;
+  if (printGenerator() || !(systemDisplayFlags() & mask)) return 1;
   return p->hitTest(query, weights, pickTolerance ? query.tolerance : 0) ? 2 : 1;
 }
 
 }  // namespace
 
-void setPrintGeneratorMode(bool on) { printGenerator = on; }
-bool printGeneratorMode() { return printGenerator; }
+void setPrintGeneratorMode(bool on) { kestravo::runPart<PrintGeneratorPart>().on = on; }
+bool printGeneratorMode() { return printGenerator(); }
 
 ViewScene* currentScene() {
   const ViewProps* v = viewerState().currentView;
@@ -95,7 +100,7 @@ void drawNodeMarker(const ScenePrimitive* node, int a, int b) {
 
 void drawEdgeHighlight(const ScenePrimitive* edge, int a, int b) {
   const ViewScene* scene = currentScene();
-  if (printGenerator || !scene) return;
+  if (printGenerator() || !scene) return;
   const PixelPoint ends[2] = {mapped(scene, edge->a, a, b), mapped(scene, edge->b, a, b)};
   if (beyondPicture(ends, 2)) return;
   pxFgc(BLACK_CI);
@@ -152,7 +157,7 @@ void drawTriangleEdges(const ScenePrimitive* face) {
 
 void drawTriangleHighlight(const ScenePrimitive* face, int a, int b) {
   const ViewScene* scene = currentScene();
-  if (printGenerator || !scene || !(face->flags & 0xff0)) return;
+  if (printGenerator() || !scene || !(face->flags & 0xff0)) return;
   PixelPoint corners[3];
   faceCorners(scene, face, a, b, corners);
   if (beyondPicture(corners, 3)) return;

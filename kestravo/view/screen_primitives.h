@@ -39,7 +39,7 @@ bool inPicture(int x, int y);
 
 // The print-list generator builds the same code and draws no picture: its
 // start-up switches this on, after which the hit callbacks answer "not hit"
-// and the edge and triangle highlights draw nothing. Process-wide.
+// and the edge and triangle highlights draw nothing. Kept for the run.
 void setPrintGeneratorMode(bool on);
 bool printGeneratorMode();
 

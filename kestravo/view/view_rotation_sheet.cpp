@@ -103,8 +103,6 @@ constexpr int halfLeft = 129, halfTop = 170, halfRight = 128, halfBottom = 170;
 constexpr int previewLeft = 14, previewTop = 83, previewRight = 119, previewBottom = 187;
 constexpr double tiltStep = 5;
 
-ui::SheetCentre rotationSheetCentre;
-
 const char* modeName(int32_t mode) {
   switch (mode) {
     case 0: return "XY-Projektion";
@@ -146,7 +144,16 @@ const PS_RASTER resetPlusPicture = {16, 16, 2, resetPlusBits, -1};
 const PS_RASTER resetMinusPicture = {16, 16, 2, resetMinusBits, -1};
 
 class RotationSheet;
-RotationSheet* runningSheet = nullptr;  // the fire functions' sheet (one at a time)
+
+// The sheet's place, kept from one opening to the next in a run, and the
+// sheet the fire functions turn (one at a time).
+struct RotationSheetPart : kestravo::RunPart {
+  ui::SheetCentre centre;
+  RotationSheet* running = nullptr;
+};
+
+RotationSheetPart& rotationPart() { return kestravo::runPart<RotationSheetPart>(); }
+RotationSheet& runningSheet() { return *rotationPart().running; }
 
 class RotationSheet {
  public:
@@ -156,13 +163,13 @@ class RotationSheet {
     view_.applyProjectionMode();
     begin();
     build();
-    runningSheet = this;
+    rotationPart().running = this;
     int outcome = 0;
     while (outcome == 0) outcome = react(Edit_Prop_Sheet());
-    runningSheet = nullptr;
+    rotationPart().running = nullptr;
     Undefine_Prop_Sheet();
-    rotationSheetCentre.x += dx_;
-    rotationSheetCentre.y += dy_;
+    rotationPart().centre.x += dx_;
+    rotationPart().centre.y += dy_;
     if (outcome != idOk) return false;
     accept();
     return true;
@@ -212,7 +219,7 @@ class RotationSheet {
   }
 
   void build() {
-    const ui::SheetRect r = ui::placeSheet(rotationSheetCentre, halfLeft, halfTop, halfRight, halfBottom);
+    const ui::SheetRect r = ui::placeSheet(rotationPart().centre, halfLeft, halfTop, halfRight, halfBottom);
     x0_ = r.x0, y0_ = r.y0;
     const int x0 = r.x0, y0 = r.y0;
     Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Ansicht", 30, 1);
@@ -238,13 +245,13 @@ class RotationSheet {
     pad_[2] = padButton(x0 + 185, y0 + 222, idDown, &downPicture);
     pad_[3] = padButton(x0 + 162, y0 + 201, idLeft, &leftPicture);
     pad_[4] = padButton(x0 + 185, y0 + 201, idReset, rotationStep_ > 0 ? &resetPlusPicture : &resetMinusPicture);
-    Add_FireFunction_to_Single_Button_PS(pad_[0], [] { runningSheet->hold(&runningSheet->tilt_, -tiltStep); });
-    Add_FireFunction_to_Single_Button_PS(pad_[2], [] { runningSheet->hold(&runningSheet->tilt_, tiltStep); });
+    Add_FireFunction_to_Single_Button_PS(pad_[0], [] { runningSheet().hold(&runningSheet().tilt_, -tiltStep); });
+    Add_FireFunction_to_Single_Button_PS(pad_[2], [] { runningSheet().hold(&runningSheet().tilt_, tiltStep); });
     Add_FireFunction_to_Single_Button_PS(pad_[3], [] {
-      runningSheet->hold(&runningSheet->rotation_, -runningSheet->rotationStep_);
+      runningSheet().hold(&runningSheet().rotation_, -runningSheet().rotationStep_);
     });
     Add_FireFunction_to_Single_Button_PS(pad_[1], [] {
-      runningSheet->hold(&runningSheet->rotation_, runningSheet->rotationStep_);
+      runningSheet().hold(&runningSheet().rotation_, runningSheet().rotationStep_);
     });
 
     Draw_Funny_Text_to_PS(x0 + 12, y0 + 206, "Drehpunkt", 0, 1);

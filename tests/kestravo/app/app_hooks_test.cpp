@@ -12,10 +12,12 @@
 #include "kestravo/app/frame_labels.h"
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/frame_values.h"
+#include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/object_parts.h"
 #include "kestravo/app/object_results.h"
 #include "kestravo/app/result_set_switch.h"
 #include "kestravo/app/result_catalogue.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/ui/contour_props.h"
@@ -50,7 +52,7 @@ TEST_F(ExampleWall, ActivatingTheSystemWorldInstallsTheFrameLayer) {
   ui::PropertySlots& slots = appCatalogue().propertySlots();
   EXPECT_EQ(h.desktopMenuFlag, 1);
   EXPECT_EQ(h.appMenu, &apptest::TestMenus::get().bar);
-  EXPECT_EQ(h.resultSetMenu, frameMenus.resultSetMenu);
+  EXPECT_EQ(h.resultSetMenu, &resultSetMenu());
   EXPECT_EQ(h.contextMenuHook, &contextMenuHook);
   EXPECT_EQ(h.pendingRedrawHook, &takePendingRedraw);
   EXPECT_EQ(h.pickHook, &pickObjectResults);
@@ -77,6 +79,26 @@ TEST_F(ExampleWall, ActivatingTheSystemWorldInstallsTheFrameLayer) {
   const AppHooks before = h;
   installAppHooks();
   EXPECT_EQ(std::memcmp(&before, &h, sizeof before), 0);
+}
+
+// The menus handed to the hooks are the run's: at first the graphic view's
+// menu bar (also as the context menu) and result-set menu; what a run hands
+// instead is not seen by a session made meanwhile.
+TEST(AppHooks, TheMenusHandedToTheHooksAreTheRuns) {
+  EXPECT_EQ(frameMenus().menuBar, &graphicViewMenuBar());
+  EXPECT_EQ(frameMenus().resultSetMenu, &resultSetMenu());
+  EXPECT_EQ(frameMenus().contextMenu, &graphicViewMenuBar());
+  ui::ViewMenu bar;
+  frameMenus().menuBar = &bar;
+  frameMenus().contextMenu = nullptr;
+  {
+    ViewerSession next;
+    EXPECT_EQ(frameMenus().menuBar, &graphicViewMenuBar());
+    EXPECT_EQ(frameMenus().contextMenu, &graphicViewMenuBar());
+  }
+  installAppHooks();
+  EXPECT_EQ(viewerState().appMenu, &bar);
+  EXPECT_EQ(viewerState().resultSetMenu, &resultSetMenu());
 }
 
 TEST(AppHooks, AWorldThatIsNoFrameViewLeavesEveryHookNull) {

@@ -126,8 +126,7 @@ class ExampleWall : public ::testing::Test {
     zktest::open_headless_screen("800x600");
     saved_ = kestravo::viewerState();
     static_cast<kestravo::AppHooks&>(kestravo::viewerState()) = kestravo::AppHooks{};
-    savedMenus_ = kestravo::frameMenus;
-    kestravo::frameMenus.menuBar = &TestMenus::get().bar;
+    kestravo::frameMenus().menuBar = &TestMenus::get().bar;
     std::snprintf(kestravo::viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
     world = ExampleFiles::get().world();
     kestravo::viewerState().systemWorld = world;
@@ -147,7 +146,6 @@ class ExampleWall : public ::testing::Test {
     kestravo::viewerState().objectSelection = nullptr;
     view::bindPropsToShownGroup();
     kestravo::viewerState() = saved_;
-    kestravo::frameMenus = savedMenus_;
     zktest::close_headless_screen();
   }
 
@@ -160,7 +158,6 @@ class ExampleWall : public ::testing::Test {
   }
 
   kestravo::ViewerState saved_;
-  kestravo::FrameMenus savedMenus_;
   feview_test::RecordedErrors errors;
   feview_test::TempDir dir_;
   std::filebuf scratch_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "platform/window/movewin.h"
 #include "support/headless_screen.h"
 
@@ -103,6 +104,24 @@ TEST_F(FloatingPositions, SlotsFollowTheOrderOfFirstUse) {
   EXPECT_EQ(pt(placeMoveWin(12, 50, 50)), Point(130, 451));  // slot 9: y 490, lower edge onto 500
   EXPECT_EQ(pt(placeMoveWin(-1, 50, 50)), Point(130, 451));
   EXPECT_FALSE(saveMoveWinState(-1));
+}
+
+// The places belong to the run that read them: a run made meanwhile has no
+// session places and gives its slots from 1 again, and the first run finds
+// its places and slots as it left them.
+TEST_F(FloatingPositions, PlacesBelongToTheRunThatReadThem) {
+  ASSERT_TRUE(read("0 3 400 300 1\n0 -1 -1 -1 0\n"));
+  EXPECT_EQ(pt(placeMoveWin(6, 120, 60)), Point(130, 90));  // slot 1: y 40 + 50
+  {
+    ViewerSession next;
+    EXPECT_FALSE(sessionPositionsValid());
+    EXPECT_EQ(moveWinWasOpen(3), 0);
+    EXPECT_EQ(pt(placeMoveWin(3, 120, 60)), Point(130, 90));  // its own slot 1, the default place
+  }
+  EXPECT_TRUE(sessionPositionsValid());
+  EXPECT_EQ(moveWinWasOpen(3), 1);
+  EXPECT_EQ(pt(placeMoveWin(3, 120, 60)), Point(400, 300));
+  EXPECT_EQ(pt(moveWinIconPosition(3)), Point(1, 104));  // slot 2: y 40 + 4 + 60
 }
 
 TEST_F(FloatingPositions, WritingWithoutWindowsGivesTheEndLineOnly) {

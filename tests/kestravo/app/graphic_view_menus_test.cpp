@@ -63,9 +63,9 @@ TEST(GraphicViewMenus, EntriesIdsAndSubMenusAsBuiltAtStart) {
   EXPECT_EQ(bar.findCommand(203), propertiesMenu().rows.items()[3]);
   // Handed to the application hooks: menu bar, result-set menu, and the menu
   // bar again as the context menu.
-  EXPECT_EQ(frameMenus.menuBar, &graphicViewMenuBar());
-  EXPECT_EQ(frameMenus.resultSetMenu, &resultSetMenu());
-  EXPECT_EQ(frameMenus.contextMenu, &graphicViewMenuBar());
+  EXPECT_EQ(frameMenus().menuBar, &graphicViewMenuBar());
+  EXPECT_EQ(frameMenus().resultSetMenu, &resultSetMenu());
+  EXPECT_EQ(frameMenus().contextMenu, &graphicViewMenuBar());
 }
 
 // The result-set menu as this test program starts, before any test reads

@@ -189,6 +189,41 @@ TEST(LineGraphicsPages, PicturesPerPage) {
   }
 }
 
+// The screen's state, its two menus and the cut mode's tree belong to the
+// run: a session made meanwhile has its own, without the pictures per page
+// chosen, the overview kept or the rows "Ergebnisse" a visit added.
+TEST_F(LineGraphicsScreen, TheScreenItsMenusAndTheCutTreeBelongToTheRun) {
+  visit(beamGroup(), "");
+  LineGraphicsScreenState& s = lineGraphicsScreenState();
+  s.pageIndex = 1;
+  ASSERT_GT(s.pageCount, 0);
+  ASSERT_NE(s.cutTree, nullptr);
+  ASSERT_NE(s.overview.savedImage, nullptr);
+  // The five rows of each menu and "Ergebnisse".
+  EXPECT_EQ(lineGraphicsMenu().count, 6);
+  EXPECT_EQ(cutLineGraphicsMenu().count, 6);
+  const int32_t pageCount = s.pageCount;
+  {
+    ViewerSession next;
+    LineGraphicsScreenState& fresh = lineGraphicsScreenState();
+    EXPECT_NE(&fresh, &s);
+    EXPECT_EQ(fresh.pageCount, 0);
+    EXPECT_EQ(fresh.pageIndex, 0);
+    EXPECT_EQ(fresh.lineGroup, nullptr);
+    EXPECT_EQ(fresh.overview.savedImage, nullptr);
+    EXPECT_EQ(fresh.overview.savedGroup, nullptr);
+    ASSERT_NE(fresh.cutTree, nullptr);
+    EXPECT_NE(fresh.cutTree.get(), s.cutTree.get());
+    EXPECT_EQ(lineGraphicsMenu().count, 5);
+    EXPECT_EQ(cutLineGraphicsMenu().count, 5);
+  }
+  EXPECT_EQ(&lineGraphicsScreenState(), &s);
+  EXPECT_EQ(s.pageCount, pageCount);
+  EXPECT_EQ(s.pageIndex, 1);
+  EXPECT_EQ(lineGraphicsMenu().count, 6);
+  EXPECT_EQ(s.overview.savedGroup, world);
+}
+
 // The work area's height decides; a later, smaller visit keeps the distance.
 TEST_F(LineGraphicsScreen, PicturesPerPageFromTheWorkArea) {
   LineGraphicsScreenState& s = lineGraphicsScreenState();

@@ -13,6 +13,7 @@
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/object_parts.h"
 #include "kestravo/app/result_catalogue.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/tree_views.h"
 
@@ -127,7 +128,7 @@ TEST(BeamTypeImages, ByTypeAndSubIndex) {
 using ExampleTrees = apptest::ExampleWall;
 
 TEST_F(ExampleTrees, BuiltOnceRebuiltByTheHook) {
-  // The list's first call has built them (in this or an earlier test).
+  // The list's first call has built them (in the set-up).
   ASSERT_NE(objectTree(), nullptr);
   ASSERT_NE(lineTree(), nullptr);
   buildObjectTrees(world);
@@ -158,6 +159,31 @@ TEST_F(ExampleTrees, BuiltOnceRebuiltByTheHook) {
   EXPECT_EQ(viewerState().objectSelection, nullptr);
   EXPECT_EQ(viewerState().lineSelection, nullptr);
   viewerState().objectTreeHook(world);
+}
+
+// The trees belong to the run: a session made meanwhile starts without
+// any and builds its own, which go with it; the information menu's slot
+// shows the tree built last and nothing once the run that built it has gone.
+TEST_F(ExampleTrees, TheTreesBelongToTheRun) {
+  ui::ViewTree* outer = objectTree();
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(*objectTreeSlot(), outer);
+  {
+    ViewerSession next;
+    EXPECT_EQ(objectTree(), nullptr);
+    EXPECT_EQ(objectTreeSelection(), nullptr);
+    EXPECT_EQ(treePicturePreparations(), 0);
+    buildObjectTrees(world);
+    ASSERT_NE(objectTree(), nullptr);
+    EXPECT_NE(objectTree(), outer);
+    EXPECT_EQ(*objectTreeSlot(), objectTree());
+    EXPECT_EQ(treePicturePreparations(), 1);
+    EXPECT_EQ(viewerState().objectSelection, objectTreeSelection());
+  }
+  EXPECT_EQ(*objectTreeSlot(), nullptr);
+  EXPECT_EQ(objectTree(), outer);
+  EXPECT_EQ(objectTreeSelection()->tree, outer);
+  EXPECT_EQ(viewerState().objectSelection, objectTreeSelection());
 }
 
 TEST(PartPaths, TheFourGroupsOfClass620AndEverythingElseByTheGeneralSteps) {

@@ -84,6 +84,8 @@ TEST_F(ScreenSetup, SettingsReachTheLibraryInTheirOrder) {
   EXPECT_EQ(BUTTON_CI, 2);
   EXPECT_EQ(MENUE_LIN_CI, 6);
   EXPECT_EQ(EDIT_BG_CI, 9);
+  // The marker colour goes where the screen primitives read it.
+  const int markerColour = viewerState().markerColour;
   EXPECT_EQ(markerColour, GetQMUColor(-21));
   EXPECT_EQ(INFO_FG_CI, GetQMUColor(-5));
   EXPECT_EQ(INFO_BG_CI, GetQMUColor(-4));

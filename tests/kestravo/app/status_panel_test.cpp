@@ -123,12 +123,12 @@ TEST_F(StatusPanel, BusyDoesNotNestAndStepsTheSpinnerEveryPeriodthCall) {
 TEST_F(StatusPanel, PanelShowsSixFieldsAndTheSpinnerAndCloses) {
   kestravo::buildStatusPanel();
   ASSERT_EQ(kestravo::viewerSession().statusPanelDefined, 1);
-  ASSERT_EQ(kestravo::infoFields.count, 6);
+  ASSERT_EQ(kestravo::infoFields().count, 6);
   const int r = kestravo::screenLayout.workRect.x1, t = kestravo::screenLayout.workRect.y0;
-  const ui::ViewInfoRow& wide = *kestravo::infoFields.field(5);
+  const ui::ViewInfoRow& wide = *kestravo::infoFields().field(5);
   EXPECT_EQ((std::vector<int>{wide.rect.x0, wide.rect.y0, wide.rect.x1, wide.rect.y1}),
             (std::vector<int>{r - 489, t + 107, r - 85, t + 123}));
-  EXPECT_EQ(kestravo::infoFields.field(0)->font, 4098);
+  EXPECT_EQ(kestravo::infoFields().field(0)->font, 4098);
   EXPECT_EQ(wide.font, 4096);
   EXPECT_EQ(ui::spinner(0).x, r - 69);
   EXPECT_EQ(ui::spinner(0).state, ui::SPINNER_RUNNING);
@@ -151,8 +151,26 @@ TEST_F(StatusPanel, PanelShowsSixFieldsAndTheSpinnerAndCloses) {
   EXPECT_EQ(zw::sheet_depth(), 0);
   // Built again, the panel keeps its six fields.
   kestravo::buildStatusPanel();
-  EXPECT_EQ(kestravo::infoFields.count, 6);
+  EXPECT_EQ(kestravo::infoFields().count, 6);
   kestravo::closeStatusPanel();
+}
+
+// The info fields are the run's: a run made meanwhile has none (and so
+// writes none), and the first run finds its six fields again.
+TEST_F(StatusPanel, InfoFieldsBelongToTheRunThatMadeThem) {
+  kestravo::buildStatusPanel();
+  kestravo::closeStatusPanel();
+  ASSERT_EQ(kestravo::infoFields().count, 6);
+  const ui::ViewInfoRow* first = kestravo::infoFields().field(0);
+  {
+    kestravo::ViewerSession next;
+    EXPECT_EQ(kestravo::infoFields().count, 0);
+    const std::vector<unsigned> before = zw::frame_pixels();
+    kestravo::showInfoField(1, "Stab 12");
+    EXPECT_EQ(zw::frame_pixels(), before);
+  }
+  EXPECT_EQ(kestravo::infoFields().count, 6);
+  EXPECT_EQ(kestravo::infoFields().field(0), first);
 }
 
 TEST_F(StatusPanel, ResultSetTextsByNumberAndCategory) {
@@ -188,14 +206,13 @@ TEST_F(StatusPanel, FieldsBeyondTheListAreNeverWritten) {
   kestravo::closeStatusPanel();
   pxFgc(GetQMUColor(-1));
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  kestravo::infoFields.count = 4;
+  kestravo::infoFields().count = 4;
   const std::vector<unsigned> before = zw::frame_pixels();
   kestravo::showInfoField(5, "fünf");
   kestravo::showInfoField(6, "sechs");
   EXPECT_EQ(zw::frame_pixels(), before);
   kestravo::showInfoField(4, "vier");
   EXPECT_NE(zw::frame_pixels(), before);
-  kestravo::infoFields.count = 6;
   // No result set clears fields 3 and 4.
   kestravo::showGroupNameInfo(nullptr);
 }
@@ -203,7 +220,7 @@ TEST_F(StatusPanel, FieldsBeyondTheListAreNeverWritten) {
 TEST_F(StatusPanel, SelectionInfoKeepsItsGroupAndShowsTheCurrentResultSet) {
   kestravo::buildStatusPanel();
   const auto fieldPixels = [](int n) {
-    const auto& r = kestravo::infoFields.field(n - 1)->rect;
+    const auto& r = kestravo::infoFields().field(n - 1)->rect;
     std::vector<unsigned> out;
     for (int y = r.y0 + 1; y < r.y1; ++y)
       for (int x = r.x0 + 1; x < r.x1; ++x) out.push_back(zw::frame_pixels()[size_t(y) * size_t(NPIXEL_X) + size_t(x)]);

@@ -81,14 +81,14 @@ class ExampleTableScreen : public apptest::ExampleWall {
       for (int x = tree->info.x0; x <= tree->info.x1; x += 3) {
         TreeViewPart part;
         if (TreeViewHit(tree, x, y, &part) == i->handle && part == TREEVIEW_HIT_TEXT)
-          return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+          return "wait 1000\nclick " + std::to_string(x) + " " + std::to_string(y) + "\n";
       }
     ADD_FAILURE() << "no place of " << i->text;
     return "";
   }
   static std::string centreOf(int k) {
     int x0, y0, x1, y1;
-    EXPECT_TRUE(SearchButtonsRect(tableScreenState().searchButtons, k, &x0, &y0, &x1, &y1));
+    EXPECT_TRUE(SearchButtonsRect(tableScreenState().searchButtons.get(), k, &x0, &y0, &x1, &y1));
     // After a pause: two visits' presses on one button are no double click.
     return "wait 1000\nclick " + std::to_string((x0 + x1) / 2) + " " + std::to_string((y0 + y1) / 2) + "\n";
   }
@@ -197,7 +197,7 @@ TEST_F(ExampleTableScreen, SearchHitAndMiss) {
   geometry::GeoGroup* wall = groupOf("1: Wand");
   visit(wall, "");  // lays the search bar out
   TableScreenState& s = tableScreenState();
-  setEditListText(s.searchField, "0.0");
+  setEditListText(s.searchField.get(), "0.0");
   int marked = -1;
   zw::register_verb("marked", [&](const zw::ScriptStep&, const std::string&) {
     marked = s.tableView ? s.tableView->mark_row : -2;
@@ -208,7 +208,7 @@ TEST_F(ExampleTableScreen, SearchHitAndMiss) {
   visit(wall, centreOf(SEARCH_FORWARD) + "move 300 300\nscreenshot \"" + hit + "\"\nmarked\n");
   EXPECT_GE(marked, 0);
   EXPECT_EQ(s.searchButtons->message, "");
-  setEditListText(s.searchField, "nirgendwo");
+  setEditListText(s.searchField.get(), "nirgendwo");
   const std::string miss = zktest::screenshot_path("kestravo_app", "table_search_miss.png");
   visit(wall, centreOf(SEARCH_FORWARD) + "move 300 300\nscreenshot \"" + miss + "\"\n");
   EXPECT_NE(s.searchButtons->message, "");
@@ -281,6 +281,41 @@ TEST_F(ExampleTableScreen, ScrollPositionKeptAndThroughTheSessionLine) {
   visit(groupOf("2: Fundament"), "");
   EXPECT_EQ(s.saved.position[0], 0);
   props.printSelection = keptSelection;
+}
+
+// The screen's state, its search bar and its menu belong to the run: a
+// session made meanwhile starts without what a visit left (position, search
+// text, the row "Ergebnisse" added to the menu) and the first run finds its
+// own again afterwards.
+TEST_F(ExampleTableScreen, TheScreenAndItsMenuBelongToTheRun) {
+  geometry::GeoGroup* wall = groupOf("1: Wand");
+  visit(wall, "");
+  TableScreenState& s = tableScreenState();
+  ui::ViewMenu& menu = tableScreenMenu();
+  ASSERT_NE(s.searchField, nullptr);
+  setEditListText(s.searchField.get(), "0.0");
+  // The five rows of the screen menu and "Ergebnisse".
+  ASSERT_EQ(menu.count, 6);
+  EXPECT_STREQ((*menu.rows.at(5))->text, "Ergebnisse");
+  EXPECT_EQ(s.saved.valid, 1);
+  {
+    ViewerSession next;
+    TableScreenState& fresh = tableScreenState();
+    EXPECT_NE(&fresh, &s);
+    EXPECT_EQ(fresh.saved.valid, 0);
+    EXPECT_EQ(fresh.treeGroup, nullptr);
+    EXPECT_EQ(fresh.searchButtons, nullptr);
+    EXPECT_EQ(fresh.searchField, nullptr);
+    EXPECT_EQ(fresh.resultsMenuRow, nullptr);
+    EXPECT_EQ(fresh.lastPrintChoice, PRINT_TO_PRINTER);
+    EXPECT_NE(&tableScreenMenu(), &menu);
+    EXPECT_EQ(tableScreenMenu().count, 5);
+  }
+  EXPECT_EQ(&tableScreenState(), &s);
+  EXPECT_EQ(&tableScreenMenu(), &menu);
+  EXPECT_EQ(menu.count, 6);
+  EXPECT_STREQ(getEditListText(s.searchField.get()), "0.0");
+  EXPECT_EQ(s.saved.valid, 1);
 }
 
 TEST(TableScreenState, SessionLine) {

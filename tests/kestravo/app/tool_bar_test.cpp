@@ -116,9 +116,9 @@ TEST_F(ToolBarScreen, ControlsPicturesInfoFieldsAndSpinner) {
   // last to the right edge.
   const PixelRect& status = screenLayout.statusRect;
   const int width = (status.x1 - status.x0 + 1 - 6) / 4;
-  ASSERT_GE(infoFields.count, 4);
+  ASSERT_GE(infoFields().count, 4);
   for (int k = 0; k < 4; ++k) {
-    const PixelRect& r = infoFields.field(k)->rect;
+    const PixelRect& r = infoFields().field(k)->rect;
     EXPECT_EQ(r.x0, status.x0 + k * (width + 2)) << k;
     EXPECT_EQ(r.x1, k == 3 ? status.x1 : status.x0 + k * (width + 2) + width - 1) << k;
     EXPECT_EQ(r.y0, status.y0);

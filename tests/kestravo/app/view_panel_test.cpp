@@ -16,6 +16,7 @@
 #include "kestravo/app/picture_hooks.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/geometry/points.h"
@@ -320,6 +321,24 @@ TEST_F(ViewPanel, TheSmallPictureIsPutBackWhileNothingChanged) {
   viewerState().objectLabelHook = nullptr;
   selection.changeCount = 7;
   refreshViewPanel(&props);
+  EXPECT_TRUE(hookCalls.empty());
+}
+
+// The saved pixels belong to the run that drew them: a later run showing
+// the same groups (at the same addresses) with the same count draws its
+// picture anew, and the first run still puts its own back.
+TEST_F(ViewPanel, ASavedPictureIsNotPutBackInAnotherRun) {
+  drawPanelSystem(212, 155, 367, 281, &world, &stemOnly, 5);
+  ASSERT_EQ(hookCalls.size(), 2u);
+  hookCalls.clear();
+  {
+    ViewerSession next;
+    viewerState().objectLabelHook = labelHook;
+    drawPanelSystem(212, 155, 367, 281, &world, &stemOnly, 5);
+    EXPECT_EQ(hookCalls.size(), 2u);
+  }
+  hookCalls.clear();
+  drawPanelSystem(212, 155, 367, 281, &world, &stemOnly, 5);
   EXPECT_TRUE(hookCalls.empty());
 }
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "graphic_view.h"
@@ -17,7 +19,20 @@
 namespace kestravo {
 namespace {
 
-using Picks = apptest::GraphicView;
+// The clock stands still under the test's moves: only the 250 ms of every
+// scene pick count, never the real time a loaded machine takes between two
+// steps (which would end a rest of exactly a second early).
+class Picks : public apptest::GraphicView {
+ protected:
+  void SetUp() override {
+    GraphicView::SetUp();
+    holdClockForTest(true);
+  }
+  void TearDown() override {
+    holdClockForTest(false);
+    GraphicView::TearDown();
+  }
+};
 
 // What the script's "probe" steps saw: the pop-up's entries and chosen
 // index, and the collector's calls so far.
@@ -111,9 +126,14 @@ int collectTwo(int x, int y, geometry::Geometric* object, geometry::Geometric** 
 // mouse becomes the candidate, and after more than a second (five picks of
 // 250 ms after it) the names are collected once and shown. 4 pixels away the
 // wait starts again; within 3 pixels it goes on; the click's position comes
-// back and the cursor is restored.
+// back and the cursor is restored. Real time passing within the rests
+// ("pause") changes nothing.
 TEST_F(Picks, HoverShowsTheNamesAfterARestAndReturnsTheClick) {
   zw::register_verb("probe", probe);
+  zw::register_verb("pause", [](const zw::ScriptStep&, const std::string&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return true;
+  });
   probes.clear();
   collections.clear();
   collected = 0;
@@ -127,8 +147,8 @@ TEST_F(Picks, HoverShowsTheNamesAfterARestAndReturnsTheClick) {
   const std::string near = std::to_string(px + 2) + " " + std::to_string(py + 3);
   const std::string picture = zktest::screenshot_path("view_picks", "hover.png");
   setMouseCursor(0);
-  zktest::load_script("move " + at + "\ntick\ntick\ntick\ntick\nprobe\ntick\nprobe\nscreenshot " + picture +
-                      "\ntick\ntick\nmove " + moved + "\ntick\ntick\ntick\ntick\nprobe\nmove " + near +
+  zktest::load_script("move " + at + "\ntick\npause\ntick\ntick\ntick\nprobe\ntick\nprobe\nscreenshot " + picture +
+                      "\ntick\ntick\nmove " + moved + "\ntick\ntick\npause\ntick\ntick\nprobe\nmove " + near +
                       "\ntick\nprobe\nclick " + near + "\n");
   const PickedPoint p = pickPointWithHover(collectTwo);
   EXPECT_EQ(zw::peek_step(), nullptr);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "feview_test_util.h"
+#include "kestravo/state/viewer_state.h"
 #include "support/golden.h"
 
 namespace feview {
@@ -380,6 +381,35 @@ void collectLayers(geometry::Geometric* part, std::vector<FEViewLayer*>& layers)
   if (part->isKindOf(FEViewLayer::desc)) layers.push_back(static_cast<FEViewLayer*>(part));
   else if (geometry::GeoGroup* group = part->asGroup())
     for (int32_t i = 0; i < group->count(); ++i) collectLayers(group->at(i), layers);
+}
+
+// Refused files are counted for the run that met them: a run made
+// meanwhile starts at none and counts its own (a catalogue cut short in its
+// entry is one refused file); the first run's count is back unchanged once
+// that run has ended, and a later run starts at none again.
+TEST(FEViewLayerList, RefusedFilesAreCountedPerRun) {
+  TempDir root;
+  std::filesystem::create_directory(root.path() + "/data");
+  root.write("data/in.QTV", resultFile(2, "drinnen"));
+  root.write("data/A1.QTV", "KESTRAVO 200\n1 7 " + q("U") + " 0 " + q("in.QTV"));
+  const std::string prefix = root.path() + "/data/";
+  RecordedErrors errors;
+  auto readCatalogue = [&] {
+    FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
+    EXPECT_EQ(list.addLayersByPattern("A*.QTV").refused, 1);
+  };
+  readCatalogue();
+  readCatalogue();
+  EXPECT_EQ(refusedResultFiles(), 2);
+  {
+    kestravo::ViewerStateScope other;
+    EXPECT_EQ(refusedResultFiles(), 0);
+    readCatalogue();
+    EXPECT_EQ(refusedResultFiles(), 1);
+  }
+  EXPECT_EQ(refusedResultFiles(), 2);
+  kestravo::ViewerStateScope later;
+  EXPECT_EQ(refusedResultFiles(), 0);
 }
 
 // Every hostile catalogue is refused with one report naming it or the entry

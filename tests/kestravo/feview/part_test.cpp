@@ -32,7 +32,7 @@ struct Seen {
 };
 bool recordAndReadNested(FEViewPart* part, std::istream& in, geometry::Geometric* parent, const void* data) {
   auto* seen = static_cast<Seen*>(const_cast<void*>(data));
-  seen->readParts.push_back(currentReadPart);
+  seen->readParts.push_back(currentReadPart());
   int32_t nested = 0;
   in >> nested;
   for (int32_t i = 0; i < nested; ++i) {
@@ -41,12 +41,11 @@ bool recordAndReadNested(FEViewPart* part, std::istream& in, geometry::Geometric
     part->add(child);
     child->setParent(parent);
   }
-  seen->readParts.push_back(currentReadPart);
+  seen->readParts.push_back(currentReadPart());
   return true;
 }
 
 TEST(FEViewPartRead, WithAndWithoutMemberReader) {
-  currentReadPart = nullptr;
   {
     std::istringstream in(q("5") + " " + q("Welt") + "\n");
     FEViewPart part(in);
@@ -54,7 +53,7 @@ TEST(FEViewPartRead, WithAndWithoutMemberReader) {
     EXPECT_STREQ(part.title(), "Welt");
     EXPECT_EQ(part.name(), nullptr);
     EXPECT_EQ(part.count(), 0);
-    EXPECT_EQ(currentReadPart, nullptr);
+    EXPECT_EQ(currentReadPart(), nullptr);
   }
   // The part numbered 1 holds number 2, which holds number 3; each reader sees its own part
   // while it runs, also after its nested parts ended.
@@ -62,7 +61,7 @@ TEST(FEViewPartRead, WithAndWithoutMemberReader) {
   Seen seen;
   MemberReader reader{&recordAndReadNested, &seen};
   FEViewPart outer(in, &reader);
-  EXPECT_EQ(currentReadPart, nullptr);
+  EXPECT_EQ(currentReadPart(), nullptr);
   ASSERT_EQ(seen.readParts.size(), 6u);
   ASSERT_EQ(outer.count(), 1);
   auto* middle = static_cast<FEViewPart*>(outer.at(0));
@@ -90,7 +89,7 @@ TEST(FEViewPartRead, BinaryWithMemberReader) {
         toolkit::binReadInt(in, capacity);
         auto* p = new geometry::Point2D(float(count), float(capacity));
         p->setParent(parent);
-        EXPECT_EQ(currentReadPart, part);
+        EXPECT_EQ(currentReadPart(), part);
         return part->add(p);
       },
       nullptr};

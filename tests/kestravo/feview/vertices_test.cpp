@@ -28,7 +28,7 @@ V* numbered(int32_t n) {
 // is the part being read.
 class MeshPart {
  public:
-  MeshPart() : outer_(1, "") {
+  MeshPart() : outer_(1, ""), reading_(&outer_) {
     inner_ = new FEViewPart(4, "");
     outer_.add(inner_);
     inner_->setParent(&outer_);
@@ -39,10 +39,7 @@ class MeshPart {
       inner_->add(g);
       g->setParent(inner_);
     }
-    saved_ = currentReadPart;
-    currentReadPart = &outer_;
   }
-  ~MeshPart() { currentReadPart = saved_; }
   MeshPart(const MeshPart&) = delete;
   MeshPart& operator=(const MeshPart&) = delete;
 
@@ -53,8 +50,8 @@ class MeshPart {
 
  private:
   FEViewPart outer_;
+  ReadPartScope reading_;
   FEViewPart* inner_;
-  FEViewPart* saved_;
 };
 
 std::vector<int32_t> listedNumbers(const geometry::Geometric& node) {
@@ -109,7 +106,7 @@ TEST(FEViewNode3D, ListReaderSkipsWhatItCannotUse) {
 
 TEST(FEViewNode3D, OutsideAnyPartAttachesNothing) {
   MeshPart mesh;
-  currentReadPart = nullptr;
+  ReadPartScope none(nullptr);
   std::istringstream in("12\n3\n1 2 0.5\n2\n4 7\n4 8\n5\n");
   FEViewNode3D node(in);
   EXPECT_EQ(node.linkedCount(), 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "beam_fixture.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/view/diagram_points.h"
 #include "kestravo/view/label_placement.h"
 #include "kestravo/view/plot_records.h"
@@ -151,6 +152,25 @@ TEST_F(DiagramTest, MissingAndDroppedValuesDrawAsZeroWithTheirStatus) {
   EXPECT_EQ(p[1].status, 0);
   EXPECT_FLOAT_EQ(p[1].valueB, 1e-7f);
   EXPECT_EQ(view::diagramStatusOr(), view::diagramDroppedB | view::diagramMissingA);
+}
+
+// The points are the collecting run's: a run made meanwhile has collected
+// nothing (count -1) and draws nothing from them; the first run draws its
+// beam again once that run has ended.
+TEST_F(DiagramTest, PointsBelongToTheRunThatCollectedThem) {
+  limitLines(props, false, 10);
+  view::ScenePrimitive* b = beam({{10, 20, 0, 2}, {50, 20, 1, -1}});
+  ASSERT_EQ(view::collectDiagramPoints(view.scene, &props, b, {0, 1}), 2);
+  const std::string drawn = records([&](FILE* f) { view::plotLimitLineDiagram(f, &view, &props, b, {0, 1}, 1); });
+  EXPECT_NE(drawn, "");
+  {
+    kestravo::ViewerStateScope other;
+    EXPECT_EQ(view::diagramPointCount(), -1);
+    EXPECT_EQ(records([&](FILE* f) { view::plotLimitLineDiagram(f, &view, &props, b, {0, 1}, 1); }), "");
+  }
+  EXPECT_EQ(view::diagramPointCount(), 2);
+  EXPECT_FLOAT_EQ(view::diagramPoints()[1].valueB, -1);
+  EXPECT_EQ(records([&](FILE* f) { view::plotLimitLineDiagram(f, &view, &props, b, {0, 1}, 1); }), drawn);
 }
 
 TEST_F(DiagramTest, NothingWithoutLimitLinesASubSceneOrACollection) {

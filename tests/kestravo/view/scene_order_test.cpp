@@ -84,7 +84,7 @@ TEST(SceneOrder, ComparatorsOnConstructedPairs) {
     Loose a, b;
     int expected;
   };
-  view::painterDepthFactor = 0.5f;
+  view::setPainterDepthFactor(0.5f);
   const Case cases[] = {
       {"simple: key before depth", view::compareDepthSimple, {0, 5, 5, 0, 0}, {1, 0, 0, 0, 0}, -1},
       {"simple: depthMin", view::compareDepthSimple, {1, 1, 9, 0, 0}, {1, 2, 2, 0, 0}, -1},
@@ -113,7 +113,7 @@ TEST(SceneOrder, ComparatorsOnConstructedPairs) {
 }
 
 TEST(SceneOrder, CompareByBspNodeOrdersByNodeThenByTheNodesRule) {
-  view::painterDepthFactor = 0.5f;
+  view::setPainterDepthFactor(0.5f);
   view::ScenePlane plane;
   view::SceneBspNode withPlane{3, &plane}, withoutPlane{3, nullptr}, later{4, &plane};
   // Within a node with a plane keys ascend (simple); without a plane the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kestravo/core/clock.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "platform/palette/colour.h"
@@ -76,6 +77,27 @@ TEST_F(RotationSheet, AHeldArrowTurnsAtOnceAndThenEvery70Milliseconds) {
   EXPECT_FLOAT_EQ(system.elevation, 15);
   EXPECT_EQ(system.projectionMode, 1);
   EXPECT_EQ(view.redraw, 1);
+}
+
+// The sheet's place belongs to the run: dragged by its title bar by
+// (30, 40) and cancelled, it opens there again in the same run, so the up
+// arrow's centre stands at (414, 338); a new run opens it around the
+// screen's centre again, where (414, 338) hits no button and (384, 298) is
+// the up arrow. Each hit lowers the tilt by 5.
+TEST_F(RotationSheet, ItsPlaceIsKeptForTheRunOnly) {
+  constexpr const char* movedUpArrow = "414 338";
+  ASSERT_FALSE(run("press 300 120\nrelease 330 160\nbutton 3\n"));
+  ASSERT_TRUE(run(std::string("click ") + movedUpArrow + "\nbutton 2\n"));
+  EXPECT_FLOAT_EQ(system.elevation, 15) << "the moved sheet's arrow";
+  {
+    kestravo::ViewerStateScope nextRun;
+    ASSERT_TRUE(run(std::string("click ") + movedUpArrow + "\nbutton 2\n"));
+    EXPECT_FLOAT_EQ(system.elevation, 15) << "no arrow where the last run left it";
+    ASSERT_TRUE(run(std::string("click ") + upArrow + "\nbutton 2\n"));
+    EXPECT_FLOAT_EQ(system.elevation, 10) << "the arrow around the centre";
+  }
+  ASSERT_TRUE(run(std::string("click ") + movedUpArrow + "\nbutton 2\n"));
+  EXPECT_FLOAT_EQ(system.elevation, 5) << "the first run's place is back with its scope";
 }
 
 TEST_F(RotationSheet, AShortClickTurnsOneStep) {
