@@ -79,6 +79,15 @@ void clamp_mouse(int& x, int& y) {
   y = std::clamp(y, E.restriction.y0, E.restriction.y1);
 }
 
+}  // namespace
+
+void reset_mouse_area() {
+  E.restrictions.clear();
+  E.restriction = {0, 0, -1, -1};
+}
+
+namespace {
+
 void sleep_ms(long long ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -86,6 +86,25 @@ TEST_F(EventsTest, MouseRestrictionStacks) {
   EXPECT_EQ(M_XPOS, 100);
 }
 
+// The mouse area (and its stack) of one screen mode must not reach into the
+// next: a screen reopened larger takes clicks anywhere on its own size.
+TEST_F(EventsTest, ANewScreenModeLetsTheMouseOverTheWholeNewScreen) {
+  Init_Mouse_Move_Restriction(0, 0, 199, 119);  // the whole 200 x 120 screen
+  Pop_Mouse_Move_Restriction(10, 10, 20, 20);
+  zktest::close_headless_screen();
+  zktest::open_headless_screen("400x300");
+  ASSERT_EQ(NPIXEL_X, 400);
+  zw::push_click(399, 299);
+  Get_Mouse_Event();
+  EXPECT_EQ(M_XPOS, 399) << "not the old area's right edge 199 (nor 20)";
+  EXPECT_EQ(M_YPOS, 299);
+  // No area of the old mode is left on the stack to come back.
+  Push_Mouse_Move_Restriction();
+  msStCu(300, 250);
+  EXPECT_EQ(M_XPOS, 300);
+  EXPECT_EQ(M_YPOS, 250);
+}
+
 namespace {
 int g_always_calls = 0;
 volatile int g_signal = 0;
