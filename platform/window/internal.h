@@ -104,6 +104,9 @@ void apply_event(const Event& event);
 // A new screen mode lets the mouse go over the whole screen again: the mouse
 // area and its stack from an earlier mode are dropped.
 void reset_mouse_area();
+// A new screen mode starts without a status line: the cleared screen shows
+// none, and what the strip covered is gone with it.
+void reset_status_line();
 // Runs the close callback for a close event; true when the program goes on.
 void handle_close();
 // Calls the hooks that run while any wait runs.

@@ -315,6 +315,11 @@ void show_status_strip() {
 }
 MessageBoxView message_box_view() { return M.view; }
 
+void reset_status_line() {
+  M.status.clear();
+  M.strip = {};
+}
+
 }  // namespace zw
 
 void Init_Message() { zw::M.box = zw::Box{}; }

@@ -178,6 +178,7 @@ int Init_Grafik_Mode() {
   std::fill(Z.screen.px.begin(), Z.screen.px.end(), 0u);
   zw::reset_palette();
   zw::reset_mouse_area();
+  zw::reset_status_line();
   if (!zw::open_front_end(Z.screen.width, Z.screen.height)) return 1;
   if (zw::Z.place.set && zw::front_end()) zw::front_end()->move_window(zw::Z.place.x, zw::Z.place.y);
   Z.screen.open = true;

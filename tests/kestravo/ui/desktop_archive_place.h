@@ -1,6 +1,8 @@
 // A desktop archive of its own for a test: DRAM points to a fresh
 // directory, the program is KESTRAVO, and the archive the sheets open is
-// forgotten before and after, so no test sees another's named sets.
+// forgotten before and after, so no test sees another's named sets. DRAM and
+// the program name are given back as they were: a later test that prints
+// must not find a program name it never set.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@ namespace ui_test {
 class DesktopArchivePlace {
  public:
   DesktopArchivePlace() {
+    remember("DRAM", dramBefore_);
+    remember("QMU_CUROB_PROGRAMNAME", programBefore_);
     std::remove(dram_.c_str());
     EXPECT_EQ(::mkdir(dram_.c_str(), 0700), 0);
     ::setenv("DRAM", dram_.c_str(), 1);
@@ -30,11 +34,28 @@ class DesktopArchivePlace {
     kestravo::closeDesktopArchiveForTest();
     std::remove((dram_ + "/KESTRAVO").c_str());
     ::rmdir(dram_.c_str());
+    restore("DRAM", dramBefore_);
+    restore("QMU_CUROB_PROGRAMNAME", programBefore_);
   }
   DesktopArchivePlace(const DesktopArchivePlace&) = delete;
   DesktopArchivePlace& operator=(const DesktopArchivePlace&) = delete;
 
  private:
+  struct Before {
+    bool set = false;
+    std::string value;
+  };
+  static void remember(const char* name, Before& before) {
+    const char* value = std::getenv(name);
+    before = {value != nullptr, value ? value : ""};
+  }
+  static void restore(const char* name, const Before& before) {
+    if (before.set)
+      ::setenv(name, before.value.c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  Before dramBefore_, programBefore_;
   std::string dram_ = rt::make_temp_file(rt::run_temp_dir(), "dram");
 };
 

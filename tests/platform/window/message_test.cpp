@@ -170,6 +170,22 @@ TEST_F(MessageTest, StatusLineNeverWaits) {
   EXPECT_EQ(getkey(), 27);
 }
 
+// A new screen mode clears the screen, the status line with it: no text of
+// the mode before is reported, and its strip is not put back over the new
+// screen when the next text comes.
+TEST_F(MessageTest, ANewScreenModeStartsWithoutAStatusLine) {
+  PrintMessage("Kein Objekt gefunden");
+  ASSERT_EQ(zw::status_line(), "Kein Objekt gefunden");
+  zktest::close_headless_screen();
+  zktest::open_headless_screen("300x200");
+  EXPECT_EQ(zw::status_line(), "");
+  pxFgc(15);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  PrintMessage("neu");
+  PrintMessage("");
+  EXPECT_EQ(inked(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0) << "the white of the new screen is put back";
+}
+
 TEST_F(MessageTest, MalformedScriptsAreRefusedWithTheirLine) {
   std::string error;
   EXPECT_FALSE(zw::load_script_text("click 10\n", &error));
