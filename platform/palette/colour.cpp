@@ -48,9 +48,25 @@ void set_desktop(int code, unsigned rgb) {
   C.rgb[i] = rgb;
   C.defined[i] = true;
 }
+
+// The colour roles name entries of the start palette. A program may point
+// them elsewhere after defining its own colours; with the start palette back
+// they must name the start entries again, or "white" would be whatever the
+// start palette holds at the program's index.
+int* const kRoles[] = {&BLACK_CI,     &WHITE_CI,      &LGREY_CI,   &MGREY_CI,  &DGREY_CI,   &RED_CI,
+                       &GREEN_CI,     &BLUE_CI,       &YELLOW_CI,  &BUTTON_CI, &MENUE_CI,   &MENUE_SUN_CI,
+                       &MENUE_SHAD_CI, &MENUE_LIN_CI, &EDIT_BG_CI, &INFO_FG_CI, &INFO_BG_CI};
+constexpr size_t kRoleCount = sizeof kRoles / sizeof kRoles[0];
+// Their values at start (taken after the definitions above in this file).
+const std::array<int, kRoleCount> kStartRoles = [] {
+  std::array<int, kRoleCount> start{};
+  for (size_t i = 0; i < kRoleCount; ++i) start[i] = *kRoles[i];
+  return start;
+}();
 }  // namespace
 
 void reset_palette() {
+  for (size_t i = 0; i < kRoleCount; ++i) *kRoles[i] = kStartRoles[i];
   // A VGA-like start palette for 0 ... 15; the rest free.
   static const unsigned vga[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                    0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,

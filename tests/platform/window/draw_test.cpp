@@ -142,6 +142,13 @@ TEST_F(DrawTest, PaletteNearestColoursAndDesktopColours) {
   for (int i = 16; i < 200; ++i) pxSCR(i, 0, 0, 0);
   EXPECT_EQ(Nearest_RGB_Color(250, 5, 5), 12) << "red of the start palette";
   // Desktop colours from the user settings.
+  // A program's colour roles point at its own entries; the start palette
+  // back, white is white again, not the start colour of the program's index.
+  WHITE_CI = 1;
+  GREEN_CI = 13;
+  zw::reset_palette();
+  EXPECT_EQ(zw::colour_rgb(WHITE_CI), 0xFFFFFFu);
+  EXPECT_EQ(zw::colour_rgb(GREEN_CI), 0x00FF00u);
   setenv("MENUE.CI", "12 34 56", 1);
   zw::reset_palette();
   unsetenv("MENUE.CI");
