@@ -165,7 +165,7 @@ int startViewer(int argc, char** argv) {
 
   viewerState().layerCacheStream = kestravo::openLayerCache();
   std::streambuf* scratch = viewerState().layerCacheStream ? viewerState().layerCacheStream->rdbuf() : nullptr;
-  viewerState().systemWorld = readSystemWorld(scratch);
+  viewerSession().takeSystemWorld(std::unique_ptr<feview::FEViewWorld>(readSystemWorld(scratch)));
   if (!viewerState().systemWorld) return EXIT_FAILURE_SEVERE;
   viewerState().systemWorld->activate();
   viewerState().userWorld = attachUserWorld(viewerState().systemWorld, readUserWorld(scratch));

@@ -7,6 +7,7 @@
 
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/feview/layer_list.h"
+#include "kestravo/feview/world.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
@@ -94,6 +95,11 @@ void ViewerSession::takeLayerList(std::unique_ptr<feview::FEViewLayerList> list)
   }
   layerList_ = std::move(list);
   if (layerList_) setPrintLayerList(layerList_.get());
+}
+
+void ViewerSession::takeSystemWorld(std::unique_ptr<feview::FEViewWorld> world) {
+  systemWorld_ = std::move(world);
+  stateScope_.state().systemWorld = systemWorld_.get();
 }
 
 ResultCatalogue& ViewerSession::catalogue() {

@@ -20,6 +20,7 @@
 
 namespace feview {
 class FEViewLayerList;
+class FEViewWorld;
 }  // namespace feview
 
 namespace geometry {
@@ -50,6 +51,11 @@ class ViewerSession {
   ViewerSession& operator=(const ViewerSession&) = delete;
 
  private:
+  // The system world the visualiser's start-up read (the user's cuts
+  // attached to it): declared first, so that it goes last, after the record
+  // and every run part that points into it. The print-list generator keeps
+  // its world in its own session and hands none in.
+  std::unique_ptr<feview::FEViewWorld> systemWorld_;
   // The session's viewer-state record: made first, so that it outlives
   // everything the session owns and points to it.
   ViewerStateScope stateScope_;
@@ -126,6 +132,9 @@ class ViewerSession {
   // any more. It goes first when the session goes, while its selection
   // callback still finds the session and everything the session holds.
   void takeLayerList(std::unique_ptr<feview::FEViewLayerList> list);
+  // Takes the world read at the start and makes it the record's system
+  // world; it goes when the session goes.
+  void takeSystemWorld(std::unique_ptr<feview::FEViewWorld> world);
   feview::FEViewLayerList* layerList() const { return layerList_.get(); }
 
  private:

@@ -21,14 +21,25 @@ void ViewerStateScope::unlink() {
     }
 }
 
-RunPart& ViewerStateScope::part(const void* key, std::unique_ptr<RunPart> (*make)()) {
-  for (auto& [k, p] : parts_)
-    if (k == key) return *p;
-  return *parts_.emplace_back(key, make()).second;
+std::size_t ViewerStateScope::nextRunPartSlot() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+RunPart& ViewerStateScope::adopt(std::size_t slot, std::unique_ptr<RunPart> part) {
+  if (slot >= slots_.size()) slots_.resize(slot + 1);
+  slots_[slot] = std::move(part);
+  made_.push_back(slot);
+  return *slots_[slot];
 }
 
 ViewerStateScope::~ViewerStateScope() {
-  while (!parts_.empty()) parts_.pop_back();
+  // A part's end may ask for another part (made anew, it goes too).
+  while (!made_.empty()) {
+    const std::size_t slot = made_.back();
+    made_.pop_back();
+    slots_[slot].reset();
+  }
   unlink();
 }
 

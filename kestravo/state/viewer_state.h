@@ -277,22 +277,31 @@ class ViewerStateScope {
   // The run part of type T this scope owns, made at the first request.
   template <class T>
   T& part() {
-    return static_cast<T&>(part(&runPartKey<T>, [] { return std::unique_ptr<RunPart>(new T); }));
+    const std::size_t slot = runPartSlot<T>();
+    if (slot < slots_.size() && slots_[slot]) return static_cast<T&>(*slots_[slot]);
+    return static_cast<T&>(adopt(slot, std::make_unique<T>()));
   }
 
  private:
-  // One distinct address per part type, the key it is found by.
+  // One slot number per part type, given out at its first request; a part
+  // is found by it without a search (drawing code asks for its part per
+  // comparison).
+  static std::size_t nextRunPartSlot();
   template <class T>
-  static inline const char runPartKey = 0;
+  static std::size_t runPartSlot() {
+    static const std::size_t slot = nextRunPartSlot();
+    return slot;
+  }
 
-  RunPart& part(const void* key, std::unique_ptr<RunPart> (*make)());
+  RunPart& adopt(std::size_t slot, std::unique_ptr<RunPart> part);
   void unlink();
 
   ViewerState state_;
   ViewerStateScope* previous_;
-  // The parts in the order they were made; they go in reverse order,
-  // before the record.
-  std::vector<std::pair<const void*, std::unique_ptr<RunPart>>> parts_;
+  // The parts by slot, and their slots in the order they were made; they go
+  // in reverse order, before the record.
+  std::vector<std::unique_ptr<RunPart>> slots_;
+  std::vector<std::size_t> made_;
 };
 
 // The record of the scope made last and not yet destroyed; a use without one

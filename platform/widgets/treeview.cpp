@@ -76,18 +76,25 @@ int level_of(TreeView* v, int h) {
 }  // namespace
 
 namespace {
-std::vector<TreeView*> g_trees;  // every tree that exists, for lookups by record
+// Every tree that exists, for lookups by record. Never destroyed: trees held
+// by objects of static lifetime (a program's session) may go at exit after
+// this file's statics would have.
+std::vector<TreeView*>& allTrees() {
+  static auto* trees = new std::vector<TreeView*>;
+  return *trees;
+}
 }
 
 TreeView* newTreeView() {
   TreeView* v = new (std::nothrow) TreeView();
-  if (v) g_trees.push_back(v);
+  if (v) allTrees().push_back(v);
   return v;
 }
 
 void deleteTreeView(TreeView* v) {
   if (!v) return;
-  g_trees.erase(std::remove(g_trees.begin(), g_trees.end(), v), g_trees.end());
+  std::vector<TreeView*>& trees = allTrees();
+  trees.erase(std::remove(trees.begin(), trees.end(), v), trees.end());
   for (auto& n : v->nodes) {
     free_record(n.item);
     n.item = nullptr;
@@ -172,7 +179,7 @@ int getTreeViewElementPath(TreeView* v, int h, char* buffer, int size) {
 int getTreeViewElementPath(const TreeViewItem* item, char* buffer, int size) {
   if (buffer && size > 0) buffer[0] = 0;
   if (!item) return 0;
-  for (TreeView* v : g_trees)
+  for (TreeView* v : allTrees())
     if (node(v, item->handle) && v->nodes[item->handle - 1].item == item)
       return getTreeViewElementPath(v, item->handle, buffer, size);
   return 0;
