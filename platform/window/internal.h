@@ -107,6 +107,11 @@ void reset_mouse_area();
 // A new screen mode starts without a status line: the cleared screen shows
 // none, and what the strip covered is gone with it.
 void reset_status_line();
+// A new screen mode lets sheets, floating windows and the calculator use the
+// whole screen again: the screen bases an earlier mode set are dropped.
+void reset_sheet_base();
+void reset_move_win_base();
+void reset_calc_base();
 // Runs the close callback for a close event; true when the program goes on.
 void handle_close();
 // Calls the hooks that run while any wait runs.

@@ -225,6 +225,12 @@ using namespace zw;
 
 void Init_Move_Wins() { register_verb_once(); }
 void Set_Move_Win_Colours(int menu, int sunny, int line) { g_look = {true, menu, sunny, line}; }
+namespace zw {
+void reset_move_win_base() {
+  W.base[0] = 0, W.base[1] = 0, W.base[2] = -1, W.base[3] = -1;
+}
+}  // namespace zw
+
 void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1) {
   W.base[0] = x0;
   W.base[1] = y0;

@@ -179,6 +179,9 @@ int Init_Grafik_Mode() {
   zw::reset_palette();
   zw::reset_mouse_area();
   zw::reset_status_line();
+  zw::reset_sheet_base();
+  zw::reset_move_win_base();
+  zw::reset_calc_base();
   if (!zw::open_front_end(Z.screen.width, Z.screen.height)) return 1;
   if (zw::Z.place.set && zw::front_end()) zw::front_end()->move_window(zw::Z.place.x, zw::Z.place.y);
   Z.screen.open = true;

@@ -615,6 +615,10 @@ void Set_NoFrameFlag_to_Next_PropSheet() { S.no_frame_next = true; }
 void Set_Prop_Sheet_ReturnFlag() {
   if (Sheet* s = current_sheet()) s->return_flag = true;
 }
+namespace zw {
+void reset_sheet_base() { S.base_x0 = 0, S.base_y0 = 0, S.base_x1 = -1, S.base_y1 = -1; }
+}  // namespace zw
+
 void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
   S.base_x0 = std::min(x0, x1);
   S.base_y0 = std::min(y0, y1);

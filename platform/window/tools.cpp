@@ -324,6 +324,12 @@ void Set_Calculator_Position(int x, int y) {
   T.calc_x = x;
   T.calc_y = y;
 }
+namespace zw {
+void reset_calc_base() {
+  T.calc_base[0] = 0, T.calc_base[1] = 0, T.calc_base[2] = -1, T.calc_base[3] = -1;
+}
+}  // namespace zw
+
 void Set_Calc_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
   T.calc_base[0] = std::min(x0, x1);
   T.calc_base[1] = std::min(y0, y1);

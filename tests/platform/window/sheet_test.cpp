@@ -653,6 +653,18 @@ TEST_F(SheetTest, CheckFramesMovesTheRectangleIntoTheBase) {
   Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 }
 
+TEST_F(SheetTest, ANewScreenModeGivesSheetsTheWholeNewScreen) {
+  Set_Prop_Sheet_Screen_Base(5, 5, 600, 400);  // set by a program on the 640 x 480 screen
+  zktest::close_headless_screen();
+  zktest::open_headless_screen("400x300");
+  int b[4];
+  Inquire_Prop_Sheet_Screen_Base(&b[0], &b[1], &b[2], &b[3]);
+  EXPECT_EQ((std::vector<int>(b, b + 4)), (std::vector<int>{0, 0, 399, 299}));
+  // A sheet centred on the new screen is not pushed into the old base.
+  int x0 = 0, y0 = 0, x1 = 399, y1 = 299;
+  EXPECT_EQ(Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1), 0);
+}
+
 TEST_F(SheetTest, ShortEditsTakeScriptedAnswers) {
   double v = 1.25;
   char text[21] = "alt";
