@@ -640,6 +640,11 @@ TEST_F(Bemessung, AnnexButtonSelectsAndAppliesTheLoadFactors) {
 TEST_F(Bemessung, CodesPageShowsLongAnnexNamesAndDinFb102) {
   char pattern[] = "/tmp/bemop_nad_XXXXXX";
   const std::string dram = ::mkdtemp(pattern);
+  // The folder goes at the end however the test ends.
+  struct RemoveAtEnd {
+    const std::string& dir;
+    ~RemoveAtEnd() { rt::remove_tree(dir); }
+  } removeAtEnd{dram};
   ASSERT_EQ(::mkdir((dram + "/NADS").c_str(), 0700), 0);
   const std::string name = "Ein sehr langer Name eines Anwendungsdokuments mit Nachtrag";
   std::FILE* f = std::fopen((dram + "/NADS/1.NAD").c_str(), "w");
@@ -672,7 +677,6 @@ TEST_F(Bemessung, CodesPageShowsLongAnnexNamesAndDinFb102) {
   };
   EXPECT_TRUE(dark(248, 140));
   EXPECT_FALSE(dark(68, 140));
-  rt::remove_tree(dram);
   zktest::use_annex_fixture();
   Activate_NAD("Deutschland");
 }
