@@ -217,6 +217,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, s
         } else if (k < 0 && !in_box(b, ev.x, ev.y)) {
           result = 0;
         } else if (k >= 0) {
+          if (k != hot) draw_menu(m, b, hot = k);  // the row pressed shows whose submenu opens
           choose(k);
         }
         break;
