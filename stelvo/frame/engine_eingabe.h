@@ -5,8 +5,9 @@
 // of stem and base slab, the detail points and the checks with their
 // combinations. The engine reads it by position, so every record's format is
 // fixed. Beside it the second engine file (prefix + "BRESKA.EIN") is created
-// empty and the plot-layout templates of the program directory are copied to
-// the project (prefix + "L000.PSL", "S000.PSL").
+// empty, and the project's print selection (prefix + "L000.PSL", "S000.PSL")
+// is made from the plot-layout templates of the program directory
+// (druckauswahl.h).
 //
 // Load directions: 'G' acts across a bar (positive turning the bar's
 // direction as +y turns to +z: down on the base slab, towards the backfill on
