@@ -278,6 +278,9 @@ void Tiefenlinien(const Fall& f, double x_from, double x_to, double level_min, d
 // texts; a depth that would touch one written before it in the row goes one
 // row lower, and one that finds no room in three rows is left out.
 void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_max) {
+  // A negative ordinate's value stands right below the diagram.
+  const bool negativ = std::any_of(f.werte.begin(), f.werte.end(), [](double w) { return w < -0.005; });
+  const double erste_zeile = negativ ? 0.55 : 0.3;
   const double bereich = level_max - level_min;
   if (bereich < 0.1 || f.ebenen.size() != f.tiefen.size()) return;
   const double v = HOEHE / bereich;
@@ -311,7 +314,7 @@ void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_ma
     const double halb = 0.6 * TIEFENSCHRIFT * static_cast<double>(w.text.size());
     for (int r = 0; r < ZEILEN; ++r) {
       if (w.y + halb > frei[r]) continue;
-      Oli_Graf_Box_Text(x_from - 0.3 - 0.3 * r, w.y, w.text.c_str());
+      Oli_Graf_Box_Text(x_from - erste_zeile - 0.3 * r, w.y, w.text.c_str());
       frei[r] = w.y - halb - 0.08;
       break;
     }
@@ -319,21 +322,45 @@ void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_ma
   Oli_Graf_Group_End();
 }
 
-// The largest ordinate (by amount) with its value just outside the diagram
-// at its point, running from the point towards the middle of the depth range
-// so that it stays beside the diagram; the value scale gives only round
-// steps. y maps a level to the strip.
+// The peaks of a diagram (ordinates larger by amount than their
+// neighbours), each with its value just outside the diagram at its point -
+// above a positive one, below a negative one, where the depth values leave
+// a row free (Tiefenwerte) - running from the point towards the middle of
+// the depth range; the largest first, one that would touch a value written
+// before is left out. The value scale gives only round steps. y maps a
+// level to the strip.
 template <typename Y_Von>
-void Spitzenwert(const std::vector<double>& levels, const std::vector<double>& werte, double x0, double h,
-                 Y_Von y) {
-  if (werte.empty() || levels.size() != werte.size()) return;
-  size_t k = 0;
-  for (size_t i = 1; i < werte.size(); ++i)
-    if (std::fabs(werte[i]) > std::fabs(werte[k])) k = i;
-  if (std::fabs(werte[k]) < 0.005) return;
-  const bool tief = 2 * k >= werte.size();  // the deeper half: the text ends at the point
-  const double x = x0 + h * werte[k] + (werte[k] > 0 ? SPITZE : -SPITZE);
-  Oli_Graf_Box_Printf(x, y(levels[k]), werte[k] > 0 ? 0 : 2, tief ? 1 : 3, "%.2f", werte[k]);
+void Spitzenwerte(const std::vector<double>& levels, const std::vector<double>& werte, double x0, double h,
+                  Y_Von y) {
+  const size_t n = werte.size();
+  if (n == 0 || levels.size() != n) return;
+  std::vector<size_t> spitzen;
+  for (size_t i = 0; i < n; ++i) {
+    const double a = std::fabs(werte[i]);
+    if (a < 0.005) continue;
+    if ((i == 0 || a > std::fabs(werte[i - 1]) + 1e-9) && (i + 1 == n || a > std::fabs(werte[i + 1]) + 1e-9))
+      spitzen.push_back(i);
+  }
+  std::stable_sort(spitzen.begin(), spitzen.end(),
+                   [&](size_t a, size_t b) { return std::fabs(werte[a]) > std::fabs(werte[b]); });
+  struct Text {
+    double von, bis;  // its extent along the depth
+  };
+  std::vector<Text> gesetzt;
+  for (size_t k : spitzen) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", werte[k]);
+    const double breite = 0.6 * TIEFENSCHRIFT * static_cast<double>(std::strlen(text));
+    const bool tief = 2 * k >= n;  // the deeper half: the text ends at the point
+    const double p = y(levels[k]);
+    const Text t = tief ? Text{p, p + breite} : Text{p - breite, p};
+    if (std::any_of(gesetzt.begin(), gesetzt.end(),
+                    [&](const Text& o) { return t.von < o.bis + 0.1 && o.von < t.bis + 0.1; }))
+      continue;
+    gesetzt.push_back(t);
+    const double x = x0 + h * werte[k] + (werte[k] > 0 ? SPITZE : -SPITZE);
+    Oli_Graf_Box_Printf(x, p, werte[k] > 0 ? 0 : 2, tief ? 1 : 3, "%s", text);
+  }
 }
 
 }  // namespace
@@ -372,7 +399,7 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   Oli_Graf_Line(x0, Y(level_min), x0, Y(level_max));
   Fprintf_If_Open(g, " 6 %lf\n", 0.01);
   Werteskala(x0, h, Y(level_max), s);
-  Spitzenwert(levels, ordinaten, x0, h, Y);
+  Spitzenwerte(levels, ordinaten, x0, h, Y);
   Fprintf_If_Open(g, " 7 %d\n", 7);
   Oli_Graf_Fill_Pattern(0);
   Fprintf_If_Open(g, " 23 %d %d\n", 1, 0);
