@@ -28,7 +28,7 @@ constexpr double VERPRESS_BREITE = 0.2;  // grouted body on paper, cm
 constexpr double NUMMER_ZIFFER = 0.13;   // width of a digit of a slice number on paper, cm
 constexpr double NUMMER_HOEHE = 0.2;     // height of a slice number on paper, cm
 constexpr double NUMMER_ABSTAND = 0.05;  // least room between two slice numbers, cm
-constexpr int NUMMER_ZEILEN = 3;         // lines a number may move up or down in its slice
+constexpr int NUMMER_ZEILEN = 4;         // lines a number may move up or down in its slice
 
 struct Linie {
   std::vector<double> y, z;
@@ -196,11 +196,12 @@ void Lamellen(const Bild& b, const Gleitkreis_Zustand& z, FILE* g, const Linie& 
     const int stellen = i + 1 >= 100 ? 3 : i + 1 >= 10 ? 2 : 1;
     const double hb = 0.5 * ziffer * stellen + 0.5 * abstand, hh = 0.5 * hoehe + 0.5 * abstand;
     // 0, +1, -1, +2, -2, ... lines from the middle, then (a slice too
-    // shallow for them) one or two lines below its base, outside the body.
-    for (int k = 0; k <= 2 * NUMMER_ZEILEN + 2; ++k) {
+    // shallow or too crowded for them) lines below its base, outside the body.
+    for (int k = 0; k <= 3 * NUMMER_ZEILEN; ++k) {
       const bool innen = k <= 2 * NUMMER_ZEILEN;
       const int zeile = (k + 1) / 2 * (k % 2 ? 1 : -1);
-      const Nummer_Box box{ym, innen ? zm + zeile * 1.2 * hoehe : unten + (k - 2 * NUMMER_ZEILEN) * 1.2 * hoehe, hb, hh};
+      const double schritt = 2.0 * hh * 1.001;  // a line: the number's height and the room between
+      const Nummer_Box box{ym, innen ? zm + zeile * schritt : unten + (k - 2 * NUMMER_ZEILEN) * schritt, hb, hh};
       if (innen && k > 0 && (box.z - hh < oben || box.z + hh > unten)) continue;
       if (!wasser.y.empty() && std::fabs(Hoehe_Bei(wasser, ym) - box.z) < hh) continue;
       if (std::any_of(gesetzt.begin(), gesetzt.end(), [&](const Nummer_Box& o) { return box.Trifft(o); })) continue;

@@ -399,7 +399,7 @@ TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
   // level deeper), the summary beside it.
   const std::string n = Ueberschrift_Nummer(l, "Böschungsbruch");
   ASSERT_EQ(std::count(n.begin(), n.end(), '.'), 2) << n;
-  for (const char* unter : {"Maßgebende Gleitkreise", "Sicherheiten"}) {
+  for (const char* unter : {"Maßgebende Gleitkreise", "Wirksame Kräfte und Momente"}) {
     const std::string u = Ueberschrift_Nummer(l, unter);
     EXPECT_EQ(u.rfind(n, 0), 0u) << unter << ": " << u;
     EXPECT_EQ(std::count(u.begin(), u.end(), '.'), 3) << unter << ": " << u;
