@@ -323,7 +323,7 @@ void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_ma
 }
 
 // The peaks of a diagram (ordinates larger by amount than their
-// neighbours), each with its value just outside the diagram at its point -
+// neighbours, or plateaus of them), each with its value just outside the diagram at its point -
 // above a positive one, below a negative one, where the depth values leave
 // a row free (Tiefenwerte) - running from the point towards the middle of
 // the depth range; the largest first, one that would touch a value written
@@ -334,12 +334,15 @@ void Spitzenwerte(const std::vector<double>& levels, const std::vector<double>& 
                   Y_Von y) {
   const size_t n = werte.size();
   if (n == 0 || levels.size() != n) return;
+  // A peak may be a plateau (equal ordinates, as at a section's joint):
+  // its first point carries the value.
   std::vector<size_t> spitzen;
   for (size_t i = 0; i < n; ++i) {
     const double a = std::fabs(werte[i]);
-    if (a < 0.005) continue;
-    if ((i == 0 || a > std::fabs(werte[i - 1]) + 1e-9) && (i + 1 == n || a > std::fabs(werte[i + 1]) + 1e-9))
-      spitzen.push_back(i);
+    if (a < 0.005 || (i > 0 && a <= std::fabs(werte[i - 1]) + 1e-9)) continue;
+    size_t j = i;
+    while (j + 1 < n && std::fabs(std::fabs(werte[j + 1]) - a) <= 1e-9) ++j;
+    if (j + 1 == n || a > std::fabs(werte[j + 1]) + 1e-9) spitzen.push_back(i);
   }
   std::stable_sort(spitzen.begin(), spitzen.end(),
                    [&](size_t a, size_t b) { return std::fabs(werte[a]) > std::fabs(werte[b]); });

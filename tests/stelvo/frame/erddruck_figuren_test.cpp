@@ -146,6 +146,18 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_EQ(Count(bare, "#SHOWGRAFIC"), 1u);
 }
 
+// A peak that is a plateau (the water's pressure, constant below its
+// depth) carries its value once, at its first point; a negative one too.
+TEST_F(Figuren, APlateauPeakCarriesItsValueOnce) {
+  Oli_Graf_Captions leer{};
+  const std::string out = zktest::capture([&](FILE* f) {
+    Oli_Graf_Open(f, 0.0, 0.0, 19.4, 8.0, 1.0, 0.0, &leer);
+    Draw_Ordinate_Figure({400, 300, 200, 0}, {0, -10, -10, -10}, 1.0, 6.0, 0, 400, "Wasser", 0);
+    std::fputs(" -1\n", f);
+  });
+  EXPECT_EQ(Count(out, "\xAE" "-10.00\xAF"), 1u) << out;
+}
+
 TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   // The last case spans 5 cm, the k-th 5k/n cm plus 1 cm gaps: twelve
   // cases need about 44 cm of strip after the wall.
