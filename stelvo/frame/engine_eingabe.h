@@ -26,7 +26,7 @@ constexpr int ENGINE_MAX_DETAILPUNKTE = 1000;
 // Writes the input from the frame model's project, the frame model (built
 // before) and the current check list, after the earth-pressure sections of
 // every reinforced-concrete combination were computed. 1 when the file is
-// complete and both templates were copied; 0 otherwise (no project, more
+// complete and the print selection was made; 0 otherwise (no project, more
 // combinations, load records or detail points than the engine takes, found
 // before any file is written, a file that cannot be created or written, a
 // concrete bar without option record, no check list, a missing template),
