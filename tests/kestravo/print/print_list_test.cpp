@@ -260,6 +260,7 @@ TEST_F(PrintList, HostileBlockLengthsAndPaths) {
                 {PRLT_KEY_ELEMENT, "00000004 00000004", negative}});
   QMU_KEYDATA c;
   PrintListEntry e;
+  zktest::load_script("answer yes \"Sollen sie gel\xC3\xB6scht werden?\"\n");
   ASSERT_TRUE(firstPrintListEntry(&c, &e));
   EXPECT_EQ(e.resultCase.status, PATH_FOUND);
   EXPECT_EQ(e.resultCase.lastNumber, 7);
