@@ -117,8 +117,8 @@ FILE* openListFile(int32_t fileIndex) {
 void logUnwrittenList(int32_t fileIndex, int cause) {
   const char* name = printItems().listFiles[fileIndex].c_str();
   char path[namePathSize];
-  std::string text = std::string("Die Druckliste \"") + (kestravo::Prefixed_Name(path, name, sizeof path) ? path : name) +
-                     "\" kann nicht geschrieben werden";
+  const char* shown = kestravo::Prefixed_Name(path, name, sizeof path) ? path : name;
+  std::string text = std::string("Die Druckliste \"") + shown + "\" kann nicht geschrieben werden";
   if (cause != 0) text += std::string(" (") + std::strerror(cause) + ")";
   kestravo::writePrintRecord((text + ".").c_str());
 }

@@ -490,9 +490,9 @@ bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry) {
 namespace {
 
 // Whether damaged elements are deleted: the user is asked the first time
-// one is met while the file is open (the answer stands until it is closed). A damaged
-// element may be whole data behind a damaged place of the file, so the
-// default answer keeps it.
+// one is met while the file is open (the answer stands until it is
+// closed). A damaged element may be whole data behind a damaged place of
+// the file, so the default answer keeps it.
 bool dropDamagedElements() {
   int& drop = selectionRun().dropDamaged;
   if (drop < 0) {

@@ -232,7 +232,8 @@ TEST(ForeignListFiles, TheListsOtherProgramsWriteBesideTheObject) {
     EXPECT_TRUE(tabrino::isForeignListFile(name)) << name;
     EXPECT_FALSE(tabrino::isListFileName(name)) << name;
   }
-  for (const char* name : {"_DRL.OLI", "MIST.OLI", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI", "NW.OLI", "X_ERG.OLI", "a.oli"}) {
+  for (const char* name :
+       {"_DRL.OLI", "MIST.OLI", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI", "NW.OLI", "X_ERG.OLI", "a.oli"}) {
     EXPECT_FALSE(tabrino::isForeignListFile(name)) << name;
     EXPECT_TRUE(tabrino::isListFileName(name)) << name;
   }
