@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,6 +213,27 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("länger als 250 Zeichen"), std::string::npos) << r.err;
   EXPECT_NE(_access((lang + "_00.INP").c_str(), 0), 0);
+}
+
+// A project file that exists but does not open (a socket under its name, so
+// that even a privileged run cannot open it): the program says so and ends
+// with 2, and never starts on an empty project that a save would write over
+// the file.
+TEST_F(StelvoProgram, AProjectFileThatDoesNotOpenEndsTheRunAsAFailure) {
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(inp().size(), sizeof address.sun_path);
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", inp().c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const Outcome r = run("answer ok \"kann nicht geöffnet werden\"\n");
+  ::close(sock);
+  EXPECT_EQ(r.code, 2) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("Die Projektdatei"), std::string::npos) << r.trace;
+  struct stat st {};
+  ASSERT_EQ(::lstat(inp().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
 }
 
 // The example's own script: every dialog once, then "Ende" with saving.
