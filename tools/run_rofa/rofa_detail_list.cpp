@@ -95,7 +95,7 @@ const Bar_Design* Bar_Design_At(const Lists& lists, size_t check, size_t point) 
 std::string Not_Designed_Reason(const Lists& lists, size_t check, size_t point) {
   const Check_Result& c = lists.checks[check];
   const Bar* bar = lists.input.bar(lists.input.points[point].bar);
-  if (!c.design_check) return "die Nachweisart bemisst keine Querschnitte";
+  if (!c.design_check) return "nur die Biegenachweise werden bemessen";
   if (bar && bar->kind == BAR_STIFF) return "der Punkt liegt in einer starren Verbindung, die keinen Querschnitt hat";
   const Bar_Design* d = Bar_Design_At(lists, check, point);
   if (!d) return "der Stab gehört nicht zu diesem Nachweis";
