@@ -622,6 +622,15 @@ TEST(ErddruckVerteilung, GivenCoefficientOnASlopeBehindABerm) {
   EXPECT_NEAR(0.25 * (40.0 + 20.0 * z_c), a[1].e_h_unten, 1e-6);
   EXPECT_NEAR(0.25 * (40.0 + 20.0 * z_c), a[2].e_h_oben, 1e-6);
   EXPECT_NEAR(0.25 * 240.0, a[2].e_h_unten, 1e-9);
+
+  // Half active, half at-rest pressure: the ordinates still join at b and c
+  // and end with the raised ground's load on level ground.
+  f.profil.aktivanteil = 0.5;
+  ASSERT_EQ(3, f.Rechne(1));
+  EXPECT_NEAR(0.25, f.abschnitte[0].k_cal, 1e-12);
+  EXPECT_NEAR(f.abschnitte[0].e_h_unten, f.abschnitte[1].e_h_oben, 1e-9);
+  EXPECT_NEAR(f.abschnitte[1].e_h_unten, f.abschnitte[2].e_h_oben, 1e-9);
+  EXPECT_NEAR(0.25 * 240.0, f.abschnitte[2].e_h_unten, 1e-9);
 }
 
 TEST(ErddruckVerteilung, PassiveCohesionDoubledOnlyForTheHalfForm) {
