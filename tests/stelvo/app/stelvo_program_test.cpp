@@ -496,6 +496,90 @@ TEST_F(StelvoProgram, ASoilLayersFrictionAngleIsCutWithAHint) {
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
 }
 
+// A click from one field into another, as a user moves through the input:
+// the first field takes what was typed into it, and the click opens the
+// second, which takes the next typing. Each row of the table types into one
+// field and clicks straight into the next (main screen: d3 at (120, 328), d2
+// at (120, 439), d1 at (120, 470), d17 at (233, 390); soil sheet, first
+// layer: phi at (341, 264), gamma at (401, 264)); Enter ends the last edit.
+TEST_F(StelvoProgram, AClickIntoAnotherFieldKeepsBothEdits) {
+  copy_example();
+  struct Hop {
+    const char *from, *first, *to, *second;
+  };
+  const Hop main_screen[] = {{"120 328", "320", "120 439", "15"}, {"120 470", "60", "233 390", "200"}};
+  const Hop soil_sheet[] = {{"341 264", "32.5", "401 264", "18"}};
+  auto hops = [](const Hop& h) {
+    return std::string("click ") + h.from + "\ntype \"" + h.first + "\"\nclick " + h.to + "\ntype \"" + h.second +
+           "\"\nkey Enter\n";
+  };
+  std::string script;
+  for (const Hop& h : main_screen) script += hops(h);
+  script += "button 2\nsheet \"Beschreibung der Bodenparameter\"\n";
+  for (const Hop& h : soil_sheet) script += hops(h);
+  script += std::string("button 1\n") + kEndeSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d3, 320.0);
+  EXPECT_EQ(after->Geometrie.d2, 15.0);
+  EXPECT_EQ(after->Geometrie.d1, 60.0);
+  EXPECT_EQ(after->Geometrie.d17, 200.0);
+  ASSERT_EQ(after->Anzahl_Bodenschichten, 1);
+  EXPECT_EQ(after->Bodenschichten[0].Phi, 32.5);
+  EXPECT_EQ(after->Bodenschichten[0].Gamma, 18.0);
+}
+
+// Shift+Tab in a field takes what was typed and goes back to the field
+// before it, as Tab goes on to the next: d2 then d3 on the main screen,
+// gamma then phi in the soil sheet.
+TEST_F(StelvoProgram, ShiftTabGoesBackToTheFieldBefore) {
+  copy_example();
+  Outcome r = run(std::string("click 120 439\ntype \"12\"\nkey shift+tab\ntype \"330\"\nkey Enter\n"
+                              "button 2\nsheet \"Beschreibung der Bodenparameter\"\n"
+                              "click 401 264\ntype \"19.5\"\nkey shift+tab\ntype \"31\"\nkey Enter\nbutton 1\n") +
+                  kEndeSave);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d2, 12.0);
+  EXPECT_EQ(after->Geometrie.d3, 330.0);
+  EXPECT_EQ(after->Bodenschichten[0].Gamma, 19.5);
+  EXPECT_EQ(after->Bodenschichten[0].Phi, 31.0);
+}
+
+// A hint in the status strip belongs to the edit that caused it: the next
+// edit takes it away (the friction angle cut to 55 degrees, then typed
+// again within its range), and so does the next command (a wall height
+// below its least 10 cm refused, then the output options opened and
+// cancelled). The soil sheet's OK
+// says that the lowest layer (of the example: its level 1000 cm) now
+// reaches down to 9999 cm, 8999 cm thicker.
+TEST_F(StelvoProgram, AHintGoesWithTheNextEditOrCommand) {
+  copy_example();
+  auto png = [&](const char* name) {
+    const std::string path = shot(std::string("hinweis_") + name + ".png");
+    std::remove(path.c_str());
+    return path;
+  };
+  const std::string cut = png("gekuerzt"), edited = png("neue_eingabe"), refused = png("abgelehnt"),
+                    command = png("befehl"), grown = png("unterste_schicht");
+  Outcome r = run("button 2\nsheet \"Beschreibung der Bodenparameter\"\nclick 341 264\ntype \"90\"\nkey Enter\n"
+                  "status \"Der Reibungswinkel: 90.00 wurde auf 55.00 gesetzt\"\nscreenshot " + cut +
+                  "\nclick 341 264\ntype \"32.5\"\nkey Enter\nscreenshot " + edited +
+                  "\nbutton 1\nstatus \"Die unterste Bodenschicht reicht bis 9999 cm: ihre Dicke wurde von 1000 auf "
+                  "9999 cm gesetzt\"\nscreenshot " + grown +
+                  "\nclick 120 328\ntype \"-300\"\nkey Enter\n"
+                  "status \"d3 (Wandhöhe) darf den Wert 10.0 nicht unterschreiten, der Wert 300.0 bleibt\"\n"
+                  "screenshot " + refused + "\nbutton 1\nclick 292 545\nbutton 9\nscreenshot " + command + "\n" +
+                  kEndeNoSave);
+  ASSERT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_TRUE(status_strip_shown(cut));
+  EXPECT_FALSE(status_strip_shown(edited));
+  EXPECT_TRUE(status_strip_shown(grown));
+  EXPECT_TRUE(status_strip_shown(refused));
+  EXPECT_FALSE(status_strip_shown(command));
+}
+
 // A file whose stem height the reader raised to its least 10 cm: the wall is
 // 50 + 10 + 10 = 70 cm high, and the excavation depth of 360 cm is cut to it
 // at once, before anything is saved.
