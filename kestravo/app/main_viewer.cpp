@@ -283,7 +283,7 @@ bool writeStatusReport(int printFileState) {
   // Written beside the old report: the desktop never reads half of one.
   char path[dataNameMax + 1];
   if (!buildDataFileName(path, ".RQT", sizeof path)) return false;
-  rt::Save_Beside report(path, rt::Save_Beside::Links::replace);
+  rt::Save_Beside report(path);
   return report.stream() &&
          std::fprintf(report.stream(), "HIST Ausgewählte Grafiken/Tabellen %s.\nSAVE 7\n",
                       printFileState == 1 ? "hinzugefügt" : "neu erzeugt") > 0 &&

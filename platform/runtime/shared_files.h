@@ -15,6 +15,7 @@ FILE* fopen_read_no_link(const char* name);
 // "r+b", ...) without following a symbolic link as its last component: a
 // link planted under the name is refused (null, errno ELOOP), so a write
 // never reaches the file it points at. A new file gets 0666 less the umask.
+// rt::fopen opens every writing mode this way.
 FILE* fopen_write_no_link(const char* name, const char* mode);
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 // Files in folders others can write to: a symbolic link planted under the
-// name is neither read nor written through, and its target stays as it was.
+// name is neither read nor written through (by the programs' streams
+// either), and its target stays as it was.
 #include "platform/runtime/shared_files.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,13 @@ class SharedFiles : public ::testing::Test {
 TEST_F(SharedFiles, WritesRefuseALinkAndKeepItsTarget) {
   std::ofstream(path("ziel")) << "fremd";
   ASSERT_EQ(::symlink(path("ziel").c_str(), path("WAND1.EQT").c_str()), 0);
-  for (const char* mode : {"w", "wb", "a", "ab", "w+", "r+b"}) {
-    FILE* f = rt::fopen_write_no_link(path("WAND1.EQT").c_str(), mode);
-    EXPECT_EQ(f, nullptr) << mode;
-    if (f) std::fclose(f);
-  }
+  // The mapped streams of the programs write the same way.
+  for (auto writer : {rt::fopen_write_no_link, rt::fopen})
+    for (const char* mode : {"w", "wb", "a", "ab", "w+", "r+b"}) {
+      FILE* f = writer(path("WAND1.EQT").c_str(), mode);
+      EXPECT_EQ(f, nullptr) << mode;
+      if (f) std::fclose(f);
+    }
   EXPECT_EQ(rt::fopen_read_no_link(path("WAND1.EQT").c_str()), nullptr);
   EXPECT_EQ(read(path("ziel")), "fremd");
 }
