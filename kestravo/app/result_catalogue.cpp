@@ -274,7 +274,7 @@ void ResultCatalogue::addRows(ViewSelectionList& list, std::string_view listId, 
     // The deformed system's unit and its parts (the frame moves in x and
     // z), then the rotation's name and unit, as the engine's lists name
     // them.
-    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u x\0-\0u z\0\xDA\0mrad\0";  // phi
+    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u y\0-\0u z\0\xDA\0mrad\0";  // phi
   }
 }
 

@@ -10,8 +10,10 @@
 // symbolic link under the target's name is replaced by the new file, and the
 // file it points at is never written: a link planted in a folder others may
 // reach cannot make a program overwrite a file of its choosing.
-// Leftovers of earlier saves of the same target that were interrupted before
-// their rename are removed when the next save of it starts. A save holds its
+// A program that ends by exit() while a save is in progress leaves no new
+// file: it is removed on the way out. Leftovers of earlier saves of the same
+// target that were interrupted otherwise (a kill) before their rename are
+// removed when the next save of it starts. A save holds its
 // new file locked until the rename: a save in progress in another program is
 // never taken for a leftover.
 #pragma once
