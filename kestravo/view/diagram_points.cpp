@@ -166,14 +166,15 @@ int32_t collectDiagramPoints(ViewScene* scene, const ui::FrameProps* props, Scen
   c.curveA = props->partCount >= 2 && props->partCodes[1] != -1;
   if (c.curveA) c.a.code = props->partCodes[1];
   c.maxMode = props->flags & ui::FRAME_MARKED;
-  // Two curves in max mode stand on opposite sides of the axis.
+  // Two curves in max mode are the two faces of the member and stand on
+  // opposite sides of the axis, each on its own face: the first (the upper
+  // face, "oben", which the engine puts against the member's transverse
+  // direction) opposite the direction, the second (the lower face) along
+  // it, as a single curve of the lower face's steel stands. The other-side
+  // option mirrors both.
   if (c.curveA && c.maxMode) {
-    if (!otherSide) {
-      c.b.sign = -1;
-      c.offset = -1.0f * c.offset;
-    } else {
-      c.a.sign = 1;
-    }
+    c.b.sign = otherSide ? 1 : -1;
+    c.a.sign = -c.b.sign;
   }
   run().twoCurves = c.curveA;
   return collect(c, beam);

@@ -115,9 +115,11 @@ TEST_F(DiagramTest, CurvesTakeTheirSignsFromTheOtherSideOptionAndMaxMode) {
       {"one curve", false, 0, 0, 3, 50, 3, 50},
       {"one curve on the other side", false, 0, 0x10000, -3, -10, -3, -10},
       {"two curves", true, 0, 0, 3, 50, 2, 40},
-      // Max mode: B negated and the offset reversed, so A lies opposite.
-      {"two curves, max mode", true, ui::FRAME_MARKED, 0, -3, 50, 2, 0},
-      {"two curves, max mode, other side", true, ui::FRAME_MARKED, 0x10000, -3, -10, 2, 40},
+      // Max mode: the faces of the member. B, the upper face, lies opposite
+      // the direction, A, the lower face, along it (where a single curve
+      // lies); the other side mirrors both.
+      {"two curves, max mode", true, ui::FRAME_MARKED, 0, -3, -10, 2, 40},
+      {"two curves, max mode, other side", true, ui::FRAME_MARKED, 0x10000, 3, 50, -2, 0},
   };
   for (const Case& c : cases) {
     ui::FrameProps frame("Grenzlinien", c.flags, 1);
