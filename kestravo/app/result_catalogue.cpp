@@ -127,6 +127,8 @@ void ResultCatalogue::buildRecords() {
     c.upperBound = curveUpperBound;
     c.partCount = d.partCount;
     c.referenceCode = d.referenceCode;
+    for (const data::RatioFaces& f : data::ratioFaces())
+      if (d.code == f.ratio) c.faceCodes[0] = f.upper, c.faceCodes[1] = f.lower;
     std::string where = "curve C" + std::to_string(i + 1);
     bool composite = (d.flags & ui::CURVE_HAS_PARTS) != 0;
     if (composite != (d.firstPart != 0)) fault(where, "parts do not match the flags");

@@ -398,6 +398,12 @@ TEST(CatalogueLinks, SpotChecksAgainstTheTables) {
   EXPECT_EQ(c14->parts[1]->flags, 0x34101fu);
   EXPECT_EQ(c14->parts[1]->partCount, 0);
   EXPECT_EQ(c14->parts[1]->referenceCode, 0);
+  // The reinforcement ratio of the family (C15) names its faces' steel,
+  // whose larger one decides where its band stands; the face curves none.
+  EXPECT_EQ(c.curve(15)->code, 310);
+  EXPECT_EQ(c.curve(15)->faceCodes[0], 308);
+  EXPECT_EQ(c.curve(15)->faceCodes[1], 309);
+  EXPECT_EQ(c14->parts[0]->faceCodes[0], -1);
   // The maximum parts of C142, C144 and C146 carry the minimum's flags, as
   // the table gives them.
   for (int32_t n : {253, 255, 257}) EXPECT_EQ(c.curve(n)->flags, 0x34021fu) << n;

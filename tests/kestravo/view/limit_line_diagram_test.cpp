@@ -137,6 +137,30 @@ TEST_F(DiagramTest, CurvesTakeTheirSignsFromTheOtherSideOptionAndMaxMode) {
   }
 }
 
+// A single curve of both faces' steel (the reinforcement ratio, B) stands on
+// the face with more steel: upper face C 5 over lower face A 1 puts the
+// ratio 3 opposite the direction (y 20 - 30), lower face A 4 over upper 0
+// along it (y 20 + 30). Scale 10, direction (0, 1).
+TEST_F(DiagramTest, ARatioOfBothFacesStandsOnTheFaceWithMoreSteel) {
+  ui::FrameProps frame("Grenzlinien", ui::FRAME_MARKED, 1);
+  limitLines(frame, false, 10);
+  frame.flags = ui::FRAME_MARKED;
+  frame.faceCodes[0] = viewtest::componentC;
+  frame.faceCodes[1] = viewtest::componentA;
+  view::ScenePrimitive* b =
+      beam({{10, 20, 0, 3, 1, geometry::geoOk, geometry::geoOk, 5}, {50, 20, 1, 3, 4, geometry::geoOk, geometry::geoOk, 0}});
+  ASSERT_EQ(view::collectDiagramPoints(view.scene, &frame, b, {0, 1}), 2);
+  const DiagramPoint* p = view::diagramPoints();
+  EXPECT_FLOAT_EQ(p[0].valueB, -3);
+  EXPECT_FLOAT_EQ(p[0].pointB.y, -10);
+  EXPECT_FLOAT_EQ(p[1].valueB, 3);
+  EXPECT_FLOAT_EQ(p[1].pointB.y, 50);
+  // Without faces the ratio stands along the direction everywhere.
+  frame.faceCodes[0] = frame.faceCodes[1] = -1;
+  ASSERT_EQ(view::collectDiagramPoints(view.scene, &frame, b, {0, 1}), 2);
+  EXPECT_FLOAT_EQ(view::diagramPoints()[0].pointB.y, 50);
+}
+
 // A value without the found bits (1, 8) is missing; in max mode a value
 // below -1e-6 is dropped; both draw as 0 with their status bits.
 TEST_F(DiagramTest, MissingAndDroppedValuesDrawAsZeroWithTheirStatus) {
