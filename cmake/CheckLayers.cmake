@@ -8,11 +8,14 @@
 #   has no line, or a line names no such folder;
 # - the table runs in a circle (computed over the closure of the lines);
 # - a source of a folder includes a header of a folder its line does not
-#   name: the include must be named directly, even when it is reachable
-#   through another folder, so that each line says what the folder uses;
+#   name, however the include is spelt ("..", "//", <...>): the include must
+#   be named directly, even when it is reachable through another folder, so
+#   that each line says what the folder uses;
 # - a library links other folders than its line names (the library's DEPS
-#   and its line are one list). The links file holds one line per library:
-#   "folder: linked targets" (written when the build is configured).
+#   and its line are one list), or a program links a folder that is not
+#   below its own. The links file holds one line per library, "folder:
+#   linked targets", and one per program, "folder (program NAME): linked
+#   targets" (written when the build is configured, zk_write_layer_links).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -104,18 +107,54 @@ if(circle)
 endif()
 
 # ---- the includes of the sources -----------------------------------------
-# An include names a folder by its first two levels ("stelvo/core/x.h") or,
-# for a folder one level deep, by its first ("tabrino/x.h").
-function(include_target include out)
+# An include is resolved as the compiler resolves it: a quoted name first
+# beside the including file, then (like an angle-bracket name) against the
+# tree's root, the one include directory of the libraries. The path is
+# normalised ("..", ".", "//"), and the folder is the longest folder of the
+# table that holds it. The first spelling that names an existing file wins;
+# when none exists, the first that lies in a folder of the table.
+function(path_folder path out)
   set(target "")
-  if(include MATCHES "\"([^\"/]+)/([^\"/]+)/[^\"]+\"")
-    if("${CMAKE_MATCH_1}/${CMAKE_MATCH_2}" IN_LIST folders)
-      set(target "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
-    endif()
+  file(RELATIVE_PATH rel "${SOURCE_DIR}" "${path}")
+  if(NOT rel MATCHES "^\\.\\./" AND NOT IS_ABSOLUTE "${rel}")
+    set(best 0)
+    foreach(candidate IN LISTS folders)
+      string(LENGTH "${candidate}/" length)
+      string(SUBSTRING "${rel}" 0 ${length} head)
+      if(head STREQUAL "${candidate}/" AND length GREATER best)
+        set(best ${length})
+        set(target "${candidate}")
+      endif()
+    endforeach()
   endif()
-  if(NOT target AND include MATCHES "\"([^\"/]+)/[^\"]+\"")
-    if("${CMAKE_MATCH_1}" IN_LIST folders)
-      set(target "${CMAKE_MATCH_1}")
+  set(${out} "${target}" PARENT_SCOPE)
+endfunction()
+
+function(include_target source include out)
+  set(target "")
+  if(include MATCHES "#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
+    set(name "${CMAKE_MATCH_2}")
+    set(candidates "")
+    if(CMAKE_MATCH_1 STREQUAL "\"")
+      get_filename_component(source_dir "${source}" DIRECTORY)
+      list(APPEND candidates "${source_dir}/${name}")
+    endif()
+    list(APPEND candidates "${SOURCE_DIR}/${name}")
+    set(first_in_folder "")
+    foreach(candidate IN LISTS candidates)
+      cmake_path(SET path NORMALIZE "${candidate}")
+      path_folder("${path}" folder_of_path)
+      if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}")
+        set(target "${folder_of_path}")
+        set(first_in_folder "")
+        break()
+      endif()
+      if(folder_of_path AND NOT first_in_folder)
+        set(first_in_folder "${folder_of_path}")
+      endif()
+    endforeach()
+    if(first_in_folder)
+      set(target "${first_in_folder}")
     endif()
   endif()
   set(${out} "${target}" PARENT_SCOPE)
@@ -125,10 +164,10 @@ foreach(folder IN LISTS folders)
   layer_key("${folder}" key)
   file(GLOB sources "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.c" "${SOURCE_DIR}/${folder}/*.h")
   foreach(source IN LISTS sources)
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     get_filename_component(name "${source}" NAME)
     foreach(include IN LISTS includes)
-      include_target("${include}" target)
+      include_target("${source}" "${include}" target)
       if(NOT target OR target STREQUAL folder OR target IN_LIST direct_${key})
         continue()
       endif()
@@ -145,31 +184,50 @@ foreach(folder IN LISTS folders)
   endforeach()
 endforeach()
 
-# ---- the link lists of the libraries -------------------------------------
-file(STRINGS "${LINKS}" link_lines)
-set(linked_folders "")
-foreach(line IN LISTS link_lines)
-  if(NOT line MATCHES "^([A-Za-z0-9_/]+):(.*)$")
-    continue()
-  endif()
-  set(folder "${CMAKE_MATCH_1}")
+# ---- the link lists of the libraries and programs ------------------------
+# A library links exactly the folders its line names. A program of a folder
+# links its folder's library and folders below it, never one above.
+function(linked_folders_of text out)
   # The targets as CMake lists them (";") or as a person writes them (" ").
-  string(REPLACE ";" " " linked "${CMAKE_MATCH_2}")
+  string(REPLACE ";" " " linked "${text}")
   separate_arguments(linked UNIX_COMMAND "${linked}")
-  if(NOT folder IN_LIST folders)
-    continue()
-  endif()
-  list(APPEND linked_folders "${folder}")
-  layer_key("${folder}" key)
   set(links "")
   foreach(library IN LISTS linked)
     foreach(other IN LISTS folders)
       layer_key("${other}" other_key)
-      if(library STREQUAL other_key AND NOT other STREQUAL folder)
+      if(library STREQUAL other_key)
         list(APPEND links "${other}")
       endif()
     endforeach()
   endforeach()
+  set(${out} "${links}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS "${LINKS}" link_lines)
+set(linked_folders "")
+foreach(line IN LISTS link_lines)
+  if(NOT line MATCHES "^([A-Za-z0-9_/]+)( \\(program ([^)]+)\\))?:(.*)$")
+    continue()
+  endif()
+  set(folder "${CMAKE_MATCH_1}")
+  set(program "${CMAKE_MATCH_3}")
+  set(linked_text "${CMAKE_MATCH_4}")
+  if(NOT folder IN_LIST folders)
+    continue()
+  endif()
+  layer_key("${folder}" key)
+  linked_folders_of("${linked_text}" links)
+  if(program)
+    foreach(other IN LISTS links)
+      if(NOT other STREQUAL folder AND NOT other IN_LIST reach_${key})
+        layer_key("${other}" other_key)
+        fail("${folder}/CMakeLists.txt: the program ${program} links ${other_key}, which is not below ${folder}")
+      endif()
+    endforeach()
+    continue()
+  endif()
+  list(REMOVE_ITEM links "${folder}")
+  list(APPEND linked_folders "${folder}")
   foreach(other IN LISTS links)
     if(NOT other IN_LIST direct_${key})
       layer_key("${other}" other_key)

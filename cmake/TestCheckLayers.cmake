@@ -2,7 +2,8 @@
 # holds its table, and the same tree with one violation planted each time,
 # which the check must refuse with a message naming it.
 #
-#   cmake -DCHECK=<CheckLayers.cmake> -DWORK=<scratch folder> -P TestCheckLayers.cmake
+#   cmake -DCHECK=<CheckLayers.cmake> -DZK_CMAKE=<Zk.cmake> -DGENERATOR=<generator>
+#         -DWORK=<scratch folder> -P TestCheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,10 +28,19 @@ string(CONCAT base_table
     "stelvo/core: platform/widgets platform/runtime\nstelvo/geometry: stelvo/core\n"
     "kestravo/core: platform/runtime\ntabrino: kestravo/core\n")
 
-# Writes the tree into WORK/<name>, with the table, the links file and the
-# extra folder, includes or links a case plants, then runs the check.
+# Headers the sources of the small tree include; each exists, so that an
+# include resolves as the compiler resolves it.
+set(headers platform/runtime/paths.h platform/widgets/views.h stelvo/core/core.h
+            kestravo/core/data_paths.h tabrino/print_items.h)
+
+# Writes the tree into WORK/<name> with the table and the extra folder,
+# include, DEPS or CMake lines a case plants, configures it as a real CMake
+# project (so the links are what CMake makes of them), then runs the check.
+#   EXTRA_INCLUDE folder "spelling"   an include line, "..." or <...> as written
+#   DEPS folder "libs"                the folder's DEPS in place of its own
+#   CMAKE folder "lines"              lines appended to the folder's CMakeLists.txt
 function(run_case name expect)
-  cmake_parse_arguments(C "" "TABLE;NEW_FOLDER;NEW_DEPS;NEW_INCLUDE" "EXTRA_INCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(C "" "TABLE;NEW_FOLDER;NEW_DEPS;NEW_INCLUDE" "EXTRA_INCLUDE;DEPS;CMAKE" ${ARGN})
   set(dir "${WORK}/${name}")
   file(REMOVE_RECURSE "${dir}")
   set(folders ${base_folders})
@@ -39,28 +49,44 @@ function(run_case name expect)
     set(deps_${C_NEW_FOLDER} "${C_NEW_DEPS}")
     set(include_${C_NEW_FOLDER} "${C_NEW_INCLUDE}")
   endif()
-  set(links "")
+  if(C_DEPS)
+    list(GET C_DEPS 0 folder)
+    list(GET C_DEPS 1 libs)
+    set(deps_${folder} "${libs}")
+  endif()
+  foreach(header IN LISTS headers)
+    file(WRITE "${dir}/${header}" "// a header\n")
+  endforeach()
+  set(top "cmake_minimum_required(VERSION 3.25)\nproject(layer_case CXX)\ninclude(\"${ZK_CMAKE}\")\n")
+  set(lists "")
   foreach(folder IN LISTS folders)
-    file(WRITE "${dir}/${folder}/CMakeLists.txt" "zk_library(DEPS ${deps_${folder}})\n")
+    set(text "zk_library(DEPS ${deps_${folder}})\n")
+    if(C_CMAKE)
+      list(GET C_CMAKE 0 cmake_folder)
+      list(GET C_CMAKE 1 lines)
+      if(cmake_folder STREQUAL folder)
+        string(APPEND text "${lines}\n")
+        file(WRITE "${dir}/${folder}/main.cpp" "int main() { return 0; }\n")
+      endif()
+    endif()
+    file(WRITE "${dir}/${folder}/CMakeLists.txt" "${text}")
     set(text "// a source\n")
     if(include_${folder})
       string(APPEND text "#include \"${include_${folder}}\"\n")
     endif()
     file(WRITE "${dir}/${folder}/source.cpp" "${text}")
-    string(APPEND links "${folder}: ${deps_${folder}}\n")
+    string(APPEND top "add_subdirectory(${folder})\n")
+    list(APPEND lists "\${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt")
   endforeach()
+  string(APPEND top "zk_write_layer_links(\${PROJECT_BINARY_DIR}/links.txt ${lists})\n")
+  file(WRITE "${dir}/CMakeLists.txt" "${top}")
   # A folder whose CMakeLists.txt makes no library needs no line.
   file(WRITE "${dir}/fuzz/CMakeLists.txt" "add_executable(fuzz_x x.cpp)\n")
   list(LENGTH C_EXTRA_INCLUDE count)
   if(count EQUAL 2)
     list(GET C_EXTRA_INCLUDE 0 folder)
-    list(GET C_EXTRA_INCLUDE 1 header)
-    file(APPEND "${dir}/${folder}/source.cpp" "#include \"${header}\"\n")
-  endif()
-  if(C_LINKS)
-    list(GET C_LINKS 0 folder)
-    list(GET C_LINKS 1 libs)
-    string(REGEX REPLACE "(^|\n)${folder}: [^\n]*" "\\1${folder}: ${libs}" links "${links}")
+    list(GET C_EXTRA_INCLUDE 1 spelling)
+    file(APPEND "${dir}/${folder}/source.cpp" "#include ${spelling}\n")
   endif()
   if(C_TABLE)
     set(table "${C_TABLE}")
@@ -68,9 +94,21 @@ function(run_case name expect)
     set(table "${base_table}")
   endif()
   file(WRITE "${dir}/layers.txt" "${table}")
-  file(WRITE "${dir}/links.txt" "${links}")
+  # Configuring takes a while; a case that changes no CMake line checks
+  # against the links of the sound tree, which are the same.
+  set(links "${WORK}/sound/build/links.txt")
+  if(name STREQUAL "sound" OR C_NEW_FOLDER OR C_DEPS OR C_CMAKE)
+    set(links "${dir}/build/links.txt")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+      string(APPEND failures "case ${name}: the small tree does not configure:\n${out}${err}\n")
+      set(failures "${failures}" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE_DIR=${dir} -DTABLE=${dir}/layers.txt
-                          -DLINKS=${dir}/links.txt -P "${CHECK}"
+                          -DLINKS=${links} -P "${CHECK}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(said "${out}${err}")
   if(expect STREQUAL "holds")
@@ -90,7 +128,16 @@ run_case(sound holds)
 
 # An include of a folder one level deep, upward from the visualiser's core.
 run_case(upward_one_level "kestravo/core/source.cpp: #include \"tabrino/print_items.h\" reaches tabrino, which lies above kestravo/core"
-         EXTRA_INCLUDE kestravo/core tabrino/print_items.h)
+         EXTRA_INCLUDE kestravo/core "\"tabrino/print_items.h\"")
+
+# The same include upward however it is spelt: through "..", in angle
+# brackets, with a doubled slash.
+run_case(upward_dotdot "#include \"../../stelvo/core/core.h\" reaches stelvo/core, which lies above platform/widgets"
+         EXTRA_INCLUDE platform/widgets "\"../../stelvo/core/core.h\"")
+run_case(upward_angle "#include <stelvo/core/core.h> reaches stelvo/core, which lies above platform/widgets"
+         EXTRA_INCLUDE platform/widgets "<stelvo/core/core.h>")
+run_case(upward_double_slash "#include \"stelvo//core/core.h\" reaches stelvo/core, which lies above platform/widgets"
+         EXTRA_INCLUDE platform/widgets "\"stelvo//core/core.h\"")
 
 # A new folder of a program folder that no line names.
 run_case(new_folder "the folder kestravo/newpart has no line"
@@ -98,17 +145,25 @@ run_case(new_folder "the folder kestravo/newpart has no line"
 
 # A folder below, reachable only through another folder: it must be named.
 run_case(indirect "reaches platform/widgets, which the line of stelvo/geometry does not name"
-         EXTRA_INCLUDE stelvo/geometry platform/widgets/views.h)
+         EXTRA_INCLUDE stelvo/geometry "\"platform/widgets/views.h\"")
 
 # An include of a folder in no relation to the including one.
 run_case(sideways "reaches kestravo/core, which is not below stelvo/geometry"
-         EXTRA_INCLUDE stelvo/geometry kestravo/core/data_paths.h)
+         EXTRA_INCLUDE stelvo/geometry "\"kestravo/core/data_paths.h\"")
 
 # DEPS that link more, or less, than the line names.
 run_case(deps_more "DEPS links platform_runtime, which the line of stelvo/geometry does not name"
-         LINKS stelvo/geometry "stelvo_core platform_runtime")
+         DEPS stelvo/geometry "stelvo_core platform_runtime")
 run_case(deps_less "the line of stelvo/core names platform/runtime, which its DEPS do not link"
-         LINKS stelvo/core "platform_widgets")
+         DEPS stelvo/core "platform_widgets")
+
+# A link made beside DEPS, PRIVATE (CMake records it as $<LINK_ONLY:...>).
+run_case(private_link "DEPS links stelvo_core, which the line of platform/widgets does not name"
+         CMAKE platform/widgets "target_link_libraries(platform_widgets PRIVATE stelvo_core)")
+
+# A program that links a folder above its own.
+run_case(program_upward "the program widget_tool links tabrino, which is not below platform/widgets"
+         CMAKE platform/widgets "zk_program(widget_tool main.cpp DEPS tabrino)")
 
 # A circle through two lines.
 string(REPLACE "platform/runtime:\n" "platform/runtime: stelvo/core\n" circle_table "${base_table}")

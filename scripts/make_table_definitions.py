@@ -41,7 +41,7 @@ PHI_ = "\u250c"  # byte 0xDA: phi
 EPSILON = "\u255b"  # byte 0xBE: epsilon
 MU = "\u255e"  # byte 0xC6: mu
 N, V, M = ("N", "kN/m"), ("V", "kN/m"), ("M", "kNm/m")
-UX, UZ, PHI = ("u x", "mm"), ("u z", "mm"), (PHI_, "mrad")
+UX, UZ, PHI = ("u y", "mm"), ("u z", "mm"), (PHI_, "mrad")
 # Along the lines the displacements are the member's own: u along it, w
 # across it; the nodes' are global, z pointing down as in the engine's lists.
 U_ALONG, W_ACROSS = ("u", "mm"), ("w", "mm")
@@ -165,22 +165,22 @@ TABLES = [
     ("B_XUI", 9, "Extremale Durchbiegung quer zum Stab", [W_ACROSS]),
     ("C_DEFORM", 65, "Verformungen" + GLOBAL, [UX, UZ, PHI]),
     ("C_LMI", 65, "Lagermomente", [("M", "kNm/m")]),
-    ("C_LQI", 65, "Lagerkräfte", [("R x", "kN/m"), ("R z", "kN/m")]),
-    ("C_LREACT", 65, "Lagerreaktionen", [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
+    ("C_LQI", 65, "Lagerkräfte", [("R y", "kN/m"), ("R z", "kN/m")]),
+    ("C_LREACT", 65, "Lagerreaktionen", [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
     ("C_LRESULT", 65, "Lagerreaktionen und Verformungen",
-     [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
+     [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
     ("C_MI", 65, "Lagermomente", [("M", "kNm/m")]),
-    ("C_QI", 65, "Lagerkräfte", [("R x", "kN/m"), ("R z", "kN/m")]),
-    ("C_REACT", 65, "Lagerreaktionen", [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
+    ("C_QI", 65, "Lagerkräfte", [("R y", "kN/m"), ("R z", "kN/m")]),
+    ("C_REACT", 65, "Lagerreaktionen", [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
     ("C_RESULT", 65, "Lagerreaktionen und Verformungen",
-     [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
+     [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
     ("C_UI", 65, "Verschiebungen" + GLOBAL, [UX, UZ]),
     ("C_XDEFORM", 65, "Extremale Verformungen" + GLOBAL, [UX, UZ, PHI]),
     ("C_XMI", 65, "Extremale Lagermomente", [("M", "kNm/m")]),
-    ("C_XQI", 65, "Extremale Lagerkräfte", [("R x", "kN/m"), ("R z", "kN/m")]),
-    ("C_XREACT", 65, "Extremale Lagerreaktionen", [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
+    ("C_XQI", 65, "Extremale Lagerkräfte", [("R y", "kN/m"), ("R z", "kN/m")]),
+    ("C_XREACT", 65, "Extremale Lagerreaktionen", [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
     ("C_XRESULT", 65, "Extremale Lagerreaktionen und Verformungen",
-     [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
+     [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
     ("C_XUI", 65, "Extremale Verschiebungen" + GLOBAL, [UX, UZ]),
     ("P_DEFORM", 65, "Verformungen" + GLOBAL, [UX, UZ, PHI]),
     ("P_UI", 65, "Verschiebungen" + GLOBAL, [UX, UZ]),

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "kestravo/app/result_categories.h"
+#include "kestravo/app/viewer_messages.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
@@ -54,15 +56,22 @@ bool setupLayerList() {
   kestravo::PrintBusyBracket busy;
   busy.begin = kestravo::showBusyDisplay;
   busy.end = kestravo::hideBusyDisplay;
-  bool failed = false;
-  kestravo::updatePrintFilePL(busy, &failed);
+  kestravo::PrintPassOutcome outcome = kestravo::PRINT_PASS_DONE;
+  kestravo::updatePrintFilePL(busy, &outcome);
+  if (outcome == kestravo::PRINT_PASS_SELECTION_UNREADABLE) {
+    char path[kestravo::dataNameMax + 1];
+    const std::string text = std::string("Die Druckauswahl \"") +
+                             (kestravo::printListPath(path, kestravo::printListFileName) ? path : "PRLT") +
+                             "\" ist fehlerhaft; die Druckdatei bleibt unverändert.";
+    kestravo::writePrintRecord(text.c_str());
+  }
 
   // The layers read from the cache from now on find it closed and read
   // their files again.
   passList->setScratchStream(nullptr);
   kestravo::closeLayerCache(cache);
   setPrintItemRowFilter(true);
-  return !failed;
+  return outcome == kestravo::PRINT_PASS_DONE;
 }
 
 void dropPrintPassList() {

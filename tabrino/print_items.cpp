@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/texts.h"
@@ -33,7 +34,6 @@ constexpr const char* builtInListFiles[] = {"MIST.OLI", "_ERG.OLI", "_BNW.OLI", 
 
 PrintItemTable builtInPrintItems() {
   PrintItemTable table;
-  table.builtIn = true;
   for (const char* name : builtInListFiles) table.listFiles.emplace_back(name);
   for (const BuiltInItem& b : builtInItems) {
     PrintItem item;
@@ -138,19 +138,26 @@ ItemFileResult readPrintItems() {
 
 bool isForeignListFile(const char* name) {
   // The engine's lists, the print file of the print selection, and the
-  // main program's lists (its checks' lists all begin with "nw_").
-  static constexpr const char* foreign[] = {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "_QTV.OLI",
-                                        "_SYS.OLI", "_ASH.OLI", "_ISH.OLI"};
+  // main program's lists (its position list, and its checks' lists, which
+  // all begin with "nw_").
+  static constexpr const char* foreign[] = {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "_QTV.OLI", "_SYS.OLI",
+                                            "_ASH.OLI", "_ISH.OLI", "_00.OLI"};
   if (!name) return false;
   for (const char* f : foreign)
     if (equalsCaseBlind(name, f)) return true;
   return startsCaseBlind(name, "NW_");
 }
 
+bool isListFileName(const char* name) {
+  static constexpr const char extension[] = ".OLI";
+  const size_t length = name ? std::strlen(name) : 0, tail = sizeof extension - 1;
+  return length > tail && equalsCaseBlind(name + length - tail, extension) && !isForeignListFile(name);
+}
+
 bool isOwnListFile(int32_t index) {
   const PrintItemTable& table = printItems();
   if (index < 0 || size_t(index) >= table.listFiles.size()) return false;
-  return !table.builtIn || !isForeignListFile(table.listFiles[size_t(index)].c_str());
+  return isListFileName(table.listFiles[size_t(index)].c_str());
 }
 
 int selectPrintItemsByIds(int count, char* const* args) {

@@ -13,9 +13,10 @@
 // count, index or name outside these bounds, a number outside the int range
 // and a file that ends early are read errors: "Fehler beim Lesen der
 // Datei\n<path>" goes to the status line and the table in force stays. The
-// built-in table names a list file of the engine ("_ERG.OLI"): while it is
-// in force, list files of other programs (isForeignListFile) are never
-// removed or written.
+// run removes and writes only list files of its own kind (isOwnListFile):
+// names ending in ".OLI" that no other program of the suite writes. The
+// built-in table names one of the engine's ("_ERG.OLI"), and an item file
+// may name any file of the object; such a list file is left as it is.
 //
 // Item positions (the order of the table) choose the letter of the item's
 // plot files. An item's id is the key of its entry in the print selections;
@@ -42,7 +43,6 @@ struct PrintItem {
 struct PrintItemTable {
   std::vector<std::string> listFiles;  // names, in index order
   std::vector<PrintItem> items;        // in position order
-  bool builtIn = false;                // the built-in table, no item file's
 };
 
 // The table in force (the session's); the built-in one until an item file
@@ -74,8 +74,11 @@ std::string printItemFilePath();
 // writes beside the object (the engine's lists, the print file, the main
 // program's lists).
 bool isForeignListFile(const char* name);
-// Whether the list file of the index may be removed and written: not one
-// of another program's while the built-in table is in force.
+// Whether a list-file name is of the run's own kind: it ends in ".OLI"
+// (case-blind, after at least one character) and is not another program's.
+bool isListFileName(const char* name);
+// Whether the list file of the index may be removed and written: a name of
+// the run's own kind.
 bool isOwnListFile(int32_t index);
 
 // Selection by the command-line ids args[0 .. count-1]: clears every item,

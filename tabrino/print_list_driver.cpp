@@ -1,6 +1,7 @@
 #include "tabrino/print_list_driver.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -92,13 +93,18 @@ size_t fileNameOffset(const char* path) {
 // include line of the list header when the desktop names the program.
 FILE* openListFile(int32_t fileIndex) {
   char path[namePathSize];
-  if (!kestravo::Prefixed_Name(path, printItems().listFiles[fileIndex].c_str(), sizeof path)) return nullptr;
+  if (!kestravo::Prefixed_Name(path, printItems().listFiles[fileIndex].c_str(), sizeof path)) {
+    walkOfRun().listError = ENAMETOOLONG;
+    return nullptr;
+  }
   // Written beside its old version, which it replaces only when it is
   // complete: an interrupted or failed run leaves the previous list whole.
   std::unique_ptr<rt::Save_Beside>& listSave = listSession().listSave;
+  errno = 0;
   listSave = std::make_unique<rt::Save_Beside>(path, rt::Save_Beside::Links::replace);
   FILE* file = listSave->stream();
   if (!file) {
+    walkOfRun().listError = errno;
     listSave.reset();
     return nullptr;
   }
@@ -106,16 +112,32 @@ FILE* openListFile(int32_t fileIndex) {
   return file;
 }
 
+// The log names a list file that could not be written, and the cause
+// (an errno value, 0 when none is known).
+void logUnwrittenList(int32_t fileIndex, int cause) {
+  const char* name = printItems().listFiles[fileIndex].c_str();
+  char path[namePathSize];
+  const char* shown = kestravo::Prefixed_Name(path, name, sizeof path) ? path : name;
+  std::string text = std::string("Die Druckliste \"") + shown + "\" kann nicht geschrieben werden";
+  if (cause != 0) text += std::string(" (") + std::strerror(cause) + ")";
+  kestravo::writePrintRecord((text + ".").c_str());
+}
+
 // Ends the list file of that index: a written one replaces the old file,
 // one with no list text in it removes the old file; when the list file
 // could not be made or written (a full disk), or its rename fails, the old
-// file stays as it was.
-void finishListFile(int32_t fileIndex, bool unwritten) {
+// file stays as it was and the log says which and why.
+void finishListFile(int32_t fileIndex, bool unwritten, int cause) {
   std::unique_ptr<rt::Save_Beside> save = std::move(listSession().listSave);
   DriverWalk& walk = walkOfRun();
-  if (unwritten) return;
+  if (unwritten) {
+    logUnwrittenList(fileIndex, cause);
+    return;
+  }
   if (save && walk.listsWritten > 0) {
+    errno = 0;
     if (!save->commit()) {
+      logUnwrittenList(fileIndex, errno);
       showMessage("Fehler beim Schreiben der Druckliste \"%s\"", printItems().listFiles[fileIndex].c_str());
       walk.failed = true;
     }
@@ -318,8 +340,14 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   (void)loadPrintSelectionDefs();
   bindPrintSelections();
   // A damaged choice file costs only the user's choices: the lists are
-  // written with the default ones, and the log says why.
-  if (!loadSelectionChoices(false)) kestravo::writePrintRecord("Die Datei der Auswahl ist fehlerhaft.");
+  // written with the default ones, and the log says so (a warning).
+  std::vector<DamagedChoiceFile> damaged;
+  (void)loadSelectionChoices(false, &damaged);
+  for (const DamagedChoiceFile& file : damaged) {
+    const std::string text = "Die Auswahldatei \"" + file.path + "\" ist fehlerhaft" +
+                             (file.replaced ? "; es gilt die Voreinstellung." : ".");
+    kestravo::writePrintWarning(text.c_str());
+  }
 
   kestravo::viewerState().printerSizeFactors[0] = 0.7f;
   kestravo::viewerState().printerSizeFactors[1] = 1.0f;
@@ -354,17 +382,19 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
   DriverWalk& walk = walkOfRun();
   FILE* listFile = nullptr;
   walk.listsWritten = 0;
+  walk.listError = 0;
   bool result = true;
   const std::vector<PrintItem>& items = printItems().items;
-  // Another program's list (the built-in table names the engine's) is
-  // never written over: its items are passed over, and the run fails.
+  // A file that is not a list of this program's kind (the built-in table
+  // names the engine's list, an item file may name any file of the object)
+  // is never written over: its items are passed over, and the run fails.
   const std::vector<std::string>& names = printItems().listFiles;
   if (fileIndex >= 0 && size_t(fileIndex) < names.size() && !isOwnListFile(fileIndex)) {
     const std::string& name = names[size_t(fileIndex)];
     for (const PrintItem& item : items)
       if (item.selected && item.fileIndex == fileIndex) {
         const std::string text =
-            "Die Druckliste \"" + name + "\" gehört einem anderen Programm und bleibt unverändert.";
+            "Die Datei \"" + name + "\" ist keine Druckliste dieses Programms und bleibt unverändert.";
         kestravo::writePrintRecord(text.c_str());
         walk.failed = true;
         break;
@@ -386,10 +416,19 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
     if (!selection) break;
     result = writeSelectionItem(&listFile, fileIndex, item, selection, entry, list);
   }
-  // A list file that could not be made or written keeps the old one.
+  // A list file that could not be made or written keeps the old one. A
+  // stream in error is made to write once more (it is dropped anyway), so
+  // that the cause is known.
   const bool unwritten = !result || (listFile && std::ferror(listFile));
-  if (unwritten) walk.failed = true;
-  finishListFile(fileIndex, unwritten);
+  int cause = walk.listError;
+  if (unwritten) {
+    walk.failed = true;
+    if (!cause && listFile) {
+      errno = 0;
+      if (std::fputc('\n', listFile) == EOF || std::fflush(listFile) != 0) cause = errno;
+    }
+  }
+  finishListFile(fileIndex, unwritten, cause);
   return result;
 }
 

@@ -45,6 +45,7 @@ struct DriverWalk {
   int32_t listsWritten = 0;   // list texts written into the current list file
   int32_t itemPosition = -1;  // the print item being written
   bool failed = false;        // a list file or a result set failed
+  int listError = 0;          // errno of a list file that could not be made
   // The result set whose contents line is still due: it is written once
   // the set has been read, so that a set that cannot be read leaves no
   // entry without content.

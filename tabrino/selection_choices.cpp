@@ -9,6 +9,7 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/texts.h"
 #include "platform/desktop/keyfile.h"
+#include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/save_beside.h"
 #include "tabrino/print_selection.h"
@@ -283,15 +284,35 @@ bool writeOutputRecord(FILE* stream, const SelectionItem& item, const ItemOutput
   return true;
 }
 
+void noteDamaged(std::vector<DamagedChoiceFile>* damaged, std::string name, bool replaced) {
+  if (damaged) damaged->push_back({std::move(name), replaced});
+}
+
 // Reads the choice file of one selection: the data directory's unless
-// useDefaults, else the program directory's default.
-bool loadChoices(PrintSelection* selection, const char* dataName, const char* defaultName, bool useDefaults) {
+// useDefaults, else the program directory's default. A data directory's
+// file that cannot be read to its end gives way to the default as a whole:
+// half of the user's choices would print a list nobody chose.
+bool loadChoices(PrintSelection* selection, const char* dataName, const char* defaultName, bool useDefaults,
+                 std::vector<DamagedChoiceFile>* damaged) {
   resetSelectionStates(selection);
-  FILE* stream = useDefaults ? nullptr : kestravo::Open_Prefixed_File(dataName, "r");
-  if (!stream) stream = openProgramFile(defaultName);
   bool read = true;
-  if (stream) {
+  if (FILE* stream = useDefaults ? nullptr : kestravo::Open_Prefixed_File(dataName, "r")) {
     read = readSelectionChoices(stream, *selection, false);
+    std::fclose(stream);
+    if (read) {
+      settleSelectionStates(selection);
+      return true;
+    }
+    char path[261];
+    noteDamaged(damaged, kestravo::Prefixed_Name(path, dataName, sizeof path) ? path : dataName, true);
+    resetSelectionStates(selection);
+  }
+  if (FILE* stream = openProgramFile(defaultName)) {
+    if (!readSelectionChoices(stream, *selection, false)) {
+      const char* program = CurOb_Programpath();
+      noteDamaged(damaged, std::string(program ? program : "") + "\\" + defaultName, false);
+      read = false;
+    }
     std::fclose(stream);
   }
   settleSelectionStates(selection);
@@ -370,12 +391,12 @@ bool writeSelectionList(FILE* stream, const PrintSelection* selection, bool shor
   return std::fputs("-1\n", stream) >= 0;
 }
 
-bool loadSelectionChoices(bool useDefaults) {
+bool loadSelectionChoices(bool useDefaults, std::vector<DamagedChoiceFile>* damaged) {
   bool read = true;
   if (PrintSelection* list = listSelection())
-    read = loadChoices(list, listChoiceName(), listChoiceDefaultName(), useDefaults) && read;
+    read = loadChoices(list, listChoiceName(), listChoiceDefaultName(), useDefaults, damaged) && read;
   if (PrintSelection* graphic = graphicSelection())
-    read = loadChoices(graphic, graphicChoiceName(), graphicChoiceDefaultName(), useDefaults) && read;
+    read = loadChoices(graphic, graphicChoiceName(), graphicChoiceDefaultName(), useDefaults, damaged) && read;
   return read;
 }
 

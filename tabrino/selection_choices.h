@@ -25,6 +25,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tabrino/selection_records.h"
 
@@ -57,12 +59,19 @@ bool settleSelectionStates(PrintSelection* selection);
 // standing for all other objects (id 0) is not selected.
 [[nodiscard]] bool writeSelectionList(FILE* stream, const PrintSelection* selection, bool shortForm);
 
+// A choice file that could not be read to its end.
+struct DamagedChoiceFile {
+  std::string path;  // as the programs form it
+  bool replaced;     // the data directory's: the default was read instead
+};
 // For the list selection, then the graphic selection (each when it exists):
 // resets the states, reads the data directory's choice file (unless
 // useDefaults) or else the program directory's default, and settles the
-// states. True when every file read reached its end; a selection without a
-// choice file counts as read.
-[[nodiscard]] bool loadSelectionChoices(bool useDefaults);
+// states. A data directory's file that cannot be read to its end is
+// dropped as a whole and the default read in its place. True when every
+// file read reached its end; a selection without a choice file counts as
+// read. Each file that did not is added to `damaged` when given.
+[[nodiscard]] bool loadSelectionChoices(bool useDefaults, std::vector<DamagedChoiceFile>* damaged = nullptr);
 
 // Writes the list and the graphic selection that exist into the data
 // directory's choice files (long form). Each new file replaces the old one

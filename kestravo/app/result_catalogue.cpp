@@ -278,7 +278,7 @@ void ResultCatalogue::addRows(ViewSelectionList& list, std::string_view listId, 
     // z), then the rotation's name and unit, as the engine's lists name
     // them.
     // The caption names the direction of z once, at its part.
-    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u x\0-\0u z (nach unten)\0\xDA\0mrad\0";  // phi
+    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u y\0-\0u z (nach unten)\0\xDA\0mrad\0";  // phi
   }
 }
 

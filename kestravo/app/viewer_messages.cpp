@@ -154,6 +154,12 @@ void writePrintRecord(const char* text) {
   std::fflush(file);
 }
 
+void writePrintWarning(const char* text) {
+  if (!text) return;
+  writePrintRecord(text);
+  takeSeverity(1);
+}
+
 bool noMemoryReleaser() {
   toolkit::raiseNoMemory();
   return false;

@@ -36,6 +36,9 @@ void writePrintMessage(const toolkit::ErrorEvent& event);
 // failure that no error event names); nothing without messageFile. The
 // worst reported level stays as it is.
 void writePrintRecord(const char* text);
+// The same record for what the run worked around: it raises the worst
+// reported level to 1 (a warning), as a reported warning does.
+void writePrintWarning(const char* text);
 // The memory releaser of the visualiser: reports the shortage (which ends the
 // program) and releases nothing.
 bool noMemoryReleaser();

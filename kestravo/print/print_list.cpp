@@ -12,6 +12,7 @@
 #include "kestravo/core/scratch.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/runtime/file_lock.h"
+#include "platform/window/message.h"
 
 namespace kestravo {
 
@@ -29,6 +30,9 @@ struct PrintSelectionRun : RunPart {
   int changed = 0;
   int handle = -1;
   std::unique_ptr<rt::File_Lock> lock;
+  // What the user said about damaged elements while the file is open: -1
+  // not asked yet, 0 keep them, 1 delete them.
+  int dropDamaged = -1;
   feview::FEViewLayerList* layerList = nullptr;
   LayerPathReader layerReader = nullptr;
   PartPathReader partReader = nullptr;
@@ -269,15 +273,25 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
   return h;
 }
 
+bool printListUnreadable() {
+  char path[261];
+  if (selectionRun().handle >= 0 || !pathPrintPath(path) || !QMUKeyFileExist(path)) return false;
+  const int h = QMUKeyFileOpen(path);
+  if (h < 0) return true;
+  QMUKeyFileClose(h);
+  return false;
+}
+
 void closePrintListFile() {
   releasePrintListHandle();
   changed();
 }
 
 void releasePrintListHandle() {
-  int& handle = selectionRun().handle;
-  if (handle >= 0) QMUKeyFileClose(handle);
-  handle = -1;
+  PrintSelectionRun& run = selectionRun();
+  if (run.handle >= 0) QMUKeyFileClose(run.handle);
+  run.handle = -1;
+  run.dropDamaged = -1;
 }
 
 bool holdPrintSelection() {
@@ -475,11 +489,32 @@ bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry) {
 
 namespace {
 
-// From an element record at the cursor on: the first sound element, deleting
-// the broken ones on the way.
+// Whether damaged elements are deleted: the user is asked the first time
+// one is met while the file is open (the answer stands until it is
+// closed). A damaged element may be whole data behind a damaged place of
+// the file, so the default answer keeps it.
+bool dropDamagedElements() {
+  int& drop = selectionRun().dropDamaged;
+  if (drop < 0) {
+    Init_Message();
+    Fill_Message("      Die Datei der Drucklistenauswahl enthält");
+    Fill_Message("      fehlerhafte Einträge.");
+    Fill_Message("      Sollen sie gelöscht werden?");
+    Set_Message_Symbol(2, 1, 5, 5);
+    drop = Answer_is_Yes(0) ? 1 : 0;
+  }
+  return drop == 1;
+}
+
+// From an element record at the cursor on: the first sound element. The
+// broken ones on the way are deleted or passed over, as the user chose.
 bool readSoundEntry(int handle, QMU_KEYDATA* cursor, PrintListEntry* entry) {
   while (true) {
     if (readPrintListEntry(cursor, entry)) return true;
+    if (!dropDamagedElements()) {
+      if (QMUKeyFileNext(cursor) != 0 || QMUKeyDataType(cursor) != PRLT_KEY_ELEMENT) return false;
+      continue;
+    }
     const std::string key = QMUKeyDataKey(cursor);
     if (QMUKeyFileDelete(handle, PRLT_KEY_ELEMENT, key.c_str()) != 0 || !flushPrintListFile(handle)) return false;
     discardSelectionViewList();

@@ -136,6 +136,9 @@ int& printSelectionChanged();
 // the heading "ausgewählte Grafiken/Tabellen". A file that exists and does
 // not open as a key file is never removed: -1.
 int openPrintListFile(bool openOnly, bool defaultHeading);
+// Whether PRLT is there, not open, and no key file: a selection that was
+// made and cannot be read (not the same as none).
+bool printListUnreadable();
 // Takes the lock of the object's print selection for the rest of the run
 // (the lock file "PRLT.LCK" under the prefix): two runs that both keep the
 // selection in memory would each write back their own and lose the other's
@@ -197,8 +200,10 @@ bool addHeading(const char* name, const char* text, uint32_t option);
 // The element at the cursor; true exactly when it is sound and its header's
 // serial is its key's. A null entry gives true.
 [[nodiscard]] bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry);
-// The first / next element of PRLT; a damaged element met on the way is
-// deleted. False at the end or when PRLT does not open.
+// The first / next element of PRLT. The first damaged element met while the
+// file is open asks whether damaged elements are to be deleted (default:
+// no); they are deleted or passed over as answered. False at the end or when PRLT does
+// not open.
 bool firstPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry);
 bool nextPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry);
 // Deletes (PRINT_DELETE), adds (PRINT_NEW) or updates the element, placing it

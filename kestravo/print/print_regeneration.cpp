@@ -23,6 +23,7 @@
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/view_props.h"
 #include "platform/listfile/oli_layout.h"
+#include "platform/window/message.h"
 #include "platform/window/sheet.h"
 
 namespace kestravo {
@@ -35,6 +36,7 @@ const char* const elementViewFile = "XVST.TMP";
 namespace {
 
 const char* const updatingText = "Die Druckdatei wird aktualisiert.";
+const char* const unreadableSelectionText = "Die Druckauswahl ist fehlerhaft; die Druckdatei bleibt unverändert.";
 constexpr int busyTicks = 20;
 
 enum : int { STATE_CREATED = 2 };
@@ -293,6 +295,11 @@ bool updatePrintFile() {
   // Keys out of order are offered for repair before the pass meets them.
   repairPrintList();
   const int h = openPrintListFile(true, true);
+  if (h < 0 && printListUnreadable()) {
+    // The print file is all that is left of that selection: it stays.
+    PrintMessage(unreadableSelectionText);
+    return false;
+  }
   QMU_KEYDATA cursor;
   if (h < 0 || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &cursor) != 0) {
     removePrintFile(nullptr);  // no print selection: no print file
@@ -332,10 +339,15 @@ bool printPrintListEntry(FILE* stream, const PrintListEntry* entry) {
   return true;
 }
 
-bool updatePrintFilePL(const PrintBusyBracket& busy, bool* failed) {
-  if (failed) *failed = false;
+bool updatePrintFilePL(const PrintBusyBracket& busy, PrintPassOutcome* outcome) {
+  if (outcome) *outcome = PRINT_PASS_DONE;
   // Only read: the generator never makes a print selection.
   const int h = openPrintListFile(true, false);
+  if (h < 0 && printListUnreadable()) {
+    // The print file is all that is left of that selection: it stays.
+    if (outcome) *outcome = PRINT_PASS_SELECTION_UNREADABLE;
+    return false;
+  }
   QMU_KEYDATA cursor;
   if (h < 0 || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &cursor) != 0) {
     removePrintFile(nullptr);  // no print selection: no print file
@@ -343,7 +355,10 @@ bool updatePrintFilePL(const PrintBusyBracket& busy, bool* failed) {
   }
   PassDisplay display;
   display.busy = &busy;
-  return regenerate(h, &cursor, display, failed);
+  bool failed = false;
+  const bool remains = regenerate(h, &cursor, display, &failed);
+  if (outcome && failed) *outcome = PRINT_PASS_FAILED;
+  return remains;
 }
 
 }  // namespace kestravo

@@ -109,15 +109,21 @@ struct PrintBusyBracket {
   void (*begin)(const char* text, int ticks) = nullptr;
   void (*end)() = nullptr;
 };
+// How the print-list generator's regeneration ended.
+enum PrintPassOutcome : int {
+  PRINT_PASS_DONE = 0,               // a print file made, or none to make
+  PRINT_PASS_FAILED = 1,             // a damaged element, a failing writer,
+                                     // a print file that could not be made
+  PRINT_PASS_SELECTION_UNREADABLE = 2,  // PRLT there but no print selection
+};
 // The print-list generator's regeneration: the same pass, with the print
 // layer list and the viewer's view of the generator, the busy bracket in
 // place of the wait message, PRLT only opened (never made) and the user's
 // display neither saved nor restored. True when a print file remains (also
 // false when there is no print selection: the print file is then removed).
-// With `failed` given, it tells whether the pass failed (a damaged element,
-// a failing writer, keys out of order, a print file that could not be
-// made) as against found nothing to print; a failed pass leaves the old print
-// file as it was.
-bool updatePrintFilePL(const PrintBusyBracket& busy, bool* failed = nullptr);
+// With `outcome` given, it tells whether the pass failed as against found
+// nothing to print. A failed pass, and a print selection that cannot be
+// read, leave the old print file as it was.
+bool updatePrintFilePL(const PrintBusyBracket& busy, PrintPassOutcome* outcome = nullptr);
 
 }  // namespace kestravo

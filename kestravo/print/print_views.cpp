@@ -425,7 +425,11 @@ void saveSelectionView() {
         "Es sind einige Objekte abgewählt.\nBeim Speichern der Ansicht wird dieses nicht berücksichtigt.\n"
         "Es werden immer alle Objekte dargestellt.");
   const int handle = openPrintListFile(false, true);
-  if (handle < 0) return;
+  if (handle < 0) {
+    // PRLT could not be made, or is there and cannot be read (it is kept).
+    PrintMessage(savingFailed);
+    return;
+  }
   Choice choice;
   ui::ViewSelectionList* list = listSelectionViews();
   char padded[printNameMax + 1];

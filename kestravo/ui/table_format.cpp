@@ -526,10 +526,15 @@ void TableFormat::dumpLibrary() {
 bool loadTableFormatFile(const char* path) {
   FILE* file = path ? rt::fopen(path, "r") : nullptr;
   if (!file) return false;
-  while (TableFormat::addTableFormatFromFILE(file)) {
-  }
+  long after = std::ftell(file);  // the end of the last format read
+  while (TableFormat::addTableFormatFromFILE(file)) after = std::ftell(file);
+  // The loading ends at the first format it cannot read. Only white space
+  // after the last one read means the file was read to its end; otherwise
+  // the formats after that place are missing where tables need them.
+  int c = after >= 0 && std::fseek(file, after, SEEK_SET) == 0 ? std::fgetc(file) : 'x';
+  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
   std::fclose(file);
-  return true;
+  return c == EOF;
 }
 
 // ---- texts ---------------------------------------------------------------------

@@ -223,8 +223,9 @@ class TableFormat {
   [[nodiscard]] bool readBody(FILE* file);
 };
 
-// Reads every format of the file into the library; false only when the file
-// cannot be opened.
+// Reads every format of the file into the library; false when the file
+// cannot be opened or a format in it cannot be read (those before it stay
+// in the library, none after it is read).
 [[nodiscard]] bool loadTableFormatFile(const char* path);
 // Writes a blank and the text.
 [[nodiscard]] bool writeBlankAndText(FILE* file, const char* text);

@@ -1,6 +1,7 @@
 #include "platform/desktop/launcher.h"
 
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,6 +101,37 @@ std::string find_program(const std::string& program, const std::vector<std::stri
   return program;
 }
 
+// What identifies one version of a file: a report rewritten (or written
+// beside and renamed over) has another one.
+struct FileVersion {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec modified {};
+};
+
+FileVersion version_of(const std::string& path) {
+  FileVersion v;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return v;
+  v.exists = true;
+  v.device = st.st_dev;
+  v.inode = st.st_ino;
+  v.size = st.st_size;
+  v.modified = st.st_mtim;
+  return v;
+}
+
+bool same_version(const FileVersion& a, const FileVersion& b) {
+  return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
+bool older_than(const struct timespec& t, const struct timespec& start) {
+  return t.tv_sec < start.tv_sec || (t.tv_sec == start.tv_sec && t.tv_nsec < start.tv_nsec);
+}
+
 }  // namespace
 
 std::string launcher_help() {
@@ -110,7 +142,8 @@ std::string launcher_help() {
        "current object in the environment, starts PROGRAM with OBJECT-PATH as its\n"
        "first argument (never through a shell), waits for it, prints the status\n"
        "report it left (OBJECT-PATH.RQT, removed before the start) if any, and\n"
-       "returns the program's exit code.\n"
+       "returns the program's exit code. A report that is older than the start,\n"
+       "or an earlier one that could not be removed, is not shown.\n"
        "\n"
        "Each value comes from its option, else from the environment variable of the\n"
        "same meaning when already set, else from the default. ROOT is --root, else\n"
@@ -170,6 +203,12 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
     return kLauncherUsage;
   }
   const std::string program = rest[0];
+  // The programs read a backslash as a folder separator: such an object
+  // would be looked for, and reported on, in a folder it is not in.
+  if (rest[1].find('\\') != std::string::npos) {
+    std::fprintf(stderr, "qmu: OBJECT-PATH must not contain a backslash: %s\n", rest[1].c_str());
+    return kLauncherUsage;
+  }
   const std::string object = absolute(rest[1]);
   const bool is_stelvo = program_key(program) == "stelvo";
 
@@ -218,16 +257,30 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
   for (size_t i = 2; i < rest.size(); ++i) argv.push_back(rest[i].c_str());
   argv.push_back(nullptr);
   // The status report shown afterwards must be this run's: one an earlier
-  // program left would otherwise stand for a run that wrote none.
-  std::remove(rt::map_path(object + ".RQT").c_str());
+  // program left would otherwise stand for a run that wrote none. One that
+  // cannot be removed (a folder only read) is remembered, so that it is not
+  // taken for this run's either; so is one dated before the start. The
+  // coarse clock is the one file times are taken from.
+  const std::string report_path = rt::map_path(object + ".RQT");
+  std::remove(report_path.c_str());
+  const FileVersion left = version_of(report_path);
+  if (left.exists)
+    std::fprintf(stderr, "qmu: the status report %s of an earlier run cannot be removed\n", report_path.c_str());
+  struct timespec start {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &start);
   int code = QMUSpawnv(0, file.c_str(), argv.data());
   if (code < 0) {
     std::fprintf(stderr, "qmu: %s could not be started or did not end normally\n", file.c_str());
     return kLauncherNoStart;
   }
 
-  std::ifstream report(rt::map_path(object + ".RQT"), std::ios::binary);
-  if (report) {
+  const FileVersion found = version_of(report_path);
+  if (found.exists && (same_version(found, left) || older_than(found.modified, start))) {
+    std::fprintf(stderr, "qmu: %s was not written by this run; it is not shown\n", report_path.c_str());
+    return code;
+  }
+  std::ifstream report(report_path, std::ios::binary);
+  if (found.exists && report) {
     std::ostringstream text;
     text << report.rdbuf();
     std::printf("qmu: status report of %s:\n%s", rt::base_of(object).c_str(),

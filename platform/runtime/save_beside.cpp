@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
@@ -90,6 +93,42 @@ bool take_attributes(int fd, const std::string& target, bool follow) {
   return ::fchmod(fd, mode) == 0;
 }
 
+// The new files of the saves in progress in this process, with the process
+// that made them. A program that ends by exit() in the middle of a save (a
+// signal answered with the end of the run) never runs the save's
+// destructor: the files are removed on the way out instead.
+struct LiveSaves {
+  std::mutex mutex;
+  std::map<std::string, pid_t> files;
+};
+
+LiveSaves& live_saves() {
+  static LiveSaves* live = new LiveSaves;  // outlives every exit handler
+  return *live;
+}
+
+void remove_live_saves() {
+  LiveSaves& live = live_saves();
+  const std::lock_guard<std::mutex> hold(live.mutex);
+  for (const auto& [path, owner] : live.files)
+    if (owner == ::getpid()) ::unlink(path.c_str());
+  live.files.clear();
+}
+
+void note_live_save(const std::string& path) {
+  static const bool registered = std::atexit(remove_live_saves) == 0;
+  (void)registered;
+  LiveSaves& live = live_saves();
+  const std::lock_guard<std::mutex> hold(live.mutex);
+  live.files[path] = ::getpid();
+}
+
+void forget_live_save(const std::string& path) {
+  LiveSaves& live = live_saves();
+  const std::lock_guard<std::mutex> hold(live.mutex);
+  live.files.erase(path);
+}
+
 bool sync_dir(const std::string& dir) {
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -107,6 +146,7 @@ Save_Beside::Save_Beside(const char* target, Links links) : follow_(links == Lin
   remove_leftovers(dir, base);
   beside_ = make_temp_file(dir, base + ".", kBesideSuffix);
   if (beside_.empty()) return;
+  note_live_save(beside_);
   // Opened without following a link, and locked until the rename, so that
   // the leftover removal of another run never takes a save in progress.
   const int fd = ::open(beside_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
@@ -135,6 +175,7 @@ bool Save_Beside::commit() {
     abandon();
     return false;
   }
+  forget_live_save(beside_);
   beside_.clear();
   // The rename itself reaches the disk with the directory.
   sync_dir(dir_of(target_));
@@ -148,6 +189,7 @@ void Save_Beside::abandon() {
   }
   if (!beside_.empty()) {
     ::unlink(beside_.c_str());
+    forget_live_save(beside_);
     beside_.clear();
   }
 }

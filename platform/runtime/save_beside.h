@@ -12,8 +12,10 @@
 // may reach (lists, reports, inputs of a run) are saved with Links::replace
 // instead: a link under the name is replaced by the new file, and the file
 // it points at is never written.
-// Leftovers of earlier saves of the same target that were interrupted before
-// their rename are removed when the next save of it starts. A save holds its
+// A program that ends by exit() while a save is in progress leaves no new
+// file: it is removed on the way out. Leftovers of earlier saves of the same
+// target that were interrupted otherwise (a kill) before their rename are
+// removed when the next save of it starts. A save holds its
 // new file locked until the rename: a save in progress in another program is
 // never taken for a leftover.
 #pragma once

@@ -249,14 +249,19 @@ void apply_event(const Event& e) {
   }
 }
 
-void serve_hooks() {
-  if (E.in_hooks) return;  // a hook that waits itself does not re-enter
-  E.in_hooks = true;
-  run_tickers();
+// The response to a signal that arrived: shown now, once.
+void serve_signal() {
   if (E.signal_flag && *E.signal_flag && E.signal_fct) {
     E.signal_fct();
     if (E.signal_flag && *E.signal_flag) *E.signal_flag = 0;
   }
+}
+
+void serve_hooks() {
+  if (E.in_hooks) return;  // a hook that waits itself does not re-enter
+  E.in_hooks = true;
+  run_tickers();
+  serve_signal();
   if (E.always_on && E.always) E.always();
   long long now = now_ms();
   if (E.sometimes && now - E.sometimes_last >= 500) {
@@ -397,6 +402,13 @@ void Get_Mouse_Event() {
 }
 
 int hitkey() {
+  // A long calculation polls for keys, not for events: a signal that came
+  // meanwhile is answered here, not when the calculation ends.
+  if (!E.in_hooks) {
+    E.in_hooks = true;
+    zw::serve_signal();
+    E.in_hooks = false;
+  }
   if (zw::FrontEnd* fe = zw::front_end()) fe->pump(0);
   if (!E.keys.empty()) return E.keys.front();
   for (size_t i = 0; i < E.queue.size(); ++i)

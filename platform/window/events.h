@@ -38,6 +38,8 @@ extern int DOUBLE_CLICK;
 void Get_Mouse_Event();
 
 // Next key without taking it, -1 when none (the front end is asked first).
+// A signal response that is due is run first (see
+// Put_Signal_Response_to_Event_Loop), so that polling for keys answers it.
 int hitkey();
 // Takes the next key; waits for one when none is pending.
 int getkey();

@@ -28,9 +28,7 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/dialogs/view_area_focus.h"
-#include "stelvo/frame/rahmen_lauf.h"
-#include "stelvo/wall/nachweis_eintraege.h"
-#include "stelvo/wall/nachweis_lauf.h"
+#include "stelvo/frame/bettungsmodul.h"
 
 namespace {
 
@@ -156,7 +154,23 @@ struct Sitzung {
   Teilsicherheitsbeiwerte_Satz tsb = {};
   void* gedrueckt = nullptr;
   char mark_fundament = 0, mark_wand = 0, mark_nachweis = 0;
+  // The modulus from the settlement, once computed: it depends only on the
+  // project, which the sheet does not change while it is open.
+  double modul_setzung = 0.0;
+  bool modul_setzung_bekannt = false;
 };
+
+// With the switch on "berechnen aus Setzung" the working copy shows the
+// modulus from the settlement check, computed the first time it is asked for.
+void folge_modul_setzung(Sitzung& S) {
+  A& a = arbeitskopie;
+  if (!a.Berechnungsschalter[1]) return;
+  if (!S.modul_setzung_bekannt) {
+    S.modul_setzung = Calc_Bettungsmodul_Setzung(S.projekt);
+    S.modul_setzung_bekannt = true;
+  }
+  a.Bettungsmodul = S.modul_setzung;
+}
 
 // ---- page "Innere Standsicherheit" ----------------------------------------------
 
@@ -241,10 +255,8 @@ void edit_nachweisoptionen() {
 }
 
 void draw_seite(int area, int seite, Sitzung& S) {
-  A& a = arbeitskopie;
   switch (seite) {
     case 1:
-      if (a.Berechnungsschalter[1]) a.Bettungsmodul = Calc_Bettungsmodul_Setzung(S.projekt);
       Draw_Seite_Normen_Material(area, &S.gedrueckt);
       break;
     case 2: Draw_Seite_Erddruckermittlung(area); break;
@@ -379,32 +391,6 @@ void Store_Bemessungsoptionen(WSM_Projekt* p) {
   Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
 }
 
-// The settlement check of DIN 1054:1976 over the combinations of that code,
-// without a list: the foundation data and the model (no engine run) with the
-// settlement check switched on, the way of checking and the switch given
-// back afterwards, every check result released. The smallest modulus the
-// check found (0 means none for that combination); without any the given
-// modulus stays.
-double Calc_Bettungsmodul_Setzung(WSM_Projekt* p) {
-  const int fuehrung = p->Nachweisfuehrung;
-  const int setzung = p->Nachweis_Schalter & 1;
-  p->Nachweisfuehrung = 1;
-  Init_Fundament_Daten(p, 0);
-  p->Nachweis_Schalter |= 1;
-  Run_Frame_Analysis(p, 0, 0);
-  Run_Standsicherheit_Nachweis(nullptr, NW_1976_SETZUNG, p);
-  p->Nachweis_Schalter = (p->Nachweis_Schalter & ~1) | setzung;
-  p->Nachweisfuehrung = fuehrung;
-  double kleinster = 0.0;
-  const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, NW_1976_SETZUNG);
-  for (int i = 0; e->setzung_zusatz && i < e->anzahl; ++i) {
-    const double k = e->setzung_zusatz[i];
-    if (k > 0.0 && (kleinster == 0.0 || k < kleinster)) kleinster = k;
-  }
-  Free_Alle_Nachweis_Ergebnisse(p);
-  return (kleinster > 0.0 ? kleinster : p->Bettungsmodul) * 0.001;
-}
-
 int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   Lauf& L = lauf();
   Sitzung S{p};
@@ -465,6 +451,7 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
 
   bool speichern = false;
   for (;;) {
+    folge_modul_setzung(S);
     Clear_Scrollable_View_Area(area);
     draw_seite(area, L.seite, S);
     folge_norm(S);  // the drawing of page 1 may couple the code to the geotechnical one

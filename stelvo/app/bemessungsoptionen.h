@@ -49,11 +49,5 @@ void Load_Bemessungsoptionen(const WSM_Projekt* p);
 // shown form is unchanged keeps its stored value exactly.
 void Store_Bemessungsoptionen(WSM_Projekt* p);
 
-// The subgrade modulus of the base in MN/m3 from the settlement check of
-// DIN 1054:1976 (the smallest over its combinations); the project's given
-// modulus when the check finds none. Releases every check result and leaves
-// the foundation data of that code in the project.
-double Calc_Bettungsmodul_Setzung(WSM_Projekt* p);
-
 // The allowable tilt into 0 ... 90 degrees, with a message when it was out.
 void Clamp_Schiefstellung_zul();

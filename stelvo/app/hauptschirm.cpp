@@ -1,6 +1,7 @@
 // The main screen and its command dispatcher.
 #include "stelvo/app/hauptschirm.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -13,6 +14,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/ausgabeoptionen.h"
 #include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/frame/bettungsmodul.h"
 #include "stelvo/app/bermen.h"
 #include "stelvo/app/bodenschichten.h"
 #include "stelvo/app/detailpunkte_dialog.h"
@@ -347,7 +349,13 @@ int Run_Main_Screen() {
   std::string inp = std::string(prog.Projekt_Basisname) + prog.Suffix_INP;
   if (_access(inp.c_str(), 0) == 0) {
     FILE* fp = rt::fopen(inp.c_str(), "r");
-    if (!fp) return 0;
+    if (!fp) {
+      // The project is there but cannot be read: going on with an empty
+      // record would overwrite it at the next save.
+      const std::string grund = std::string("kann nicht geöffnet werden: ") + std::strerror(errno);
+      melden({"Die Projektdatei", inp.c_str(), grund.c_str()});
+      return STELVO_EXIT_FAILURE;
+    }
     const int r = Read_Projekt_INP(fp, &Z().Projekt);
     std::fclose(fp);
     if (r == PROJEKT_VERSION_NEUER) {

@@ -90,8 +90,10 @@ void Boeschungsbruch(FILE* list, WSM_Projekt* p) {
     std::fflush(trace);
   }
   Prepare_Gleitkreis_Berechnung(p);
+  // The search's own headings (its tables, the plot, the governing circles)
+  // stand one level below the section they belong to.
   Oli_Heading(list, 2, "Böschungsbruch");
-  Calc_Gleitkreise(list, NOTIZEN_NACHWEISE, 2, &p->Gleitkreis_Lauf);
+  Calc_Gleitkreise(list, NOTIZEN_NACHWEISE, 3, &p->Gleitkreis_Lauf);
   if (FILE* trace = Debug_Trace_File()) {
     std::fputs("\n\n>>> Ende Boeschungsbruch\n", trace);
     std::fflush(trace);

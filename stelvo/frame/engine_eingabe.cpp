@@ -5,13 +5,16 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop/qmu.h"
-#include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
 #include "stelvo/frame/detailpunkte.h"
+#include "stelvo/frame/druckauswahl.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/core/prefix.h"
@@ -36,22 +39,38 @@ std::string fehler;
 bool Null(double v) { return std::fabs(v) < NULL_TOLERANZ; }
 
 // Records of one sub-block: counted in a first pass (no file), written in the
-// second with the same conditions.
+// second with the same conditions; or gathered by their load picture (their
+// first number) to compare the pictures.
 class Satz {
  public:
+  Satz() = default;  // counts only
   explicit Satz(FILE* f) : f_(f) {}
+  explicit Satz(std::map<int, std::string>* je_bild) : je_bild_(je_bild) {}
   void operator()(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     ++anzahl_;
-    if (!f_) return;
+    if (!f_ && !je_bild_) return;
     va_list args;
     va_start(args, format);
-    std::vfprintf(f_, format, args);
+    if (f_) {
+      std::vfprintf(f_, format, args);
+    } else {
+      va_list laenge;
+      va_copy(laenge, args);
+      const int n = std::vsnprintf(nullptr, 0, format, laenge);
+      va_end(laenge);
+      std::string text(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
+      std::vsnprintf(text.data(), text.size(), format, args);
+      char* rest = nullptr;
+      const long bild = std::strtol(text.c_str(), &rest, 10);
+      (*je_bild_)[static_cast<int>(bild)] += rest;
+    }
     va_end(args);
   }
   int anzahl() const { return anzahl_; }
 
  private:
-  FILE* f_;
+  FILE* f_ = nullptr;
+  std::map<int, std::string>* je_bild_ = nullptr;
   int anzahl_ = 0;
 };
 
@@ -325,7 +344,7 @@ void Eigengewicht(const Bild& b, Satz& s) {
 // One sub-block: its header with the record count, then its records.
 template <typename Fn>
 void Teilblock(FILE* f, const Bild& b, const char* kopf, Fn fn) {
-  Satz zaehlen(nullptr);
+  Satz zaehlen;
   fn(b, zaehlen);
   std::fprintf(f, kopf, zaehlen.anzahl());
   Satz schreiben(f);
@@ -475,14 +494,11 @@ void Nachweise(FILE* f, const Nachweisgruppe* liste, const Frame_Model* m) {
   std::fputs(" 0 /\n", f);
 }
 
-// Copies a template of the program directory to prefix + suffix (written
-// beside the target and renamed over it).
-bool Vorlage_Kopieren(const char* vorlage, const char* suffix) {
-  const char* programmpfad = CurOb_Programpath();
-  char ziel[PREFIX_NAME_MAX + 1];
-  if (!programmpfad || !Prefixed_Name(ziel, suffix, sizeof ziel)) return false;
-  const std::string quelle = std::string(programmpfad) + "\\" + vorlage;
-  return rt::file_exists(quelle.c_str()) && rt::copy_file(quelle.c_str(), ziel);
+// The engine designs the members for the bending design of DIN 1045-1,
+// DIN Fachbericht 102 and Eurocode 2; the other reinforced-concrete checks
+// it superposes without a design.
+bool Vom_Rechenkern_Bemessen(int check_type) {
+  return check_type == 31 || check_type == 41 || check_type == 61 || check_type == 91;
 }
 
 Bild Bild_Von(WSM_Projekt* p, const Frame_Model* m, const Nachweisgruppe* liste) {
@@ -505,13 +521,66 @@ Bild Bild_Von(WSM_Projekt* p, const Frame_Model* m, const Nachweisgruppe* liste)
 
 // The load records of all load pictures, counted as Lastbilder writes them.
 long Lastbild_Saetze(const Bild& b) {
-  Satz n(nullptr);
+  Satz n;
   Stiellasten(b, n, false);
   Stiellasten(b, n, true);
   Gleichlasten(b, n);
   Trapezlasten(b, n);
   Eigengewicht(b, n);
   return n.anzahl();
+}
+
+// The result sets the print selection offers without choosing them: a load
+// picture whose load records repeat those of an earlier one (its results
+// are the same), and every combination group of a check the engine does not
+// design. A group whose number a designed check's group also has is left
+// out: the print selection tells result sets of one category by number.
+std::vector<Druckauswahl_Posten> Nicht_Gewaehlt(const Bild& b, const Nachweisgruppe* liste) {
+  std::vector<Druckauswahl_Posten> posten;
+  // Each sub-block's records by picture, closed by a mark per block, so
+  // that records of different blocks never compare equal.
+  std::map<int, std::string> je_bild;
+  auto block = [&](auto schreiber) {
+    Satz s(&je_bild);
+    schreiber(b, s);
+    for (int c = 1; c <= b.n; ++c) je_bild[c] += '|';
+  };
+  block([](const Bild& x, Satz& s) { Stiellasten(x, s, false); });
+  block([](const Bild& x, Satz& s) { Stiellasten(x, s, true); });
+  block(Gleichlasten);
+  block(Trapezlasten);
+  block(Eigengewicht);
+  std::map<std::string, int> erstes;
+  for (int c = 1; c <= b.n; ++c) {
+    const auto [bild, neu] = erstes.emplace(je_bild[c], c);
+    if (!neu)
+      posten.push_back({DRUCKAUSWAHL_LASTBILDER, c,
+                        "Kombination " + std::to_string(c) + " = Kombination " + std::to_string(bild->second)});
+  }
+  if (!liste) return posten;
+  std::vector<int> bemessen;
+  for (int i = 0; i < Count_Nachweise(liste); ++i) {
+    const Nachweis* nw = Get_Nachweis(liste, i);
+    if (!nw || Ist_Geotechnik(nw) || !Vom_Rechenkern_Bemessen(nw->check_type)) continue;
+    for (int g = 0; g < Count_LastkollektivGruppen(nw); ++g)
+      if (const LastkollektivGruppe* gr = Get_LastkollektivGruppe(nw, g)) bemessen.push_back(gr->header.id);
+  }
+  for (int i = 0; i < Count_Nachweise(liste); ++i) {
+    const Nachweis* nw = Get_Nachweis(liste, i);
+    if (!nw || Ist_Geotechnik(nw) || Vom_Rechenkern_Bemessen(nw->check_type)) continue;
+    for (int g = 0; g < Count_LastkollektivGruppen(nw); ++g) {
+      const LastkollektivGruppe* gr = Get_LastkollektivGruppe(nw, g);
+      if (!gr || gr->header.id <= 0 || std::count(bemessen.begin(), bemessen.end(), gr->header.id)) continue;
+      const bool schon = std::any_of(posten.begin(), posten.end(), [&](const Druckauswahl_Posten& p) {
+        return p.kategorie == DRUCKAUSWAHL_EXTREMWERTE && p.nummer == gr->header.id;
+      });
+      if (schon) continue;
+      const std::string pruefung = nw->header.name ? nw->header.name : "";
+      const std::string gruppe = gr->header.name ? gr->header.name : "";
+      posten.push_back({DRUCKAUSWAHL_EXTREMWERTE, gr->header.id, "Extremwerte: " + pruefung + ": " + gruppe});
+    }
+  }
+  return posten;
 }
 
 // The counts the engine takes, checked before anything is written; false
@@ -607,7 +676,7 @@ int Write_Frame_Engine_Input() {
     fehler = "Die Eingabedatei der Berechnung kann nicht geschrieben werden.";
     ok = false;
   }
-  if (ok && !(Vorlage_Kopieren("AAAAL080.PSL", "L000.PSL") && Vorlage_Kopieren("AAAAS080.PSL", "S000.PSL"))) {
+  if (ok && !Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b, Current_Nachweisgruppe))) {
     fehler = "Die Planvorlagen AAAAL080.PSL / AAAAS080.PSL fehlen.";
     ok = false;
   }

@@ -5,8 +5,9 @@
 // of stem and base slab, the detail points and the checks with their
 // combinations. The engine reads it by position, so every record's format is
 // fixed. Beside it the second engine file (prefix + "BRESKA.EIN") is created
-// empty and the plot-layout templates of the program directory are copied to
-// the project (prefix + "L000.PSL", "S000.PSL").
+// empty, and the project's print selection (prefix + "L000.PSL", "S000.PSL")
+// is made from the plot-layout templates of the program directory
+// (druckauswahl.h).
 //
 // Load directions: 'G' acts across a bar (positive turning the bar's
 // direction as +y turns to +z: down on the base slab, towards the backfill on
@@ -25,7 +26,7 @@ constexpr int ENGINE_MAX_DETAILPUNKTE = 1000;
 // Writes the input from the frame model's project, the frame model (built
 // before) and the current check list, after the earth-pressure sections of
 // every reinforced-concrete combination were computed. 1 when the file is
-// complete and both templates were copied; 0 otherwise (no project, more
+// complete and the print selection was made; 0 otherwise (no project, more
 // combinations, load records or detail points than the engine takes, found
 // before any file is written, a file that cannot be created or written, a
 // concrete bar without option record, no check list, a missing template),

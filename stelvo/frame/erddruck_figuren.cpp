@@ -24,6 +24,10 @@ constexpr double ABSTAND = 2.0;       // between two diagrams: the depths of the
 constexpr double ACHSE = 0.3;         // a diagram's value axis beside the depth range
 constexpr double TIEFENSCHRIFT = 0.176;  // height of the depth values
 constexpr const char* EINHEITEN = "e [kN/m²], z [m]";
+constexpr const char* WANDTITEL = "Wand und Bodenkörper";
+constexpr double TITEL = 0.8;       // a title's distance beyond what it heads
+constexpr double EINHEITEN_ZEILE = 0.45;  // the units' line below the title
+constexpr double SPITZE = 0.08;     // the largest ordinate's value beside its point
 
 // The strips are drawn turned by a quarter turn (depth down the page); a
 // text with the strip's own angle reads upright on the page.
@@ -110,25 +114,18 @@ void Werteskala(double x0, double h, double oben, const Spanne& s) {
     for (int k = 1; -k * schritt >= s.lo - 1e-9 && k < 100; ++k) marke(-k * schritt);
 }
 
-void Tiefenlinien(const std::vector<std::vector<double>>& ebenen) {
-  FILE* g = Block();
-  Oli_Graf_Group_Begin();
-  Fprintf_If_Open(g, " 6 %lf\n", 0.01);
-  Fprintf_If_Open(g, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-  for (const auto& fall : ebenen)
-    for (double z : fall) Oli_Graf_Line(0.0, zustand.wand.Y(z), STREIFEN, zustand.wand.Y(z));
-  Fprintf_If_Open(g, " 38 %d %s %d\n", 0, " ", 0);
-  Oli_Graf_Group_End();
-}
-
 struct Umriss {
   double y[8], z[8];
   std::vector<double> by, bz;  // soil above the heel
   std::vector<double> ay, az;  // soil on the toe
 };
 
-// Draws (mode 2 with the soil, mode 1 only the two reference lines) and
-// sets the transform; answers the drawn width of the wall.
+// Sets the transform and, in mode 2, draws wall and soil with the two
+// reference levels (the base's front bottom corner, the stem top) over the
+// sketch's own extent and its title; answers the drawn width of the wall.
+// The reference levels stop at the sketch: across the whole strip they
+// would run through the titles and depth values of the diagrams, which
+// carry their own depth lines.
 double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, double streifen) {
   double zmin = *std::min_element(u.z, u.z + 8), zmax = *std::max_element(u.z, u.z + 8);
   for (double z : u.bz) zmin = std::min(zmin, z), zmax = std::max(zmax, z);
@@ -138,7 +135,7 @@ double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, d
   zustand.wand.x_from = x_from;
   zustand.wand.v = HOEHE / d;
   zustand.wand.h = breite > 0.0 ? std::min((x_to - x_from) / breite, zustand.wand.v) : zustand.wand.v;
-  if (std::fabs(streifen) < 1e-5) return breite * zustand.wand.h;
+  if (std::fabs(streifen) < 1e-5 || mode != 2) return breite * zustand.wand.h;
   auto punkte = [&](const std::vector<double>& y, const std::vector<double>& z, std::vector<double>& px,
                     std::vector<double>& pz) {
     px.clear(), pz.clear();
@@ -148,24 +145,35 @@ double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, d
   Oli_Graf_Group_Begin();
   Fprintf_If_Open(g, " 6 %lf\n", 0.03);
   std::vector<double> px, pz;
-  if (mode == 2) {
-    punkte(u.by, u.bz, px, pz);
-    Polygon(static_cast<int>(px.size()), px.data(), pz.data(), 2);
-    punkte(u.ay, u.az, px, pz);
-    Polygon(static_cast<int>(px.size()), px.data(), pz.data(), 2);
-    punkte(std::vector<double>(u.y, u.y + 8), std::vector<double>(u.z, u.z + 8), px, pz);
-    Polygon(8, px.data(), pz.data(), 19);
-  }
+  double x_min = 1e300, x_max = -1e300, y_oben = -1e300;  // the sketch's extent in the strip
+  auto umfang = [&]() {
+    for (double x : px) x_min = std::min(x_min, x), x_max = std::max(x_max, x);
+    for (double y : pz) y_oben = std::max(y_oben, y);
+  };
+  punkte(u.by, u.bz, px, pz);
+  Polygon(static_cast<int>(px.size()), px.data(), pz.data(), 2);
+  umfang();
+  punkte(u.ay, u.az, px, pz);
+  Polygon(static_cast<int>(px.size()), px.data(), pz.data(), 2);
+  umfang();
+  punkte(std::vector<double>(u.y, u.y + 8), std::vector<double>(u.z, u.z + 8), px, pz);
+  Polygon(8, px.data(), pz.data(), 19);
+  umfang();
   Fprintf_If_Open(g, " 6 %lf\n", 0.013);
-  Oli_Graf_Line(0.0, zustand.wand.Y(u.z[0]), streifen, zustand.wand.Y(u.z[0]));
-  Oli_Graf_Line(0.0, zustand.wand.Y(u.z[3]), streifen, zustand.wand.Y(u.z[3]));
+  Oli_Graf_Line(x_min, zustand.wand.Y(u.z[0]), x_max, zustand.wand.Y(u.z[0]));
+  Oli_Graf_Line(x_min, zustand.wand.Y(u.z[3]), x_max, zustand.wand.Y(u.z[3]));
   Fprintf_If_Open(g, " 6 %lf\n", 0.007);
   Oli_Graf_Group_End();
-  if (mode == 2) {
-    const int rechts = static_cast<int>(std::max_element(u.y, u.y + 8) - u.y);
-    Oli_Graf_Set_Text_Angle(DREHUNG);
-    Oli_Graf_Arrow_Mark(zustand.wand.X(u.y[rechts]), zustand.wand.Y(u.z[4]), 0.5, -std::numbers::pi / 2.0, "z");
-  }
+  const int rechts = static_cast<int>(std::max_element(u.y, u.y + 8) - u.y);
+  Oli_Graf_Set_Text_Angle(DREHUNG);
+  Oli_Graf_Arrow_Mark(zustand.wand.X(u.y[rechts]), zustand.wand.Y(u.z[4]), 0.5, -std::numbers::pi / 2.0, "z");
+  // Its title above it, as the diagrams have theirs.
+  Oli_Graf_Group_Begin();
+  Fprintf_If_Open(g, " 7 %d\n", 7);
+  Fprintf_If_Open(g, " 13 %lf\n", 0.22);
+  Oli_Graf_Set_Text_Angle(DREHUNG);
+  Oli_Graf_Box_Printf(x_max + TITEL, y_oben + ACHSE, 0, 3, "%s", WANDTITEL);
+  Oli_Graf_Group_End();
   return breite * zustand.wand.h;
 }
 
@@ -249,10 +257,20 @@ class Streifen {
   const Umriss& umriss_;
 };
 
-std::vector<std::vector<double>> Ebenen(const std::vector<Fall>& faelle) {
-  std::vector<std::vector<double>> e;
-  for (const Fall& f : faelle) e.push_back(f.ebenen);
-  return e;
+// The dashed depth lines of one diagram at its sections' levels, over the
+// diagram's own width: lines across the whole strip would run through the
+// titles and the depth values of the diagrams beside it.
+void Tiefenlinien(const Fall& f, double x_from, double x_to, double level_min, double level_max) {
+  const double bereich = level_max - level_min;
+  if (bereich < 0.1) return;
+  const double v = HOEHE / bereich;
+  FILE* g = Block();
+  Oli_Graf_Group_Begin();
+  Fprintf_If_Open(g, " 6 %lf\n", 0.01);
+  Fprintf_If_Open(g, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+  for (double e : f.ebenen) Oli_Graf_Line(x_from, UNTEN + v * (e - level_min), x_to, UNTEN + v * (e - level_min));
+  Fprintf_If_Open(g, " 38 %d %s %d\n", 0, " ", 0);
+  Oli_Graf_Group_End();
 }
 
 // The depths (m) of a diagram's ordinates below the diagram (x_from its
@@ -260,6 +278,9 @@ std::vector<std::vector<double>> Ebenen(const std::vector<Fall>& faelle) {
 // texts; a depth that would touch one written before it in the row goes one
 // row lower, and one that finds no room in three rows is left out.
 void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_max) {
+  // A negative ordinate's value stands right below the diagram.
+  const bool negativ = std::any_of(f.werte.begin(), f.werte.end(), [](double w) { return w < -0.005; });
+  const double erste_zeile = negativ ? 0.55 : 0.3;
   const double bereich = level_max - level_min;
   if (bereich < 0.1 || f.ebenen.size() != f.tiefen.size()) return;
   const double v = HOEHE / bereich;
@@ -293,12 +314,56 @@ void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_ma
     const double halb = 0.6 * TIEFENSCHRIFT * static_cast<double>(w.text.size());
     for (int r = 0; r < ZEILEN; ++r) {
       if (w.y + halb > frei[r]) continue;
-      Oli_Graf_Box_Text(x_from - 0.3 - 0.3 * r, w.y, w.text.c_str());
+      Oli_Graf_Box_Text(x_from - erste_zeile - 0.3 * r, w.y, w.text.c_str());
       frei[r] = w.y - halb - 0.08;
       break;
     }
   }
   Oli_Graf_Group_End();
+}
+
+// The peaks of a diagram (ordinates larger by amount than their
+// neighbours, or plateaus of them), each with its value just outside the diagram at its point -
+// above a positive one, below a negative one, where the depth values leave
+// a row free (Tiefenwerte) - running from the point towards the middle of
+// the depth range; the largest first, one that would touch a value written
+// before is left out. The value scale gives only round steps. y maps a
+// level to the strip.
+template <typename Y_Von>
+void Spitzenwerte(const std::vector<double>& levels, const std::vector<double>& werte, double x0, double h,
+                  Y_Von y) {
+  const size_t n = werte.size();
+  if (n == 0 || levels.size() != n) return;
+  // A peak may be a plateau (equal ordinates, as at a section's joint):
+  // its first point carries the value.
+  std::vector<size_t> spitzen;
+  for (size_t i = 0; i < n; ++i) {
+    const double a = std::fabs(werte[i]);
+    if (a < 0.005 || (i > 0 && a <= std::fabs(werte[i - 1]) + 1e-9)) continue;
+    size_t j = i;
+    while (j + 1 < n && std::fabs(std::fabs(werte[j + 1]) - a) <= 1e-9) ++j;
+    if (j + 1 == n || a > std::fabs(werte[j + 1]) + 1e-9) spitzen.push_back(i);
+  }
+  std::stable_sort(spitzen.begin(), spitzen.end(),
+                   [&](size_t a, size_t b) { return std::fabs(werte[a]) > std::fabs(werte[b]); });
+  struct Text {
+    double von, bis;  // its extent along the depth
+  };
+  std::vector<Text> gesetzt;
+  for (size_t k : spitzen) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", werte[k]);
+    const double breite = 0.6 * TIEFENSCHRIFT * static_cast<double>(std::strlen(text));
+    const bool tief = 2 * k >= n;  // the deeper half: the text ends at the point
+    const double p = y(levels[k]);
+    const Text t = tief ? Text{p, p + breite} : Text{p - breite, p};
+    if (std::any_of(gesetzt.begin(), gesetzt.end(),
+                    [&](const Text& o) { return t.von < o.bis + 0.1 && o.von < t.bis + 0.1; }))
+      continue;
+    gesetzt.push_back(t);
+    const double x = x0 + h * werte[k] + (werte[k] > 0 ? SPITZE : -SPITZE);
+    Oli_Graf_Box_Printf(x, p, werte[k] > 0 ? 0 : 2, tief ? 1 : 3, "%s", text);
+  }
 }
 
 }  // namespace
@@ -320,6 +385,7 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   if (bereich < 0.1 || x_to - x_from < 0.01 || n < 2 || n > 500 || levels.size() != values.size()) return 0.0;
   const double v = (name ? HOEHE : 6.7) / bereich, unten = name ? UNTEN : 0.0;
   auto Y = [&](double level) { return unten + v * (level - level_min); };
+  const std::vector<double> ordinaten = values;  // as given (Spanne_Von may zero the ends)
   const Spanne s = Spanne_Von(values);
   const double h = s.weite < 1e-5 ? 1.0 : (x_to - x_from) / s.weite;
   if (mode == 1) return h;
@@ -336,6 +402,7 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   Oli_Graf_Line(x0, Y(level_min), x0, Y(level_max));
   Fprintf_If_Open(g, " 6 %lf\n", 0.01);
   Werteskala(x0, h, Y(level_max), s);
+  Spitzenwerte(levels, ordinaten, x0, h, Y);
   Fprintf_If_Open(g, " 7 %d\n", 7);
   Oli_Graf_Fill_Pattern(0);
   Fprintf_If_Open(g, " 23 %d %d\n", 1, 0);
@@ -344,8 +411,8 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   // The title above the diagram, from its axis on: the case, and below it
   // the units of the ordinates and of the depths written under the diagram.
   if (name) {
-    Oli_Graf_Box_Printf(x_to + 0.5, Y(level_max) + ACHSE, 0, 3, "%s", name);
-    Oli_Graf_Box_Printf(x_to + 0.15, Y(level_max) + ACHSE, 0, 3, "%s", EINHEITEN);
+    Oli_Graf_Box_Printf(x_to + TITEL, Y(level_max) + ACHSE, 0, 3, "%s", name);
+    Oli_Graf_Box_Printf(x_to + EINHEITEN_ZEILE, Y(level_max) + ACHSE, 0, 3, "%s", EINHEITEN);
   }
   Oli_Graf_Group_End();
   return h;
@@ -416,8 +483,12 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
   // leaves them room at the strip's foot.
   const double fuss = ABSTAND - 1.0;
   double x = zeichnen && !luft.empty() ? fuss : 0.0;
-  auto diagramm = [&](const Fall& f, double breite) {
-    Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, f.name, 0);
+  // Each diagram titled with its case and its side: both sides may have a
+  // case of the same name.
+  auto diagramm = [&](const Fall& f, double breite, const char* seite) {
+    const std::string titel = std::string(f.name) + " (" + seite + ")";
+    Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, titel.c_str(), 0);
+    Tiefenlinien(f, x, x + breite, lmin, lmax);
     Tiefenwerte(f, x, lmin, lmax);
   };
   if (zeichnen)
@@ -425,17 +496,15 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
       const double si = Skala(f);
       const double breite = si > 0.0 && s > 0.0 ? DIAGRAMM * s / si : 0.0;
       if (x + breite > STREIFEN) {
-        Tiefenlinien(Ebenen(luft));
         streifen.Weiter(19.4);
         x = fuss;
       }
-      if (!f.werte.empty() && breite > 0.0) diagramm(f, breite);
+      if (!f.werte.empty() && breite > 0.0) diagramm(f, breite, "luftseitig");
       x += breite + ABSTAND;
     }
 
   // 7. The wall.
   if (x > 12.0) {
-    Tiefenlinien(Ebenen(luft));
     streifen.Weiter(19.4);
     x = Draw_Wall_Figure(2, u, 0.0, 6.0, STREIFEN) + ABSTAND;
   } else {
@@ -449,16 +518,12 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
       const double si = Skala(f);
       if (si <= 0.0) continue;
       const double breite = DIAGRAMM * s / si;
-      if (x + breite > STREIFEN || k + 1 == erde.size()) {
-        Tiefenlinien(Ebenen(erde));
-        if (x + breite > 17.0) {
-          streifen.Weiter(18.2);
-          x = fuss;
-        }
+      if (x + breite > 17.0) {
+        streifen.Weiter(18.2);
+        x = fuss;
       }
-      diagramm(f, breite);
+      diagramm(f, breite, "erdseitig");
       x += breite + ABSTAND;
-      Tiefenlinien(Ebenen(erde));
     }
 
   // 9.

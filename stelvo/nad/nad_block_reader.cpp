@@ -2,12 +2,22 @@
 
 #include "stelvo/nad/nad.h"
 
-int Trace_Block_Read(const char* name, bool ok, int version) {
+#include <string>
+
+rt::Status Trace_Block_Read(const char* name, bool ok, int version) {
   if (NAD_Trace_On()) {
     if (ok)
       std::printf(" %s: version=%2d  (ok)\n", name, version);
     else
       std::printf(" %s:              (failed)\n", name);
   }
-  return ok ? 0 : 1;
+  return ok ? rt::Status::success() : Block_Read_Failure(name);
+}
+
+rt::Status Block_Read_Failure(const char* name) {
+  return rt::Status::failure(std::string(name) + "-Parameter: ein Wert ist nicht lesbar");
+}
+
+rt::Status No_Block(const char* name) {
+  return rt::Status::failure(std::string(name) + "-Parameter: keine Datei oder kein Block");
 }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/runtime/status.h"
+
 struct Block_Reader {
   FILE* f;
   bool ok = true;
@@ -45,5 +47,10 @@ struct Block_Reader {
 };
 
 // The trace line of a block reading ("name: version=..  (ok)" or the failed
-// line) when the annex trace is on; returns 1 for a failure, else 0.
-int Trace_Block_Read(const char* name, bool ok, int version);
+// line) when the annex trace is on; the reading's result: a failure says
+// which block could not be read.
+rt::Status Trace_Block_Read(const char* name, bool ok, int version);
+// The failure of a block whose value could not be read, without a trace line.
+rt::Status Block_Read_Failure(const char* name);
+// The failure of a block reader called without a stream or a block.
+rt::Status No_Block(const char* name);

@@ -128,22 +128,24 @@ int Write_NAD_EC0(FILE* f, const NAD_EC0* b) {
   return ok ? last : -1;
 }
 
-int Read_NAD_EC0(FILE* stream, NAD_EC0* b, int form) {
-  if (!stream || !b) return 0;
+rt::Status Read_NAD_EC0(FILE* stream, NAD_EC0* b, int form) {
+  if (!stream || !b) return No_Block("EC0");
   int version = 1;
   if (form == 0 && Seek_Old_Section_Line(stream, " Lastfaktoren", "#NAD", &version) != 1) {
     if (NAD_Trace_On()) std::printf(" EC0:            (failed)\n");
-    return 0;
+    return rt::Status::failure("EC0-Parameter: keine Lastfaktoren im Eintrag");
   }
   if (NAD_Trace_On()) std::printf(" EC0: version=%2d  (ok)\n", version);
-  // A cut block of an annex file answers 0; the old form keeps its answer 1.
-  const int cut = form == 0 ? 1 : 0;
+  // A cut block of an annex file is a failure; the old form, found, counts
+  // as read with what it holds.
+  const rt::Status cut = form == 0 ? rt::Status::success()
+                                   : rt::Status::failure("EC0-Parameter: der Block endet vorzeitig");
   const int tables = version > 0 ? kEc0GammaTables : 1;
   for (int t = 0; t < tables; ++t)
     if (!Read_Rows(stream, &b->building_gamma[t][0][0], kEc0BuildingRows, 2, 2)) return cut;
   if (!Read_Rows(stream, &b->building_psi[0][0], kEc0BuildingPsiRows, 3, 4)) return cut;
   b->layout_version = 2;
-  return Read_Bridge_Part(stream, b) ? 1 : cut;
+  return Read_Bridge_Part(stream, b) ? rt::Status::success() : cut;
 }
 
 int Compare_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b) {

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include "platform/runtime/status.h"
+
 constexpr int kEc0GammaTables = 4;
 constexpr int kEc0BuildingRows = 7;
 constexpr int kEc0BuildingPsiRows = 12;
@@ -37,9 +39,10 @@ void Init_NAD_EC0(NAD_EC0* block);
 // form 1: the lines after "#EC0"; form 0: the old form inside an entry of the
 // collective file, found by its " Lastfaktoren" line (0 when there is none
 // before the next entry; the block is then untouched). Values a short file
-// or an older layout lacks keep what the block held. Form 1 answers 0 when
-// the stream ends inside the block, else 1.
-[[nodiscard]] int Read_NAD_EC0(FILE* stream, NAD_EC0* block, int form);
+// or an older layout lacks keep what the block held. A failure without a
+// stream or a block, when form 0 finds no factors, or when form 1's stream
+// ends inside the block.
+rt::Status Read_NAD_EC0(FILE* stream, NAD_EC0* block, int form);
 // 1 when any factor differs by more than 0.0001, else 0.
 int Compare_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b);
 // Every factor; the layout version stays.

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+#include "platform/runtime/status.h"
+
 struct NAD_EC2 {
   int na_de;      // the annex follows the German national annex
   int version;    // version of the block lines it was read from; 0 not read
@@ -152,12 +154,12 @@ int Check_NAD_EC2(NAD_EC2* block, int repair);
 void Set_NAD_EC2_Flag(NAD_EC2* block, int flag);
 
 // The block's lines in files (layout 18). The reader takes every layout from
-// 0 on and fills what an older one lacks; 1 when the block was read, 0 when a
-// value could not be read (the block then keeps its presets and what was read
-// before, with version 0).
+// 0 on and fills what an older one lacks; a failure when a value could not be
+// read (the block then keeps its presets and what was read before, with
+// version 0).
 [[nodiscard]] int Write_NAD_EC2(FILE* stream, const NAD_EC2* block);
 // What a block of layout v lacks or stored differently, set as the reader
 // does after the lines of that layout: among others the bridge values that a
 // block of the German annex (na_de) from before the bridge lines is given.
 void Apply_NAD_EC2_Layout_Rules(NAD_EC2* block, int v);
-[[nodiscard]] int Read_NAD_EC2(FILE* stream, NAD_EC2* block);
+rt::Status Read_NAD_EC2(FILE* stream, NAD_EC2* block);

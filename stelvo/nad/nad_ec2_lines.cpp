@@ -16,10 +16,7 @@ bool To_Number(const std::string& word, double& value) {
   return !word.empty() && end && *end == 0;
 }
 
-int Failed() {
-  Trace_Block_Read("EC2", false, 0);
-  return 0;
-}
+rt::Status Failed() { return Trace_Block_Read("EC2", false, 0); }
 
 }  // namespace
 
@@ -115,8 +112,8 @@ void Apply_NAD_EC2_Layout_Rules(NAD_EC2* b, int v) {
   }
 }
 
-int Read_NAD_EC2(FILE* f, NAD_EC2* b) {
-  if (!f || !b) return 0;
+rt::Status Read_NAD_EC2(FILE* f, NAD_EC2* b) {
+  if (!f || !b) return No_Block("EC2");
   Init_NAD_EC2_Recommended(b);
   b->version = 0;
   Block_Reader r{f};
@@ -224,6 +221,5 @@ int Read_NAD_EC2(FILE* f, NAD_EC2* b) {
   Apply_NAD_EC2_Layout_Rules(b, v);
   if (v != 0) b->version = v;
   Check_NAD_EC2(b, 0);
-  Trace_Block_Read("EC2", true, v);
-  return 1;
+  return Trace_Block_Read("EC2", true, v);
 }

@@ -117,16 +117,16 @@ int Write_NAD_EC3(FILE* f, const NAD_EC3* b) {
   return Write_NAD_EC3_8(f, &b->ec3_8);
 }
 
-int Read_NAD_EC3_1(FILE* f, NAD_EC3_1* s) {
-  if (!f || !s) return 1;
+rt::Status Read_NAD_EC3_1(FILE* f, NAD_EC3_1* s) {
+  if (!f || !s) return No_Block("EC3-1");
   Init_NAD_EC3_1(s);
   s->version = 0;
   const bool ok = Read_Set_1(f, s);
   return Trace_Block_Read("EC3_1", ok, s->version);
 }
 
-int Read_NAD_EC3_8(FILE* f, NAD_EC3_8* s) {
-  if (!f || !s) return 1;
+rt::Status Read_NAD_EC3_8(FILE* f, NAD_EC3_8* s) {
+  if (!f || !s) return No_Block("EC3-8");
   Init_NAD_EC3_8(s);
   s->version = 0;
   int version = 0;
@@ -135,28 +135,28 @@ int Read_NAD_EC3_8(FILE* f, NAD_EC3_8* s) {
   return Trace_Block_Read("EC3_8", ok, s->version);
 }
 
-int Read_NAD_EC3(FILE* f, NAD_EC3* b, int new_layout) {
-  if (!f || !b) return new_layout;
+rt::Status Read_NAD_EC3(FILE* f, NAD_EC3* b, int new_layout) {
+  if (!f || !b) return No_Block("EC3");
   Init_NAD_EC3(b);
   b->ec3_1.version = 0;
   b->ec3_8.version = 0;
   if (!new_layout) {
     if (Seek(f, " EC3 Parameter")) {
-      if (!Block_Reader{f}.i(b->flag).ok) return 1;
+      if (!Block_Reader{f}.i(b->flag).ok) return Block_Read_Failure("EC3");
     } else {
       // The oldest layout: flag, the EC3-1 data without heading, six factors.
-      if (!Seek(f, " EC3-8 Parameter")) return 0;
-      if (!Block_Reader{f}.i(b->flag).ok) return 1;
-      if (Read_NAD_EC3_1(f, &b->ec3_1)) return 1;
+      if (!Seek(f, " EC3-8 Parameter")) return rt::Status::success();
+      if (!Block_Reader{f}.i(b->flag).ok) return Block_Read_Failure("EC3");
+      if (rt::Status read = Read_NAD_EC3_1(f, &b->ec3_1); !read) return read;
       NAD_EC3_8* s = &b->ec3_8;
       Block_Reader r{f};
       r.d(s->gamma_m3).d(s->gamma_m4).d(s->gamma_m5).d(s->gamma_m6_ser).d(s->gamma_m7).d(s->gamma_m3_ser);
-      return r.ok ? 0 : 1;
+      return r.ok ? rt::Status::success() : Block_Read_Failure("EC3-8");
     }
   }
-  if (!Seek(f, " EC3-1 Parameter")) return 0;
-  if (Read_NAD_EC3_1(f, &b->ec3_1)) return 1;
-  return Seek(f, " EC3-8 Parameter") ? Read_NAD_EC3_8(f, &b->ec3_8) : 0;
+  if (!Seek(f, " EC3-1 Parameter")) return rt::Status::success();
+  if (rt::Status read = Read_NAD_EC3_1(f, &b->ec3_1); !read) return read;
+  return Seek(f, " EC3-8 Parameter") ? Read_NAD_EC3_8(f, &b->ec3_8) : rt::Status::success();
 }
 
 void Set_NAD_EC3_Flag(NAD_EC3* b, int flag) {

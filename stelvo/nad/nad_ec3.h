@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/runtime/status.h"
+
 struct NAD_EC3_1 {
   int version;
   double gamma_m0, gamma_m1, gamma_m2;              // persistent and transient
@@ -50,11 +52,12 @@ NAD_EC3_8* Init_NAD_EC3_8_Germany(NAD_EC3_8* set);
 [[nodiscard]] int Write_NAD_EC3_8(FILE* stream, const NAD_EC3_8* set);
 // new_layout 1: the lines after "#EC3"; 0: the old forms inside one "#NAD"
 // entry of the collective file. Sets whose heading is missing keep the
-// recommended values with version 0.
-[[nodiscard]] int Read_NAD_EC3(FILE* stream, NAD_EC3* block, int new_layout);
-// 0 when read, 1 when a conversion failed (the values read so far stay).
-[[nodiscard]] int Read_NAD_EC3_1(FILE* stream, NAD_EC3_1* set);
-[[nodiscard]] int Read_NAD_EC3_8(FILE* stream, NAD_EC3_8* set);
+// recommended values with version 0 (that is no failure). A failure when a
+// number cannot be read (the values read so far stay), or without a stream or
+// a block.
+rt::Status Read_NAD_EC3(FILE* stream, NAD_EC3* block, int new_layout);
+rt::Status Read_NAD_EC3_1(FILE* stream, NAD_EC3_1* set);
+rt::Status Read_NAD_EC3_8(FILE* stream, NAD_EC3_8* set);
 
 void Set_NAD_EC3_Flag(NAD_EC3* block, int flag);
 // Nonzero when different (tolerance 0.0001). Sets of an old version (EC3-1

@@ -166,10 +166,10 @@ int Write_NAD_EC5(FILE* f, const NAD_EC5* b) {
   return ok ? last : -1;
 }
 
-int Read_NAD_EC5(FILE* f, NAD_EC5* b, int new_layout) {
-  if (!b) return 1;
+rt::Status Read_NAD_EC5(FILE* f, NAD_EC5* b, int new_layout) {
+  if (!b) return No_Block("EC5");
   b->version = 0;
-  if (!f) return 1;
+  if (!f) return No_Block("EC5");
   Init_NAD_EC5(b);
   if (!new_layout && Seek_Old_Section_Line(f, " EC5 Parameter", "#NAD", nullptr) != 1)
     return Trace_Block_Read("EC5", true, b->version);

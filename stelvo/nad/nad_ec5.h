@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include "platform/runtime/status.h"
+
 constexpr int kEc5Version = 17;  // layout of the block lines written today
 
 struct NAD_EC5 {
@@ -50,9 +52,9 @@ void Init_NAD_EC5(NAD_EC5* block);
 // new_layout 1: the lines after "#EC5"; 0: inside one "#NAD" entry of the
 // collective file, found by its " EC5 Parameter" line (the defaults stay when
 // there is none). Every version from 0 on; what an older one lacks keeps the
-// default or follows the block's own flag. 0 when read, 1 when a number could
-// not be read (the values read so far stay).
-[[nodiscard]] int Read_NAD_EC5(FILE* stream, NAD_EC5* block, int new_layout);
+// default or follows the block's own flag. A failure when a number could not
+// be read (the values read so far stay), or without a stream or a block.
+rt::Status Read_NAD_EC5(FILE* stream, NAD_EC5* block, int new_layout);
 void Set_NAD_EC5_Flag(NAD_EC5* block, int flag);
 // 1 when different: exact comparison of every field but the version, the
 // spare switch and the fire factor; blocks of version 9 or less count as

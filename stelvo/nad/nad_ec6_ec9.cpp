@@ -57,34 +57,36 @@ int Write_NAD_EC9(FILE* f, const NAD_EC9* b) {
                       b->gamma_ma, b->gamma_mp_ser, b->c);
 }
 
-int Read_NAD_EC6(FILE* f, NAD_EC6* b) {
-  if (!f || !b) return 0;
+rt::Status Read_NAD_EC6(FILE* f, NAD_EC6* b) {
+  if (!f || !b) return No_Block("EC6");
   *b = NAD_EC6{0, 0.0, 0.0, 0.0, 0.0};
   int version = 0;
   Block_Reader r{f};
-  if (!r.i(version).i(b->flag).ok || version <= 0) return 0;
-  return r.d(&b->gamma_m_persistent, kEc6Factors).ok ? 1 : 0;
+  if (!r.i(version).i(b->flag).ok || version <= 0) return Block_Read_Failure("EC6");
+  return r.d(&b->gamma_m_persistent, kEc6Factors).ok ? rt::Status::success() : Block_Read_Failure("EC6");
 }
 
-int Read_NAD_EC9(FILE* f, NAD_EC9* b) {
-  if (!f || !b) return 0;
+rt::Status Read_NAD_EC9(FILE* f, NAD_EC9* b) {
+  if (!f || !b) return No_Block("EC9");
   Init_NAD_EC9(b);
   int version = 0;
   Block_Reader r{f};
-  if (!r.i(version).i(b->flag).ok) return 0;
+  if (!r.i(version).i(b->flag).ok) return Block_Read_Failure("EC9");
   b->version = version;
-  if (version <= 0) return 0;
+  if (version <= 0) return Block_Read_Failure("EC9");
   if (version <= 3) {
     // Older lines hold one factor for cross-section and stability failure.
-    if (!r.d(b->gamma_m0).d(b->gamma_m2).ok) return 0;
+    if (!r.d(b->gamma_m0).d(b->gamma_m2).ok) return Block_Read_Failure("EC9");
     b->gamma_m1 = b->gamma_m0;
   } else {
     r.d(b->gamma_m0).d(b->gamma_m1).d(b->gamma_m2);
   }
-  if (!r.d(b->gamma_mp).ok || version <= 1) return 0;
+  // A block of an older version ends where its version's lines end: read
+  // whole, however few factors it holds.
+  if (!r.d(b->gamma_mp).ok || version <= 1) return r.ok ? rt::Status::success() : Block_Read_Failure("EC9");
   if (!r.d(b->gamma_mw).d(b->gamma_ms_ser).d(b->gamma_ms_ult).d(b->gamma_ma).d(b->gamma_mp_ser).ok || version <= 2)
-    return 0;
-  return r.d(b->c).ok ? 1 : 0;
+    return r.ok ? rt::Status::success() : Block_Read_Failure("EC9");
+  return r.d(b->c).ok ? rt::Status::success() : Block_Read_Failure("EC9");
 }
 
 void Set_NAD_EC6_Flag(NAD_EC6* b, int flag) {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/runtime/status.h"
+
 struct NAD_EC6 {
   int flag;  // the header flag of the owning annex
   double gamma_m_persistent, gamma_m_accidental, gamma_m_seismic, gamma_m_service;
@@ -29,9 +31,10 @@ NAD_EC9* Init_NAD_EC9_Germany(NAD_EC9* block);
 [[nodiscard]] int Write_NAD_EC6(FILE* stream, const NAD_EC6* block);
 [[nodiscard]] int Write_NAD_EC9(FILE* stream, const NAD_EC9* block);
 // A cut-short EC6 block leaves factors of 0; an EC9 block keeps the defaults
-// for what an older layout lacks. 1 when every line was read, else 0.
-[[nodiscard]] int Read_NAD_EC6(FILE* stream, NAD_EC6* block);
-[[nodiscard]] int Read_NAD_EC9(FILE* stream, NAD_EC9* block);
+// for what an older layout lacks. A failure when a line of the block's
+// version could not be read or the version is not positive.
+rt::Status Read_NAD_EC6(FILE* stream, NAD_EC6* block);
+rt::Status Read_NAD_EC9(FILE* stream, NAD_EC9* block);
 
 void Set_NAD_EC6_Flag(NAD_EC6* block, int flag);
 void Set_NAD_EC9_Flag(NAD_EC9* block, int flag);

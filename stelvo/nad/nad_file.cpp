@@ -57,11 +57,12 @@ int Write_NAD_File(FILE* f, NAD* r) {
   return Write_NAD_EC9(f, &r->ec9);
 }
 
-int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
+rt::Status Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
   if (blocks_ok) *blocks_ok = 1;
-  if (!f || !r) return 0;
+  if (!f || !r) return rt::Status::failure("Annex-Datei: keine Datei oder kein Datensatz");
   int version = 0;
-  if (std::fscanf(f, "NAD/Version %d", &version) != 1) return 0;
+  if (std::fscanf(f, "NAD/Version %d", &version) != 1)
+    return rt::Status::failure("Annex-Datei: die Versionszeile fehlt");
   char name[100] = "";
   if (std::fscanf(f, "%d", &r->number) != 1) r->number = -1;
   Read_Quoted_String(f, name);
@@ -77,14 +78,14 @@ int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
   auto block = [&](const char* keyword, auto read) {
     if (Seek_Keyword_Int(keyword, f, nullptr) && !Empty_Block(f) && !read()) whole = false;
   };
-  block("#EC0", [&] { return Read_NAD_EC0(f, &r->ec0, 1) == 1; });
-  block("#EC2", [&] { return Read_NAD_EC2(f, &r->ec2) != 0; });
-  block("#EC3", [&] { return Read_NAD_EC3(f, &r->ec3, 1) == 0 && r->ec3.ec3_8.version > 0; });
-  block("#EC5", [&] { return Read_NAD_EC5(f, &r->ec5, 1) == 0; });
-  block("#EC6", [&] { return Read_NAD_EC6(f, &r->ec6) == 1; });
-  block("#EC9", [&] { return Read_NAD_EC9(f, &r->ec9) == 1; });
+  block("#EC0", [&] { return Read_NAD_EC0(f, &r->ec0, 1).ok(); });
+  block("#EC2", [&] { return Read_NAD_EC2(f, &r->ec2).ok(); });
+  block("#EC3", [&] { return Read_NAD_EC3(f, &r->ec3, 1).ok() && r->ec3.ec3_8.version > 0; });
+  block("#EC5", [&] { return Read_NAD_EC5(f, &r->ec5, 1).ok(); });
+  block("#EC6", [&] { return Read_NAD_EC6(f, &r->ec6).ok(); });
+  block("#EC9", [&] { return Read_NAD_EC9(f, &r->ec9).ok(); });
   if (blocks_ok && !whole) *blocks_ok = 0;
-  return 1;
+  return rt::Status::success();
 }
 
 std::string NAD_File_Path(int k, const char* builtin_name) {
@@ -102,7 +103,7 @@ int Load_NAD_File(int k, const char* builtin_name, NAD* r, int* blocks_ok) {
   if (path.empty() || !r) return 0;
   FILE* f = rt::fopen(path.c_str(), "r");
   if (!f) return 0;
-  const int result = Read_NAD_File(f, r, blocks_ok);
+  const int result = Read_NAD_File(f, r, blocks_ok).ok() ? 1 : 0;
   if (result) {
     r->user_set = k > 0 ? 1 : 0;
     (void)Load_NAD_EC1(k, r->name, &r->ec1);  // without its entry the block keeps the defaults
@@ -200,16 +201,16 @@ void Safeguard_Proper_Version() {
     char name[100] = "";
     int number = 0;
     Read_Old_Entry_Header(old, line, &number, name);
-    bool ok = Read_NAD_EC2(old, &conversion.ec2) != 0;
-    ok = Read_NAD_EC3(old, &conversion.ec3, 0) == 0 && ok;
-    ok = Read_NAD_EC5(old, &conversion.ec5, 0) == 0 && ok;
+    rt::Status read = Read_NAD_EC2(old, &conversion.ec2);
+    read &= Read_NAD_EC3(old, &conversion.ec3, 0);
+    read &= Read_NAD_EC5(old, &conversion.ec5, 0);
     // Without its " Lastfaktoren" part an entry keeps the default factors.
     (void)Read_NAD_EC0(old, &conversion.ec0, 0);
     // The conversion runs once: an entry that cannot be read, or whose file
     // cannot be written, is named on standard output as the other failures
     // are, and the next entry takes its number, so that the set numbers stay
     // without gaps.
-    if (!ok) {
+    if (!read) {
       std::printf("Safeguard_Proper_Version: ERROR %d (%s)\n", 4, name);
       continue;
     }

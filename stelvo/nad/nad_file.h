@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/runtime/status.h"
+
 struct NAD;
 
 // Null when the name can be an annex name, else a message saying why the
@@ -19,11 +21,11 @@ const char* NAD_Name_Refusal(const char* name);
 // The whole file of a record; the result of the last block writer (negative
 // on a write error, or -1 at once when the record's name is refused).
 [[nodiscard]] int Write_NAD_File(FILE* stream, NAD* record);
-// Reads a whole file into the record: 0 when the version line is missing
-// (the record is untouched), else 1. *blocks_ok (when given) becomes 0 when
+// Reads a whole file into the record: a failure when the version line is
+// missing (the record is untouched). *blocks_ok (when given) becomes 0 when
 // a block that is there cannot be read or ends early (a file cut short); a
 // missing block, or one without any lines, keeps its values.
-[[nodiscard]] int Read_NAD_File(FILE* stream, NAD* record, int* blocks_ok = nullptr);
+rt::Status Read_NAD_File(FILE* stream, NAD* record, int* blocks_ok = nullptr);
 // The path of user set k (k > 0) or of the built-in set of the name; "" when
 // DRAM or DATA is not set.
 std::string NAD_File_Path(int k, const char* builtin_name);

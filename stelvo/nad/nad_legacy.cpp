@@ -55,19 +55,20 @@ void Unlink(Legacy_NAD_Entry* e) {
 
 // The EC2, EC3 and EC5 parts in their old forms, then the load factors when
 // the word "Lastfaktoren" follows; any other word is left for the caller.
-// False when a part or the factors that were announced could not be read: the
+// Every part is read even after a failure (the reading goes on where the
+// parts are found by their headings); the first failure is the answer: the
 // entry then holds a mix of read values and defaults.
-bool Read_Entry_Blocks(FILE* f, Legacy_NAD_Entry* e) {
-  bool ok = Read_NAD_EC2(f, &e->ec2) != 0;
-  ok = Read_NAD_EC3(f, &e->ec3, 0) == 0 && ok;
-  ok = Read_NAD_EC5(f, &e->ec5, 0) == 0 && ok;
+rt::Status Read_Entry_Blocks(FILE* f, Legacy_NAD_Entry* e) {
+  rt::Status all = Read_NAD_EC2(f, &e->ec2);
+  all &= Read_NAD_EC3(f, &e->ec3, 0);
+  all &= Read_NAD_EC5(f, &e->ec5, 0);
   const long start = std::ftell(f);
   char word[200];
   if (std::fscanf(f, "%199s", word) == 1 && std::strcmp(word, "Lastfaktoren") == 0)
-    ok = Read_Legacy_Lastfaktoren(f, &e->factors) != 0 && ok;
+    all &= Read_Legacy_Lastfaktoren(f, &e->factors);
   else
     std::fseek(f, start, SEEK_SET);
-  return ok;
+  return all;
 }
 
 // Two entries stand for the same annex when their blocks compare equal (the
@@ -121,7 +122,7 @@ Legacy_NAD_Entry* Read_Legacy_NAD_List() {
       Read_Old_Entry_Header(f, line, &e->number, name);
       Set_Name(e, name, 25);
       // An entry that cannot be read whole is not offered as an annex.
-      if (!Read_Entry_Blocks(f, e)) {
+      if (!Read_Entry_Blocks(f, e).ok()) {
         Unlink(e);
         unreadable = true;
       }
@@ -137,28 +138,31 @@ Legacy_NAD_Entry* Read_Legacy_NAD_List() {
   return germany;
 }
 
-int Read_Legacy_Lastfaktoren(FILE* f, Legacy_Load_Factors* factors) {
-  if (!f || !factors) return 0;
+rt::Status Read_Legacy_Lastfaktoren(FILE* f, Legacy_Load_Factors* factors) {
+  if (!f || !factors) return rt::Status::failure("Lastfaktoren: keine Datei oder kein Block");
   int version = 0;
   Block_Reader r{f};
   r.i(version);
   const int tables = r.ok && version > 0 ? kEc0GammaTables : 1;
   for (int t = 0; t < tables; ++t) r.d(&factors->gamma[t][0][0], kEc0BuildingRows * 2);
   r.d(&factors->psi[0][0], kEc0BuildingPsiRows * 3);
-  return r.ok ? 1 : 0;
+  if (r.ok) return rt::Status::success();
+  return rt::Status::failure("Lastfaktoren: ein Wert ist nicht lesbar");
 }
 
-int Read_Legacy_ACTIV_NAD_EC2(FILE* f) {
+rt::Status Read_Legacy_ACTIV_NAD_EC2(FILE* f) {
+  if (!f) return rt::Status::failure("lokale Definitionen: keine Datei");
   Legacy_NAD_Entry* const before = list().current;
   Legacy_NAD_Entry* e = New_Legacy_NAD_Entry();
-  if (!e || !f) return 1;
+  if (!e) return rt::Status::failure("lokale Definitionen: nicht genug Speicher");
   e->number = 17;
   e->origin = 2;
   Set_Name(e, "lokale Definitionen", 31);
-  if (!Read_Entry_Blocks(f, e)) {
+  if (rt::Status read = Read_Entry_Blocks(f, e); !read) {
     Unlink(e);
     list().current = before;
-    return Show_Read_Error();
+    (void)Show_Read_Error();
+    return read;
   }
   // The first stored entry of the same annex stands for the project's block.
   for (Legacy_NAD_Entry* other = list().head; other; other = other->next) {
@@ -167,12 +171,12 @@ int Read_Legacy_ACTIV_NAD_EC2(FILE* f) {
     list().current = other;
     break;
   }
-  return 1;
+  return rt::Status::success();
 }
 
-int Read_Legacy_NAD_Project_Block(FILE* f) {
+rt::Status Read_Legacy_NAD_Project_Block(FILE* f) {
   if (!list().loaded) Read_Legacy_NAD_List();
-  if (!f || !Seek_Keyword_Int("ACTIV_NAD_EC2", f, nullptr)) return 0;
+  if (!f || !Seek_Keyword_Int("ACTIV_NAD_EC2", f, nullptr)) return rt::Status::success();
   return Read_Legacy_ACTIV_NAD_EC2(f);
 }
 

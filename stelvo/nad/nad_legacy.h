@@ -38,16 +38,17 @@ Legacy_NAD_Entry* New_Legacy_NAD_Entry();
 // (else the first); it is returned, or null when there is none.
 Legacy_NAD_Entry* Read_Legacy_NAD_List();
 // The load factors: "%d" version, the persistent table, with a version above
-// 0 the other three tables, then the psi rows. 1 when all were read.
-[[nodiscard]] int Read_Legacy_Lastfaktoren(FILE* stream, Legacy_Load_Factors* factors);
+// 0 the other three tables, then the psi rows. A failure when a value is
+// missing.
+rt::Status Read_Legacy_Lastfaktoren(FILE* stream, Legacy_Load_Factors* factors);
 // Reads the project block (the stream after its keyword line) as a new entry;
-// a stored entry with the same values becomes current instead. Returns 1, or
-// ERROR_READ after the box "Lesefehler !!!" when a part cannot be read (the
-// list and its current entry stay as they were).
-[[nodiscard]] int Read_Legacy_ACTIV_NAD_EC2(FILE* stream);
-// Reads the list once, then the block when the stream holds one; 0 without,
-// else the result of Read_Legacy_ACTIV_NAD_EC2.
-[[nodiscard]] int Read_Legacy_NAD_Project_Block(FILE* stream);
+// a stored entry with the same values becomes current instead. A failure
+// without a stream or memory, and after the box "Lesefehler !!!" when a part
+// cannot be read (the list and its current entry stay as they were).
+rt::Status Read_Legacy_ACTIV_NAD_EC2(FILE* stream);
+// Reads the list once, then the block when the stream holds one (success
+// without one), with the result of Read_Legacy_ACTIV_NAD_EC2.
+rt::Status Read_Legacy_NAD_Project_Block(FILE* stream);
 // The current entry's name, "*** unbekannt ***" for an empty list.
 const char* Get_Legacy_NAD_Name();
 

@@ -26,7 +26,9 @@ constexpr double WASSER_MARKE = 0.3;   // size of the water-level mark, cm
 constexpr double ANKER_BREITE = 0.06;  // anchor tendon on paper, cm
 constexpr double VERPRESS_BREITE = 0.2;  // grouted body on paper, cm
 constexpr double NUMMER_ZIFFER = 0.13;   // width of a digit of a slice number on paper, cm
+constexpr double NUMMER_HOEHE = 0.2;     // height of a slice number on paper, cm
 constexpr double NUMMER_ABSTAND = 0.05;  // least room between two slice numbers, cm
+constexpr int NUMMER_ZEILEN = 4;         // lines a number may move up or down in its slice
 
 struct Linie {
   std::vector<double> y, z;
@@ -149,35 +151,64 @@ void Schichten(const Bild& b, const Gleitkreis_Zustand& z) {
   }
 }
 
-void Grundwasser(const Bild& b, const Gleitkreis_Zustand& z) {
-  if (z.Anzahl_Wasserlinie < 1 || !z.Wasserlinie_y || !z.Wasserlinie_z) return;
+// Draws the ground-water line and answers it (empty without water).
+Linie Grundwasser(const Bild& b, const Gleitkreis_Zustand& z) {
+  if (z.Anzahl_Wasserlinie < 1 || !z.Wasserlinie_y || !z.Wasserlinie_z) return {};
   const Linie w = Ausschnitt(z.Anzahl_Wasserlinie, z.Wasserlinie_y, z.Wasserlinie_z, b.y_links, b.y_rechts);
-  if (w.y.empty()) return;
+  if (w.y.empty()) return w;
   Fprintf_If_Open(b.g, " 4 %d\n", 2);
   Oli_Graf_Set_Line_RGB(0, 0, 150);
   Oli_Graf_Polyline(-w.n(), w.y.data(), w.z.data());
-  const double y = b.y_rechts - 0.003 * b.massstab, zw = Hoehe_Bei(w, y);
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", zw);
-  Oli_Graf_Water_Level_Mark(y, zw, text, WASSER_MARKE);
+  // The mark carries no value: the water level is given with the system
+  // (its depth below the crown), in the notation of the system plot.
+  const double y = b.y_rechts - 0.003 * b.massstab;
+  Oli_Graf_Water_Level_Mark(y, Hoehe_Bei(w, y), "", WASSER_MARKE);
   Oli_Graf_Set_Line_RGB(0, 0, 0);
+  return w;
 }
 
-// Every slice's left edge and base, with its number where the number has
-// room: narrow slices (under a wall) would put their numbers over each
-// other, so a number that would touch the one before it is left out.
-void Lamellen(const Bild& b, const Gleitkreis_Zustand& z, FILE* g) {
+// A slice number's box on paper: the width of its digits, the height of the
+// picture's text.
+struct Nummer_Box {
+  double y, z, halb_breite, halb_hoehe;
+  bool Trifft(const Nummer_Box& o) const {
+    return std::fabs(y - o.y) < halb_breite + o.halb_breite && std::fabs(z - o.z) < halb_hoehe + o.halb_hoehe;
+  }
+};
+
+// Every slice's left edge and base, with its number. A number stands at the
+// mean of the slice's corners; where it would touch a number placed before
+// (narrow slices under a wall) or lie on the ground-water line, it moves up
+// or down within its slice by a line at a time, and the number of a slice
+// too shallow for that goes below its base. A number that finds no free
+// place is left out.
+void Lamellen(const Bild& b, const Gleitkreis_Zustand& z, FILE* g, const Linie& wasser) {
   const double ziffer = NUMMER_ZIFFER * b.m_je_cm(), abstand = NUMMER_ABSTAND * b.m_je_cm();
-  double frei_ab = -1e300;  // where the last number ends
+  const double hoehe = NUMMER_HOEHE * b.m_je_cm();
+  std::vector<Nummer_Box> gesetzt;
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     const Lamelle& l = z.Lamellen[i];
     Oli_Graf_Line(l.y[0], l.z[0], l.y[3], l.z[3]);
     Oli_Graf_Line(l.y[3], l.z[3], l.y[2], l.z[2]);
     const double ym = (l.y[0] + l.y[1] + l.y[2] + l.y[3]) / 4, zm = (l.z[0] + l.z[1] + l.z[2] + l.z[3]) / 4;
-    const double halb = 0.5 * ziffer * (i + 1 >= 100 ? 3 : i + 1 >= 10 ? 2 : 1);
-    if (ym - halb < frei_ab + abstand) continue;
-    Oli_Graf_Box_Printf(ym, zm, 4, 4, "%d", i + 1);
-    frei_ab = ym + halb;
+    // z grows downwards: the slice's top and base at its middle.
+    const double oben = 0.5 * (l.z[0] + l.z[1]), unten = 0.5 * (l.z[2] + l.z[3]);
+    const int stellen = i + 1 >= 100 ? 3 : i + 1 >= 10 ? 2 : 1;
+    const double hb = 0.5 * ziffer * stellen + 0.5 * abstand, hh = 0.5 * hoehe + 0.5 * abstand;
+    // 0, +1, -1, +2, -2, ... lines from the middle, then (a slice too
+    // shallow or too crowded for them) lines below its base, outside the body.
+    for (int k = 0; k <= 3 * NUMMER_ZEILEN; ++k) {
+      const bool innen = k <= 2 * NUMMER_ZEILEN;
+      const int zeile = (k + 1) / 2 * (k % 2 ? 1 : -1);
+      const double schritt = 2.0 * hh * 1.001;  // a line: the number's height and the room between
+      const Nummer_Box box{ym, innen ? zm + zeile * schritt : unten + (k - 2 * NUMMER_ZEILEN) * schritt, hb, hh};
+      if (innen && k > 0 && (box.z - hh < oben || box.z + hh > unten)) continue;
+      if (!wasser.y.empty() && std::fabs(Hoehe_Bei(wasser, ym) - box.z) < hh) continue;
+      if (std::any_of(gesetzt.begin(), gesetzt.end(), [&](const Nummer_Box& o) { return box.Trifft(o); })) continue;
+      Oli_Graf_Box_Printf(box.y, box.z, 4, 4, "%d", i + 1);
+      gesetzt.push_back(box);
+      break;
+    }
   }
   const Lamelle& letzte = z.Lamellen[z.Anzahl_Lamellen - 1];
   Oli_Graf_Line(letzte.y[1], letzte.z[1], letzte.y[2], letzte.z[2]);
@@ -269,9 +300,9 @@ int Write_Gleitkreis_Bild(FILE* liste, double breite) {
     Fprintf_If_Open(liste, " 38 %d %s %d\n", 0, " ", 0);
   }
   Schichten(b, z);
-  Grundwasser(b, z);
+  const Linie wasser = Grundwasser(b, z);
   Fprintf_If_Open(liste, " 7 %d\n", 10);
-  if (mit_kreis) Lamellen(b, z, liste);
+  if (mit_kreis) Lamellen(b, z, liste, wasser);
   Baukoerper(z, liste);
   Anker_Und_Pfaehle(b, z);
   Fprintf_If_Open(liste, " -1\n");

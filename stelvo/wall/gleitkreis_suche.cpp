@@ -188,6 +188,8 @@ void Write_Centres(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* l, const s
   OliTabelle(liste, t.Anzahl(), n, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   OLI_setFlags(liste, 896);
   Free_And_Null(&spalten);
+  if (std::any_of(zen.begin(), zen.end(), [](const Zentrum& c) { return c.radius < 0; }))
+    Oli_Text(liste, "n.e.: nicht ermittelt, um diesen Mittelpunkt ergibt sich kein sinnvoller Gleitkreis");
 }
 
 void Write_Summary(FILE* liste, const std::vector<Kombi>& kom, const std::vector<char>& texte, int breite) {

@@ -39,7 +39,6 @@ TEST(ListSession, ANewSessionStartsFromNothingAnEarlierOneLeftAndGivesItBack) {
   {
     ListSession inner;
     // The built-in table: 16 items over the 5 list files, none selected.
-    EXPECT_TRUE(printItems().builtIn);
     EXPECT_EQ(printItems().items.size(), 16u);
     EXPECT_EQ(printItems().listFiles.size(), 5u);
     for (const PrintItem& item : printItems().items) EXPECT_EQ(item.selected, 0);

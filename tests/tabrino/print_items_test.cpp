@@ -207,21 +207,40 @@ TEST_F(PrintItems, RemovingAListFileOnlyForASelectedItemWithListTextsAndNeverAno
   EXPECT_TRUE(fs::exists(bex));
   EXPECT_EQ(tabrino::removeItemListFile(3, true), 0);
   EXPECT_FALSE(fs::exists(bex));
-  // An item file that names such a list itself is the application's own
-  // choice: its list is removed as any other.
-  writeItemFile("1 1 _ERG.OLI 3 3 0 K*.QTV");
+  // An item file that names such a list, or a file that is no list, is
+  // refused the same way; one that names a list of the run's own kind is
+  // obeyed.
+  for (const char* name : {"_ERG.OLI", "_00.INP", ".EIN", "PRLT"}) {
+    const fs::path file = data / (std::string("W1") + name);
+    std::ofstream(file) << "x";
+    writeItemFile(std::string("1 1 ") + name + " 3 3 0 K*.QTV");
+    ASSERT_EQ(tabrino::readPrintItems(), tabrino::ITEM_FILE_READ) << name;
+    tabrino::selectAllPrintItems(1);
+    EXPECT_NE(tabrino::removeItemListFile(0, true), 0) << name;
+    EXPECT_TRUE(fs::exists(file)) << name;
+  }
+  writeItemFile("1 1 _BNW.OLI 3 3 0 K*.QTV");
   ASSERT_EQ(tabrino::readPrintItems(), tabrino::ITEM_FILE_READ);
   tabrino::selectAllPrintItems(1);
   EXPECT_EQ(tabrino::removeItemListFile(0, true), 0);
-  EXPECT_FALSE(fs::exists(erg));
+  EXPECT_FALSE(fs::exists(bnw));
 }
 
 TEST(ForeignListFiles, TheListsOtherProgramsWriteBesideTheObject) {
   for (const char* name : {"_ERG.OLI", "_erg.oli", "BEMS.OLI", "NWLB.OLI", "_QTV.OLI", "_sys.oli", "_ash.oli",
-                           "_ISH.OLI", "nw_gleiten.oli", "NW_KIPPEN.OLI"})
+                           "_ISH.OLI", "_00.OLI", "nw_gleiten.oli", "NW_KIPPEN.OLI"}) {
     EXPECT_TRUE(tabrino::isForeignListFile(name)) << name;
-  for (const char* name : {"_DRL.OLI", "MIST.OLI", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI", "NW.OLI", "X_ERG.OLI", ""})
+    EXPECT_FALSE(tabrino::isListFileName(name)) << name;
+  }
+  for (const char* name :
+       {"_DRL.OLI", "MIST.OLI", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI", "NW.OLI", "X_ERG.OLI", "a.oli"}) {
     EXPECT_FALSE(tabrino::isForeignListFile(name)) << name;
+    EXPECT_TRUE(tabrino::isListFileName(name)) << name;
+  }
+  // The object's other files are no lists at all.
+  for (const char* name : {"_00.INP", ".EIN", "PRLT", ".RQT", ".OLI", "_DRL.OLI.bak", "_DRL.OL", ""})
+    EXPECT_FALSE(tabrino::isListFileName(name)) << name;
+  EXPECT_FALSE(tabrino::isListFileName(nullptr));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ namespace {
 namespace fs = std::filesystem;
 using kestravo::viewerState;
 
-const char* const listFiles[] = {"_ERG.OLI", "_NW.OLI", "_KAT.OLI"};
+const char* const listFiles[] = {"_LF.OLI", "_NW.OLI", "_KAT.OLI"};
 const std::string oldList = "alte Liste\n";
 
 // A result file of the frame under another number and name.
@@ -235,7 +235,7 @@ struct RunCase {
 };
 
 TEST_F(DriverRun, CommandLinesAsATable) {
-  // Item table: 0 id 2 (load cases, _ERG), 1 id 12 (graphic selection,
+  // Item table: 0 id 2 (load cases, _LF), 1 id 12 (graphic selection,
   // load cases again, _KAT), 2 id 7 (extreme values, _NW), 3 id 99 (in
   // neither selection, _NW), 4 id 11 (checks, _NW), 5 id 0 (catalogue,
   // _KAT). Id 99 ends the walk of _NW: with it, _NW holds item 7 alone
@@ -310,7 +310,7 @@ TEST_F(DriverRun, CommandLinesAsATable) {
 TEST_F(DriverRun, PrintOnlyRunWritesNoListButVisitsTheGraphics) {
   fs::remove(data / "_KAT.OLI");
   EXPECT_EQ(run({"-P", "2", "12"}), 0);
-  EXPECT_EQ(read("_ERG.OLI"), oldList);
+  EXPECT_EQ(read("_LF.OLI"), oldList);
   EXPECT_EQ(read("_NW.OLI"), oldList);
   EXPECT_FALSE(exists("_KAT.OLI"));
   // Only the contour outputs of item 12's two load cases were described.
@@ -338,11 +338,11 @@ TEST_F(DriverRun, FailuresAsATable) {
        {}},
       {"a list file that cannot be put in place",
        [](DriverRun& t) {
-         fs::remove(t.data / "_ERG.OLI");
-         fs::create_directories(t.data / "_ERG.OLI" / "voll");
+         fs::remove(t.data / "_LF.OLI");
+         fs::create_directories(t.data / "_LF.OLI" / "voll");
        },
        {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
-       {"Fehler beim Schreiben der Druckliste \"_ERG.OLI\""}},
+       {"Fehler beim Schreiben der Druckliste \"_LF.OLI\""}},
       {"a write error",
        [](DriverRun&) { failNextWriter = true; },
        {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
@@ -505,7 +505,7 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   // The run's picture sizes.
   EXPECT_EQ(kestravo::viewerState().printerSizeFactors[0], 0.7f);
   EXPECT_EQ(kestravo::viewerState().printerSizeFactors[1], 1.0f);
-  EXPECT_GOLDEN_IN("tabrino/driver/lists", "ERG_all.OLI", read("_ERG.OLI"));
+  EXPECT_GOLDEN_IN("tabrino/driver/lists", "ERG_all.OLI", read("_LF.OLI"));
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "NW_all.OLI", read("_NW.OLI"));
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "KAT_all.OLI", read("_KAT.OLI"));
   EXPECT_EQ(read("_QTV.OLI"), "alte Druckdatei\n");

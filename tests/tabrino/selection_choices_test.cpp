@@ -286,7 +286,30 @@ TEST_F(Choices, LoadPrefersTheDataDirectoryAndFallsBackToTheDefaults) {
   EXPECT_EQ(states(list), settled);
   // A malformed default fails the load.
   write(program / "S0000017.PSL", "0 2 6 12 0x6 0\n0\n");
+  std::vector<DamagedChoiceFile> damaged;
+  EXPECT_FALSE(loadSelectionChoices(false, &damaged));
+  ASSERT_EQ(damaged.size(), 1u);
+  EXPECT_EQ(damaged[0].path, program.string() + "\\S0000017.PSL");
+  EXPECT_FALSE(damaged[0].replaced);
+  // A user's file that cannot be read to its end (empty, cut short, a
+  // record without its '#') gives way to the default as a whole: none of
+  // what it set before the damage stays.
+  write(program / "S0000017.PSL", "0 2 6 12 0x6 0\n0\n#\n-1\n");
+  for (const std::string& bytes : {std::string(), std::string("0 2 6 10 0x6 0\n0\n#\n0 2 6 11"),
+                                   std::string("0 2 6 10 0x6 0\n0\n#\n0 2 6 11 0x6 0\n0\n")}) {
+    SCOPED_TRACE(bytes);
+    write(data / "S000.PSL", bytes);
+    damaged.clear();
+    EXPECT_FALSE(loadSelectionChoices(false, &damaged));
+    EXPECT_NE(states(list).find(programLine), std::string::npos) << states(list);
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged[0].path, data.string() + "/S000.PSL");
+    EXPECT_TRUE(damaged[0].replaced);
+  }
+  // Without a default the selection is settled, as without any file.
+  fs::remove(program / "S0000017.PSL");
   EXPECT_FALSE(loadSelectionChoices(false));
+  EXPECT_EQ(states(list), settled);
 }
 
 TEST_F(Choices, SaveWritesTheChoiceFilesOfTheDataDirectory) {

@@ -258,6 +258,7 @@ TEST_F(TabrinoProgram, HostileFilesEndWithTheirCodeAndReport) {
     std::string file;  // below the case's directory
     std::string bytes;
     int code;
+    bool warned = false;  // a choice file given up for the defaults: STAT 2
   } cases[] = {
       {"item file: a huge count", program + "PRV00080.DEF", "99999999999 1\n", 1},
       {"item file: an over-long name", program + "PRV00080.DEF", "1 1\n" + std::string(300, 'x') + "\n", 1},
@@ -269,8 +270,8 @@ TEST_F(TabrinoProgram, HostileFilesEndWithTheirCodeAndReport) {
       {"definitions: an over-long word", program + "L0000080.PSL", "\xAE" + std::string(5000, 'x') + "\n", 1},
       {"list selection: a huge count", data + "L000.PSL", "2000000000 2000000000\n", 0},
       {"list selection: junk", data + "L000.PSL", std::string("\xAE\xAF\xAE\x00\x7F", 5), 0},
-      {"choices: a huge count", data + "S000.PSL", "2000000000\n", 0},
-      {"choices: deep nesting", data + "S000.PSL", std::string(3000, '\xAE') + "\n", 0},
+      {"choices: a huge count", data + "S000.PSL", "2000000000\n", 0, true},
+      {"choices: deep nesting", data + "S000.PSL", std::string(3000, '\xAE') + "\n", 0, true},
   };
   for (const auto& c : cases) {
     freshCopy();
@@ -281,7 +282,7 @@ TEST_F(TabrinoProgram, HostileFilesEndWithTheirCodeAndReport) {
     std::ofstream(dir().path() + c.file, std::ios::binary | std::ios::trunc) << c.bytes;
     const Outcome r = run("", "--program-path=" + dir().path() + "/program");
     EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output << r.log;
-    EXPECT_EQ(r.report, c.code == 0 ? statOk : statAborted) << c.what << "\n" << r.log;
+    EXPECT_EQ(r.report, c.code != 0 ? statAborted : c.warned ? statWarned : statOk) << c.what << "\n" << r.log;
     EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << c.what << "\n" << r.output;
   }
 }
@@ -361,6 +362,86 @@ TEST_F(TabrinoProgram, AMissingOrDamagedItemFileIsNamedAndNoOtherProgramsListIsT
     EXPECT_NE(r.log.find(std::string(c.log) + program + "\\PRV00080.DEF"), std::string::npos) << c.what << "\n" << r.log;
     EXPECT_EQ(zktest::read_file(base() + "_ERG.OLI"), engineList) << c.what;
   }
+}
+
+// Damaged inputs never end as a plain success. A choice file that cannot be
+// read gives way to the program's default choices (the lists of a run
+// without a choice file of the user's), with a warning; a print selection
+// that cannot be read keeps the old print file and fails the run; an item
+// file that names a file of the object that is not a list of this program
+// leaves that file as it was and fails the run.
+TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
+  fs::remove(base() + "S000.PSL");
+  const Outcome defaults = run("");
+  ASSERT_EQ(defaults.code, 0) << defaults.log;
+  const std::string defaultList = zktest::read_file(base() + "_DRL.OLI");
+  ASSERT_GT(defaultList.size(), 1000u);
+  const std::string choices = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/AAAAS080.PSL");
+  const std::string tables = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/RFTABLES.DEF");
+  const std::string oldPrintFile = "alte Druckdatei\n";
+  struct Case {
+    const char* what;
+    const char* file;  // after the prefix, or "program/..." below the case's directory
+    std::string bytes;
+    int code;
+    const std::string& report;
+    const char* log;
+    const char* untouched;  // a file (after the prefix) that keeps its bytes
+  };
+  const Case cases[] = {
+      {"an empty choice file", "S000.PSL", "", 0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a choice file cut to 100 bytes", "S000.PSL", choices.substr(0, 100), 0, statWarned,
+       "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"an empty print selection", "PRLT", "", 1, statAborted, "PRLT\" ist fehlerhaft", "_QTV.OLI"},
+      {"a print selection that is no key file", "PRLT", std::string(2000, 'x'), 1, statAborted,
+       "PRLT\" ist fehlerhaft", "_QTV.OLI"},
+      {"an item file naming the project", "program/PRV00080.DEF", "1 1\n_00.INP\n0 0 0 A*.QTV\n", 1, statAborted,
+       "\"_00.INP\" ist keine Druckliste", "_00.INP"},
+      {"an item file naming the engine's input", "program/PRV00080.DEF", "1 1\n.EIN\n0 0 0 A*.QTV\n", 1,
+       statAborted, "\".EIN\" ist keine Druckliste", ".EIN"},
+      {"an item file naming the print selection", "program/PRV00080.DEF", "1 1\nPRLT\n0 0 0 A*.QTV\n", 1,
+       statAborted, "\"PRLT\" ist keine Druckliste", "PRLT"},
+      {"an item file naming the engine's list", "program/PRV00080.DEF", "1 1\n_ERG.OLI\n0 0 0 A*.QTV\n", 1,
+       statAborted, "\"_ERG.OLI\" ist keine Druckliste", "_ERG.OLI"},
+      {"an item file naming the system list", "program/PRV00080.DEF", "1 1\n_sys.oli\n0 0 0 A*.QTV\n", 1,
+       statAborted, "\"_sys.oli\" ist keine Druckliste", "_sys.oli"},
+      {"table definitions cut in half", "program/RFTABLES.DEF", tables.substr(0, tables.size() / 2), 3, statAborted,
+       "Fehler beim Lesen der Eingabedatei (RFTABLES.DEF).", nullptr},
+  };
+  for (const Case& c : cases) {
+    freshCopy();
+    const std::string program = dir().path() + "/program";
+    fs::create_directory(program);
+    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF", "OBJS0080.PSL", "L0000080.PSL",
+                             "S0000080.PSL", "X0000080.PSL", "Y0000080.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, program + "/" + name);
+    std::ofstream(base() + "_QTV.OLI", std::ios::binary) << oldPrintFile;
+    for (const char* name : {"_00.INP", "_sys.oli"}) std::ofstream(base() + name, std::ios::binary) << "Projekt\n";
+    const std::string target = std::string(c.file).rfind("program/", 0) == 0 ? dir().path() + "/" + c.file
+                                                                             : base() + c.file;
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << c.bytes;
+    const std::string kept = c.untouched ? zktest::read_file(base() + c.untouched) : "";
+    const Outcome r = run("", "--program-path=" + program);
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, c.report) << c.what << "\n" << r.log;
+    EXPECT_NE(r.log.find(c.log), std::string::npos) << c.what << "\n" << r.log;
+    EXPECT_EQ(r.log.find("Erstellen der Druckdatei"), std::string::npos) << c.what << "\n" << r.log;
+    if (c.untouched) {
+      EXPECT_EQ(zktest::read_file(base() + c.untouched), kept) << c.what;
+    } else if (c.code == 0) {
+      EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), defaultList) << c.what;
+    }
+  }
+
+  // The disk full (a file-size limit below the list): the log names the
+  // list and the cause; the old list stays.
+  freshCopy();
+  std::ofstream(base() + "_DRL.OLI", std::ios::binary) << "alte Liste\n";
+  const Outcome full = run("", "", "sh -c 'trap \"\" XFSZ; ulimit -f 16; exec \"$0\" \"$@\"'");
+  EXPECT_EQ(full.code, 1) << full.output << full.log;
+  EXPECT_NE(full.log.find("WAND1_DRL.OLI\" kann nicht geschrieben werden (File too large)."), std::string::npos)
+      << full.log;
+  EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), "alte Liste\n");
 }
 
 // A place no wall has in the system file (a station of 2^31 - 1 on the

@@ -338,8 +338,8 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
     const char* units;
   };
   const Expected expected[] = {
-      {" Lagerreaktionen je Lagerknoten", "Nr R x R z M", "[kN/m] [kN/m] [kNm/m]"},
-      {" Extremale Lagerreaktionen je Lagerknoten", "Nr min R x min R z min M", "[kN/m] [kN/m] [kNm/m]"},
+      {" Lagerreaktionen je Lagerknoten", "Nr R y R z M", "[kN/m] [kN/m] [kNm/m]"},
+      {" Extremale Lagerreaktionen je Lagerknoten", "Nr min R y min R z min M", "[kN/m] [kN/m] [kNm/m]"},
       {" Bewehrung", "Nr Stelle As oben As unten \xC6" /* mu */ " s as\x81",
        "[m] [cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
       {" Bewehrung je Stab", "Nr As oben As unten \xC6" /* mu */ " s as\x81",
@@ -411,7 +411,7 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
         // The extreme displacements with their unit, the rotation in mrad,
         // as the engine's lists name them, and the scale.
         EXPECT_NE(all.find("Faktor"), std::string::npos) << all;
-        EXPECT_NE(all.find("u x:"), std::string::npos) << all;
+        EXPECT_NE(all.find("u y:"), std::string::npos) << all;
         EXPECT_NE(all.find("u z:"), std::string::npos) << all;
         EXPECT_NE(all.find(" mm"), std::string::npos) << all;
         EXPECT_NE(all.find(", \xDA: "), std::string::npos) << all;  // phi
@@ -420,7 +420,7 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
         // 3.861 mm and u z 5.794 .. 9.992 mm, drawn (and named) in the
         // picture's direction, so negated; the rotation 1.159 .. 1.208 mrad.
         if (section.contents.find("Kombination 1") != std::string::npos) {
-          EXPECT_NE(all.find("     Min/Max:   u x: -3.86/0.06 mm, u z: -9.99/-5.79 mm, \xDA: 1.159/1.208 mrad\n"),
+          EXPECT_NE(all.find("     Min/Max:   u y: -3.86/0.06 mm, u z: -9.99/-5.79 mm, \xDA: 1.159/1.208 mrad\n"),
                     std::string::npos)
               << all;
         }

@@ -39,7 +39,7 @@ struct Point_Design {
   Design_Result result;
 };
 
-std::string Factor_Text(int picture) { return "1,00 × Lastbild " + std::to_string(picture); }
+std::string Factor_Text(int picture) { return "1.00 × Lastbild " + std::to_string(picture); }
 
 void Write_Section(FILE* list, const Input& input, const Detail_Point& p, const Bar& bar) {
   if (bar.kind != BAR_CONCRETE) {

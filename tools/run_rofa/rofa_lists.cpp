@@ -169,7 +169,7 @@ bool Write_Result_List(FILE* list, const Lists& lists) {
                  "(Querrichtung: Stabrichtung gedreht wie +y nach +z); \xCB Bodenpressung.");  // rho
   for (const Picture_Result& r : lists.results) Write_Picture(list, input, r);
   Oli_Heading(list, 2, "Extremwerte je Nachweis");
-  Oli_Text(list, "Jede Kombination ist ein Lastbild mit dem Faktor 1,0; "
+  Oli_Text(list, "Jede Kombination ist ein Lastbild mit dem Faktor 1.0; "
                  "zug. N: Normalkraft im Zustand des Extremwerts von M.");
   for (size_t k = 0; k < lists.checks.size(); ++k)
     Write_Check_Extremes(list, input, input.check_info[k], lists.checks[k]);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,13 @@ int main(int argc, char** argv) {
     Say(stderr, "Vaskorin: keine Ergebnisliste des Projekts %s vorhanden\n", base.c_str());
     return 3;
   }
+  // One page frame for the whole report: the first page mask a list names
+  // (the system listing's) goes under the pages of the lists without one.
+  std::shared_ptr<const oliview::Document> frame;
+  for (const auto& r : read)
+    if (!frame && r.doc.mask) frame = r.doc.mask;
+  for (auto& r : read)
+    if (!r.doc.mask) r.doc.mask = frame;
   std::vector<oliview::PrintList> lists;
   for (const auto& r : read) lists.push_back({r.title, &r.doc, &r.layout});
   oliview::TitlePage title;

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -337,6 +338,27 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
   EXPECT_TRUE(updatePrintFile());
   EXPECT_EQ(printFile(), head);
   viewerState().cutJustDrawn = nullptr;
+
+  // A print selection that is there and is no key file (empty, or other
+  // bytes): the print file made from it stays, in both programs, and the
+  // generator's pass says why.
+  for (const std::string& bytes : {std::string(), std::string(300, 'x')}) {
+    closePrintListFile();
+    std::ofstream(data_ + "PRLT", std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(updatePrintFile());
+    EXPECT_EQ(printFile(), head);
+    PrintPassOutcome outcome = PRINT_PASS_DONE;
+    EXPECT_FALSE(updatePrintFilePL(PrintBusyBracket{}, &outcome));
+    EXPECT_EQ(outcome, PRINT_PASS_SELECTION_UNREADABLE);
+    EXPECT_EQ(printFile(), head);
+    EXPECT_EQ(readFile(data_ + "PRLT"), bytes);
+  }
+  // No print selection at all: no print file, and no failure.
+  std::remove((data_ + "PRLT").c_str());
+  PrintPassOutcome outcome = PRINT_PASS_FAILED;
+  EXPECT_FALSE(updatePrintFilePL(PrintBusyBracket{}, &outcome));
+  EXPECT_EQ(outcome, PRINT_PASS_DONE);
+  EXPECT_FALSE(printFileThere());
 }
 
 TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {

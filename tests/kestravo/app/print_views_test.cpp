@@ -267,6 +267,18 @@ TEST_F(PrintViews, TheReplaceChoice) {
   zktest::load_script("sheet \"in Druckauswahl speichern\"\nbutton 1\n");
   saveSelectionView();
   EXPECT_EQ(elements().size(), 3u);
+
+  // A print selection that is there and cannot be read is kept, and the
+  // save says that it failed (no dialog is shown).
+  closePrintListFile();
+  char path[261];
+  ASSERT_TRUE(printListPath(path, printListFileName));
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << "kein Schl\x81sseldatei";
+  PrintMessage("");
+  saveSelectionView();
+  EXPECT_NE(zw::status_line().find("Fehler beim Speichern der Druckansicht."), std::string::npos);
+  std::ifstream kept(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kein Schl\x81sseldatei");
 }
 
 TEST_F(PrintViews, APictureClippedToTheScreenKeepsTheWindowShown) {

@@ -34,9 +34,9 @@ const ResultCatalogue& catalogue() {
 std::string text(const char* s) { return s ? s : "(null)"; }
 
 // The deformed shape's caption keeps the engine's signs: a wall head moved
-// 4.884 mm along +x (and another node 0.075 mm against it), z down from
-// -0.1 to 0.5 mm, reads -0.075/4.884 and -0.1/0.5, and the caption says
-// once where z points.
+// 4.884 mm along the engine's +y (the picture's x; another node 0.075 mm
+// against it), z down from -0.1 to 0.5 mm, reads -0.075/4.884 and
+// -0.1/0.5, and the caption says once where z points.
 TEST(ResultCatalogue, DeformedShapeCaptionKeepsTheEnginesSigns) {
   const ResultCatalogue& c = catalogue();
   ui::ViewSelectionList* list = c.list("D1");
@@ -54,7 +54,7 @@ TEST(ResultCatalogue, DeformedShapeCaptionKeepsTheEnginesSigns) {
   EXPECT_FLOAT_EQ(high.x, 4.884f);
   EXPECT_FLOAT_EQ(low.z, -0.1f);
   EXPECT_FLOAT_EQ(high.z, 0.5f);
-  EXPECT_STREQ(props.xName, "u x");
+  EXPECT_STREQ(props.xName, "u y");
   EXPECT_STREQ(props.zName, "u z (nach unten)");
   group.removeAll();
   list->current = current;

@@ -14,6 +14,7 @@
 #include "kestravo/print/print_shell.h"
 #include "kestravo/state/viewer_state.h"
 #include "prlt_fixture.h"
+#include "support/headless_screen.h"
 #include "platform/desktop/keyfile.h"
 
 namespace kestravo {
@@ -184,7 +185,7 @@ TEST_F(PrintList, HeadingBlocks) {
   EXPECT_EQ(b.capacity, 0u);
 }
 
-TEST_F(PrintList, DamagedElementIsDroppedAndTheWalkGoesOn) {
+TEST_F(PrintList, DamagedElementsAreDeletedOnlyWhenTheUserAgrees) {
   Bytes sound = framed(elementHeader(1, PRINT_HEADING, "A", 104));
   put(sound, framed(words({1, 0, 0})));
   Bytes wrongSerial = framed(elementHeader(5, PRINT_TABLE, "B", 0));
@@ -196,6 +197,14 @@ TEST_F(PrintList, DamagedElementIsDroppedAndTheWalkGoesOn) {
                 {PRLT_KEY_ELEMENT, "00000002 00000002", wrongSerial},
                 {PRLT_KEY_ELEMENT, "00000003 00000003", hostile},
                 {PRLT_KEY_ELEMENT, "00000004 00000004", third}});
+  const auto before = records();
+  // Asked once; kept: the walk passes over them and the file stays as it was.
+  zktest::load_script("answer no \"Sollen sie gel\xC3\xB6scht werden?\"\n");
+  EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000001 A", "00000004 00000004 D"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000001 A", "00000004 00000004 D"}));
+  EXPECT_EQ(records(), before);
+  // Deleted when the user agrees.
+  zktest::load_script("answer yes \"Sollen sie gel\xC3\xB6scht werden?\"\n");
   EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000001 A", "00000004 00000004 D"}));
   EXPECT_EQ(records().size(), 3u);
 }
@@ -251,6 +260,7 @@ TEST_F(PrintList, HostileBlockLengthsAndPaths) {
                 {PRLT_KEY_ELEMENT, "00000004 00000004", negative}});
   QMU_KEYDATA c;
   PrintListEntry e;
+  zktest::load_script("answer yes \"Sollen sie gel\xC3\xB6scht werden?\"\n");
   ASSERT_TRUE(firstPrintListEntry(&c, &e));
   EXPECT_EQ(e.resultCase.status, PATH_FOUND);
   EXPECT_EQ(e.resultCase.lastNumber, 7);

@@ -98,13 +98,13 @@ TEST(TableFormatFile, WritesTheBlockOfTheFixture) {
 TEST(TableFormatFile, NamesAsTheProgramFormsThem) {
   EXPECT_FALSE(loadTableFormatFile((fixtures + "NOSUCH.DEF").c_str()));
   // Backslashes and the case of the name do not matter: the second loading
-  // reads the file and finds its first format a duplicate.
+  // reads the file and finds its first format a duplicate, which ends it.
   testing::internal::CaptureStdout();
   EXPECT_TRUE(loadTableFormatFile((fixtures + "RFTABLES.DEF").c_str()));
   std::fflush(stdout);
   testing::internal::GetCapturedStdout();
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(loadTableFormatFile((fixtures + "\\rftables.def").c_str()));
+  EXPECT_FALSE(loadTableFormatFile((fixtures + "\\rftables.def").c_str()));
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), refusal("#FULL"));
 }
@@ -161,6 +161,19 @@ TEST(TableFormatFile, LoaderCases) {
   }
   // The first D1 stays.
   EXPECT_STREQ(TableFormat::find("D1")->formatLine(0), " %d");
+  // A file is read whole exactly when no format of it was refused: the
+  // formats after a refused one are missing.
+  const std::string path = testing::TempDir() + "/loader_case.DEF";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kestravo::ViewerStateScope run;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(loadTableFormatFile(path.c_str()), c.message.empty());
+    std::fflush(stdout);
+    testing::internal::GetCapturedStdout();
+  }
+  std::remove(path.c_str());
 }
 
 TEST(TableFormatFile, BodyDetails) {

@@ -36,7 +36,7 @@ class DesktopTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const char* v : {"QMU_PROBE_OUT", "QMU_PROBE_EXIT", "QMU_PROBE_ENV", "QMU_PROBE_TITLE",
-                          "QMU_PROBE_RELEASE", "QMU_PROBE_REPORT", "QMU_WINDOW_DIR"})
+                          "QMU_PROBE_RELEASE", "QMU_PROBE_REPORT", "QMU_PROBE_REPORT_AGE", "QMU_WINDOW_DIR"})
       ::unsetenv(v);
     for (int k = 0; k < 2; ++k)
       userBases_[k] ? ::setenv(kUserBases[k], userBases_[k]->c_str(), 1) : ::unsetenv(kUserBases[k]);
@@ -257,6 +257,37 @@ TEST_F(DesktopTest, LauncherSetsTheDesktopAndReturnsTheProgramsCode) {
   EXPECT_FALSE(std::filesystem::exists(object + ".RQT"));
 }
 
+// A report dated before the run, and one an earlier run left that cannot be
+// removed (a folder only read, for a user other than root), is not shown as
+// the run's; the launcher says why on standard error.
+TEST_F(DesktopTest, LauncherShowsOnlyTheReportOfThisRun) {
+  const std::string prog = link("tabrino");
+  ::setenv("QMU_PROBE_REPORT", "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n", 1);
+  ::setenv("QMU_PROBE_REPORT_AGE", "3600", 1);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, dir_ + "/WAND1"}, dir_ + "/qmu"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("was not written by this run"));
+  ::unsetenv("QMU_PROBE_REPORT_AGE");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, dir_ + "/WAND1"}, dir_ + "/qmu"), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), ::testing::HasSubstr("HIST Drucklisten erzeugt."));
+
+  if (::geteuid() == 0) return;  // root removes from any folder
+  const std::string locked = dir_ + "/locked";
+  ASSERT_EQ(::mkdir(locked.c_str(), 0700), 0);
+  std::ofstream(locked + "/WAND1.RQT") << "STAT 1\nHIST alt\n";
+  ASSERT_EQ(::chmod(locked.c_str(), 0500), 0);
+  ::unsetenv("QMU_PROBE_REPORT");
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, locked + "/WAND1"}, dir_ + "/qmu"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("cannot be removed"));
+  ::chmod(locked.c_str(), 0700);
+}
+
 // Without option or variable, DRAM and TEMP are the user's own places
 // outside the tree and are made: under XDG_DATA_HOME and XDG_CACHE_HOME
 // when those are absolute, else under HOME's .local/share and .cache. The
@@ -323,6 +354,8 @@ TEST_F(DesktopTest, LauncherRefusesBadCommandLines) {
   EXPECT_EQ(qmu::launcher_main({"onlyprogram"}, "qmu"), qmu::kLauncherUsage);
   EXPECT_EQ(qmu::launcher_main({"--bogus", "x", "p", "o"}, "qmu"), qmu::kLauncherUsage);
   EXPECT_EQ(qmu::launcher_main({"--temp"}, "qmu"), qmu::kLauncherUsage);
+  EXPECT_EQ(qmu::launcher_main({link("tabrino"), dir_ + "/WA\\ND1"}, "qmu"), qmu::kLauncherUsage);
+  EXPECT_FALSE(std::filesystem::exists(out_)) << "started";
   EXPECT_EQ(qmu::launcher_main({dir_ + "/nothing", dir_ + "/obj"}, "qmu"), qmu::kLauncherNoStart);
   EXPECT_THAT(qmu::launcher_help(), ::testing::HasSubstr("OBJECT-PATH.RQT"));
 }

@@ -1,5 +1,8 @@
 #include "probe.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -53,6 +56,15 @@ const bool probe_ran = [] {
     std::getline(again, object, '\0');
     std::getline(again, object, '\0');
     std::ofstream(object + ".RQT", std::ios::binary) << report;
+    // QMU_PROBE_REPORT_AGE: the report dated that many seconds back, as a
+    // copy of an old one would be.
+    if (const char* age = std::getenv("QMU_PROBE_REPORT_AGE")) {
+      struct timespec times[2];
+      ::clock_gettime(CLOCK_REALTIME, &times[0]);
+      times[0].tv_sec -= std::atol(age);
+      times[1] = times[0];
+      ::utimensat(AT_FDCWD, (object + ".RQT").c_str(), times, 0);
+    }
   }
   if (const char* title = std::getenv("QMU_PROBE_TITLE")) {
     QMUSetFrameTitle(title);

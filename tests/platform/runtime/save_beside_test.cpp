@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -116,6 +117,32 @@ TEST_F(SaveBeside, AKilledSaveLeavesTheOldFileAndItsLeftoverGoesAtTheNextStart) 
   for (const char* name : kept) EXPECT_EQ(::access(path(name).c_str(), F_OK), 0) << name;
   ASSERT_GE(std::fputs("Eingabe", live.stream()), 0);
   EXPECT_TRUE(live.commit());
+  EXPECT_EQ(read(path("WAND1.EIN")), "Eingabe");
+}
+
+// A program that ends by exit() in the middle of a save (a signal answered
+// with the end of the run) leaves the old file and nothing beside it; a
+// child that ends so leaves the saves of its parent alone.
+TEST_F(SaveBeside, AnExitDuringASaveLeavesNothingBeside) {
+  std::ofstream(path("WAND1_DRL.OLI")) << "alte Liste";
+  rt::Save_Beside parents(path("WAND1.EIN").c_str());
+  ASSERT_NE(parents.stream(), nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* out = new rt::Save_Beside(path("WAND1_DRL.OLI").c_str());  // never destroyed, as in exit()
+    const bool written = out->stream() && std::fputs("neue, halbe Li", out->stream()) >= 0;
+    std::exit(written ? 3 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(read(path("WAND1_DRL.OLI")), "alte Liste");
+  EXPECT_TRUE(rt::list_dir(dir_, "WAND1_DRL.OLI.*.new").empty());
+  EXPECT_EQ(::access(parents.beside().c_str(), F_OK), 0);
+  ASSERT_GE(std::fputs("Eingabe", parents.stream()), 0);
+  EXPECT_TRUE(parents.commit());
   EXPECT_EQ(read(path("WAND1.EIN")), "Eingabe");
 }
 

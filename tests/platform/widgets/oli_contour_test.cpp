@@ -41,23 +41,28 @@ double area(const std::vector<double>& v) {
   return std::fabs(a) / 2;
 }
 
+// The picture holds the plot with the same scale both ways, and beside it
+// the centres' coordinates (left and below) and the colour scale (right).
 TEST(ContourPlot, BandsCoverTheCellsByValueAndLinesFollow) {
   oliview::Document doc = oliview::read_list_text(kContour, "");
   ASSERT_EQ(doc.blocks.size(), 1u);
   ASSERT_EQ(doc.blocks[0].kind, BlockKind::Graphic);
   const oliview::Graphic& g = doc.blocks[0].graphic;
   EXPECT_TRUE(g.window_ok);
-  EXPECT_DOUBLE_EQ(g.x0, 0);
-  EXPECT_DOUBLE_EQ(g.x1, 2);
-  EXPECT_DOUBLE_EQ(g.y0, 0);  // last y: the lower edge
-  EXPECT_DOUBLE_EQ(g.y1, 1);  // first y: the upper edge
-  EXPECT_NEAR(g.height_cm / g.width_cm, 0.5, 1e-12);
+  EXPECT_LT(g.x0, 0);
+  EXPECT_GT(g.x1, 2);
+  EXPECT_LT(g.y0, 0);  // below the last y: the lower edge
+  EXPECT_GT(g.y1, 1);  // above the first y: the upper edge
+  EXPECT_NEAR((g.x1 - g.x0) / g.width_cm, (g.y1 - g.y0) / g.height_cm, 1e-12);
 
   // The value rises by 10 per unit of y over a 2 x 1 grid: each of the ten
   // bands is a strip 2 wide and 0.1 high, area 0.2, filled in its colour.
+  // The grid lines follow, then the cross in red; then the axes and the
+  // scale, whose swatches stand right of the plot, lowest value lowest.
   std::map<int, double> band_area;
-  int colour = -1, lines = 0, red_lines = 0;
-  bool red = false;
+  std::map<double, int> swatches;  // lower edge, band
+  std::map<std::string, std::pair<double, double>> texts;
+  int colour = -1, lines = 0, red_lines = 0, stage = 0;  // 0 grid, 1 cross, 2 axes and scale
   for (const auto& r : g.records) {
     if (r.code == 50) {
       unsigned rgb = static_cast<unsigned>(r.v[0]) << 16 | static_cast<unsigned>(r.v[1]) << 8 | static_cast<unsigned>(r.v[2]);
@@ -68,6 +73,10 @@ TEST(ContourPlot, BandsCoverTheCellsByValueAndLinesFollow) {
     }
     if (r.code == 18) {
       ASSERT_GE(colour, 0);
+      if (r.v[1] > 2) {
+        swatches[std::min(r.v[2], r.v[6])] = colour;
+        continue;
+      }
       band_area[colour] += area(r.v);
       for (size_t k = 0; k < static_cast<size_t>(r.v[0]); ++k) {
         double y = r.v[2 + 2 * k];
@@ -75,13 +84,24 @@ TEST(ContourPlot, BandsCoverTheCellsByValueAndLinesFollow) {
         EXPECT_LE(y, (colour + 1) * 0.1 + 1e-9);
       }
     }
-    if (r.code == 51) red = true;
-    if (r.code == 1) (red ? red_lines : lines) += 1;
+    if (r.code == 51) stage = 1;
+    if (r.code == 44 && stage == 1) stage = 2;
+    if (r.code == 1 && stage < 2) (stage ? red_lines : lines) += 1;
+    if (r.code == 2) texts[r.text] = {r.v[0], r.v[1]};
   }
   ASSERT_EQ(band_area.size(), 10u);
   for (const auto& [band, a] : band_area) EXPECT_NEAR(a, 0.2, 1e-9) << "band " << band;
   EXPECT_EQ(lines, 5);
   EXPECT_EQ(red_lines, 2);
+  ASSERT_EQ(swatches.size(), 10u);
+  int expected = 0;
+  for (const auto& [edge, band] : swatches) EXPECT_EQ(band, expected++) << edge;
+  // The coordinates of the grid at the axes, the axes' names, and the
+  // values at the swatches' edges, 0 to 10 by 1.
+  for (const char* t : {"0.00", "1.00", "2.00", "Mittelpunkt y [m]", "Mittelpunkt z [m]", "5.00", "10.00"})
+    EXPECT_EQ(texts.count(t), 1u) << t;
+  EXPECT_GT(texts["10.00"].first, 2);  // the scale right of the plot
+  EXPECT_LT(texts["Mittelpunkt y [m]"].second, 0);  // below the plot
   // blue for the smallest values, red for the largest
   EXPECT_GT(oliview::contour_band_rgb(0) & 0xFF, oliview::contour_band_rgb(0) >> 16);
   EXPECT_GT(oliview::contour_band_rgb(9) >> 16, oliview::contour_band_rgb(9) & 0xFF);
@@ -110,7 +130,8 @@ TEST(ContourPlot, BrokenBlocksBecomeALine) {
   // Corners that name no node are passed over, the rest is drawn.
   oliview::Document doc = oliview::read_list_text(head + " 4 0 0 1 0 2 1 3 1\n 0\n 0\n 0\n", "");
   ASSERT_EQ(doc.blocks.size(), 1u);
-  for (const auto& r : doc.blocks[0].graphic.records) EXPECT_NE(r.code, 18);
+  for (const auto& r : doc.blocks[0].graphic.records)
+    if (r.code == 18) EXPECT_GT(r.v[1], 1);  // only the colour scale's swatches, right of the plot
 }
 
 struct MaskList : ::testing::Test {

@@ -137,6 +137,26 @@ TEST_F(EventsTest, HooksRunWhileWaiting) {
   Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
 }
 
+// A calculation that only polls for keys answers a signal at its next poll,
+// without running the other hooks.
+TEST_F(EventsTest, PollingForKeysAnswersASignalAtOnce) {
+  Define_Call_Allways_Function([] { ++g_always_calls; });
+  Activate_Call_Allways_Function(1);
+  Put_Signal_Response_to_Event_Loop(&g_signal, [] { ++g_signal_calls; });
+  const int always = g_always_calls, answered = g_signal_calls;
+  EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(g_signal_calls, answered) << "no signal, no answer";
+  g_signal = 1;
+  EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(g_signal_calls, answered + 1);
+  EXPECT_EQ(g_signal, 0);
+  EXPECT_EQ(hitkey(), -1);
+  EXPECT_EQ(g_signal_calls, answered + 1) << "answered once";
+  EXPECT_EQ(g_always_calls, always);
+  Activate_Call_Allways_Function(0);
+  Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+}
+
 TEST_F(EventsTest, CloseBoxAsksTheCallbackAndResizeCallsTheSizeFunction) {
   QMUSetCloseFct(close_fct);
   bool closed = false;

@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -212,6 +215,27 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   EXPECT_NE(_access((lang + "_00.INP").c_str(), 0), 0);
 }
 
+// A project file that exists but does not open (a socket under its name, so
+// that even a privileged run cannot open it): the program says so and ends
+// with 2, and never starts on an empty project that a save would write over
+// the file.
+TEST_F(StelvoProgram, AProjectFileThatDoesNotOpenEndsTheRunAsAFailure) {
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(inp().size(), sizeof address.sun_path);
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", inp().c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const Outcome r = run("answer ok \"kann nicht geöffnet werden\"\n");
+  ::close(sock);
+  EXPECT_EQ(r.code, 2) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("Die Projektdatei"), std::string::npos) << r.trace;
+  struct stat st {};
+  ASSERT_EQ(::lstat(inp().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+}
+
 // The example's own script: every dialog once, then "Ende" with saving.
 TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   copy_example();
@@ -251,6 +275,58 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   EXPECT_EQ(point.Umfang_Modus, UMFANG_INDIVIDUELL);
   EXPECT_EQ(point.Umfang.Eintrag[0], 0);
   EXPECT_EQ(point.Umfang.Eintrag[1], 1);
+}
+
+// Per load picture of the engine input (index 1 ...), whether its load
+// records differ from those of every picture before it: the records of the
+// LOADPICTURES sub-blocks, each led by its picture's number.
+std::vector<bool> distinct_load_pictures(const std::string& ein) {
+  std::map<int, std::string> records;
+  std::istringstream in(ein.substr(std::min(ein.size(), ein.find("\nLOADPICTURES\n"))));
+  std::string line;
+  int pictures = 0;
+  std::getline(in, line);
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    if (line.empty()) break;
+    if (line.find(" / ") != std::string::npos) {  // a sub-block's head
+      for (auto& [k, text] : records) text += "|";
+      continue;
+    }
+    std::istringstream fields(line);
+    int k = 0;
+    fields >> k;
+    std::string rest;
+    std::getline(fields, rest);
+    records[k] += rest + "\n";
+    pictures = std::max(pictures, k);
+  }
+  const size_t at = ein.find("\nLOADCASES\n");
+  if (at != std::string::npos) pictures = std::max(pictures, std::atoi(ein.c_str() + at + 11));
+  std::vector<bool> neu(static_cast<size_t>(pictures) + 1, false);
+  for (int k = 1; k <= pictures; ++k) {
+    neu[static_cast<size_t>(k)] = true;
+    for (int j = 1; j < k; ++j) neu[static_cast<size_t>(k)] = neu[static_cast<size_t>(k)] && records[j] != records[k];
+  }
+  return neu;
+}
+
+// The values of each result set of a print list: the rows of its tables
+// that hold numbers only (its texts name the set).
+std::vector<std::string> result_set_values(const std::string& list) {
+  std::vector<std::string> sets;
+  std::istringstream in(list);
+  for (std::string line; std::getline(in, line);) {
+    if (line == "#CONTENTS") {
+      sets.emplace_back();
+      continue;
+    }
+    if (sets.empty() || line.find_first_of("0123456789") == std::string::npos ||
+        line.find_first_not_of(" 0123456789.-") != std::string::npos)
+      continue;
+    sets.back() += line + "\n";
+  }
+  return sets;
 }
 
 // The example's result script: "Ergebnisvisualisierung" after the internal
@@ -297,16 +373,31 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   EXPECT_TRUE(table);
 
   // "Ergebnisse drucken": the print-list generator succeeded with an empty
-  // log and left no scratch file; its print list holds, for each load
-  // combination of the example, the tables and pictures of the result set.
+  // log and left no scratch file. By default its print list holds each
+  // distinct result once: of the load combinations those whose loads (the
+  // engine input's load records) no earlier one has, with the tables and
+  // pictures of the result set; no result set repeats the values of
+  // another; the extremes of the checks the engine does not design (crack
+  // width, fatigue, stresses) are not printed.
   EXPECT_EQ(zktest::read_file(base_ + ".RQT"), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
   EXPECT_EQ(zktest::read_file(base_ + ".EQT"), "");
   const std::string lists = zktest::read_file(base_ + "_DRL.OLI");
+  const std::vector<bool> neu = distinct_load_pictures(zktest::read_file(base_ + ".EIN"));
+  ASSERT_EQ(neu.size(), 6u);  // pictures 1 to 5
+  EXPECT_TRUE(neu[1] && neu[2] && !neu[3] && !neu[4] && !neu[5]);
   for (int k = 1; k <= 5; ++k) {
     const std::string set = "#CONTENTS\n RUN_ROFA: Lastbilder " + std::to_string(k) + ": Kombination " +
                             std::to_string(k) + "\n";
-    EXPECT_EQ(zktest::first_out_of_order(lists, {set.c_str(), "#SHOWTABLE", "#SHOWGRAFIC"}), "") << k;
+    if (neu[k])
+      EXPECT_EQ(zktest::first_out_of_order(lists, {set.c_str(), "#SHOWTABLE", "#SHOWGRAFIC"}), "") << k;
+    else
+      EXPECT_EQ(lists.find(set), std::string::npos) << k;
   }
+  const std::vector<std::string> sets = result_set_values(lists);
+  for (size_t a = 0; a < sets.size(); ++a)
+    for (size_t b = 0; b < a; ++b) EXPECT_FALSE(sets[a] == sets[b]) << "result sets " << b << " and " << a;
+  for (const char* undesigned : {"Rissnachweis", "Ermüdungsnachweis", "Spannungsnachweis"})
+    EXPECT_EQ(lists.find(std::string(": Extremwerte: DIN EN 1992-1-1 ") + undesigned), std::string::npos);
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name.find(".TMP") == std::string::npos && name.find(".tmp") == std::string::npos &&
@@ -318,24 +409,20 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
                                             "_ISH.OLI\n" + base_ + "_DRL.OLI\n");
   EXPECT_GT(std::filesystem::file_size(base_ + "_Bericht.pdf"), 100000u);
 
-  // On their own, the engine and then TABRINO through the launcher write the
-  // same print lists again (STELVO removed the results and the project's
-  // selection copies: the program directory's defaults are the same
-  // templates); only the list header's include may differ (it names the
-  // program the desktop started).
+  // On their own, the engine and then TABRINO through the launcher write
+  // the print lists again (STELVO removed the results and the project's
+  // selection copies): the program directory's defaults print every result
+  // set of the catalogue, the repeated combinations among them.
   const std::string launch = "cd " + dir_ + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH " +
                              "-u QMU_CUROB_APPLICATION_NUMBER -u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
                              "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " --dram " + dir_ + " ";
   ASSERT_EQ(std::system((launch + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
   ASSERT_EQ(std::system((launch + "TABRINO " + base_ + " >" + dir_ + "/qmu.txt 2>&1").c_str()), 0);
   EXPECT_NE(zktest::read_file(dir_ + "/qmu.txt").find("STAT 1\nHIST Drucklisten erzeugt."), std::string::npos);
-  std::string again = zktest::read_file(base_ + "_DRL.OLI"), first = lists;
-  for (std::string* text : {&again, &first}) {
-    const std::string include = "\n#INCLUDE\n";
-    const size_t end = text->find("HEADER.OLI\n");
-    if (text->compare(0, include.size(), include) == 0 && end != std::string::npos) text->erase(0, end + 11);
-  }
-  EXPECT_TRUE(again == first);
+  const std::string again = zktest::read_file(base_ + "_DRL.OLI");
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_NE(again.find("#CONTENTS\n RUN_ROFA: Lastbilder " + std::to_string(k) + ": Kombination "), std::string::npos)
+        << k;
 }
 
 // The main screen derives the earth-pressure geometry on every pass: after

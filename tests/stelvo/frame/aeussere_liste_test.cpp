@@ -3,6 +3,8 @@
 // print run and a list that cannot be created.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -367,10 +369,21 @@ TEST_F(AeussereListe, PrintRunContinuesTheNumberingAndAFailedFileRunsNoCheck) {
   EXPECT_NE(Get_Nachweis_Eintrag(p, 434)->ergebnis, nullptr);
 }
 
+// The number of the first heading with this text ("3.11." ...), "" when
+// there is none: headings stand as the number mark, the number and the text.
+std::string Ueberschrift_Nummer(const std::string& l, const std::string& text) {
+  const size_t t = l.find(text);
+  const size_t a = t == std::string::npos ? t : l.rfind("\316\100", t);
+  if (a == std::string::npos) return "";
+  const size_t e = l.find_first_of(" \316", a + 2);
+  return l.substr(a + 2, e == std::string::npos || e > t ? t - a - 2 : e - a - 2);
+}
+
 TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
   ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
   p->Ausgabe_Ergebnisse = 0;
   p->Gleitkreis.Gleitkreis_Optionen |= 1;
+  Oli_Init_Headings(3, 2, 1);
   zktest::Scratch_File trace;
   Set_Debug_Trace_File(trace.fp);
   ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
@@ -382,6 +395,17 @@ TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
   const size_t b = l.find("Böschungsbruch");
   ASSERT_NE(b, std::string::npos);
   EXPECT_LT(b, l.find("Zusammenfassung für äußere Standsicherheit"));
+  // The search's headings stand under the section "Böschungsbruch" (one
+  // level deeper), the summary beside it.
+  const std::string n = Ueberschrift_Nummer(l, "Böschungsbruch");
+  ASSERT_EQ(std::count(n.begin(), n.end(), '.'), 2) << n;
+  for (const char* unter : {"Maßgebende Gleitkreise", "Wirksame Kräfte und Momente"}) {
+    const std::string u = Ueberschrift_Nummer(l, unter);
+    EXPECT_EQ(u.rfind(n, 0), 0u) << unter << ": " << u;
+    EXPECT_EQ(std::count(u.begin(), u.end(), '.'), 3) << unter << ": " << u;
+  }
+  const std::string z = Ueberschrift_Nummer(l, "Zusammenfassung für äußere Standsicherheit");
+  EXPECT_EQ(std::count(z.begin(), z.end(), '.'), 2) << z;
 }
 
 // The interactive run shows the list; a screenshot of its first page.

@@ -340,14 +340,47 @@ TEST_F(EngineEingabe, FrameMemberOptionsAndChecks) {
       " 0 /\n";
   ASSERT_GE(text.size(), std::strlen(nachweise));
   EXPECT_EQ(zktest::visible(text.substr(text.size() - std::strlen(nachweise))), zktest::visible(nachweise));
-  // The second engine file is empty; the templates were copied.
+  // The second engine file is empty.
   EXPECT_TRUE(rt::file_exists((dir_ + "/WAND1BRESKA.EIN").c_str()));
   EXPECT_EQ(zktest::read_file(dir_ + "/WAND1BRESKA.EIN"), "");
-  // The templates are copied whole.
-  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1L000.PSL"),
-            zktest::read_file(ZK_SOURCE_DIR "/data/program/AAAAL080.PSL"));
-  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1S000.PSL"),
-            zktest::read_file(ZK_SOURCE_DIR "/data/program/AAAAS080.PSL"));
+  // The print selection made from the templates offers, not chosen, each
+  // load picture whose records (in every sub-block) repeat an earlier
+  // picture's, and the combination group 4 of the crack-width check, which
+  // the engine does not design; the design check's groups 1 and 2 stay
+  // with the templates' choice.
+  const auto z = Zeilen(text);
+  std::vector<std::string> je_bild(5);
+  for (const char* name : kTeilbloecke) {
+    for (const std::string& satz : Block(z, name).saetze) {
+      std::istringstream in(satz);
+      size_t bild = 0;
+      in >> bild;
+      ASSERT_TRUE(bild >= 1 && bild <= 4) << satz;
+      std::string rest;
+      std::getline(in, rest);
+      je_bild[bild] += rest + "\n";
+    }
+    for (std::string& t : je_bild) t += "|";
+  }
+  std::string posten;
+  int anzahl = 0;
+  for (int c = 2; c <= 4; ++c)
+    for (int frueher = 1; frueher < c; ++frueher)
+      if (je_bild[c] == je_bild[frueher]) {
+        posten += std::to_string(c) + " " + std::to_string(c) + " 1 2 " + std::to_string(c) + " \xAEKombination " +
+                  std::to_string(c) + " = Kombination " + std::to_string(frueher) + "\xAF 0 0\n";
+        ++anzahl;
+        break;
+      }
+  posten += "4 4 1 7 4 \xAE" "Extremwerte: DIN EN 1992-1-1 Rissnachweis: standard\xAF 0 0\n";
+  ++anzahl;
+  EXPECT_EQ(zktest::visible(zktest::read_file(dir_ + "/WAND1L000.PSL")),
+            zktest::visible(std::to_string(anzahl) + " 0\n" + posten));
+  const std::string wahlen = zktest::read_file(dir_ + "/WAND1S000.PSL");
+  const std::string vorlage = zktest::read_file(ZK_SOURCE_DIR "/data/program/AAAAS080.PSL");
+  ASSERT_GE(wahlen.size(), vorlage.size());
+  EXPECT_EQ(wahlen.substr(wahlen.size() - vorlage.size()), vorlage);
+  EXPECT_NE(wahlen.find("0 7 4 7252 0x2 0\n"), std::string::npos);
 }
 
 TEST_F(EngineEingabe, WithoutCombinationsEveryCountIsZero) {

@@ -89,10 +89,21 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_EQ(Count(out, "#SHOWGRAFIC"), 1u) << out;
   EXPECT_EQ(Count(out, "#NEWPAGE"), 0u);
   EXPECT_EQ(Figure_Placement(), 0);
-  // Both diagrams are named and the value scale of the larger one reaches 20.
-  EXPECT_NE(out.find("Fall 1"), std::string::npos);
-  EXPECT_NE(out.find("Fall 2"), std::string::npos);
+  // Both diagrams are named with their side, the value scale of the larger
+  // one reaches 20, and each peak (the triangles' 10 and 20 kN/m2 at 4 m)
+  // carries its value. The wall sketch has its title. No line runs across
+  // the whole strip (0 to 18 cm) through the titles and depth values.
+  EXPECT_NE(out.find("\xAE" "Fall 1 (erdseitig)\xAF"), std::string::npos);
+  EXPECT_NE(out.find("\xAE" "Fall 2 (erdseitig)\xAF"), std::string::npos);
   EXPECT_NE(out.find("\xAE" "20\xAF"), std::string::npos) << out;
+  EXPECT_EQ(Count(out, "\xAE" "10.00\xAF"), 1u);
+  EXPECT_EQ(Count(out, "\xAE" "20.00\xAF"), 1u);
+  EXPECT_EQ(Count(out, "\xAE" "Wand und Bodenk\x94rper\xAF"), 1u);
+  for (size_t at = out.find("\n 1  "); at != std::string::npos; at = out.find("\n 1  ", at + 1)) {
+    double a = 0, b = 0, c = 0, d = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "\n 1  %lf %lf %lf %lf", &a, &b, &c, &d), 4);
+    EXPECT_FALSE(std::fabs(b - d) > 17.9) << out.substr(at, 60);
+  }
   // Every text of the turned strips reads upright on the page: its
   // direction record (14) holds 0 degrees.
   size_t texte = 0;
@@ -135,6 +146,18 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_EQ(Count(bare, "#SHOWGRAFIC"), 1u);
 }
 
+// A peak that is a plateau (the water's pressure, constant below its
+// depth) carries its value once, at its first point; a negative one too.
+TEST_F(Figuren, APlateauPeakCarriesItsValueOnce) {
+  Oli_Graf_Captions leer{};
+  const std::string out = zktest::capture([&](FILE* f) {
+    Oli_Graf_Open(f, 0.0, 0.0, 19.4, 8.0, 1.0, 0.0, &leer);
+    Draw_Ordinate_Figure({400, 300, 200, 0}, {0, -10, -10, -10}, 1.0, 6.0, 0, 400, "Wasser", 0);
+    std::fputs(" -1\n", f);
+  });
+  EXPECT_EQ(Count(out, "\xAE" "-10.00\xAF"), 1u) << out;
+}
+
 TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   // The last case spans 5 cm, the k-th 5k/n cm plus 1 cm gaps: twelve
   // cases need about 44 cm of strip after the wall.
@@ -145,7 +168,8 @@ TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   const size_t right = out.find("#ZMARGINS 1 10.2");
   EXPECT_NE(right, std::string::npos) << out;
   EXPECT_LT(right, out.find("#NEWPAGE"));
-  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("\xAE" "Fall " + std::to_string(k) + "\xAF"), std::string::npos) << k;
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_NE(out.find("\xAE" "Fall " + std::to_string(k) + " (erdseitig)\xAF"), std::string::npos) << k;
 }
 
 // Tables and figures of three earth-side cases and a passive air side in the

@@ -156,7 +156,7 @@ TEST_F(Catalogue, TheProjectBlockActivatesAUserSetAndTheRecordIsWrittenBesideAPr
   NAD r{};
   FILE* g = std::fopen((dram_ + "/WAND_EC2.NAD").c_str(), "r");
   ASSERT_NE(g, nullptr);
-  EXPECT_EQ(Read_NAD_File(g, &r), 1);
+  EXPECT_TRUE(Read_NAD_File(g, &r).ok());
   std::fclose(g);
   EXPECT_STREQ(r.name, "Deutschland");
   EXPECT_EQ(Write_Active_NAD_EC2_File((dram_ + "/none/WAND").c_str()), 0);

@@ -90,7 +90,7 @@ TEST(NadEc0, LinesRoundTripInLayout5AndRoundToHundredths) {
   EXPECT_EQ(text.substr(text.size() - 10), " 1.00 0.50");  // psi2E of the last two rows
   NAD_EC0 r{};
   FILE* f = zktest::stream_with(text);
-  EXPECT_EQ(Read_NAD_EC0(f, &r, 1), 1);
+  EXPECT_TRUE(Read_NAD_EC0(f, &r, 1).ok());
   std::fclose(f);
   EXPECT_EQ(r.layout_version, 5);
   EXPECT_DOUBLE_EQ(r.building_gamma[0][0][0], 1.35);
@@ -116,7 +116,7 @@ TEST(NadEc0, OlderLayoutsFillWhatTheyLack) {
   for (int i = 0; i < 14 + 7 + 31 + 1; ++i) text += " 0.40 0.40 0.40\n";
   NAD_EC0 b = Defaults();
   FILE* f = zktest::stream_with(text);
-  EXPECT_EQ(Read_NAD_EC0(f, &b, 1), 1);
+  EXPECT_TRUE(Read_NAD_EC0(f, &b, 1).ok());
   std::fclose(f);
   EXPECT_EQ(b.layout_version, 3);
   for (int t = 0; t < 4; ++t) {
@@ -132,7 +132,7 @@ TEST(NadEc0, OlderLayoutsFillWhatTheyLack) {
   // An old entry ends after the psi rows; a short file keeps the rest.
   NAD_EC0 c = Defaults();
   f = zktest::stream_with(" 1.20 1.00\n 1.40\n");
-  EXPECT_EQ(Read_NAD_EC0(f, &c, 1), 0);
+  EXPECT_FALSE(Read_NAD_EC0(f, &c, 1).ok());
   std::fclose(f);
   EXPECT_DOUBLE_EQ(c.building_gamma[0][0][0], 1.20);
   EXPECT_DOUBLE_EQ(c.building_gamma[0][1][0], 1.40);
@@ -148,7 +148,7 @@ TEST(NadEc0, OldFormInsideAnEntryOfTheCollectiveFile) {
   FILE* f = zktest::stream_with(entry + "#NAD 4\n");
   char line[300];
   ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);  // past the entry's line
-  EXPECT_EQ(Read_NAD_EC0(f, &b, 0), 1);
+  EXPECT_TRUE(Read_NAD_EC0(f, &b, 0).ok());
   EXPECT_DOUBLE_EQ(b.building_gamma[0][3][0], 1.25);
   EXPECT_DOUBLE_EQ(b.building_gamma[1][0][0], 1.00);  // version 0: one table only
   EXPECT_DOUBLE_EQ(b.building_psi[11][2], 0.25);
@@ -162,7 +162,7 @@ TEST(NadEc0, OldFormInsideAnEntryOfTheCollectiveFile) {
   // No " Lastfaktoren" before the next entry: 0, untouched, stream kept.
   NAD_EC0 c = Defaults();
   f = zktest::stream_with(" 1 2 3\n#NAD 4\n Lastfaktoren\n 9 9\n");
-  EXPECT_EQ(Read_NAD_EC0(f, &c, 0), 0);
+  EXPECT_FALSE(Read_NAD_EC0(f, &c, 0).ok());
   EXPECT_EQ(Compare_NAD_EC0(&c, &b), 1);
   EXPECT_EQ(std::ftell(f), 0);
   std::fclose(f);

@@ -30,11 +30,12 @@ std::string Block(const std::vector<std::string>& later, const NAD_EC2& base = R
   return head;
 }
 
-int Read(const std::string& text, NAD_EC2* b) {
+// True when the block was read.
+bool Read(const std::string& text, NAD_EC2* b) {
   FILE* f = zktest::stream_with(text);
-  const int r = Read_NAD_EC2(f, b);
+  const rt::Status r = Read_NAD_EC2(f, b);
   std::fclose(f);
-  return r;
+  return r.ok();
 }
 
 // Layout v: the version line, then lines 9 to 24 with the given na_de, then
@@ -63,7 +64,7 @@ TEST(NadEc2Lines, Layout18RoundTrips) {
   const std::string text = Lines(b);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 30);
   NAD_EC2 r{};
-  EXPECT_EQ(Read(text, &r), 1);
+  EXPECT_TRUE(Read(text, &r));
   EXPECT_EQ(r.version, 18);
   EXPECT_EQ(Compare_NAD_EC2(&b, &r), 0);
   EXPECT_EQ(r.option_0_2, 2);
@@ -153,7 +154,7 @@ TEST(NadEc2Lines, OlderLayoutsReadWhatTheyHaveAndFillTheRest) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.what);
     NAD_EC2 b{};
-    EXPECT_EQ(Read(Block(f.later, f.base ? *f.base : rec), &b), 1);
+    EXPECT_TRUE(Read(Block(f.later, f.base ? *f.base : rec), &b));
     f.check(b);
   }
 }
@@ -163,7 +164,7 @@ TEST(NadEc2Lines, ALaterVersionReadsLike18AndAShortBlockFails) {
   std::string text = Lines(b);
   text.replace(text.find(" 18\n"), 4, " 25\n");
   NAD_EC2 r{};
-  EXPECT_EQ(Read(text, &r), 1);
+  EXPECT_TRUE(Read(text, &r));
   EXPECT_EQ(r.version, 25);
   EXPECT_EQ(Compare_NAD_EC2(&b, &r), 0);
 
@@ -171,7 +172,7 @@ TEST(NadEc2Lines, ALaterVersionReadsLike18AndAShortBlockFails) {
   NAD_EC2 s{};
   Set_NAD_Trace(1);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Read(Block({" 5", " 1 0.65 0.5"}), &s), 0);
+  EXPECT_FALSE(Read(Block({" 5", " 1 0.65 0.5"}), &s));
   const std::string trace = testing::internal::GetCapturedStdout();
   Set_NAD_Trace(0);
   EXPECT_EQ(trace, " EC2:              (failed)\n");
@@ -185,6 +186,6 @@ TEST(NadEc2Lines, ALaterVersionReadsLike18AndAShortBlockFails) {
   size_t p = line4;
   for (int i = 0; i < 3; ++i) p = text.find(' ', p + 1);
   text.replace(p + 1, text.find(' ', p + 1) - p - 1, "word");
-  EXPECT_EQ(Read(text, &s), 0);
+  EXPECT_FALSE(Read(text, &s));
   EXPECT_EQ(s.version, 0);
 }

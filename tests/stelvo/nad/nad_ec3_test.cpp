@@ -9,12 +9,13 @@
 
 namespace {
 
-NAD_EC3 Read_Text(const std::string& text, int new_layout, int* result = nullptr) {
+// *failed: 1 when the reader answered a failure, else 0.
+NAD_EC3 Read_Text(const std::string& text, int new_layout, int* failed = nullptr) {
   NAD_EC3 b{};
   Init_NAD_EC3_Germany(&b);  // the reader must start from the recommended set
   FILE* f = zktest::stream_with(text);
-  const int r = Read_NAD_EC3(f, &b, new_layout);
-  if (result) *result = r;
+  const rt::Status r = Read_NAD_EC3(f, &b, new_layout);
+  if (failed) *failed = r.ok() ? 0 : 1;
   std::fclose(f);
   return b;
 }
@@ -70,7 +71,7 @@ TEST(NadEC3, ReadingCases) {
     const char* what;
     std::string text;
     int new_layout;
-    int result, flag, version1, version8;
+    int failed, flag, version1, version8;
     double gamma_m1, gamma_m2_acc, kc;           // EC3-1 fields 3, 7, 15
     double gamma_m3, gamma_m3_ser, gamma_m_ser;  // EC3-8 fields 2, 7, 14
   };
@@ -100,9 +101,9 @@ TEST(NadEC3, ReadingCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    int result = -1;
-    const NAD_EC3 b = Read_Text(c.text, c.new_layout, &result);
-    EXPECT_EQ(result, c.result);
+    int failed = -1;
+    const NAD_EC3 b = Read_Text(c.text, c.new_layout, &failed);
+    EXPECT_EQ(failed, c.failed);
     EXPECT_EQ(b.flag, c.flag);
     EXPECT_EQ(b.ec3_1.version, c.version1);
     EXPECT_EQ(b.ec3_8.version, c.version8);
@@ -113,7 +114,7 @@ TEST(NadEC3, ReadingCases) {
     EXPECT_DOUBLE_EQ(b.ec3_8.gamma_m3_ser, c.gamma_m3_ser);
     EXPECT_DOUBLE_EQ(b.ec3_8.gamma_m_ser, c.gamma_m_ser);
   }
-  EXPECT_EQ(Read_NAD_EC3(nullptr, nullptr, 1), 1);
+  EXPECT_FALSE(Read_NAD_EC3(nullptr, nullptr, 1).ok());
   // The trace names each set and its version, or its failure.
   testing::internal::CaptureStdout();
   Set_NAD_Trace(1);

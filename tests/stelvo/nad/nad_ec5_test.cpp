@@ -21,11 +21,12 @@ std::string Lines(const NAD_EC5& b) {
   return zktest::capture([&](FILE* f) { EXPECT_GE(Write_NAD_EC5(f, &b), 0); });
 }
 
-int Read(const std::string& text, NAD_EC5* b, int new_layout = 1) {
+// True when the block was read.
+bool Read(const std::string& text, NAD_EC5* b, int new_layout = 1) {
   FILE* f = zktest::stream_with(text);
-  const int result = Read_NAD_EC5(f, b, new_layout);
+  const rt::Status result = Read_NAD_EC5(f, b, new_layout);
   std::fclose(f);
-  return result;
+  return result.ok();
 }
 
 // The numbers of a version-10 block up to its spare switch and fire factor:
@@ -80,7 +81,7 @@ TEST(NadEc5, AVersion17BlockRoundTrips) {
   b.ltb_factor_glulam = 1.15;
   b.gamma_m_clt = 1.25;
   NAD_EC5 back;
-  EXPECT_EQ(Read(Lines(b), &back), 0);
+  EXPECT_TRUE(Read(Lines(b), &back));
   EXPECT_EQ(back.version, 17);
   EXPECT_EQ(Equal_NAD_EC5_Values(&back, &b), 1);
   EXPECT_EQ(back.flag, 1);
@@ -97,7 +98,7 @@ TEST(NadEc5, FirstVersionLineForBothKcrModes) {
     const std::string text = Lines(b);
     EXPECT_EQ(text.substr(text.find(" 0.400000") - 2, 29), " 0 0.400000 0.400000 1.000000") << mode;
     NAD_EC5 back;
-    ASSERT_EQ(Read(text, &back), 0);
+    ASSERT_TRUE(Read(text, &back));
     EXPECT_EQ(back.kcr_mode, mode);  // the skipped line does not override it
   }
 }
@@ -109,7 +110,7 @@ TEST(NadEc5, OlderVersionsFollowTheBlocksFlag) {
   };
   for (const Case& c : {Case{1, 1, 0.05, 1.3}, Case{0, 0, 0.15, 2.0}}) {
     NAD_EC5 b;
-    ASSERT_EQ(Read(Version10(c.flag), &b), 0) << c.flag;
+    ASSERT_TRUE(Read(Version10(c.flag), &b)) << c.flag;
     EXPECT_EQ(b.version, 10);
     EXPECT_EQ(b.flag, c.flag);
     EXPECT_EQ(b.na_21 + b.na_20 + b.na_8_1_6 + b.na_7, 4 * c.switches);
@@ -141,14 +142,14 @@ TEST(NadEc5, OlderVersionsFollowTheBlocksFlag) {
 TEST(NadEc5, ShortOldAndCutBlocks) {
   // Version 0: version, flag and one skipped number.
   NAD_EC5 b;
-  EXPECT_EQ(Read(" 0 1 0.5 #EC6", &b), 0);
+  EXPECT_TRUE(Read(" 0 1 0.5 #EC6", &b));
   EXPECT_EQ(b.version, 0);
   EXPECT_EQ(b.na_7, 1);  // the German rule, by the block's flag
   EXPECT_DOUBLE_EQ(b.gamma_m_lvl, 1.20);
 
   // A block cut short: what was read stays, the rest keeps its defaults and
   // the rules for missing switches are not applied.
-  EXPECT_EQ(Read(" 17 1 1 0 0.5 0.5 1.0 1 1.4 1.5 1.22", &b), 1);
+  EXPECT_FALSE(Read(" 17 1 1 0 0.5 0.5 1.0 1 1.4 1.5 1.22", &b));
   EXPECT_EQ(b.version, 17);
   EXPECT_EQ(b.na_11, 1);
   EXPECT_DOUBLE_EQ(b.gamma_m_lvl, 1.22);
@@ -161,7 +162,7 @@ TEST(NadEc5, ShortOldAndCutBlocks) {
   FILE* f = zktest::stream_with("#NAD 3 \xAEX\xAF\n 1 2 3\n#NAD 4\n EC5 Parameter\n 10 1\n");
   char line[100];
   ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
-  EXPECT_EQ(Read_NAD_EC5(f, &b, 0), 0);
+  EXPECT_TRUE(Read_NAD_EC5(f, &b, 0).ok());
   EXPECT_EQ(b.version, 17);
   EXPECT_EQ(b.flag, 0);
   ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
@@ -169,7 +170,7 @@ TEST(NadEc5, ShortOldAndCutBlocks) {
   std::fclose(f);
 
   // The heading found inside the entry: the numbers behind it.
-  EXPECT_EQ(Read(" 1 2 3\n EC5 Parameter\n" + Version10(1), &b, 0), 0);
+  EXPECT_TRUE(Read(" 1 2 3\n EC5 Parameter\n" + Version10(1), &b, 0));
   EXPECT_EQ(b.version, 10);
   EXPECT_EQ(b.na_21, 1);
 }

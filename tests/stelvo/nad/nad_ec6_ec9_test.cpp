@@ -9,16 +9,20 @@
 
 namespace {
 
+// *read (when given): whether the reader answered success.
 template <class Block, class Reader>
-Block Read_Text(const std::string& text, Reader read) {
+Block Read_Text(const std::string& text, Reader reader, bool* read = nullptr) {
   Block b{};
   FILE* f = zktest::stream_with(text);
-  read(f, &b);
+  const rt::Status status = reader(f, &b);
+  if (read) *read = status.ok();
   std::fclose(f);
   return b;
 }
 
-NAD_EC9 Read_EC9(const std::string& text) { return Read_Text<NAD_EC9>(text, Read_NAD_EC9); }
+NAD_EC9 Read_EC9(const std::string& text, bool* read = nullptr) {
+  return Read_Text<NAD_EC9>(text, Read_NAD_EC9, read);
+}
 NAD_EC6 Read_EC6(const std::string& text) { return Read_Text<NAD_EC6>(text, Read_NAD_EC6); }
 
 }  // namespace
@@ -55,20 +59,23 @@ TEST(NadEC6EC9, VersionRulesOfTheReaders) {
     const char* text;
     int version, flag;
     double gamma_m0, gamma_m1, gamma_m2, gamma_mp, gamma_mw, gamma_mp_ser, c;
+    bool read;  // an older version's block is whole where its lines end
   };
   const Case cases[] = {
       {"version 3: one factor for both failures", " 3\n 0\n 1.1 1.25 1.25 1.25 1.1 1.25 3.0 1.0\n 1.2\n", 3, 0, 1.1,
-       1.1, 1.25, 1.25, 1.25, 1.0, 1.2},
+       1.1, 1.25, 1.25, 1.25, 1.0, 1.2, true},
       {"version 1: defaults from the joints on", " 1 1\n 1.05 1.3 1.4\n", 1, 1, 1.05, 1.05, 1.3, 1.4, 1.25, 1.00,
-       1.20},
+       1.20, true},
       {"version 2: C keeps its default", " 2 0 1.05 1.3 1.4 1.5 1.1 1.2 2.0 1.05\n 9\n", 2, 0, 1.05, 1.05, 1.3, 1.4,
-       1.5, 1.05, 1.20},
-      {"version 4 cut short", " 4 1\n 1.0 1.2 x\n", 4, 1, 1.0, 1.2, 1.25, 1.25, 1.25, 1.00, 1.20},
-      {"version 0 reads no factor", " 0 1\n 2 2 2\n", 0, 1, 1.10, 1.10, 1.25, 1.25, 1.25, 1.00, 1.20},
+       1.5, 1.05, 1.20, true},
+      {"version 4 cut short", " 4 1\n 1.0 1.2 x\n", 4, 1, 1.0, 1.2, 1.25, 1.25, 1.25, 1.00, 1.20, false},
+      {"version 0 reads no factor", " 0 1\n 2 2 2\n", 0, 1, 1.10, 1.10, 1.25, 1.25, 1.25, 1.00, 1.20, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const NAD_EC9 b = Read_EC9(c.text);
+    bool read = !c.read;
+    const NAD_EC9 b = Read_EC9(c.text, &read);
+    EXPECT_EQ(read, c.read);
     EXPECT_EQ(b.version, c.version);
     EXPECT_EQ(b.flag, c.flag);
     EXPECT_DOUBLE_EQ(b.gamma_m0, c.gamma_m0);

@@ -20,11 +20,12 @@ NAD* Fresh() {
   return &r;
 }
 
-int Read(const std::string& text, NAD* r) {
+// True when the file was read.
+bool Read(const std::string& text, NAD* r) {
   FILE* f = zktest::stream_with(text);
-  const int result = Read_NAD_File(f, r);
+  const rt::Status result = Read_NAD_File(f, r);
   std::fclose(f);
-  return result;
+  return result.ok();
 }
 
 std::string Header(const char* rest = "") { return std::string("NAD/Version 1\n\n 12 \xAETestland\xAF 1\n") + rest; }
@@ -48,7 +49,7 @@ TEST(NadFile, AWholeFileRoundTrips) {
   const std::string text = zktest::capture([&](FILE* f) { EXPECT_GE(Write_NAD_File(f, r), 0); });
   EXPECT_GOLDEN_IN("nad", "testland.NAD", text);
   NAD* back = Fresh();
-  EXPECT_EQ(Read(text, back), 1);
+  EXPECT_TRUE(Read(text, back));
   EXPECT_EQ(back->number, 12);
   EXPECT_STREQ(back->name, "Testland");
   EXPECT_EQ(back->header_flag, 1);
@@ -80,32 +81,32 @@ TEST(NadFile, FrameCases) {
   });
   // Blocks in any order, keywords of other blocks between them.
   NAD* r = Fresh();
-  EXPECT_EQ(Read(Header("\n\n#EC9\n 1 2 3") + ec2 + "\n\n#EC5\n 7\n" + ec0, r), 1);
+  EXPECT_TRUE(Read(Header("\n\n#EC9\n 1 2 3") + ec2 + "\n\n#EC5\n 7\n" + ec0, r));
   EXPECT_DOUBLE_EQ(r->ec0.building_psi[0][0], 0.55);
   EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, 0.9);
   // Version 7 reads like version 1; header only keeps the defaults.
   r = Fresh();
-  EXPECT_EQ(Read("NAD/Version 7\n\n 12 \xAETestland\xAF 1\n", r), 1);
+  EXPECT_TRUE(Read("NAD/Version 7\n\n 12 \xAETestland\xAF 1\n", r));
   EXPECT_EQ(r->number, 12);
   EXPECT_EQ(r->header_flag, 1);
   EXPECT_DOUBLE_EQ(r->ec0.building_psi[0][0], 0.70);
   EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, 1.0);
   // No version line: 0 and the record untouched.
   r = Fresh();
-  EXPECT_EQ(Read(" 12 \xAETestland\xAF 1\n" + ec2, r), 0);
+  EXPECT_FALSE(Read(" 12 \xAETestland\xAF 1\n" + ec2, r));
   EXPECT_STREQ(r->name, "EC-Standard");
   EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, 1.0);
   // The record keeps every name the header holds, up to 99 characters.
   const std::string longest(99, 'n');
   r = Fresh();
-  EXPECT_EQ(Read("NAD/Version 1\n 3 \xAE" + longest + "\xAF 0\n", r), 1);
+  EXPECT_TRUE(Read("NAD/Version 1\n 3 \xAE" + longest + "\xAF 0\n", r));
   EXPECT_EQ(r->name, longest);
   EXPECT_EQ(r->header_flag, 0);
   // A damaged EC2 block is reported to the caller; a later block still reads.
   int ok = 1;
   r = Fresh();
   FILE* f = zktest::stream_with(Header("\n\n#EC2\n 1 2 x\n") + ec0);
-  EXPECT_EQ(Read_NAD_File(f, r, &ok), 1);
+  EXPECT_TRUE(Read_NAD_File(f, r, &ok).ok());
   std::fclose(f);
   EXPECT_EQ(ok, 0);
   EXPECT_DOUBLE_EQ(r->ec0.building_psi[0][0], 0.55);
@@ -137,7 +138,7 @@ TEST(NadFile, ABlockCutShortMakesTheFileNotWhole) {
   auto ok_of = [](const std::string& text) {
     int ok = -1;
     FILE* f = zktest::stream_with(text);
-    EXPECT_EQ(Read_NAD_File(f, Fresh(), &ok), 1);
+    EXPECT_TRUE(Read_NAD_File(f, Fresh(), &ok).ok());
     std::fclose(f);
     return ok;
   };

@@ -77,11 +77,12 @@ class Legacy : public ::testing::Test {
     std::fputs(text.c_str(), f);
     std::fclose(f);
   }
-  int Project_Block(const std::string& blocks) {
+  // True when the block was read.
+  bool Project_Block(const std::string& blocks) {
     FILE* f = zktest::stream_with("12\nWAND\n\nACTIV_NAD_EC2\n" + blocks + "\nACTIV_NADNAME\n");
-    const int result = Read_Legacy_NAD_Project_Block(f);
+    const rt::Status result = Read_Legacy_NAD_Project_Block(f);
     std::fclose(f);
-    return result;
+    return result.ok();
   }
   std::string dram_;
 };
@@ -97,7 +98,7 @@ TEST_F(Legacy, WithoutACollectiveFileOnlyTheRecommendations) {
   EXPECT_STREQ(Get_Legacy_NAD_Name(), "EC-Standardparameter");
   // A project file without the block.
   FILE* f = zktest::stream_with("12\nWAND\n\nACTIV_NADNAME\n");
-  EXPECT_EQ(Read_Legacy_NAD_Project_Block(f), 0);
+  EXPECT_TRUE(Read_Legacy_NAD_Project_Block(f).ok());
   std::fclose(f);
 }
 
@@ -143,7 +144,7 @@ TEST_F(Legacy, TheProjectBlockMergesWithAnEqualEntry) {
   };
   for (const Case& c : cases) {
     Read_Legacy_NAD_List();
-    ASSERT_EQ(Project_Block(c.blocks), 1) << c.what;
+    ASSERT_TRUE(Project_Block(c.blocks)) << c.what;
     EXPECT_STREQ(Get_Legacy_NAD_Name(), c.current) << c.what;
     EXPECT_EQ(Legacy_NAD_Count(), c.count) << c.what;
     EXPECT_EQ(Legacy_NAD_Current()->origin, c.count == 6 ? 2 : 1) << c.what;
@@ -171,7 +172,7 @@ TEST_F(Legacy, UnreadablePartsReachTheUserAndLeaveNoEntry) {
   std::string blocks = Entry_Blocks(1.45, 1.0, 4, 0);
   blocks.resize(blocks.find(" EC5 Parameter") + 20);
   zktest::load_script("answer ok \"Lesefehler !!!\"\n");
-  EXPECT_EQ(Project_Block(blocks), ERROR_READ);
+  EXPECT_FALSE(Project_Block(blocks));
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "no box for the broken block";
   EXPECT_EQ(Legacy_NAD_Count(), 5);
   EXPECT_EQ(Legacy_NAD_Current(), germany);
@@ -184,12 +185,22 @@ TEST(LegacyFactors, VersionZeroHoldsThePersistentTableOnly) {
   for (int i = 0; i < 7; ++i) text += " 1.10 0.90\n";
   for (int i = 0; i < 12; ++i) text += " 0.40 0.30 0.20\n";
   FILE* s = zktest::stream_with(text);
-  EXPECT_EQ(Read_Legacy_Lastfaktoren(s, &f), 1);
+  EXPECT_TRUE(Read_Legacy_Lastfaktoren(s, &f).ok());
   std::fclose(s);
   EXPECT_DOUBLE_EQ(f.gamma[0][6][1], 0.90);
   EXPECT_DOUBLE_EQ(f.gamma[1][0][0], 0.0);  // not in version 0
   EXPECT_DOUBLE_EQ(f.psi[11][2], 0.20);
   s = zktest::stream_with(" 1\n 1.10 0.90\n");
-  EXPECT_EQ(Read_Legacy_Lastfaktoren(s, &f), 0);
+  EXPECT_FALSE(Read_Legacy_Lastfaktoren(s, &f).ok());
   std::fclose(s);
+}
+
+TEST_F(Legacy, AProjectBlockWithoutAStreamIsAFailureAndAddsNoEntry) {
+  (void)Read_Legacy_NAD_List();
+  const int before = Legacy_NAD_Count();
+  const rt::Status read = Read_Legacy_ACTIV_NAD_EC2(nullptr);
+  EXPECT_FALSE(read.ok());
+  EXPECT_NE(read.message(), "");
+  EXPECT_EQ(Legacy_NAD_Count(), before);
+  EXPECT_STREQ(Get_Legacy_NAD_Name(), "EC-Standardparameter");
 }

@@ -5,6 +5,7 @@
 // picture as the list viewer shows it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include <string>
@@ -161,29 +162,52 @@ TEST_F(Bild, GraphicBlockOfTheCircle) {
 }
 
 // Slices of 0.1 m are 0.08 cm wide at 1:125; a number of the picture's text
-// (about 0.2 cm high, a digit at least 0.12 cm wide in the list font) is
-// wider than that. The numbers kept stand apart by their widths, the first
-// slice keeps its number, and the numbers go on to the last slices.
-TEST_F(Bild, SliceNumbersOfNarrowSlicesDoNotOverlap) {
+// (0.2 cm high, a digit 0.13 cm wide in the list font) is wider than that.
+// The numbers move up or down in their slices, so that none touches another
+// or the ground-water line (z = 0.5): in the deep part of the body (y from
+// -2 to 2, where the slices are at least 1.58 m, 1.26 cm, deep) every slice
+// keeps its number; every number stands over its slice (in it, or below the
+// base of a shallow one).
+TEST_F(Bild, SliceNumbersOfNarrowSlicesStandApartInTheirSlices) {
   ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 0.1, 0, 0), LAMELLEN_OK);
   const int n = z().Anzahl_Lamellen;
   ASSERT_GE(n, 60);
   const std::string block = Block(Liste(8.5, 0));
-  constexpr double CM_JE_M = 100.0 / 125;
-  std::vector<std::pair<double, int>> nummern;  // abscissa (m), number
-  for (size_t p = block.find("\n 10 "); p != std::string::npos; p = block.find("\n 10 ", p + 1)) {
-    double y, zz;
+  constexpr double M_JE_CM = 125 / 100.0;
+  struct Nummer {
+    double y, z;
     int nummer;
-    if (std::sscanf(block.c_str() + p, " 10 %lf %lf %*f %*f 210 \xAE%d", &y, &zz, &nummer) == 3) nummern.emplace_back(y, nummer);
+  };
+  std::vector<Nummer> nummern;
+  for (size_t p = block.find("\n 10 "); p != std::string::npos; p = block.find("\n 10 ", p + 1)) {
+    Nummer k;
+    if (std::sscanf(block.c_str() + p, " 10 %lf %lf %*f %*f 210 \xAE%d", &k.y, &k.z, &k.nummer) != 3) continue;
+    // The records hold the block's scaled coordinates (cm on paper).
+    k.y *= M_JE_CM;
+    k.z *= M_JE_CM;
+    nummern.push_back(k);
   }
-  ASSERT_GE(nummern.size(), 5u);
-  EXPECT_EQ(nummern.front().second, 1);
-  EXPECT_GE(nummern.back().second, n - 5);  // one of the last six slices (0.48 cm)
   auto ziffern = [](int k) { return k >= 100 ? 3 : k >= 10 ? 2 : 1; };
-  for (size_t k = 1; k < nummern.size(); ++k) {
-    const double abstand_cm = (nummern[k].first - nummern[k - 1].first) * CM_JE_M;
-    EXPECT_GE(abstand_cm, 0.12 * 0.5 * (ziffern(nummern[k].second) + ziffern(nummern[k - 1].second)))
-        << nummern[k - 1].second << " and " << nummern[k].second;
+  std::vector<bool> da(n + 1, false);
+  for (size_t k = 0; k < nummern.size(); ++k) {
+    const Nummer& a = nummern[k];
+    ASSERT_GE(a.nummer, 1);
+    ASSERT_LE(a.nummer, n);
+    da[a.nummer] = true;
+    const Lamelle& l = z().Lamellen[a.nummer - 1];
+    EXPECT_GE(a.y, l.y[0] - 1e-9);
+    EXPECT_LE(a.y, l.y[1] + 1e-9);
+    EXPECT_GE(std::fabs(a.z - 0.5), 0.1 * M_JE_CM - 1e-9) << a.nummer << " on the water line";
+    for (size_t j = 0; j < k; ++j) {
+      const Nummer& b = nummern[j];
+      const bool nebeneinander = std::fabs(a.y - b.y) / M_JE_CM < 0.13 * 0.5 * (ziffern(a.nummer) + ziffern(b.nummer));
+      const bool uebereinander = std::fabs(a.z - b.z) / M_JE_CM < 0.2;
+      EXPECT_FALSE(nebeneinander && uebereinander) << a.nummer << " touches " << b.nummer;
+    }
+  }
+  for (int i = 1; i <= n; ++i) {
+    const Lamelle& l = z().Lamellen[i - 1];
+    if (l.y[0] >= -2.0 && l.y[1] <= 2.0) EXPECT_TRUE(da[i]) << "slice " << i;
   }
 }
 

@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <string>
 
-#include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/frame/bettungsmodul.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/fundament_daten.h"

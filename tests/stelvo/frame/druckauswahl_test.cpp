@@ -1,0 +1,71 @@
+// The project's print selection: the item file with a leaf per result set
+// offered but not chosen, and the choice file that repeats the template's
+// default outputs for those items with the item not chosen, ahead of the
+// template's own choices. Expected texts written by hand from the file
+// formats of the print selection.
+#include "stelvo/frame/druckauswahl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/golden.h"
+
+namespace {
+
+const std::vector<Druckauswahl_Posten> kPosten = {
+    {DRUCKAUSWAHL_LASTBILDER, 3, "Kombination 3 = Kombination 1"},
+    {DRUCKAUSWAHL_EXTREMWERTE, 41, "Extremwerte: Riss «alt»\n2"},
+};
+
+TEST(Druckauswahl, ItemFileAddsALeafPerPosten) {
+  struct Fall {
+    const char* vorlage;
+    const char* erwartet;
+  } faelle[] = {
+      // The empty item block of the template.
+      {"0 0\n", "2 0\n"
+                "3 3 1 2 3 \xAEKombination 3 = Kombination 1\xAF 0 0\n"
+                "41 41 1 7 41 \xAE" "Extremwerte: Riss  alt  2\xAF 0 0\n"},
+      // A template with a group (and its child) and a leaf of its own: the
+      // leaves go after them, the group count stays.
+      {"1 1\n9 -999 1 2 5 \xAEGruppe\xAF 0 0\n1 0\n7 0 1 2 0 \xAEKind\xAF 0 0\n5 0 1 5 0 \xAE" "Blatt\xAF 0 0",
+       "3 1\n9 -999 1 2 5 \xAEGruppe\xAF 0 0\n1 0\n7 0 1 2 0 \xAEKind\xAF 0 0\n5 0 1 5 0 \xAE" "Blatt\xAF 0 0\n"
+       "3 3 1 2 3 \xAEKombination 3 = Kombination 1\xAF 0 0\n"
+       "41 41 1 7 41 \xAE" "Extremwerte: Riss  alt  2\xAF 0 0\n"},
+      // No counts: nothing can be added.
+      {"\xAEkein Block\xAF\n", ""},
+      {"", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(zktest::visible(f.vorlage));
+    EXPECT_EQ(zktest::visible(Druckauswahl_Positionen(f.vorlage, kPosten)), zktest::visible(f.erwartet));
+  }
+  EXPECT_EQ(Druckauswahl_Positionen("0 0\n", {}), "0 0\n");
+}
+
+TEST(Druckauswahl, ChoicesRepeatTheTopLevelDefaultsForEachPostenNotChosen) {
+  // Two default outputs of the load pictures (one printed, one not), one of
+  // the extremes with an element line, one of the design, and a choice
+  // inside a group that is not repeated.
+  const std::string vorlage =
+      "0 2 0 2403 0x6 0\n1 0x0 0x3 0x0\n#\n"
+      "0 2 0 2001 0x4 0\n0\n#\n"
+      "0 7 0 7252 0x6 1\n1 0x0 0x3 0x0\n#\n2 0x0 1002\n"
+      "0 5 0 5215 0x6 0\n0\n#\n"
+      "1 9 -1\n0 2 0 2212 0x6 0\n0\n#\n"
+      "-1\n";
+  const std::string erwartet =
+      "0 2 3 2403 0x2 0\n1 0x0 0x3 0x0\n#\n"
+      "0 2 3 2001 0x0 0\n0\n#\n"
+      "0 7 41 7252 0x2 1\n1 0x0 0x3 0x0\n#\n2 0x0 1002\n" +
+      vorlage;
+  EXPECT_EQ(zktest::visible(Druckauswahl_Wahlen(vorlage, kPosten)), zktest::visible(erwartet));
+  // Nothing offered: the template alone; a template it cannot read is
+  // passed on as it is.
+  EXPECT_EQ(Druckauswahl_Wahlen(vorlage, {}), vorlage);
+  EXPECT_EQ(Druckauswahl_Wahlen("0 2 0 2403 0x6\n", kPosten), "0 2 0 2403 0x6\n");
+}
+
+}  // namespace
