@@ -28,8 +28,9 @@ PART = "\x03\x03"  # separates a cell's text from its format
 
 # Column heads: a symbol and its unit, as the engine's lists name them
 # (forces and moments per metre of wall, displacements in mm, rotations in
-# mrad, reinforcement in cm² per metre). A table of paired components
-# prints the first of each pair; its head names that one.
+# mrad, reinforcement in cm² per metre). The envelopes (below) head each
+# column with its quantity alone: their rows say whether they hold the
+# minima or the maxima.
 # Greek letters and signs are written as the bytes that the fonts draw as
 # them (the list viewer draws the other bytes as in code page 850).
 DELTA = "\u00fa"  # byte 0xA3: increment sign
@@ -67,10 +68,6 @@ UC = ("Uc", "-")
 W_MM = "mm"
 
 
-def minimum(c):
-    return ("min " + c[0], c[1])
-
-
 # Reinforcement lists of the design sets.
 REINF = [AS_O, AS_U, MUE, ASQ]
 DESIGN = [ASB_O, ASB_U, AS0_O, AS0_U, DAS_O, DAS_U, AS_O, AS_U, MUE, ASQ]
@@ -91,18 +88,18 @@ TABLES = [
     ("BO_ASALL", 65, "Bewehrung", [AS_O, AS_U, MUE, ASQ]),
     ("BO_ASQ", 65, "Schubbewehrung", [ASQ]),
     ("BO_BASALL", 65, "Bewehrung", [AS_O, AS_U, MUE, ASQ]),
-    ("BO_DEFORM", 65, "Extremale Verformungen" + ALONG, [minimum(U_ALONG), minimum(W_ACROSS), minimum(PHI)]),
-    ("BO_EPS", 65, "Extremale Stabkennzahlen", [minimum(EPS)]),
+    ("BO_DEFORM", 65, "Extremale Verformungen" + ALONG, [U_ALONG, W_ACROSS, PHI]),
+    ("BO_EPS", 65, "Extremale Stabkennzahlen", [EPS]),
     ("BO_HolzEC5VerformungenDurchbiegungen", 65, "Extremale Durchbiegungen", deflections(11)),
     ("BO_HolzTragfaehigkeitAusnutzungen", 65, "Ausnutzungen", [U_SIG, ("U" + SIGMA + ",t", "-"), ("U" + TAU_, "-"), UTIL]),
-    ("BO_HolzTragfaehigkeitSpannungen", 65, "Extremale Spannungen", [minimum(SIG), ("max " + SIGMA, STRESS), TAU]),
+    ("BO_HolzTragfaehigkeitSpannungen", 65, "Extremale Spannungen", [("min " + SIGMA, STRESS), ("max " + SIGMA, STRESS), TAU]),
     ("BO_HolzVerformungenBQSDurchbiegungen", 65, "Extremale Durchbiegungen", deflections(5)),
     ("BO_HolzVerformungenBSDurchbiegungen", 65, "Extremale Durchbiegungen", deflections(6)),
     ("BO_MUE", 65, "Bewehrungsgrad", [MUE]),
     ("BO_QSIG", 65, "Spannungen", [SIG_V]),
     ("BO_QSPALL", 65, "Nachweisergebnisse", [UTIL]),
-    ("BO_SB", 65, "Extremale Bodenpressungen", [minimum(SOIL)]),
-    ("BO_SCHNITT", 65, "Extremale Schnittgrößen", [minimum(N), minimum(V), minimum(M)]),
+    ("BO_SB", 65, "Extremale Bodenpressungen", [SOIL]),
+    ("BO_SCHNITT", 65, "Extremale Schnittgrößen", [N, V, M]),
     ("BO_U", 65, "Ausnutzung", [UTIL]),
     ("B_AS", 9, "Längsbewehrung", [AS_O, AS_U]),
     ("B_AS0", 9, "Grundbewehrung", [AS0_O, AS0_U]),
@@ -158,14 +155,14 @@ TABLES = [
     ("B_UALL", 9, "Ausnutzungen", [U_SIG, ("c/t 0-0", "-"), ("c/t --0", "-"), UTIL]),
     ("B_UI", 9, "Durchbiegung quer zum Stab", [W_ACROSS]),
     ("B_XASQ", 9, "Schubnachweis", [TAU, TAU0, RANGE_SB, ASQ]),
-    ("B_XDEFORM", 9, "Extremale Verformungen" + ALONG, [minimum(U_ALONG), minimum(W_ACROSS), minimum(PHI)]),
-    ("B_XEPS", 9, "Extremale Stabkennzahl", [minimum(EPS)]),
+    ("B_XDEFORM", 9, "Extremale Verformungen" + ALONG, [U_ALONG, W_ACROSS, PHI]),
+    ("B_XEPS", 9, "Extremale Stabkennzahl", [EPS]),
     ("B_XIEFF", 9, "Effektive Steifigkeit", [("Ieff/Ib o", "-"), ("Ieff/Ib u", "-")]),
-    ("B_XMI", 9, "Extremales Biegemoment", [minimum(M)]),
-    ("B_XQI", 9, "Extremale Normal- und Querkraft", [minimum(N), minimum(V)]),
-    ("B_XSB", 9, "Extremale Bodenpressung", [minimum(SOIL)]),
-    ("B_XSCHNI", 9, "Extremale Schnittgrößen", [minimum(N), minimum(V), minimum(M)]),
-    ("B_XUI", 9, "Extremale Durchbiegung quer zum Stab", [minimum(W_ACROSS)]),
+    ("B_XMI", 9, "Extremales Biegemoment", [M]),
+    ("B_XQI", 9, "Extremale Normal- und Querkraft", [N, V]),
+    ("B_XSB", 9, "Extremale Bodenpressung", [SOIL]),
+    ("B_XSCHNI", 9, "Extremale Schnittgrößen", [N, V, M]),
+    ("B_XUI", 9, "Extremale Durchbiegung quer zum Stab", [W_ACROSS]),
     ("C_DEFORM", 65, "Verformungen" + GLOBAL, [UX, UZ, PHI]),
     ("C_LMI", 65, "Lagermomente", [("M", "kNm/m")]),
     ("C_LQI", 65, "Lagerkräfte", [("R y", "kN/m"), ("R z", "kN/m")]),
@@ -178,17 +175,17 @@ TABLES = [
     ("C_RESULT", 65, "Lagerreaktionen und Verformungen",
      [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
     ("C_UI", 65, "Verschiebungen" + GLOBAL, [UX, UZ]),
-    ("C_XDEFORM", 65, "Extremale Verformungen" + GLOBAL, [minimum(UX), minimum(UZ), minimum(PHI)]),
-    ("C_XMI", 65, "Extremale Lagermomente", [("min M", "kNm/m")]),
-    ("C_XQI", 65, "Extremale Lagerkräfte", [("min R y", "kN/m"), ("min R z", "kN/m")]),
-    ("C_XREACT", 65, "Extremale Lagerreaktionen", [("min R y", "kN/m"), ("min R z", "kN/m"), ("min M", "kNm/m")]),
+    ("C_XDEFORM", 65, "Extremale Verformungen" + GLOBAL, [UX, UZ, PHI]),
+    ("C_XMI", 65, "Extremale Lagermomente", [("M", "kNm/m")]),
+    ("C_XQI", 65, "Extremale Lagerkräfte", [("R y", "kN/m"), ("R z", "kN/m")]),
+    ("C_XREACT", 65, "Extremale Lagerreaktionen", [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
     ("C_XRESULT", 65, "Extremale Lagerreaktionen und Verformungen",
-     [("min R y", "kN/m"), ("min R z", "kN/m"), ("min M", "kNm/m"), minimum(UX), minimum(UZ), minimum(PHI)]),
-    ("C_XUI", 65, "Extremale Verschiebungen" + GLOBAL, [minimum(UX), minimum(UZ)]),
+     [("R y", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
+    ("C_XUI", 65, "Extremale Verschiebungen" + GLOBAL, [UX, UZ]),
     ("P_DEFORM", 65, "Verformungen" + GLOBAL, [UX, UZ, PHI]),
     ("P_UI", 65, "Verschiebungen" + GLOBAL, [UX, UZ]),
-    ("P_XDEFORM", 65, "Extremale Verformungen" + GLOBAL, [minimum(UX), minimum(UZ), minimum(PHI)]),
-    ("P_XUI", 65, "Extremale Verschiebungen" + GLOBAL, [minimum(UX), minimum(UZ)]),
+    ("P_XDEFORM", 65, "Extremale Verformungen" + GLOBAL, [UX, UZ, PHI]),
+    ("P_XUI", 65, "Extremale Verschiebungen" + GLOBAL, [UX, UZ]),
 ]
 
 CURVES = """
@@ -268,6 +265,7 @@ ROW_NUMBER, ROW_HEAD, ROW_BLANK = " %7d", " %7s", " " * 8
 GRID_NUMBER, GRID_HEAD = " %3d %3d", " %3s %3s"
 PART_TITLES = {"BO": "je Stab", "C": "je Lagerknoten", "P": "je Knoten"}
 LOCATION_TITLES = ["in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster"]
+GRID_CELL = PART.join(("", " Raster %.2f x %.2f ab %.2f, %.2f"))
 
 
 def cell(text, fmt=None):
@@ -296,11 +294,20 @@ def table(name, heads, columns=((), ()), closing=((), ()), rows=(), layout=(-1, 
     return out
 
 
-def extremes(count):
-    """Closing section 1: the minima and the maxima of the columns, their
-    words in the row number column."""
-    numbers = NUMBER * count
+def extremes(places, n, word=""):
+    """Closing section 1: the minima and the maxima of the places (the
+    position, or x and y) and of the n value columns, their words in the
+    row number column; `word` is the room of the rows' min/max word."""
+    numbers = NUMBER * places + word + NUMBER * n
     return (), (cell(" Minimum", " Minimum" + numbers), cell(" Maximum", " Maximum" + numbers))
+
+
+def grid_extremes(count):
+    """The extreme lines of a min/max grid: the minima under its minimum
+    half, the maxima under its maximum half."""
+    numbers = NUMBER * count
+    return (), (cell(" Minimum", " Minimum" + numbers),
+                cell(" Maximum", " Maximum" + " " * len(NUMBER % 0) * count + numbers))
 
 
 def heads(columns):
@@ -309,8 +316,32 @@ def heads(columns):
             "".join(NUMBER_HEAD % ("[%s]" % unit) for _, unit in columns))
 
 
+# The envelopes: tables of paired components (the minima, then the maxima;
+# the catalogue's table records mark them). Each object prints two rows, the
+# minima with its number and place, then the maxima, each led by its word
+# (row formats 0 and 1: the minima with and without the number; 2: the
+# maxima).
+ENVELOPES = {"BO_DEFORM", "BO_EPS", "BO_SB", "BO_SCHNITT", "B_XDEFORM", "B_XEPS", "B_XMI", "B_XQI", "B_XSB", "B_XSCHNI",
+             "B_XUI", "C_XDEFORM", "C_XMI", "C_XQI", "C_XREACT", "C_XRESULT", "C_XUI", "P_XDEFORM", "P_XUI"}
+MIN_WORD, MAX_WORD, NO_WORD = " min", " max", "    "
+
+
+def rows_of(lead, blank_lead, n, envelope):
+    """The row formats: `lead` the integer columns and the places of a row,
+    `blank_lead` the same room without the number. The maxima stand in the
+    row of the minima: their row leaves the room of the number and the
+    places blank."""
+    values = NUMBER * n
+    if not envelope:
+        return [lead + values]
+    room = len(blank_lead.replace(NUMBER, " " * len(NUMBER % 0)))
+    return [lead + MIN_WORD + values, blank_lead + MIN_WORD + values, " " * room + MAX_WORD + values]
+
+
 def result_table(base, kind, title, columns, location):
     n = len(columns)
+    envelope = base in ENVELOPES
+    word = NO_WORD if envelope else ""
     symbols, units = heads(columns)
     if kind == 65:
         where = LOCATION_TITLES[location] if location < 3 else PART_TITLES.get(base.split("_")[0], "je Bauteil")
@@ -318,45 +349,45 @@ def result_table(base, kind, title, columns, location):
     title = " " + title
     object_cell = cell("", " %s %s")
     layer_cell = cell("", " %s: %s")
-    if kind == 9:
-        description = cell("", " Grenzen %.2f %%, %.3f")
-        head = ROW_HEAD % "Nr" + NUMBER_HEAD % "Stelle" + symbols
-        unit_line = ROW_HEAD % "" + NUMBER_HEAD % "[m]" + units
-        rows = [ROW_NUMBER + NUMBER * (n + 1), ROW_BLANK + NUMBER * (n + 1)]
-        return table(base + "0", [[title], [object_cell], [layer_cell, description]],
-                     ([head], [unit_line]), extremes(n + 1), rows)
-    if location == 0:
-        description = cell("", " Grenzen %.2f %%, %.3f")
-        head = ROW_HEAD % "Nr" + NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + symbols
-        unit_line = ROW_HEAD % "" + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units
-        rows = [ROW_NUMBER + NUMBER * (n + 2)]
-        return table(base + "0", [[title], [object_cell], [layer_cell, description]], ([head], [unit_line]),
-                     extremes(n + 2), rows)
-    if location in (1, 2):
-        description = cell("", " Raster %.2f x %.2f ab %.2f, %.2f")
-        if location == 1:
-            head = GRID_HEAD % ("i", "j") + NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + symbols
-            unit_line = GRID_HEAD % ("", "") + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units
-            rows = [GRID_NUMBER + NUMBER * (n + 2)]
-        else:
-            # Where each minimum and each maximum lies, then the values.
-            head = (GRID_HEAD % ("i", "j") + NUMBER_HEAD % "x min" + NUMBER_HEAD % "y min" + symbols +
-                    NUMBER_HEAD % "x max" + NUMBER_HEAD % "y max" + symbols)
-            unit_line = (GRID_HEAD % ("", "") + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units +
-                         NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units)
-            rows = [GRID_NUMBER + NUMBER * (2 * n + 4)]
-        return table(base + str(location), [[title], [object_cell], [layer_cell, description]],
-                     ([head], [unit_line]), extremes(n + 2), rows)
-    head = ROW_HEAD % "Nr" + symbols
-    unit_line = ROW_HEAD % "" + units
-    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]), extremes(n),
-                 [ROW_NUMBER + NUMBER * n])
+    if kind == 9 or location == 0:
+        # Along the lines the place is the position, at the nodes x and y.
+        places = ["Stelle"] if kind == 9 else ["x", "y"]
+        head = ROW_HEAD % "Nr" + "".join(NUMBER_HEAD % p for p in places) + word + symbols
+        unit_line = ROW_HEAD % "" + NUMBER_HEAD % "[m]" * len(places) + word + units
+        lead = NUMBER * len(places)
+        rows = rows_of(ROW_NUMBER + lead, ROW_BLANK + lead, n, envelope)
+        if kind == 9 and not envelope:
+            rows.append(ROW_BLANK + lead + NUMBER * n)
+        return table(base + "0", [[title], [object_cell], [layer_cell, cell("", " Grenzen %.2f %%, %.3f")]],
+                     ([head], [unit_line]), extremes(len(places), n, word), rows)
+    if location == 1:
+        head = GRID_HEAD % ("i", "j") + NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + word + symbols
+        unit_line = GRID_HEAD % ("", "") + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + word + units
+        rows = rows_of(GRID_NUMBER + NUMBER * 2, ROW_BLANK + NUMBER * 2, n, envelope)
+        return table(base + "1", [[title], [object_cell], [layer_cell, GRID_CELL]], ([head], [unit_line]),
+                     extremes(2, n, word), rows)
+    if location == 2:
+        # Where each cell lies, then its values: the smallest under the
+        # minimum half, the largest under the maximum half, each half named
+        # in a line above its columns.
+        width = len(NUMBER % 0) * (n + 2)
+        groups = GRID_HEAD % ("", "") + "".join(" " + w.center(width - 1, "-") for w in (" Minima ", " Maxima "))
+        half = NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + symbols
+        unit_half = NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units
+        return table(base + "2", [[title], [object_cell], [layer_cell, GRID_CELL]],
+                     ([groups, GRID_HEAD % ("i", "j") + half + half], [GRID_HEAD % ("", "") + unit_half + unit_half]),
+                     grid_extremes(n + 2), [GRID_NUMBER + NUMBER * (2 * n + 4)])
+    head = ROW_HEAD % "Nr" + word + symbols
+    unit_line = ROW_HEAD % "" + word + units
+    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]), extremes(0, n, word),
+                 rows_of(ROW_NUMBER, ROW_BLANK, n, envelope))
 
 
 # The line graphics of the frame's results in words, and their curves with
 # their units; the others keep their short names.
+ALL_LINE_GRAPHICS = "XY_BEAM_STD"  # every curve of the set: titled "Liniengrafiken" alone
 SET_TITLES = {
-    "XY_BEAM_STD": "alle Liniengrafiken", "XY_BEAM_SCHNI": "Schnittgrößen", "XY_BEAM_QI": "Normal- und Querkraft",
+    "XY_BEAM_SCHNI": "Schnittgrößen", "XY_BEAM_QI": "Normal- und Querkraft",
     "XY_BEAM_MI": "Biegemoment", "XY_BEAM_UI": "Durchbiegung", "XY_BEAM_SB": "Bodenpressung",
     "XY_BEAM_EPS": "Stabkennzahl", "XY_BEAM_ASALL": "Bewehrung", "XY_BEAM_ASL": "Längsbewehrung",
     "XY_BEAM_AS": "Bewehrung", "XY_BEAM_ASQ": "Schubbewehrung", "XY_BEAM_ASD": "Druckbewehrung",
@@ -376,7 +407,8 @@ def line_graphics():
     out = []
     for name in SETS:
         title = SET_TITLES.get(name, name[len("XY_BEAM_"):])
-        out += table(name, [[" Liniengrafik " + title], [cell("", " %s %s  L = %.2f m")],
+        title = "Liniengrafiken" if name == ALL_LINE_GRAPHICS else "Liniengrafik " + title
+        out += table(name, [[" " + title], [cell("", " %s %s  L = %.2f m")],
                             [cell("", " %s %s")]], rows=[" "])
     for name in CURVES:
         label = name[len("XY_BEAM_FRM_"):] if name.startswith("XY_BEAM_FRM_") else name

@@ -109,7 +109,7 @@ void writeExitReport() {
   char path[kestravo::dataNameMax + 1];
   bool written = false;
   if (kestravo::Prefixed_Name(path, ".RQT", sizeof path)) {
-    rt::Save_Beside report(path, rt::Save_Beside::Links::replace);
+    rt::Save_Beside report(path);
     written = report.stream() &&
               std::fputs(exitReportText(kestravo::viewerSession().worstReportedLevel, run.failed), report.stream()) >= 0 &&
               report.commit();

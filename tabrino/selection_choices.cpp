@@ -11,6 +11,7 @@
 #include "platform/desktop/keyfile.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
 #include "tabrino/print_selection.h"
 #include "tabrino/selection_text.h"
@@ -410,7 +411,7 @@ bool saveSelectionChoices() {
 bool archiveSelectionChoices(int keyFile, int keyType, const char* key, PrintSelection* selection, bool shortForm) {
   const ExchangeFile exchange;
   if (exchange.path.empty() || !selection) return false;
-  FILE* stream = std::fopen(exchange.path.c_str(), "wb");
+  FILE* stream = rt::fopen(exchange.path.c_str(), "wb");
   if (!stream) return false;
   const bool written = writeSelectionList(stream, selection, shortForm);
   if (std::fclose(stream) != 0 || !written) return false;

@@ -136,15 +136,28 @@ int startViewer(int argc, char** argv) {
     std::fputs("KESTRAVO: the graphics mode cannot be started\n", stderr);
     return EXIT_FAILURE_SEVERE;
   }
-  if (!holdPrintSelection()) {
-    std::fputs("KESTRAVO: the object is in use by another run\n", stderr);
-    Init_Message();
-    Fill_Message("FEHLER !!!");
-    Fill_Message("");
-    Fill_Message("Das Projekt wird bereits von einem anderen");
-    Fill_Message("Programmlauf bearbeitet.");
-    Draw_Message();
-    return EXIT_FAILURE_SEVERE;
+  switch (holdPrintSelection()) {
+    case SelectionLock::held:
+      break;
+    case SelectionLock::inUse:
+      std::fputs("KESTRAVO: the object is in use by another run\n", stderr);
+      Init_Message();
+      Fill_Message("FEHLER !!!");
+      Fill_Message("");
+      Fill_Message("Das Projekt wird bereits von einem anderen");
+      Fill_Message("Programmlauf bearbeitet.");
+      Draw_Message();
+      return EXIT_FAILURE_SEVERE;
+    case SelectionLock::failed:
+      std::fprintf(stderr, "KESTRAVO: the lock of the object's print selection cannot be taken: %s\n",
+                   std::strerror(printSelectionLockError()));
+      Init_Message();
+      Fill_Message("FEHLER !!!");
+      Fill_Message("");
+      Fill_Message("Die Sperrdatei der Druckauswahl (PRLT.LCK)");
+      Fill_Message("kann nicht geöffnet werden.");
+      Draw_Message();
+      return EXIT_FAILURE_SEVERE;
   }
   // What an interrupted run left beside the object's files goes first.
   rt::remove_interrupted_saves(argv[1]);
@@ -283,7 +296,7 @@ bool writeStatusReport(int printFileState) {
   // Written beside the old report: the desktop never reads half of one.
   char path[dataNameMax + 1];
   if (!buildDataFileName(path, ".RQT", sizeof path)) return false;
-  rt::Save_Beside report(path, rt::Save_Beside::Links::replace);
+  rt::Save_Beside report(path);
   return report.stream() &&
          std::fprintf(report.stream(), "HIST Ausgewählte Grafiken/Tabellen %s.\nSAVE 7\n",
                       printFileState == 1 ? "hinzugefügt" : "neu erzeugt") > 0 &&

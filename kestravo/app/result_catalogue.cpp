@@ -21,9 +21,10 @@ constexpr int32_t listX = 100, listY = 50;
 
 // Every curve's range reaches at least from -0.01 to 0.01.
 constexpr float curveLowerBound = -0.01f, curveUpperBound = 0.01f;
-// The display factors of the deformed shape (negative: the direction
-// reversed) and of numbers.
-constexpr float deformationScale = -0.001f, numbersScale = 1.0f;
+// The display factors of the deformed shape (displacements in mm on a model
+// in m; positive: its captions keep the engine's signs, z pointing down as
+// the engine's lists and the tables have it) and of numbers.
+constexpr float deformationScale = 0.001f, numbersScale = 1.0f;
 // The rotation of the frame's vertices (mrad), named beside the deformed
 // system's displacements.
 constexpr int32_t rotationComponent = 202;
@@ -126,6 +127,8 @@ void ResultCatalogue::buildRecords() {
     c.upperBound = curveUpperBound;
     c.partCount = d.partCount;
     c.referenceCode = d.referenceCode;
+    for (const data::RatioFaces& f : data::ratioFaces())
+      if (d.code == f.ratio) c.faceCodes[0] = f.upper, c.faceCodes[1] = f.lower;
     std::string where = "curve C" + std::to_string(i + 1);
     bool composite = (d.flags & ui::CURVE_HAS_PARTS) != 0;
     if (composite != (d.firstPart != 0)) fault(where, "parts do not match the flags");
@@ -274,7 +277,8 @@ void ResultCatalogue::addRows(ViewSelectionList& list, std::string_view listId, 
     // The deformed system's unit and its parts (the frame moves in x and
     // z), then the rotation's name and unit, as the engine's lists name
     // them.
-    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u y\0-\0u z\0\xDA\0mrad\0";  // phi
+    // The caption names the direction of z once, at its part.
+    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u y\0-\0u z (nach unten)\0\xDA\0mrad\0";  // phi
   }
 }
 

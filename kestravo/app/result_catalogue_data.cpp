@@ -1063,6 +1063,10 @@ std::span<const ComponentName> componentNames() { return names; }
 std::span<const ListDefinition> lists() { return listDefinitions; }
 std::span<const SetDefinition> lineGraphicsSets() { return sets; }
 std::span<const CurveDefinition> curves() { return curveDefinitions; }
+
+// The ratio beside "As oben" and "As unten" of its family.
+constexpr RatioFaces ratioFaceDefinitions[] = {{310, 308, 309}, {326, 324, 325}, {344, 342, 343}};
+std::span<const RatioFaces> ratioFaces() { return ratioFaceDefinitions; }
 std::span<const TableDefinition> tableRecords() { return tables; }
 
 }  // namespace kestravo::catalogue_data

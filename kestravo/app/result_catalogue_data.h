@@ -65,6 +65,13 @@ std::span<const ComponentName> componentNames();
 std::span<const ListDefinition> lists();
 std::span<const SetDefinition> lineGraphicsSets();  // set n at index n - 1
 std::span<const CurveDefinition> curves();          // curve n at index n - 1
+
+// A reinforcement ratio (the steel of both faces) and the components of its
+// upper and lower face's steel, one for each design family.
+struct RatioFaces {
+  int32_t ratio, upper, lower;
+};
+std::span<const RatioFaces> ratioFaces();
 std::span<const TableDefinition> tableRecords();    // record n at index n - 1
 
 }  // namespace kestravo::catalogue_data

@@ -92,6 +92,8 @@ std::fstream* openLayerCache() {
   if (cache.stream.is_open()) closeLayerCache(&cache.stream);
   cache.stream.clear();
   cache.stream.rdbuf()->pubsetbuf(cache.buffer, sizeof cache.buffer);
+  // Made anew: what is under the name, a link too, goes first.
+  rt::remove(path.c_str());
   cache.stream.open(rt::map_path(path.c_str()), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
   return &cache.stream;
 }

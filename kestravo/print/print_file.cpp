@@ -169,7 +169,7 @@ int& PrintFileState() { return fileRun().state; }
 FILE* openPrintFileRaw(bool append, bool contents, const char* name) {
   const std::string path = filePath(name);
   if (path.empty()) return nullptr;
-  auto save = std::make_unique<rt::Save_Beside>(path.c_str(), rt::Save_Beside::Links::replace);
+  auto save = std::make_unique<rt::Save_Beside>(path.c_str());
   FILE* stream = save->stream();
   if (!stream) return nullptr;
   // A print file without its head would be taken for a sound one: the old

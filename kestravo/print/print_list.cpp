@@ -1,6 +1,7 @@
 #include "kestravo/print/print_list.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "kestravo/core/scratch.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/runtime/file_lock.h"
+#include "platform/runtime/paths.h"
 #include "platform/window/message.h"
 
 namespace kestravo {
@@ -294,15 +296,25 @@ void releasePrintListHandle() {
   run.dropDamaged = -1;
 }
 
-bool holdPrintSelection() {
+SelectionLock holdPrintSelection() {
   // Kept to the end of the run; a program that ends without ending its run
   // lets go of it with the process.
   std::unique_ptr<rt::File_Lock>& lock = selectionRun().lock;
-  if (lock && lock->held()) return true;
+  if (lock && lock->held()) return SelectionLock::held;
+  lock.reset();
   char path[261];
-  if (!printListPath(path, "PRLT.LCK")) return true;
+  if (!printListPath(path, "PRLT.LCK")) return SelectionLock::failed;
   lock = std::make_unique<rt::File_Lock>(path);
-  return !lock->in_use();
+  if (lock->held()) return SelectionLock::held;
+  if (lock->in_use()) return SelectionLock::inUse;
+  const int error = lock->error();
+  if ((error == EACCES || error == EROFS) && !rt::file_exists(path)) return SelectionLock::held;
+  return SelectionLock::failed;
+}
+
+int printSelectionLockError() {
+  const std::unique_ptr<rt::File_Lock>& lock = selectionRun().lock;
+  return lock ? lock->error() : 0;
 }
 
 bool flushPrintListFile(int handle) {

@@ -142,9 +142,16 @@ bool printListUnreadable();
 // Takes the lock of the object's print selection for the rest of the run
 // (the lock file "PRLT.LCK" under the prefix): two runs that both keep the
 // selection in memory would each write back their own and lose the other's
-// entries. False when another run holds it; a lock file that cannot be made
-// (a folder only read) holds nothing back.
-bool holdPrintSelection();
+// entries. inUse when another run holds it. A lock that cannot be taken for
+// any other reason (a lock file of another user that this run may not open,
+// something else under its name) is failed, never taken for free: the run
+// could not tell whether another one holds the selection. Only a lock file
+// that cannot be made because the folder takes no new file counts as held:
+// there the selection cannot be written back either.
+enum class SelectionLock { held, inUse, failed };
+SelectionLock holdPrintSelection();
+// The errno of the last failed lock (0 when there is none).
+int printSelectionLockError();
 // Closes PRLT (the next use opens it again), discards the print-views list
 // and sets printSelectionChanged.
 void closePrintListFile();

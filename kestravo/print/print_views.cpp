@@ -355,7 +355,7 @@ bool storeSelectionView(int handle, ui::ViewSelectionList* list, const Choice& c
     PrintListHeader& next = printListCounters();
     const uint32_t position = next.count + 1, serial = next.lastSerial + 1;
     header.serial = serial;
-    std::memcpy(header.name, choice.name, sizeof header.name);
+    std::snprintf(header.name, sizeof header.name, "%-*.*s", printNameMax, printNameMax, choice.name);
     std::snprintf(key, sizeof key, "%-8.8lu %-8.8lu", (unsigned long)position, (unsigned long)serial);
     if (QMUKeyFileNew(handle, PRLT_KEY_ELEMENT, key, &c) != 0) return false;
     next.count = position;
@@ -432,9 +432,8 @@ void saveSelectionView() {
   }
   Choice choice;
   ui::ViewSelectionList* list = listSelectionViews();
-  char padded[printNameMax + 1];
-  defaultViewName(list, padded);
-  std::snprintf(choice.name, sizeof choice.name, "%-31.31s", padded);
+  // The field holds the name as it reads; the file keeps it blank-filled.
+  defaultViewName(list, choice.name);
   if (askSelectionView(list, choice)) {
     if (!storeSelectionView(handle, list, choice)) PrintMessage(savingFailed);
   }

@@ -4,6 +4,8 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/runtime/paths.h"
+
 namespace toolkit {
 
 namespace {
@@ -22,7 +24,7 @@ int openIn(const char* path, const char* mode) {
   slotsUsed = true;
   auto free = std::find(slots.begin(), slots.end(), nullptr);
   if (free == slots.end() || !path) return -1;
-  *free = std::fopen(path, mode);
+  *free = rt::fopen(path, mode);
   if (!*free) return -1;
   return int(free - slots.begin());
 }

@@ -64,6 +64,7 @@ void FrameProps::computeRange() {
     partNames[i] = nullptr;
     partCodes[i] = -1;
   }
+  faceCodes[0] = faceCodes[1] = -1;
   overallMin = overallMax = 0;
   unitText = nullptr;
   numberThreshold = 0;
@@ -78,6 +79,8 @@ void FrameProps::computeRange() {
       if (!(curve->flags & CURVE_HAS_PARTS)) {
         partCount = 1;
         partCodes[0] = curve->code;
+        faceCodes[0] = curve->faceCodes[0];
+        faceCodes[1] = curve->faceCodes[1];
         const geometry::Interval range = group->valueRange(&status, curve->code, 0);
         partRanges[0] = {range.min, range.max};
         overallMin = range.min;

@@ -54,6 +54,9 @@ struct FrameFields {
   float overallMin = 0, overallMax = 0;  // over all parts; with parts it holds 0
   float numericFactor = 1.0f;            // the user's scale
   int32_t partCodes[maxParts] = {-1, -1};
+  // A single curve of both faces' steel: the upper and the lower face's
+  // components (the curve record's), -1 for none.
+  int32_t faceCodes[2] = {-1, -1};
   geometry::GeoGroup* group = nullptr;  // not owned
   ViewSelectionList* list = nullptr;    // not owned
   float percentLimit = 90;              // "Grenze prozentual"

@@ -165,8 +165,17 @@ struct Writer {
       if (mark && isExtremeValue(p, k)) row.second()[1 + k] |= ROW_VALUE_MARKED;
     }
     const bool numbered = p.number > 0;
-    const bool printed = printRow(file, format, numbered ? 0 : 1, numbered ? &p.number : nullptr, numbered ? 1 : 0,
-                                  row.first(), columns + 1, row.second());
+    bool printed = printRow(file, format, numbered ? 0 : 1, numbered ? &p.number : nullptr, numbered ? 1 : 0,
+                            row.first(), columns + 1, row.second());
+    if (printed && total > columns) {
+      // An envelope: the maxima in a row of their own under the minima.
+      for (int32_t k = 0; k < columns; ++k) {
+        row.first()[1 + k] = p.values[columns + k];
+        row.second()[1 + k] = uint32_t(p.statuses[columns + k]);
+        if (mark && isExtremeValue(p, columns + k)) row.second()[1 + k] |= ROW_VALUE_MARKED;
+      }
+      printed = printMaximaRow(file, format, row.first() + 1, columns, row.second() + 1);
+    }
     lastPrinted = p;
     havePrinted = true;
     callBusyFunction();

@@ -76,6 +76,10 @@ struct CurveRecord {
   std::span<const CurveRecord* const> parts;  // composite curves only
   int32_t partCount = 0;
   int32_t referenceCode = 0;  // the scale group
+  // A single curve of the steel of both faces (the reinforcement ratio): the
+  // components of the upper and the lower face's steel, whose larger one
+  // decides the face its band stands on; COMP_NONE for other curves.
+  int32_t faceCodes[2] = {COMP_NONE, COMP_NONE};
 };
 
 // The deformed shape's record.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/world.h"
@@ -90,6 +92,10 @@ bool printRow(FILE* file, TableFormat* format, int32_t n, const int32_t* ints, i
   return std::fputs(line.c_str(), file) >= 0 && std::fputc('\n', file) != EOF;
 }
 
+bool printMaximaRow(FILE* file, TableFormat* format, const float* maxima, int32_t columns, const uint32_t* statuses) {
+  return printRow(file, format, envelopeMaximaRow, nullptr, 0, maxima, columns, statuses);
+}
+
 // ---- cells ----
 
 bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima) {
@@ -141,16 +147,59 @@ void fillObjectNameCell(TableFormat* format, Geometric* group) {
     format->clearCell(uint32_t(section), cell);
 }
 
+std::string wrapCellText(const std::string& text, size_t width) {
+  width = std::max<size_t>(width, 2);
+  std::string out;
+  size_t start = 0;
+  bool blankAdded = false;  // the line begins with a blank put in front of a cut word
+  for (;;) {
+    const size_t room = width - (blankAdded ? 1 : 0);
+    if (text.size() - start <= room) break;
+    // The last blank that leaves a line of at most the room, past the line's
+    // own leading blank; without one the word is cut.
+    const size_t blank = text.rfind(' ', start + room);
+    if (blank == std::string::npos || blank <= start) {
+      out.append(text, start, room);
+      out += "\n ";
+      start += room;
+      blankAdded = true;
+    } else {
+      // The next line begins with the blank it is broken at, as every
+      // active cell line begins with one.
+      out.append(text, start, blank - start);
+      out += '\n';
+      start = blank;
+      blankAdded = false;
+    }
+  }
+  out.append(text, start, std::string::npos);
+  return out;
+}
+
+const char* resultSetTitleAfter(const char* composed, const char* title) {
+  if (!title) return "";
+  const char* colon = std::strstr(title, ": ");
+  if (!composed || !colon || colon == title || !colon[2]) return title;
+  const std::string_view first(title, size_t(colon - title));
+  return std::string_view(composed).find(first) != std::string_view::npos ? colon + 2 : title;
+}
+
 void fillLayerNameCell(TableFormat* format) {
   int32_t section = 2, cell = 0;
   if (!TableFormat::cellRef(format, 1, section, cell)) return;
   const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   char composed[201] = "";
   if (!(format->optionFlags & FORMAT_NO_RESULT_SET_NAME) && set && set->composeName(composed, sizeof composed) > 0 &&
-      *composed)
-    format->formatCell(uint32_t(section), cell, composed, set->title());
-  else
+      *composed) {
+    const char* title = resultSetTitleAfter(composed, set->title());
+    format->formatCell(uint32_t(section), cell, composed, title);
+    // A name longer than a line of the page goes on in further lines.
+    if (const char* text = format->headCells[section][size_t(cell)].text;
+        text && *text == ' ' && std::strlen(text) > resultSetLineWidth)
+      format->setCell(uint32_t(section), cell, wrapCellText(text, resultSetLineWidth).c_str());
+  } else {
     format->clearCell(uint32_t(section), cell);
+  }
 }
 
 void fillLimitsCell(TableFormat* format, float limitPercent, float limitAbsolute) {
@@ -304,7 +353,8 @@ bool writeNodeTable(FILE* file, TableFormat* format, const ComponentIdList& comp
       row.first()[1] = p.y;
       row.second()[0] = row.second()[1] = ROW_VALUE_VALID;
       const int32_t number = node->number();
-      if (!printRow(v.file, v.format, 0, &number, 1, row.first(), v.columns + 2, row.second())) {
+      if (!printRow(v.file, v.format, 0, &number, 1, row.first(), v.columns + 2, row.second()) ||
+          (v.total > v.columns && !printMaximaRow(v.file, v.format, values + v.columns, v.columns, statuses + v.columns))) {
         v.ok = false;
         return false;
       }
@@ -384,7 +434,7 @@ bool writeGridTable(FILE* file, TableFormat* format, const ComponentIdList& comp
       float* values = row.first() + 2;
       uint32_t* statuses = row.second() + 2;
       bool anyValid = false;
-      for (int32_t k = 0; k < columns; ++k) {
+      for (int32_t k = 0; k < total; ++k) {
         int32_t status = geometry::geoNoValue;
         values[k] = point->valueAt(&status, components.codes[k], 0);
         statuses[k] = uint32_t(status);
@@ -398,7 +448,8 @@ bool writeGridTable(FILE* file, TableFormat* format, const ComponentIdList& comp
       row.first()[1] = p.y;
       row.second()[0] = row.second()[1] = ROW_VALUE_VALID;
       const int32_t ij[2] = {i - grid.firstX + 1, j - grid.firstY + 1};
-      if (!printRow(file, format, 0, ij, 2, row.first(), columns + 2, row.second())) {
+      if (!printRow(file, format, 0, ij, 2, row.first(), columns + 2, row.second()) ||
+          (total > columns && !printMaximaRow(file, format, values + columns, columns, statuses + columns))) {
         ok = false;
         break;
       }
@@ -502,8 +553,12 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
           widenAccumulator(v.acc, v.columns, v.total, row.first(), row.second());
           const int32_t number = member->number();
           const bool numbered = !(v.options & PART_TABLE_NO_NUMBER);
-          if (!printRow(v.file, v.format, 0, numbered ? &number : nullptr, numbered ? 1 : 0, row.first(), v.columns,
-                        row.second())) {
+          // An envelope's row without number has a row format of its own.
+          const int32_t minima = !numbered && v.total > v.columns ? 1 : 0;
+          if (!printRow(v.file, v.format, minima, numbered ? &number : nullptr, numbered ? 1 : 0, row.first(),
+                        v.columns, row.second()) ||
+              (v.total > v.columns &&
+               !printMaximaRow(v.file, v.format, row.first() + v.columns, v.columns, row.second() + v.columns))) {
             v.ok = false;
             return false;
           }

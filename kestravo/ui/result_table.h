@@ -164,6 +164,13 @@ struct PartFilter {
 // the row format does not take these columns or a write fails.
 bool printRow(FILE* file, TableFormat* format, int32_t n, const int32_t* ints, int32_t intCount, const float* floats,
               int32_t floatCount, const uint32_t* statuses);
+// An envelope (a table of paired components: the minima, then the maxima)
+// prints each object in two rows: its minima with row format 0 (numbered) or
+// 1, then its maxima with this row format, which has no integer columns and
+// no places.
+constexpr int32_t envelopeMaximaRow = 2;
+// The maxima row of an envelope: the values and statuses of the second half.
+bool printMaximaRow(FILE* file, TableFormat* format, const float* maxima, int32_t columns, const uint32_t* statuses);
 // The filler of a missing value in a conversion of the width (0: none).
 std::string missingValueFiller(int width, uint32_t status);
 // Closing section 1: cell 0 with the n minima, cell 1 with the n maxima;
@@ -178,8 +185,20 @@ bool formatExtremesWithBox(TableFormat* format, int32_t n, const geometry::Box2D
 void fillObjectNameCell(TableFormat* format, geometry::Geometric* group);
 // Reference slot 1 (default heading section 2, cell 0): the current result
 // set's composed name and title, unless FORMAT_NO_RESULT_SET_NAME; else
-// cleared.
+// cleared. A title whose first part (up to ": ") the composed name holds
+// already keeps what follows; a text longer than resultSetLineWidth is
+// broken into lines at blanks.
 void fillLayerNameCell(TableFormat* format);
+// The title of a result set as it stands after its composed name: without
+// its first part (up to ": ") when the name holds that already (the check
+// that names the kind of the set and again the set).
+const char* resultSetTitleAfter(const char* composed, const char* title);
+// The characters of a result-set line: the page's 85 less a margin.
+constexpr size_t resultSetLineWidth = 80;
+// A cell's text broken at blanks into lines of at most `width` characters
+// joined by newlines, each further line beginning with a blank (the one it
+// was broken at); a word longer than the width is cut.
+std::string wrapCellText(const std::string& text, size_t width);
 // Reference slot 2 (default heading section 2, cell 1): the print limits
 // when either is above 0, else cleared.
 void fillLimitsCell(TableFormat* format, float limitPercent, float limitAbsolute);

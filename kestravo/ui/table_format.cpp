@@ -1,6 +1,7 @@
 #include "kestravo/ui/table_format.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -127,7 +128,14 @@ void appendConversion(std::string& out, const Conversion& c, const TableFormatAr
   if (c.kind == 's') {
     appendPrinted(out, (head + 's').c_str(), a.text ? a.text : "");
   } else if (c.kind == 'f') {
-    appendPrinted(out, (head + c.conversion).c_str(), a.real);
+    // A value that rounds to zero prints as zero, without a sign.
+    std::string printed;
+    appendPrinted(printed, (head + c.conversion).c_str(), a.real);
+    if (std::signbit(a.real) && std::isfinite(a.real) && printed.find_first_of("123456789") == std::string::npos) {
+      printed.clear();
+      appendPrinted(printed, (head + c.conversion).c_str(), 0.0);
+    }
+    out += printed;
   } else if (c.conversion == 'c') {
     appendPrinted(out, (head + 'c').c_str(), static_cast<int>(a.integer));
   } else if (c.length.empty() || c.length == "h" || c.length == "hh") {

@@ -43,6 +43,7 @@ struct Collection {
   Curve b{-1, 1, diagramMissingB, diagramDroppedB};
   Curve a{-1, 1, diagramMissingA, diagramDroppedA};
   bool curveA = false;
+  int32_t faces[2] = {-1, -1};  // a single curve of both faces' steel: their components
   bool maxMode = false;
   Vector2D offset{0, 0};
   bool failed = false;
@@ -90,6 +91,14 @@ void addPoint(Collection& c, const SceneVertex* v, float t, float sortKey) {
   p->pointA = p->pointB = p->base;
   if (c.withValues) {
     p->valueB = curveValue(v, c.b, c.maxMode, &p->status);
+    if (!c.curveA && c.faces[0] >= 0 && c.faces[1] >= 0 && v->object) {
+      // The steel of both faces stands on the face that holds more of it:
+      // the upper one lies opposite the direction.
+      int32_t upperStatus = 0, lowerStatus = 0;
+      const float upper = v->object->valueAt(&upperStatus, c.faces[0], 0);
+      const float lower = v->object->valueAt(&lowerStatus, c.faces[1], 0);
+      if ((upperStatus & 1) && upper > ((lowerStatus & 1) ? lower : 0.0f)) p->valueB = -p->valueB;
+    }
     p->pointB = p->base + p->valueB * c.offset;
     p->valueA = p->valueB;
     p->pointA = p->pointB;
@@ -164,16 +173,21 @@ int32_t collectDiagramPoints(ViewScene* scene, const ui::FrameProps* props, Scen
   if (otherSide) c.a.sign = c.b.sign = -1;
   c.b.code = props->partCount > 0 ? props->partCodes[0] : -1;
   c.curveA = props->partCount >= 2 && props->partCodes[1] != -1;
+  if (!c.curveA) {
+    c.faces[0] = props->faceCodes[0];
+    c.faces[1] = props->faceCodes[1];
+  }
   if (c.curveA) c.a.code = props->partCodes[1];
   c.maxMode = props->flags & ui::FRAME_MARKED;
-  // Two curves in max mode stand on opposite sides of the axis.
+  // Two curves in max mode are the two faces of the member and stand on
+  // opposite sides of the axis, each on its own face: the first (the upper
+  // face, "oben", which the engine puts against the member's transverse
+  // direction) opposite the direction, the second (the lower face) along
+  // it, as a single curve of the lower face's steel stands. The other-side
+  // option mirrors both.
   if (c.curveA && c.maxMode) {
-    if (!otherSide) {
-      c.b.sign = -1;
-      c.offset = -1.0f * c.offset;
-    } else {
-      c.a.sign = 1;
-    }
+    c.b.sign = otherSide ? 1 : -1;
+    c.a.sign = -c.b.sign;
   }
   run().twoCurves = c.curveA;
   return collect(c, beam);

@@ -17,6 +17,7 @@
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/plane_props.h"
+#include "kestravo/ui/result_table.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/vertex_grid_props.h"
@@ -136,7 +137,7 @@ std::string titleLine() {
   if (!set) return {};
   char name[200];
   if (set->composeName(name, sizeof name) <= 0 || !name[0]) return {};
-  return format(" %s: %s", name, text(set->title()));
+  return format(" %s: %s", name, ui::resultSetTitleAfter(name, set->title()));
 }
 
 // ---- legend ----

@@ -7,9 +7,10 @@
 
 namespace view {
 
-bool LabelPlacer::free(const LabelBox& box) const {
+bool LabelPlacer::free(const LabelBox& box, float gap) const {
+  const LabelBox kept = box.grown(gap);
   for (const Placed& p : placed_)
-    if (p.box.overlaps(box)) return false;
+    if (p.box.overlaps(kept)) return false;
   return true;
 }
 
@@ -20,15 +21,16 @@ std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view
   // label.
   for (const Placed& p : placed_)
     if (p.text == text && std::fabs(p.ax - ax) <= h / 2 && std::fabs(p.ay - ay) <= h / 2) return std::nullopt;
+  const float gap = gapPerHeight * h, down = h + gap, aside = w + gap;
   LabelBox chosen = box;
-  if (!free(box)) {
+  if (!free(box, gap)) {
     bool found = false;
     // Nearest first: a step up or down, then sideways, then further.
     for (int k = 1; k <= maxSteps && !found; ++k) {
-      const LabelBox tries[4] = {box.shifted(0, -k * h), box.shifted(0, k * h), box.shifted(k * w, 0),
-                                 box.shifted(-k * w, 0)};
+      const LabelBox tries[4] = {box.shifted(0, -k * down), box.shifted(0, k * down), box.shifted(k * aside, 0),
+                                 box.shifted(-k * aside, 0)};
       for (const LabelBox& t : tries)
-        if (t.inside(bounds) && free(t)) {
+        if (t.inside(bounds) && free(t, gap)) {
           chosen = t;
           found = true;
           break;

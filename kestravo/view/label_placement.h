@@ -1,9 +1,9 @@
 // The value labels of one picture placed so that none covers another: the
 // limit-line diagrams of neighbouring beams put their end and extreme values
 // at the same corner, where they would hide each other. Each label is given
-// as its box at its anchor; a box that would cover one already placed moves
-// away from it in steps of its own height (then of its width) to the first
-// free place, and a label whose text already stands at the same anchor (the
+// as its box at its anchor; a box that would cover or touch one already
+// placed moves away from it in steps of its own height (then of its width)
+// and a gap to the first free place, and a label whose text already stands at the same anchor (the
 // common end value of two beams) is not drawn twice.
 //
 // Boxes are in the units of the output (pixels on the screen, plot units in
@@ -23,14 +23,18 @@ struct LabelBox {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x0 <= x1, y0 <= y1
 
   bool overlaps(const LabelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  LabelBox grown(float g) const { return {x0 - g, y0 - g, x1 + g, y1 + g}; }
   bool inside(const LabelBox& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
   LabelBox shifted(float dx, float dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
 };
 
 class LabelPlacer {
  public:
-  // The farthest a label moves: this many steps of its height either way.
+  // The farthest a label moves: this many steps either way.
   static constexpr int maxSteps = 6;
+  // The room a label keeps free around it, in parts of its height: labels
+  // never touch. A step is the label's height (or width) and this room.
+  static constexpr float gapPerHeight = 0.25f;
 
   void clear() { placed_.clear(); }
   // A box that labels placed later keep clear of (a member number).
@@ -44,7 +48,7 @@ class LabelPlacer {
   size_t count() const { return placed_.size(); }
 
  private:
-  bool free(const LabelBox& box) const;
+  bool free(const LabelBox& box, float gap) const;
   struct Placed {
     LabelBox box;
     std::string text;

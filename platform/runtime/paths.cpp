@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/runtime/save_beside.h"
+#include "platform/runtime/shared_files.h"
 
 namespace rt {
 namespace {
@@ -97,6 +98,7 @@ std::string map_path(std::string_view name) {
 
 FILE* fopen(const char* name, const char* mode) {
   if (!name || !mode) return nullptr;
+  if (std::strpbrk(mode, "wa+")) return fopen_write_no_link(name, mode);
   return std::fopen(map_path(name).c_str(), mode);
 }
 

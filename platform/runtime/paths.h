@@ -22,7 +22,7 @@ namespace rt {
 
 std::string map_path(std::string_view name);
 
-// Streams and file operations on mapped names.
+// Streams and file operations on mapped names (a writing fopen never follows a final link, see shared_files.h).
 FILE* fopen(const char* name, const char* mode);
 int remove(const char* name);
 int rename(const char* from, const char* to);

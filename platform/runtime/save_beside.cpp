@@ -53,33 +53,14 @@ void remove_leftovers(const std::string& dir, const std::string& base) {
     if (is_leftover_of(name, base)) remove_if_abandoned(join(dir.empty() ? "." : dir, name));
 }
 
-// The file a name stands for: a symbolic link is followed to its last
-// target (also when that does not exist yet), so that a save replaces the
-// file the link points at and the link stays. A chain too long for the
-// system is left as it is.
-std::string follow_links(const std::string& name) {
-  std::string path = name;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::string to(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-    const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
-    if (n <= 0 || static_cast<size_t>(n) >= to.size()) return name;
-    to.resize(static_cast<size_t>(n));
-    const std::string dir = dir_of(path);
-    path = to[0] == '/' || dir.empty() ? to : join(dir, to);
-  }
-  return name;
-}
-
 // Gives the new file the owner, group and permission bits of the file it
 // replaces as far as the saver may: the owner only for a privileged saver,
 // the group when the saver belongs to it. Where the group cannot be kept,
 // the group's bits are dropped, so that no other group gains access. A new
 // file, and one that replaces a link, gets 0666 less the umask.
-bool take_attributes(int fd, const std::string& target, bool follow) {
+bool take_attributes(int fd, const std::string& target) {
   struct stat st;
-  if ((follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) != 0 || S_ISLNK(st.st_mode)) {
+  if (::lstat(target.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return ::fchmod(fd, 0666 & ~mask) == 0;
@@ -139,9 +120,9 @@ bool sync_dir(const std::string& dir) {
 
 }  // namespace
 
-Save_Beside::Save_Beside(const char* target, Links links) : follow_(links == Links::follow) {
+Save_Beside::Save_Beside(const char* target) {
   if (!target || !*target) return;
-  target_ = follow_ ? follow_links(map_path(target)) : map_path(target);
+  target_ = map_path(target);
   const std::string dir = dir_of(target_), base = base_of(target_);
   remove_leftovers(dir, base);
   beside_ = make_temp_file(dir, base + ".", kBesideSuffix);
@@ -166,7 +147,7 @@ bool Save_Beside::commit() {
   }
   bool ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
   const int fd = ::fileno(fp_);
-  if (ok) ok = take_attributes(fd, target_, follow_);
+  if (ok) ok = take_attributes(fd, target_);
   if (ok) ok = ::fsync(fd) == 0;
   if (std::fclose(fp_) != 0) ok = false;
   fp_ = nullptr;

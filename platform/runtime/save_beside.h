@@ -7,11 +7,9 @@
 // the file it replaces (a new file the bits that the process's umask gives),
 // so a save never narrows who may read the data; a group the saver may not
 // give drops the group's bits instead of handing them to another group. A
-// target that is a symbolic link is saved at the file the link points to:
-// the link stays a link. Files a program makes for itself in a folder others
-// may reach (lists, reports, inputs of a run) are saved with Links::replace
-// instead: a link under the name is replaced by the new file, and the file
-// it points at is never written.
+// symbolic link under the target's name is replaced by the new file, and the
+// file it points at is never written: a link planted in a folder others may
+// reach cannot make a program overwrite a file of its choosing.
 // A program that ends by exit() while a save is in progress leaves no new
 // file: it is removed on the way out. Leftovers of earlier saves of the same
 // target that were interrupted otherwise (a kill) before their rename are
@@ -27,9 +25,8 @@ namespace rt {
 
 class Save_Beside {
  public:
-  enum class Links { follow, replace };
   // target: a name as the programs form it (mapped, see paths.h).
-  explicit Save_Beside(const char* target, Links links = Links::follow);
+  explicit Save_Beside(const char* target);
   ~Save_Beside();  // an uncommitted new file is removed
   Save_Beside(const Save_Beside&) = delete;
   Save_Beside& operator=(const Save_Beside&) = delete;
@@ -51,7 +48,6 @@ class Save_Beside {
   std::string target_;
   std::string beside_;
   FILE* fp_ = nullptr;
-  bool follow_ = true;
 };
 
 // Removes the new files that interrupted saves of an object's files left:

@@ -1,9 +1,12 @@
 #include "platform/runtime/shared_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/runtime/paths.h"
 
@@ -28,7 +31,15 @@ FILE* fopen_write_no_link(const char* name, const char* mode) {
     case 'r': if (!update) return nullptr; break;  // a read mode writes nothing
     default: return nullptr;
   }
-  const int fd = ::open(map_path(name).c_str(), flags, 0666);
+  const std::string path = map_path(name);
+  int fd = ::open(path.c_str(), flags, 0666);
+  // A file written anew replaces a link under its name; one appended to or
+  // updated keeps refusing it. The new file is made exclusively, so a link
+  // planted again meanwhile is refused too.
+  struct stat st;
+  if (fd < 0 && errno == ELOOP && mode[0] == 'w' && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+      ::unlink(path.c_str()) == 0)
+    fd = ::open(path.c_str(), flags | O_EXCL, 0666);
   if (fd < 0) return nullptr;
   FILE* file = ::fdopen(fd, mode);
   if (!file) ::close(fd);

@@ -12,9 +12,11 @@ namespace rt {
 FILE* fopen_read_no_link(const char* name);
 
 // Opens the mapped name for writing with the fopen mode ("w", "a", "wb",
-// "r+b", ...) without following a symbolic link as its last component: a
-// link planted under the name is refused (null, errno ELOOP), so a write
-// never reaches the file it points at. A new file gets 0666 less the umask.
+// "r+b", ...) without following a symbolic link as its last component, so a
+// write never reaches the file a link points at: the modes that write a file
+// anew ("w...") replace a link under the name by the new file, the others
+// refuse it (null, errno ELOOP). A new file gets 0666 less the umask.
+// rt::fopen opens every writing mode this way.
 FILE* fopen_write_no_link(const char* name, const char* mode);
 
 }  // namespace rt

@@ -112,8 +112,11 @@ FontInfo font_info(int font, bool fixed) {
 // characters (a word longer than that is cut); one pass over the line. The
 // blanks of " - " (a legend's symbol and its meaning) do not break, and a
 // wide gap (two blanks or more, between the entries of a legend line) in
-// the latter half of a line is taken before a single blank after it.
+// the latter half of a line is taken before a single blank after it; in a
+// legend line (one with " - ") any wide gap is, so that an entry breaks
+// only when it is longer than a line.
 std::vector<std::string> wrap(const std::string& s, size_t max_chars) {
+  const bool legend = s.find(" - ") != std::string::npos;
   std::vector<std::string> out;
   size_t start = 0, count = 0, blank = std::string::npos, count_at_blank = 0;
   size_t gap = std::string::npos, count_at_gap = 0;
@@ -131,7 +134,7 @@ std::vector<std::string> wrap(const std::string& s, size_t max_chars) {
       continue;
     }
     if (count == max_chars) {
-      if (gap != std::string::npos && count_at_gap * 2 >= max_chars) blank = gap, count_at_blank = count_at_gap;
+      if (gap != std::string::npos && (legend || count_at_gap * 2 >= max_chars)) blank = gap, count_at_blank = count_at_gap;
       if (blank != std::string::npos) {
         out.push_back(s.substr(start, blank - start));
         start = blank + 1;
@@ -286,15 +289,17 @@ class Placer {
   // whole picture. Directives between them are passed over; a page break
   // ends the look ahead.
   bool is_heading(const Block& b) const { return b.kind == BlockKind::Paragraph && (b.font == 4 || b.font == 5); }
+  // The lines a paragraph takes once broken to the text width.
+  size_t paragraph_lines(const Block& b) const {
+    const size_t max_chars = static_cast<size_t>(std::max(10.0, width() / font_info(b.font, false).char_cm));
+    size_t n = 0;
+    for (const auto& line : b.lines) n += wrap(line, max_chars).size();
+    return n;
+  }
   double block_height(const Block& b) const {
     switch (b.kind) {
-      case BlockKind::Paragraph: {
-        const FontInfo f = font_info(b.font, false);
-        const size_t max_chars = static_cast<size_t>(std::max(10.0, width() / f.char_cm));
-        size_t n = 0;
-        for (const auto& line : b.lines) n += wrap(line, max_chars).size();
-        return b.space_before_cm + static_cast<double>(n) * f.height_cm;
-      }
+      case BlockKind::Paragraph:
+        return b.space_before_cm + static_cast<double>(paragraph_lines(b)) * font_info(b.font, false).height_cm;
       case BlockKind::Graphic: {
         const Graphic& g = b.graphic;
         const double w = std::min(g.width_cm, width());
@@ -324,8 +329,10 @@ class Placer {
         }
         case BlockKind::NewPage: return 0;
         case BlockKind::Paragraph:
-          if (is_heading(b)) return need(block_height(b) + first_unit(k + 1, depth + 1));
-          return need(b.space_before_cm + (b.lines.empty() ? 0 : font_info(b.font, false).height_cm));
+          if (is_heading(b) || leads_table(k, depth)) return need(block_height(b) + first_unit(k + 1, depth + 1));
+          // Its first two lines (a paragraph of one line: that line).
+          return need(b.space_before_cm +
+                      static_cast<double>(std::min<size_t>(2, paragraph_lines(b))) * font_info(b.font, false).height_cm);
         case BlockKind::Graphic: return need(block_height(b));
         case BlockKind::Table: {
           // Its titles and head and the first row.
@@ -343,10 +350,33 @@ class Placer {
     }
     return reserve;
   }
+  // The next block that is not a directive; -1 at the end or at a page break.
+  int next_block(int index) const {
+    for (int k = index + 1; k < static_cast<int>(doc_.blocks.size()); ++k) {
+      const Block& b = doc_.blocks[k];
+      if (b.kind == BlockKind::NewPage) return -1;
+      if (b.kind != BlockKind::Directive) return k;
+      if (b.directive.kind == OliDirective::YPosition && b.directive.i0 == 4) return -1;
+    }
+    return -1;
+  }
+  // A short paragraph (one or two lines) that leads into a table, alone or
+  // through further such paragraphs: "Stab 3 (L = 1.001 m)" over the
+  // table of the bar, "Kombinationen: ..." over that.
+  bool leads_table(int index, int depth) const {
+    const Block& b = doc_.blocks[index];
+    if (b.kind != BlockKind::Paragraph || is_heading(b) || depth >= 8) return false;
+    const size_t lines = paragraph_lines(b);
+    if (lines == 0 || lines > 2) return false;
+    const int next = next_block(index);
+    if (next < 0) return false;
+    const Block& n = doc_.blocks[next];
+    return n.kind == BlockKind::Table || leads_table(next, depth + 1);
+  }
   void keep_with_next(int index) {
     const Block& b = doc_.blocks[index];
     double h = 0;
-    if (is_heading(b)) {
+    if (is_heading(b) || leads_table(index, 0)) {
       h = block_height(b) - b.space_before_cm + first_unit(index + 1, 0);
     } else if (b.kind == BlockKind::Table) {
       h = first_unit(index, 0);

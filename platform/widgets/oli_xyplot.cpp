@@ -33,13 +33,6 @@ std::string number(double v) {
   return buf;
 }
 
-// The unit of a name: its first "[...]" part, brackets included ("" for none).
-std::string unit_of(const std::string& name) {
-  const size_t open = name.find('[');
-  const size_t close = open == std::string::npos ? open : name.find(']', open);
-  return close == std::string::npos ? std::string() : name.substr(open, close - open + 1);
-}
-
 bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxValue; }
 
 // A curve's row above the frame: its name and the lines after it (minimum
@@ -121,7 +114,8 @@ class DiagramWriter {
     rec(1, {left, yt, left, yb});
 
     // The value axis: the round steps, or only the zero line's "0" when
-    // every curve is zero; the common unit of the curves above it.
+    // every curve is zero. Its unit stands once, in the curves' names
+    // above the frame.
     text_height(kLabelCm);
     const bool all_zero = zero_everywhere(d);
     std::vector<double> steps = all_zero ? std::vector<double>{0.0}
@@ -131,8 +125,6 @@ class DiagramWriter {
       rec(1, {left - kTickCm, Y(v), left, Y(v)});
       text(left - kTickCm - 0.05, Y(v), kRight | kMiddle, number(v));
     }
-    const std::string unit = common_unit(rows);
-    if (!unit.empty()) text(left - kTickCm - 0.05, page_y(frame_top - 0.1 - kXYNameRowCm / 2), kRight | kMiddle, unit);
 
     // The position axis below the frame, its unit in the row under it.
     for (double x : grft::axis_steps(xa, xb, static_cast<int>((right - left) * 100), 150)) {
@@ -201,17 +193,6 @@ class DiagramWriter {
         if (usable(v) && std::fabs(v) > 1e-12) return false;
     }
     return true;
-  }
-
-  // The unit all named curves share; "" when they differ or none has one.
-  static std::string common_unit(const Rows& rows) {
-    std::string unit;
-    for (const auto& n : rows.names) {
-      const std::string u = unit_of(n);
-      if (u.empty() || (!unit.empty() && u != unit)) return "";
-      unit = u;
-    }
-    return unit;
   }
 
   Graphic& g_;

@@ -214,7 +214,7 @@ bool write_bmp(const std::string& path, const Picture& pic) {
   std::string dir = rt::dir_of(target);
   std::string temp = rt::make_temp_file(dir.empty() ? "." : dir, ".bmp-", ".tmp");
   if (temp.empty()) return false;
-  FILE* f = std::fopen(temp.c_str(), "wb");
+  FILE* f = rt::fopen(temp.c_str(), "wb");
   bool ok = f && std::fwrite(d.data(), 1, d.size(), f) == d.size();
   if (f && std::fclose(f) != 0) ok = false;
   if (ok) ::chmod(temp.c_str(), 0644);  // pictures are for everyone to read

@@ -139,6 +139,10 @@ void push_event(const Event& event) {
   if (E.queue.size() >= kMaxQueue) E.queue.pop_front();
   E.queue.push_back(event);
 }
+void push_event_back(const Event& event) {
+  if (E.queue.size() >= kMaxQueue) E.queue.pop_back();
+  E.queue.push_front(event);
+}
 void push_click(int x, int y, int button) {
   push_event({EventType::MouseMove, x, y, button, 0, 0});
   push_event({EventType::MouseDown, x, y, button, 0, 0});

@@ -101,6 +101,9 @@ enum class WaitResult { Event, Step, Timeout };
 WaitResult wait_event(Event& out, const char* call, const std::vector<std::string>& verbs, int timeout_ms);
 // Takes an event into the mouse variables and the key buffer.
 void apply_event(const Event& event);
+// Puts an event taken too early back at the head of the queue: the next
+// wait takes it first.
+void push_event_back(const Event& event);
 // A new screen mode lets the mouse go over the whole screen again: the mouse
 // area and its stack from an earlier mode are dropped.
 void reset_mouse_area();

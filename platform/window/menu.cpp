@@ -137,7 +137,15 @@ void draw_menu(const MENUE_t* m, const Box& b, int hot) {
 }
 
 // Runs one level; 1 chosen (*out set), 0 cancelled.
-int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
+// What popup answers when a press on one of the menus it opened from ends
+// it: that menu takes the press.
+constexpr int kHandedBack = -2;
+
+bool in_box(const Box& b, int x, int y) { return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1; }
+
+// Runs the menu m at (x, y) over the menus it opened from (outer); 1 chosen,
+// 0 cancelled, kHandedBack when a press on an outer menu ended it.
+int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, std::vector<Box> outer = {}) {
   if (depth > kMaxDepth || count_of(m) == 0) return 0;
   int row;
   Box b = layout(m, x, y, &row);
@@ -158,14 +166,18 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
     MEN_TEXT_t* e = &m->entries[k];
     if (!e->active) return;
     if (e->subMenu) {
-      int r = popup(top, e->subMenu, b.x1 - 4, b.y0 + kFrame + k * row, depth + 1, out);
-      result = r;  // chosen below, or cancelled altogether
+      std::vector<Box> inner = outer;
+      inner.push_back(b);
+      int r = popup(top, e->subMenu, b.x1 - 4, b.y0 + kFrame + k * row, depth + 1, out, inner);
+      // Chosen below or cancelled altogether; a press on this menu or one
+      // before it waits in the queue, and this menu's loop takes it.
+      if (r != kHandedBack) result = r;
       return;
     }
     *out = e;
     result = 1;
   };
-  while (result < 0) {
+  while (result == -1) {  // -1: still open
     Event ev;
     WaitResult r = wait_event(ev, "Menue_Manager", {"menu"}, -1);
     if (r == WaitResult::Timeout) continue;
@@ -195,10 +207,19 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
       case EventType::MouseDown:
       case EventType::DoubleClick: {
         int k = row_at(ev.x, ev.y);
-        if (k < 0 && (ev.y < b.y0 || ev.y > b.y1 || ev.x < b.x0 || ev.x > b.x1))
+        const bool on_outer =
+            std::any_of(outer.begin(), outer.end(), [&](const Box& o) { return in_box(o, ev.x, ev.y); });
+        if (k < 0 && !in_box(b, ev.x, ev.y) && on_outer) {
+          // Another entry of a menu this one opened from: this one closes
+          // and that menu opens what was pressed.
+          push_event_back(ev);
+          result = kHandedBack;
+        } else if (k < 0 && !in_box(b, ev.x, ev.y)) {
           result = 0;
-        else if (k >= 0)
+        } else if (k >= 0) {
+          if (k != hot) draw_menu(m, b, hot = k);  // the row pressed shows whose submenu opens
           choose(k);
+        }
         break;
       }
       case EventType::MouseUp: {

@@ -149,16 +149,21 @@ void pop_sheet(MoveWin& w) {
 
 bool in_frame(const MoveWin& w, int x, int y) { return x >= w.x0 && x <= w.x1 && y >= w.y0 && y <= w.y1; }
 
-void dispatch(MoveWin& w) {
-  Sheet* s = w.sheet.get();
-  if (!s) return;
-  while (!s->pending.empty()) {
-    int id = s->pending.front();
-    s->pending.pop_front();
-    trace("movewin", std::to_string(w.handle) + " report " + std::to_string(id));
-    if (w.handler) w.handler(id);
-    s = w.sheet.get();
-    if (!s) return;
+// Runs the handler for each report with the window's sheet current, as its
+// changes expect (a handler that opens a sheet takes it back first and makes
+// it current again afterwards), and takes the sheet back off the stack once
+// the handler returns, however it left it: otherwise the window's sheet
+// would stay the current sheet of the program's loop and take every press.
+// The handler may remove the window, so it is looked up again each time.
+void dispatch(int handle) {
+  for (MoveWin* w = win(handle); w && w->sheet && !w->sheet->pending.empty(); w = win(handle)) {
+    const int id = w->sheet->pending.front();
+    w->sheet->pending.pop_front();
+    trace("movewin", std::to_string(handle) + " report " + std::to_string(id));
+    MOVE_WIN_EVENT_FCT handler = w->handler;
+    push_sheet(*w);
+    if (handler) handler(id);
+    if (MoveWin* after = win(handle)) pop_sheet(*after);
   }
 }
 
@@ -210,7 +215,7 @@ void register_verb_once() {
       bool ok = sheet_run_step(inner);
       pop_sheet(*w);
       if (!ok) fail("no such control");
-      dispatch(*w);
+      dispatch(w->handle);
     } else {
       fail("movewin H open|close|button C|set C VALUE");
     }
@@ -433,7 +438,7 @@ int Check_Move_Wins() {
     push_sheet(w);
     sheet_take_press(*current_sheet(), x, y);
     pop_sheet(w);
-    dispatch(w);
+    dispatch(w.handle);
     return 1;
   }
   return 0;

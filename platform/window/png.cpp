@@ -52,7 +52,7 @@ bool write_png(const std::string& path, int width, int height, const std::vector
   std::string dir = rt::dir_of(target);
   std::string temp = rt::make_temp_file(dir.empty() ? "." : dir, ".png-", ".tmp");
   if (temp.empty()) return false;
-  FILE* f = std::fopen(temp.c_str(), "wb");
+  FILE* f = rt::fopen(temp.c_str(), "wb");
   bool ok = f && write_file(f, width, height, rgb);
   if (f && std::fclose(f) != 0) ok = false;
   if (ok) ::chmod(temp.c_str(), 0644);  // pictures are for people to look at

@@ -281,12 +281,14 @@ void Reset_Button_State(int control);
 void Move_Mouse_Cursor_to_Button_of_PS(int control, int dx, int dy);
 
 // In-place editors for fields the program draws itself: a field at (x, y)
-// (top left), edited with keys until Enter/Tab/Esc or a click elsewhere.
-// The variable is written when the edit ends with Enter or Tab. Result:
-// nonzero when the user left towards the next field (Tab), else 0.
-// The key that ended the last short edit (13 Enter, 9 Tab, 27 Esc, 328 Up,
-// 336 Down; Up and Down end it as Enter does); 0 after a click or a script
-// answer. Callers may clear it.
+// (top left), edited with keys until Enter/Tab/Shift+Tab/Esc or a click
+// elsewhere. The variable is written unless the edit ends with Esc. A click
+// elsewhere stays pending for the program's next wait, so that it reaches
+// what it hit. Result: 1 when the user left towards the next field (Tab),
+// 2 towards the previous one (Shift+Tab), else 0.
+// The key that ended the last short edit (13 Enter, 9 Tab, 271 Shift+Tab,
+// 27 Esc, 328 Up, 336 Down; Up and Down end it as Enter does); 0 after a
+// click or a script answer. Callers may clear it.
 extern int LAST_SHEET_EDIT_KEY;
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int flags);

@@ -14,6 +14,7 @@
 #include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 #include "platform/window/short_edit.h"
@@ -84,11 +85,28 @@ void place_caret(Sheet& s, int x) {
   pxFlsh();
 }
 
+namespace {
+// What the status strip says when a field refuses a key because it is full.
+std::string full_field_text(int limit) {
+  return "Das Feld fasst höchstens " + std::to_string(limit) + " Zeichen.";
+}
+}  // namespace
+
+int field_limit(const Sheet& s) {
+  const Control* c = s.focus.control;
+  if (!c) return 0;
+  if (c->kind == CtlKind::Text) return std::max(0, c->capacity - 1);
+  if (c->kind == CtlKind::Tabel) return std::max(1, c->cols[s.focus.col].width);
+  return 40;
+}
+
 // Ends the edit: with commit the value goes into the variable and the control
 // reports. Returns true when it reported.
 bool end_focus(Sheet& s, bool commit) {
   Control* c = s.focus.control;
   if (!c) return false;
+  // The note of a full field goes with the edit.
+  if (status_line() == full_field_text(field_limit(s))) PrintMessage(nullptr);
   s.focus.control = nullptr;
   bool reported = false;
   if (commit) {
@@ -118,14 +136,6 @@ bool end_focus(Sheet& s, bool commit) {
     pxFlsh();
   }
   return reported;
-}
-
-int field_limit(const Sheet& s) {
-  const Control* c = s.focus.control;
-  if (!c) return 0;
-  if (c->kind == CtlKind::Text) return std::max(0, c->capacity - 1);
-  if (c->kind == CtlKind::Tabel) return std::max(1, c->cols[s.focus.col].width);
-  return 40;
 }
 
 // A key for the focused field; true when taken.
@@ -184,7 +194,10 @@ bool focus_key(Sheet& s, int key) {
   } else if (key >= 32 && key < 256 && key != 127) {
     if (s.focus.fresh) b.clear(), caret = 0;
     s.focus.fresh = false;
-    if (static_cast<int>(b.size()) < field_limit(s)) b.insert(caret++, 1, static_cast<char>(key));
+    if (static_cast<int>(b.size()) < field_limit(s))
+      b.insert(caret++, 1, static_cast<char>(key));
+    else
+      PrintMessage(full_field_text(field_limit(s)).c_str());  // refused, and said so
   } else {
     return true;  // other keys are swallowed by the field
   }
@@ -373,7 +386,8 @@ struct Short_Edit {
 };
 Short_Edit SE;
 
-// A modal one-field editor; returns 0 done, 1 next field, -1 cancelled.
+// A modal one-field editor; returns 0 done, 1 next field, 2 previous field,
+// -1 cancelled.
 int short_edit(int x, int y, int chars, std::string& text, const char* call) {
   ensure_screen();
   LAST_SHEET_EDIT_KEY = 0;
@@ -432,8 +446,8 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
       drop_key(k);
       LAST_SHEET_EDIT_KEY = k;
       if (k == 13 || k == 328 || k == 336) break;  // Enter, Up, Down take the text
-      if (k == 9) {
-        result = 1;
+      if (k == 9 || k == kBackTab) {
+        result = k == 9 ? 1 : 2;
         break;
       }
       if (k == 27) {
@@ -449,8 +463,15 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
       }
       fresh = false;
       draw();
-    } else if (e.type == EventType::MouseDown && !inside(e.x, e.y, x, y, x1, y1)) {
-      break;  // a click elsewhere takes the text
+    } else if ((e.type == EventType::MouseDown || e.type == EventType::DoubleClick) &&
+               !inside(e.x, e.y, x, y, x1, y1)) {
+      // A click elsewhere takes the text and then does what it does there
+      // (opens the field it hit, presses the button): the press goes back to
+      // the queue for the program's next wait, and the button counts as up
+      // until that wait takes it again.
+      push_event_back(e);
+      (e.button == 2 ? M_RIGHT : M_LEFT) = 0;
+      break;
     }
   }
   put(x, y, x1, y1, below);

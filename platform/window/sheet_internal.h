@@ -54,7 +54,7 @@ struct Control {
   int value = 0;               // radio value; symbol list count
   int width = 0;               // characters
   std::string format;
-  bool has_step = false;
+  bool has_step = false;       // a number field's arrows; a list's arrows step its choice
   double smin = 0, sstep = 1, smax = 0;  // number steps; a slide control's range
   std::string comment;
   std::string label;           // connected text

@@ -133,7 +133,19 @@ void press_list(Sheet& s, Control& c, int x, int y) {
   int n = static_cast<int>(c.items.size());
   if (x > c.x1 - kArrowW) {
     int dir = y < (c.y0 + c.y1) / 2 ? -1 : 1;
-    c.top = std::clamp(c.top + dir, 0, std::max(0, n - c.lines));
+    if (c.has_step && c.ivar) {
+      // The arrows choose the neighbouring entry (over separators) and
+      // report it, so the program follows what the list shows.
+      int row = *c.ivar + dir;
+      while (row >= 0 && row < n && c.items[row].separator) row += dir;
+      if (row < 0 || row >= n) return;
+      *c.ivar = row;
+      if (row < c.top) c.top = row;
+      if (row >= c.top + c.lines) c.top = row - c.lines + 1;
+      report(s, c);
+    } else {
+      c.top = std::clamp(c.top + dir, 0, std::max(0, n - c.lines));
+    }
     draw_control(s, c);
     pxFlsh();
     return;
@@ -219,7 +231,11 @@ void Show_Chosen_Entry_of_Stringlist_PS(int list) {
   if (v < c->top || v >= c->top + c->lines) c->top = std::max(0, v - c->lines + 1);
   redraw(c);
 }
-void Add_SingleStep_to_Stringlist(int /*list*/) {}  // lists always show their arrows
+// Every list shows its arrows; these make them step the choice.
+void Add_SingleStep_to_Stringlist(int list) {
+  Control* c = find_control(list);
+  if (c && c->kind == CtlKind::StringList) c->has_step = true;
+}
 void Set_Stringlist_Font_of_PS(int list, int font) {
   if (Control* c = find_control(list)) c->font = font;
 }

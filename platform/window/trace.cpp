@@ -6,6 +6,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/codepage.h"
+#include "platform/runtime/paths.h"
 #include "platform/window/font.h"
 #include "platform/window/internal.h"
 
@@ -46,7 +47,7 @@ void trace(const std::string& kind, const std::string& text) {
   if (g_lines.size() > kKeep) g_lines.pop_front();
   const std::string& file = trace_file();
   if (file.empty()) return;
-  if (FILE* f = std::fopen(file.c_str(), "a")) {
+  if (FILE* f = rt::fopen(file.c_str(), "a")) {
     std::fprintf(f, "%s\n", line.c_str());
     std::fclose(f);
   }

@@ -10,6 +10,7 @@
 #include "stelvo/app/klemmen.h"
 #include "stelvo/app/tabellenblatt.h"
 #include "stelvo/app/wertebereiche.h"
+#include "stelvo/core/messages.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/view_area.h"
 
@@ -133,11 +134,13 @@ void store(const Soil_Row& r, WSM_Bodenschicht* s) {
                 (r.typed_delta_p ? BIT_DELTA_P : 0);
 }
 
-void take_rows(int table, int* count, WSM_Bodenschicht** array) {
+// Takes the rows into the array; the thickness the lowest layer had before
+// it was extended down to the last level (negative without layers).
+double take_rows(int table, int* count, WSM_Bodenschicht** array) {
   int n = 0;
   for (void* p = First_Record_Table_Row(table); p; p = Next_Record_Table_Row(table))
     n += static_cast<const Soil_Row*>(p)->thickness > 0.1;
-  if (n > 0 && Resize_Bodenschichten(n, array) != n) return;
+  if (n > 0 && Resize_Bodenschichten(n, array) != n) return -1.0;
   int i = 0;
   for (void* p = First_Record_Table_Row(table); p && i < n; p = Next_Record_Table_Row(table)) {
     const auto* row = static_cast<const Soil_Row*>(p);
@@ -147,11 +150,13 @@ void take_rows(int table, int* count, WSM_Bodenschicht** array) {
     store(*row, s);
   }
   *count = n;
-  if (n > 0) {
-    WSM_Bodenschicht& last = (*array)[n - 1];
-    last.Dicke += LAST_LEVEL - last.Unterkante;
-    last.Unterkante = LAST_LEVEL;
-  }
+  if (n == 0) return -1.0;
+  // The lowest layer reaches down to the last level.
+  WSM_Bodenschicht& last = (*array)[n - 1];
+  const double typed = last.Dicke;
+  last.Dicke += LAST_LEVEL - last.Unterkante;
+  last.Unterkante = LAST_LEVEL;
+  return typed;
 }
 
 }  // namespace
@@ -206,11 +211,17 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
     if (id == ID_OK || id == ID_CANCEL) break;
     if (id == ID_AREA && Handle_Record_Table_Event(table) == 0) Handle_View_Area_Event(area);
   }
+  double typed = -1.0;
   if (id == ID_OK) {
     Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
-    take_rows(table, count, array);
+    typed = take_rows(table, count, array);
   }
   Free_Record_Tables_of_Area(area);
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
+  // A lowest layer that grew to reach the last level says so, once the
+  // sheet has gone from the screen.
+  if (typed >= 0.0 && *count > 0 && (*array)[*count - 1].Dicke != typed)
+    Send_Hinweis(0, "Die unterste Bodenschicht reicht bis %.0f cm: ihre Dicke wurde von %.0f auf %.0f cm gesetzt",
+                 LAST_LEVEL, typed, (*array)[*count - 1].Dicke);
 }

@@ -285,6 +285,8 @@ bool wandform_gilt(bool speichern) {
 }
 
 void run_command(int id) {
+  // A hint in the status strip tells about the edit before: it goes now.
+  if (!zw::status_line().empty()) PrintMessage(nullptr);
   if (computes(id) && !wandform_gilt(false)) return;
   switch (id) {
     case CMD_AUSGABE: {

@@ -371,10 +371,12 @@ Teil Beschneide(Teil t, double z_kopf, double z_fuss) {
 void Leere_Ergebnis(Erddruck_Abschnitt **abschnitte) { Free_And_Null(abschnitte); }
 
 // The distance from the wall at which the slip plane from the wall foot
-// meets the loaded level z: where the slip-plane line from the level reaches
-// the wall at the foot's depth (the line's depth grows with the distance).
-double Austritt_Gleitflaeche(int side, int index, double z, double z_fuss) {
-  const auto tiefe = [&](double x) { return Calc_Tiefe_Linie_Gleitflaeche(side, index, nullptr, x, z); };
+// meets the loaded line, whose level at the distance x is z(x): where the
+// slip-plane line from the load reaches the wall at the foot's depth (the
+// line's depth grows with the distance).
+template <class Niveau>
+double Austritt_Gleitflaeche(int side, int index, Niveau z, double z_fuss) {
+  const auto tiefe = [&](double x) { return Calc_Tiefe_Linie_Gleitflaeche(side, index, nullptr, x, z(x)); };
   double innen = 0.0, aussen = 1.0;
   while (tiefe(aussen) < z_fuss && aussen < 1e6) {
     innen = aussen;
@@ -690,15 +692,26 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   // 5.
   if (S.art >= 0) S.wert_1 = S.wert_2 = 0.0;
 
-  // A block without a far edge reaches the wall only with the part in front
-  // of the slip plane from the wall foot: the block ends where that plane
-  // meets the loaded level, and is spread from there like a bounded one.
+  // A block reaches the wall only with the part in front of the slip plane
+  // from the wall foot: it ends where that plane meets the loaded level,
+  // whether it runs on without end or stops behind that point. The part
+  // beyond would only widen the spread length and push the band below the
+  // foot, so that a longer block would press less.
   B.index = S.art < 0 ? -1 : S.art;
-  if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) < 0.0 && R(S.breite, 3) >= 0.0) {
-    const double x_g = Austritt_Gleitflaeche(side, B.index, S.z_last - S.wert_2, V.z_fuss);
+  if (R(S.x_anfang, 3) >= 0.0 && R(S.breite, 3) >= 0.0) {
+    const bool ohne_ende = R(S.x_ende, 3) < 0.0;
+    // depth offset of the load line at x (a bounded line may slope)
+    const auto versatz = [&](double x) {
+      return ohne_ende ? S.wert_2 : S.wert_1 + (S.wert_2 - S.wert_1) * (x - S.x_anfang) / B.b;
+    };
+    const double x_g =
+        Austritt_Gleitflaeche(side, B.index, [&](double x) { return S.z_last - versatz(x); }, V.z_fuss);
     if (!(R(x_g - S.x_anfang, 3) > 0.0)) return leer();
-    S.x_ende = x_g;
-    B.b = S.x_ende - S.x_anfang;
+    if (ohne_ende || S.x_ende > x_g) {
+      if (!ohne_ende) S.wert_2 = versatz(x_g);
+      S.x_ende = x_g;
+      B.b = S.x_ende - S.x_anfang;
+    }
   }
 
   // 6. block load

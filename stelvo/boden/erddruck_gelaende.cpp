@@ -246,14 +246,19 @@ void Steigende_Boeschung(int side, int j, double beta) {
       const Erddruck_Schicht &s = p.schichten[i];
       Erddruck_Ordinate &o = O()[i];
       const double delta = Calc_Erddruck_Wandreibung(side, &s);
-      double kg = 0.0, k0 = 0.0;
-      const double K1 = Calc_Erddruckbeiwert(p.norm, side, 'g', p.aktivanteil, s.alpha, 0.0, delta, s.phi,
-                                             p.phi_grenz, p.erdwiderstand_verfahren, &kg, &k0, nullptr);
-      double K2 = Calc_Erddruckbeiwert(p.norm, side, 'g', p.aktivanteil, s.alpha, beta < s.phi ? beta : s.phi, delta,
-                                       s.phi, p.phi_grenz, p.erdwiderstand_verfahren, &kg, &k0, nullptr);
+      const double beta_s = beta < s.phi ? beta : s.phi;
+      // Level ground (K1) and the slope (K2) with the coefficients the
+      // distribution takes for the layer, so that the lines meet where its
+      // ordinates change from one to the other.
+      double kg = 0.0, k0 = 0.0, K1 = 0.0, K2 = 0.0;
       if (R(s.k_vorgabe, 2) >= 0.0) {
-        double k0v = s.k0_vorgabe;
-        K2 = K2 - K1 + Mix_Erddruckbeiwert(side, &k0v, s.k_vorgabe, p.aktivanteil);
+        K1 = Mix_Erddruckbeiwert_Vorgabe(side, &s, 0.0, delta, &kg, &k0);
+        K2 = Mix_Erddruckbeiwert_Vorgabe(side, &s, beta_s, delta, &kg, &k0);
+      } else {
+        K1 = Calc_Erddruckbeiwert(p.norm, side, 'g', p.aktivanteil, s.alpha, 0.0, delta, s.phi, p.phi_grenz,
+                                  p.erdwiderstand_verfahren, &kg, &k0, nullptr);
+        K2 = Calc_Erddruckbeiwert(p.norm, side, 'g', p.aktivanteil, s.alpha, beta_s, delta, s.phi, p.phi_grenz,
+                                  p.erdwiderstand_verfahren, &kg, &k0, nullptr);
       }
       double r = tand(beta) / tand(s.phi);
       if (r < 1.0) r = 1.0;

@@ -201,6 +201,23 @@ double Calc_Erddruck_Wandreibung(int side, const Erddruck_Schicht *s) {
   return d;
 }
 
+double Mix_Erddruckbeiwert_Vorgabe(int side, const Erddruck_Schicht *s, double beta, double delta, double *K,
+                                   double *K0) {
+  const Erddruck_Profil &p = M.profil;
+  *K = s->k_vorgabe;
+  *K0 = s->k0_vorgabe;
+  if (beta > 0.0) {
+    double k_eben = 0.0, k0_eben = 0.0, k_beta = 0.0, k0_beta = 0.0;
+    Calc_Erddruckbeiwert(p.norm, side, 'g', p.aktivanteil, s->alpha, 0.0, delta, s->phi, p.phi_grenz,
+                         p.erdwiderstand_verfahren, &k_eben, &k0_eben, nullptr);
+    Calc_Erddruckbeiwert(p.norm, side, 'g', p.aktivanteil, s->alpha, beta, delta, s->phi, p.phi_grenz,
+                         p.erdwiderstand_verfahren, &k_beta, &k0_beta, nullptr);
+    *K += k_beta - k_eben;
+    *K0 += k0_beta - k0_eben;
+  }
+  return Mix_Erddruckbeiwert(side, K0, *K, p.aktivanteil);
+}
+
 void Init_Erddruck_Ordinate(Erddruck_Ordinate *o) {
   o->gamma = 0.0;
   o->kohaesion = 0.0;
@@ -474,10 +491,14 @@ struct Schicht_Ordinaten {
 
 // 12. coefficients; the cohesion slot starts from this layer's own citation
 // (the soil-weight formula of one method writes it as well)
-Schicht_Beiwerte Berechne_Beiwerte(int side, int i, double delta, const Erddruck_Schicht &s,
-                                   const Erddruck_Ordinate &o, const Schicht_Spannung &sp) {
+Schicht_Beiwerte Berechne_Beiwerte(int side, double delta, const Erddruck_Schicht &s, const Erddruck_Ordinate &o) {
   const Erddruck_Profil &p = M.profil;
   const double m = p.aktivanteil;
+  // The given coefficients first: their formulas write the citation slots
+  // that the layer's own calls below fill again.
+  const bool gegeben = Gegeben(s.k_vorgabe);
+  double kg_vorgabe = 0.0, k0_vorgabe = 0.0, k_vorgabe = 0.0;
+  if (gegeben) k_vorgabe = Mix_Erddruckbeiwert_Vorgabe(side, &s, o.beta, delta, &kg_vorgabe, &k0_vorgabe);
   Set_Zitat_Gleichung_3(o.kc_gleichung);
   Set_Zitat_Quelle_3(o.kc_quelle);
   Schicht_Beiwerte B{delta, 0.0, 0.0, 0.0, 0.0, 0.0};
@@ -486,17 +507,11 @@ Schicht_Beiwerte Berechne_Beiwerte(int side, int i, double delta, const Erddruck
                                  p.erdwiderstand_verfahren, &B.k_grenz, &B.k_0, &B.delta_0);
   B.k_strich = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz,
                                     p.erdwiderstand_verfahren, &kg_strich, &k0_strich, nullptr);
-  if (Gegeben(s.k_vorgabe)) {
-    double r = 1.0;
-    if (o.beta > 0.0) {
-      // A vanishing stress with the ground load leaves the ratio at 1.
-      const double zaehler = (i == 0) ? sp.sig_u : sp.sig_o, nenner = (i == 0) ? sp.sigb_u : sp.sigb_o;
-      if (nenner != 0.0) r = zaehler / nenner;
-    }
-    B.k_grenz = r * s.k_vorgabe;
-    B.k_0 = r * s.k0_vorgabe;
+  if (gegeben) {
+    B.k_grenz = kg_vorgabe;
+    B.k_0 = k0_vorgabe;
     const double alt = B.k_cal;
-    B.k_cal = Mix_Erddruckbeiwert(side, &B.k_0, B.k_grenz, m);
+    B.k_cal = k_vorgabe;
     B.k_strich = B.k_strich * B.k_cal / alt;
   }
   return B;
@@ -653,7 +668,7 @@ void Berechne_Schichtabschnitte(int side, double q0, Erddruck_Abschnitt *A) {
       Calc_Ersatzbreiten(&E.lg_o, &E.lc_o, z - p.z_oben, s.phi);
       Calc_Ersatzbreiten(&E.lg_u, &E.lc_u, unten - p.z_oben, s.phi);
     }
-    const Schicht_Beiwerte B = Berechne_Beiwerte(side, i, delta, s, o, sp);
+    const Schicht_Beiwerte B = Berechne_Beiwerte(side, delta, s, o);
     Berechne_Ordinaten(side, s, o, sp, B, E);
     if (schmal) Berechne_Schmalbereich(side, s, o, sp, B, E);
     Fuelle_Abschnitt(A[i], side, i, z, unten, s, o, sp, B, E);

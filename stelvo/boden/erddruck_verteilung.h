@@ -72,6 +72,14 @@ double Calc_Grenztiefe(int *anzahl, Erddruck_Schicht **schichten, int verfahren,
 // delta_p_max and phi - delta_p_abstand.
 double Calc_Erddruck_Wandreibung(int side, const Erddruck_Schicht *s);
 
+// Coefficients of a working layer whose limit and at-rest values are given:
+// they hold for level ground; where the ground rises at beta (degrees) the
+// formulas' growth from level ground to beta is added to both. Returns the
+// coefficient mixed by the profile's aktivanteil; *K and *K0 receive the
+// limit and at-rest values.
+double Mix_Erddruckbeiwert_Vorgabe(int side, const Erddruck_Schicht *s, double beta, double delta, double *K,
+                                   double *K0);
+
 // ---- ground surface, influence lines, relieving platform ------------------
 void Apply_Erddruck_Gelaende(int side);
 double Calc_Tiefe_Linie_Phi(int side, int index, double *verhaeltnis, double x, double z);

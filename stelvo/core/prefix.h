@@ -12,9 +12,10 @@
 #include <cstdio>
 
 constexpr int PREFIX_NAME_MAX = 260;  // characters of a prefixed name
-// The longest suffix the program appends to the prefix ("BRESKA.EIN"): a
-// prefix longer than PREFIX_NAME_MAX less this cannot name all its files.
-constexpr int PREFIX_SUFFIX_MAX = 10;
+// The longest suffix the program appends to the prefix (the detail list
+// "nw_verschiebung_einfach.oli"): a prefix longer than PREFIX_NAME_MAX less
+// this cannot name all its files, and is refused when the program starts.
+constexpr int PREFIX_SUFFIX_MAX = 27;
 constexpr int TEMP_FILE_SLOTS = 5;
 
 // A temporary file opened by Open_Temp_File: its stream and full path.

@@ -124,7 +124,7 @@ struct Haelfte {
   double &density, &alpha, &creep_coeff, &shrinkage;
   double &fck, &eps_c2, &eps_c2u, &n, &ecm, &fctm;
   double* stahl[2][4];  // fyk, ftk, eps_su, Es of both steel sets
-  double &sigma_c_limit, &fak_sigma_c;
+  double &sigma_c_limit, &fak_sigma_c, &sigma_s_limit, &fak_sigma_s;
 };
 
 #define STBEM_HAELFTE(p)                                                                                          \
@@ -134,7 +134,7 @@ struct Haelfte {
         r->p##n, r->p##ecm, r->p##fctm,                                                                           \
         {{&r->p##fyk, &r->p##ftk, &r->p##eps_su, &r->p##es}, {&r->p##fyk_2, &r->p##ftk_2, &r->p##eps_su_2,       \
                                                               &r->p##es_2}},                                      \
-        r->p##sigma_c_limit, r->p##fak_sigma_c                                                                    \
+        r->p##sigma_c_limit, r->p##fak_sigma_c, r->p##sigma_s_limit, r->p##fak_sigma_s                           \
   }
 
 // The design code whose class properties match the concrete list of a kind
@@ -146,8 +146,8 @@ int Code_Der_Liste(int kind) {
 }
 
 // The host's class taken over by a half that asks for it: moved off a
-// separator, the density of a lightweight class from the host, and the
-// stress limit and factor brought into line with the new class.
+// separator, the density of a lightweight class from the host (the stress
+// limits follow the class at the end of the validation).
 void Host_Klasse_Uebernehmen(Haelfte h, int klasse, double dichte, int kind) {
   if (!h.from_material) return;
   const int index = Snap_Concrete_Index(klasse, kind);
@@ -156,8 +156,6 @@ void Host_Klasse_Uebernehmen(Haelfte h, int klasse, double dichte, int kind) {
   Concrete_Class_Properties(Code_Der_Liste(kind), index, dichte, &zustand, &ecm, &nu, &faktor);
   h.concrete = index;
   if (zustand == 1) h.density = std::clamp(dichte, 800.0, 2000.0);
-  Stbem_Stress_Limit_Rule(h.stress_limit_kind, Concrete_Fck_Of_Index(index, h.fck, kind), &h.sigma_c_limit,
-                          &h.fak_sigma_c);
 }
 
 void Host_Klasse(STBEM_DATA* r, const Programm& p) {
@@ -217,6 +215,16 @@ void Ableiten(Haelfte h, int kind, bool din_fb, int eurocode) {
   Material_Set_Free(&set);
 }
 
+// The permissible stresses and their factors of a half brought into line
+// with its concrete and steel, so that a limit given as a factor of f_ck
+// (f_yk) is that factor times the strength, whatever the record held.
+void Spannungen_Abgleichen(Haelfte h, int kind) {
+  Stbem_Stress_Limit_Rule(h.stress_limit_kind, Concrete_Fck_Of_Index(h.concrete, h.fck, kind), &h.sigma_c_limit,
+                          &h.fak_sigma_c);
+  Stbem_Stress_Limit_Rule(h.stress_limit_kind, Steel_Fyk_Of_Index(h.long_steel, *h.stahl[0][0], kind),
+                          &h.sigma_s_limit, &h.fak_sigma_s);
+}
+
 }  // namespace
 
 int Stbem_Code_Kind(int program) {
@@ -258,5 +266,7 @@ std::int32_t Validate_Stbem_Data(STBEM_DATA* r, std::int32_t section_kind) {
   Ableiten(STBEM_HAELFTE(d1_), p.kind, p.din_fb, 0);
   r->ec2_alpha = 0.0;
   Ableiten(STBEM_HAELFTE(ec2_), p.kind, p.din_fb, 1);
+  Spannungen_Abgleichen(STBEM_HAELFTE(d1_), p.kind);
+  Spannungen_Abgleichen(STBEM_HAELFTE(ec2_), p.kind);
   return 0;
 }

@@ -123,6 +123,8 @@ void take_typed_number(View_Area_Element* e, double before) {
 // user moved on to the next field).
 int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
   int result = 0;
+  // A hint in the status strip tells about the edit before: it goes now.
+  if (!zw::status_line().empty()) PrintMessage(nullptr);
   switch (e->kind) {
     case VIEW_ELEM_LIST: {
       int y0 = 0, y1 = 0;
@@ -158,6 +160,19 @@ int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
   }
   M_XPOS = sx, M_YPOS = sy - 8;
   return result;
+}
+
+// The enabled field after / before the element, null at the end.
+View_Area_Element* next_field(View_Area_Element* e) {
+  for (View_Area_Element* n = e->next; n; n = n->next)
+    if (is_field(n) && enabled(n)) return n;
+  return nullptr;
+}
+View_Area_Element* previous_field(Scrollable_View_Area* a, View_Area_Element* e) {
+  View_Area_Element* found = nullptr;
+  for (View_Area_Element* n = a->first; n && n != e; n = n->next)
+    if (is_field(n) && enabled(n)) found = n;
+  return found;
 }
 
 void discard_keys() {
@@ -312,13 +327,16 @@ int Handle_View_Area_Event(int area) {
       discard_keys();
       int edited = edit_field(a, e, r[0], r[1]);
       if (edited) Redraw_View_Area(area);
-      for (View_Area_Element* next = e->next; edited && next; next = next->next) {
-        if (!is_field(next) || !enabled(next)) continue;
+      // Tab goes on to the next field, Shift+Tab back to the previous one.
+      for (View_Area_Element* at = e; edited;) {
+        View_Area_Element* next = edited == 2 ? previous_field(a, at) : next_field(at);
+        if (!next) break;
         take_focus(a, next);
         Scroll_Field_Into_View(area, next);
         library_scroll(a, &scroll_x, &scroll_y);
         Redraw_View_Area(area);
         edited = edit_field(a, next, ox + next->x0 - scroll_x, oy + next->y0 - scroll_y);
+        at = next;
       }
       Redraw_View_Area(area);
       wait_release();

@@ -92,7 +92,7 @@ bool Lesen(const std::string& pfad, std::string* text) {
 bool Schreiben(const char* suffix, const std::string& text) {
   char ziel[PREFIX_NAME_MAX + 1];
   if (!Prefixed_Name(ziel, suffix, sizeof ziel)) return false;
-  rt::Save_Beside datei(ziel, rt::Save_Beside::Links::replace);
+  rt::Save_Beside datei(ziel);
   return datei.stream() && std::fwrite(text.data(), 1, text.size(), datei.stream()) == text.size() &&
          datei.commit();
 }

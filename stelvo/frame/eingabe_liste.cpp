@@ -62,8 +62,9 @@ void Wanddaten(FILE* f, const WSM_Projekt& p) {
                   " Beton     f\316\\ck\316r    %s     %s\316\\c2\316r  %s\316\\c2u\316r    n      E\316\\c\316r        %s\n",
                   ALPHA, EPS, EPS, GAMMA);
     const Concrete_Grade_EC& b = w.Beton;
+    // The modulus the frame and the member design compute with.
     std::snprintf(daten, sizeof daten, " %-7.9s%6.1lf %6.3lf%6.1lf%6.1lf%7.2lf%9.1lf%8.2lf\n", b.name, b.fck * 0.001,
-                  b.alpha, b.eps_c2 * 1000, b.eps_c2u * 1000, b.n, b.Ecm * 0.001, p.Materialwichte);
+                  b.alpha, b.eps_c2 * 1000, b.eps_c2u * 1000, b.n, Beton_E_Modul(&p) * 0.001, p.Materialwichte);
     Roh_Tabelle(f, " 1 1 -1 -1 1\n6.5 \n", kopf,
                 "          N/mm\316/2\316r   -      " PROMILLE "     " PROMILLE "     -     N/mm\316/2\316r    kN/m\316/3\316r\n",
                 daten);

@@ -666,7 +666,7 @@ int Write_Frame_Engine_Input() {
     fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
     return 0;
   }
-  rt::Save_Beside ein(pfad_ein, rt::Save_Beside::Links::replace), zweite(pfad_zweite, rt::Save_Beside::Links::replace);
+  rt::Save_Beside ein(pfad_ein), zweite(pfad_zweite);
   if (!ein.stream() || !zweite.stream()) {
     fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
     return 0;

@@ -70,6 +70,11 @@ struct Resultierende {
   double eh = 0.0, ev = 0.0, ys = 0.0, zs = 0.0;
 };
 
+// The depth of the profiles' origin below the list's z = 0 (the wall's
+// top): the external cases start at the terrain above the heel's end, the
+// design's cases at the top of the stem.
+double Tiefen_Versatz(const WSM_Projekt* p, int aussen) { return aussen ? p->Arbeitswerte.Gelaende_Versatz : 0.0; }
+
 Resultierende Resultierende_Von(const Seite& s, int fall) {
   Resultierende r;
   const int n = Abschnitte(s, fall);
@@ -79,8 +84,10 @@ Resultierende Resultierende_Von(const Seite& s, int fall) {
 
 }  // namespace
 
-Erddruck_Tabelle Earth_Pressure_Rows(const WSM_Projekt* p, const Erddruck_Lastfaelle* set, bool erdseite, int fall) {
+Erddruck_Tabelle Earth_Pressure_Rows(const WSM_Projekt* p, const Erddruck_Lastfaelle* set, bool erdseite, int fall,
+                                     int aussen) {
   const Seite s = Seite_Von(set, erdseite);
+  const double versatz = Tiefen_Versatz(p, aussen);
   const int n = Abschnitte(s, fall);
   const Erddruck_Abschnitt* a = n > 0 ? s.abschnitte[fall] : nullptr;
   const double vorzeichen = erdseite ? 1.0 : -1.0;
@@ -91,7 +98,7 @@ Erddruck_Tabelle Earth_Pressure_Rows(const WSM_Projekt* p, const Erddruck_Lastfa
   auto zeile = [&](const Erddruck_Abschnitt& x, bool oben) {
     const double h = vorzeichen * (oben ? x.e_h_oben : x.e_h_unten);
     const double v = vorzeichen * (oben ? x.e_v_oben : x.e_v_unten);
-    t.z.push_back((oben ? x.z_oben : x.z_unten) * 100.0 + p->Arbeitswerte.Gelaende_Versatz);
+    t.z.push_back((oben ? x.z_oben : x.z_unten) * 100.0 + versatz);
     eh.push_back(h);
     ev.push_back(v);
     er.push_back(std::sqrt(h * h + v * v));
@@ -138,12 +145,13 @@ namespace {
 // The line of a case's resultant in the reference of its table: depths from
 // the crest as the rows, y from point A, and the rows' signs (sign -1 on the
 // air side).
-void Resultierende_Zeile(FILE* list, const WSM_Projekt* p, const Resultierende& r, double vorzeichen, double y_s) {
+void Resultierende_Zeile(FILE* list, const WSM_Projekt* p, int aussen, const Resultierende& r, double vorzeichen,
+                         double y_s) {
   OLI_setYPositionCM(list, 1, -0.2);
   Oli_Text(list,
            " E\316\\h\316r = %.2lf, z\316\\s\316r = %.0lf, E\316\\v\316r = %.2lf, y\316\\s\316r = %.0lf, "
            "E\316\\res\316r = %.2lf",
-           vorzeichen * r.eh + 0.0, r.zs * 100.0 + p->Arbeitswerte.Gelaende_Versatz, vorzeichen * r.ev + 0.0, y_s,
+           vorzeichen * r.eh + 0.0, r.zs * 100.0 + Tiefen_Versatz(p, aussen), vorzeichen * r.ev + 0.0, y_s,
            std::sqrt(r.eh * r.eh + r.ev * r.ev));
 }
 
@@ -165,9 +173,9 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
       Oli_Heading(list, 3, "Luftseitige Erddrücke");
     }
     Tabellenkopf(list, Name(luft, k));
-    Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, false, k));
+    Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, false, k, aussen));
     // The air side presses on the front face of the toe, through point A.
-    Resultierende_Zeile(list, p, Resultierende_Von(luft, k), -1.0, 0.0);
+    Resultierende_Zeile(list, p, aussen, Resultierende_Von(luft, k), -1.0, 0.0);
     OLI_setYPositionCM(list, 1, 0.2);
   }
   for (int k = 0; k < erde.n; ++k) {
@@ -182,11 +190,13 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
     }
     Tabellenkopf(list, Name(erde, k));
     if (Abschnitte(erde, k) > 0) {
-      Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, true, k));
+      Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, true, k, aussen));
       const Resultierende r = Resultierende_Von(erde, k);
-      // The profile's y runs from the vertical through the heel's end.
+      // The profile's y runs from the foot of its section line: the vertical
+      // through the heel's end (external), the stem's back face (design).
       const WSM_Geometrie& g = p->Geometrie;
-      Resultierende_Zeile(list, p, r, 1.0, g.d7 + g.d8 + g.d9 + g.d10 + g.d11 + r.ys * 100.0);
+      const double fuss = g.d7 + g.d8 + g.d9 + g.d10 + (aussen ? g.d11 : 0.0);
+      Resultierende_Zeile(list, p, aussen, r, 1.0, fuss + r.ys * 100.0);
     }
     OLI_setYPositionCM(list, 1, 0.2);
   }

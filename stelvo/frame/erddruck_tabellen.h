@@ -28,8 +28,11 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
 // The rows of one case: a row at each section's top where the diagram jumps
 // (and at the first), one at every bottom; the air side with reversed
 // signs; coefficients by side and case (the last earth-side case, the
-// superposition, has none).
-Erddruck_Tabelle Earth_Pressure_Rows(const WSM_Projekt* p, const Erddruck_Lastfaelle* set, bool erdseite, int fall);
+// superposition, has none). Depths from the wall's top: the external cases
+// (aussen 1) lie by the terrain offset of the external run below it, the
+// design's cases (aussen 0) start at the top of the stem.
+Erddruck_Tabelle Earth_Pressure_Rows(const WSM_Projekt* p, const Erddruck_Lastfaelle* set, bool erdseite, int fall,
+                                     int aussen);
 
 // The settings line that names an earth-pressure approach (1 active, 2 to 4
 // and 6 raised active pressure, 6 with the share of the active pressure, 5 at

@@ -26,6 +26,17 @@ constexpr const char* SETZUNG = "nw_setzung.oli";
 constexpr const char* KIPPEN = "nw_kippen.oli";
 constexpr const char* VERSCHIEBUNG = "nw_verschiebung_einfach.oli";
 
+// The program refuses at its start a prefix that leaves no room for these
+// names (PREFIX_SUFFIX_MAX).
+constexpr bool Fits_Suffix_Max(const char* name) {
+  int n = 0;
+  while (name[n]) ++n;
+  return n <= PREFIX_SUFFIX_MAX;
+}
+static_assert(Fits_Suffix_Max(REGELFALL) && Fits_Suffix_Max(KIPPEN_GESAMT) && Fits_Suffix_Max(KIPPEN_STAENDIG) &&
+              Fits_Suffix_Max(GLEITEN) && Fits_Suffix_Max(GRUNDBRUCH) && Fits_Suffix_Max(SETZUNG) &&
+              Fits_Suffix_Max(KIPPEN) && Fits_Suffix_Max(VERSCHIEBUNG));
+
 void Include(FILE* list, const char* datei) {
   if (!list) return;
   std::fputs("#INCLUDE\n", list);
@@ -60,11 +71,15 @@ void Include_NW_Verschiebung_Einfach(FILE* list) { Include(list, VERSCHIEBUNG); 
 int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM_Projekt* p, Erddruck_Lastfaelle* e,
                                        std::int32_t, Lastkollektiv_Satz* lk, std::int32_t grenzzustand) {
   char path[261];
-  Prefixed_Name(path, Nachweis_Detail_Datei(typ), sizeof path);
+  // A name too long is never written cut short: that would be another file.
+  if (!Prefixed_Name(path, Nachweis_Detail_Datei(typ), sizeof path)) {
+    Send_Message_Mode(MESSAGE_MODE_STATUS, "Der Name der Detailliste %s ist zu lang.", Nachweis_Detail_Datei(typ));
+    return 0;
+  }
   // Written beside the old list, which an interrupted run leaves whole. A
   // list that cannot be written goes: the main list's include must not find
   // an earlier run's details.
-  rt::Save_Beside save(path, rt::Save_Beside::Links::replace);
+  rt::Save_Beside save(path);
   FILE* f = p && lk ? save.stream() : nullptr;
   if (!f) {
     rt::remove(path);

@@ -145,7 +145,7 @@ void Drop_Unoffered_Imperfektionen() {
 std::string Write_Backup() {
   const std::string name = rt::make_temp_file(rt::run_temp_dir(), "EINW", ".TMP");
   if (name.empty()) return name;
-  FILE* f = std::fopen(name.c_str(), "wb");
+  FILE* f = rt::fopen(name.c_str(), "wb");
   const bool ok = f && Write_EINWIRK_2003_Editor(f) == 1;
   if ((f && std::fclose(f) != 0) || !ok) {
     std::remove(name.c_str());

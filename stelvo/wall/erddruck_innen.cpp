@@ -171,9 +171,12 @@ int Calc_Erddruck_Erdseite_Bemessung(WSM_Projekt* p, int k, const int* keys, con
   pr->c_faktor_passiv = pr->c_faktor_aktiv = pr->faktor_min = 1.0;
   pr->z_wasser = g.d15 * 0.01;
 
+  // The stem is designed for at least the minimum earth pressure (DIN 4085),
+  // as the external stability is: a cohesive soil would otherwise leave the
+  // upper stem without load.
   Druecke_Erdseite(keys, factors, n, pr, &p->Erddruck_Einstellungen, g.d15 * 0.01, g.d16 * 0.01,
                    p->Arbeitswerte.Wasserwichte_Erde, p->Arbeitswerte.Wasserwichte_Luft,
-                   Bit(p->Erddruck_Optionen, 0) ? Umlagern_Trapezfoermig : nullptr, 0, set, k);
+                   Bit(p->Erddruck_Optionen, 0) ? Umlagern_Trapezfoermig : nullptr, 1, set, k);
   return 0;
 }
 

@@ -40,6 +40,12 @@ Erddruck_Auflast Last_Aus(const WSM_Projekt* p, const WSM_Flaechenlast& l, doubl
   return a;
 }
 
+// Coefficient kind of a load that runs on without end: that of a uniform
+// surcharge. The library ends a block where the slip plane from the wall foot
+// meets it and spreads it like a bounded one, so a block keeps the kind of a
+// bounded load.
+int Beiwert_Art_Ohne_Ende(const WSM_Flaechenlast& l) { return l.Blocklast_gegeben ? 0 : 1; }
+
 }  // namespace
 
 double Anteil_Aktiv(int ansatz, double f) {
@@ -163,7 +169,7 @@ void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factor
           a.x_ende = (ende - x_s) * 0.01;
         } else {
           a.x_ende = -1.0;
-          a.beiwert_art = 1;
+          a.beiwert_art = Beiwert_Art_Ohne_Ende(l);
           a.wert_3 = g.d12;
         }
         a.z_last = (w.wz[4] + h_g - z_l) * 0.01;
@@ -206,13 +212,13 @@ void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factor
           const double za = w.wz[4] + h_g - a.z_last * 100.0;
           a.x_ende = (xb - x_s) * 0.01;
           a.wert_2 = (za - Gelaende_Hoehe_Bei(xb, letztes_segment, letztes_segment + 1)) * 0.01;
-          a.beiwert_art = 1;
+          a.beiwert_art = Beiwert_Art_Ohne_Ende(l);
           a.wert_3 = g.d12;
         } else if (std::fabs(a.wert_2) >= EPS) {
           a.x_ende = (a.x_ende - a.x_anfang) * 1000.0 + a.x_ende;
           a.wert_2 *= 1000.0;
         } else {
-          a.beiwert_art = 1;
+          a.beiwert_art = Beiwert_Art_Ohne_Ende(l);
           a.wert_3 = g.d12;
           a.x_ende = -1.0;
         }

@@ -278,6 +278,21 @@ void Soil_Terms_Of_Slices() {
   }
 }
 
+// Bishop's method has a solution only where every slice that carries a
+// weight or a surcharge has a positive m_alpha = cos(alpha) + sin(alpha)
+// tan(phi_d) / eta: otherwise its base force turns into a pull, or grows
+// without bound, and the ratio means nothing.
+bool Bishop_Loesbar(double eta) {
+  const Gleitkreis_Zustand& z = Z();
+  const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+    const Lamelle& l = z.Lamellen[i];
+    if (!(l.g > 0.0 || l.q > 0.0)) continue;
+    if (Rounds_Not_Above_Zero(w.cos_alpha[i] + w.sin_tan_phi[i] / eta, 5)) return false;
+  }
+  return true;
+}
+
 // Tangential forces of the acting anchors: kind 0 into t_a, kind 1 into t_a_d.
 void Anchor_Tangential(int art, double eta, Durchgang* d) {
   Gleitkreis_Zustand& z = Z();
@@ -374,6 +389,25 @@ void Set_Slot(double* const* slots, int i, double v) {
   if (slots && slots[i]) *slots[i] = v;
 }
 
+// The slices' terms and the result slots of the last pass.
+void Ergebnisse(double* const* slots, const Kreis_Terme& k, const Durchgang& d) {
+  const Gleitkreis_Zustand& z = Z();
+  Soil_Terms_Of_Slices();
+  Set_Slot(slots, GK_SUMME_T, d.summe_t);
+  Set_Slot(slots, GK_M_EP, d.m_ep);
+  Set_Slot(slots, GK_M_W_EP, z.Erdwiderstand_Wassermoment);
+  Set_Slot(slots, GK_M_W_OBERFL, k.m_w_oberfl);
+  Set_Slot(slots, GK_TREIBEND, k.g_sin_alpha + d.q.qa_sin_alpha);
+  Set_Slot(slots, GK_M_N_A, k.m_n_a);
+  Set_Slot(slots, GK_M_A_D, k.m_a_d);
+  Set_Slot(slots, GK_M_A0_D, k.m_a0_d);
+  Set_Slot(slots, GK_M_W_UE, k.m_w_ue);
+  Set_Slot(slots, GK_M_H, d.q.m_h);
+  Set_Slot(slots, GK_M_M, d.q.m_m);
+  Set_Slot(slots, GK_E, d.e);
+  Set_Slot(slots, GK_R, d.r);
+}
+
 }  // namespace
 
 double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, double zm, double r,
@@ -417,10 +451,16 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, dou
 
     double eta_prev = lauf->eta_start;
     int iteration = lauf->iteration;
+    bool loesbar = true;
     Durchgang d;
     for (int pass = 1; pass <= DURCHGAENGE; ++pass) {
       d = Durchgang{};
       Pass(lauf, kombination ? kombination : &komb, eta_prev, &d);
+      if (!Bishop_Loesbar(eta_prev)) {
+        loesbar = false;  // listed as not computable, like a circle without slices
+        wert = GLEITKREIS_NICHT_SINNVOLL;
+        break;
+      }
       const double treibend = k.g_sin_alpha + d.q.qa_sin_alpha;
       const double nenner = r * treibend - k.m_w_oberfl - d.q.m_m - z.Erdwiderstand_Wassermoment -
                             d.q.m_h + k.m_w_ue - k.m_n_a;
@@ -449,20 +489,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, dou
       if (Rounds_Not_Above_Zero(std::fabs(eta_prev - wert) - 0.01, 3) || !iteration) break;
       eta_prev = wert;
     }
-    Soil_Terms_Of_Slices();
-    Set_Slot(slots, GK_SUMME_T, d.summe_t);
-    Set_Slot(slots, GK_M_EP, d.m_ep);
-    Set_Slot(slots, GK_M_W_EP, z.Erdwiderstand_Wassermoment);
-    Set_Slot(slots, GK_M_W_OBERFL, k.m_w_oberfl);
-    Set_Slot(slots, GK_TREIBEND, k.g_sin_alpha + d.q.qa_sin_alpha);
-    Set_Slot(slots, GK_M_N_A, k.m_n_a);
-    Set_Slot(slots, GK_M_A_D, k.m_a_d);
-    Set_Slot(slots, GK_M_A0_D, k.m_a0_d);
-    Set_Slot(slots, GK_M_W_UE, k.m_w_ue);
-    Set_Slot(slots, GK_M_H, d.q.m_h);
-    Set_Slot(slots, GK_M_M, d.q.m_m);
-    Set_Slot(slots, GK_E, d.e);
-    Set_Slot(slots, GK_R, d.r);
+    if (loesbar) Ergebnisse(slots, k, d);
   }
   if (z.Letzte_Auswertung) Free_Gleitkreis_Zustand();
   z.Erste_Auswertung = 0;

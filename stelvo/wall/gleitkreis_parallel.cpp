@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -22,8 +23,35 @@ constexpr int FAEDEN_MAX = 64;
 
 std::atomic<int> vorgabe_faeden{0};
 
+// The tasks done so far; the calling thread waits on it for the helpers'
+// last tasks and wakes at each one done, to report it.
+class Erledigt {
+ public:
+  explicit Erledigt(long n) : n_(n) {}
+  long Eine() {
+    long jetzt;
+    {
+      const std::lock_guard<std::mutex> g(m_);
+      jetzt = ++n_;
+    }
+    cv_.notify_one();
+    return jetzt;
+  }
+  // Waits until the count differs from `gemeldet`, and answers it.
+  long Warten(long gemeldet) {
+    std::unique_lock<std::mutex> g(m_);
+    cv_.wait(g, [&] { return n_ != gemeldet; });
+    return n_;
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  long n_;
+};
+
 // A helper thread: its own state, tasks until none is left.
-void Helfen(Gleitkreis_Zustand& eigen, std::atomic<long>& naechste, std::atomic<long>& erledigt, long n,
+void Helfen(Gleitkreis_Zustand& eigen, std::atomic<long>& naechste, Erledigt& erledigt, long n,
             const std::function<void(long)>& aufgabe) {
   const Gleitkreis_Zustand_Wahl wahl(eigen);
   eigen.Erste_Auswertung = 1;
@@ -31,7 +59,7 @@ void Helfen(Gleitkreis_Zustand& eigen, std::atomic<long>& naechste, std::atomic<
   eigen.Meldung_Sammeln = 1;
   for (long k; (k = naechste++) < n;) {
     aufgabe(k);
-    ++erledigt;
+    erledigt.Eine();
   }
   Free_Gleitkreis_Zustand();
   Free_Erddruck_Modul_Faden();
@@ -65,7 +93,8 @@ void Gleitkreis_Parallel(long n, int faeden, const std::function<void(long)>& au
   // with the combination a run on one thread builds it with.
   aufgabe(0);
   fortschritt(1);
-  std::atomic<long> naechste{1}, erledigt{1};
+  std::atomic<long> naechste{1};
+  Erledigt erledigt(1);
   const int helfer = static_cast<int>(std::min<long>(faeden, n) - 1);
   std::vector<std::unique_ptr<Gleitkreis_Zustand>> zustaende;
   std::vector<std::thread> threads;
@@ -81,17 +110,13 @@ void Gleitkreis_Parallel(long n, int faeden, const std::function<void(long)>& au
   long gemeldet = 1;
   for (long k; (k = naechste++) < n;) {
     aufgabe(k);
-    fortschritt(gemeldet = ++erledigt);
+    fortschritt(gemeldet = erledigt.Eine());
   }
   // While the helpers finish their last tasks the calling thread goes on
   // reporting, and so goes on asking whether to stop, up to the last task:
   // otherwise a user could not stop a search whose tasks the helpers took.
-  for (;;) {
-    const long jetzt = erledigt;
-    if (jetzt != gemeldet) fortschritt(gemeldet = jetzt);
-    if (jetzt >= n) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  // It wakes as each task is done, so the search ends with its last task.
+  while (gemeldet < n) fortschritt(gemeldet = erledigt.Warten(gemeldet));
   for (std::thread& t : threads) t.join();
   Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
   for (const auto& e : zustaende) {

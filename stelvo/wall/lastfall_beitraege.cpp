@@ -284,8 +284,12 @@ bool Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double
   r->art = 2;
   r->start = l + s * o.z_u;
   r->laenge = -s * (o.z_u - o.z_o);
-  const double d_u = std::sqrt(c * c + o.e_u * o.e_u) - c;
-  const double d_o = std::sqrt(c * c + o.e_o * o.e_o) - c;
+  // An ordinate keeps its direction: a negative one (the net water pressure
+  // where the water stands higher in front) pushes the wall towards the
+  // other side. The soil itself never pulls: its suction is raised to the
+  // minimum earth pressure before it gets here.
+  auto quer = [c](double e) { return std::copysign(std::sqrt(c * c + e * e) - c, e); };
+  const double d_u = quer(o.e_u), d_o = quer(o.e_o);
   r->q1 = vorzeichen * d_u * b / l;
   r->q2 = vorzeichen * d_o * b / l;
   r->p1 = -vorzeichen * (b / l) * ((a / b) * d_u + o.v_u);

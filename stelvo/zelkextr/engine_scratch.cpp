@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/runtime/paths.h"
 #include "stelvo/core/report.h"
 #include "stelvo/lists/oli_graphic.h"
 #include "stelvo/zelkextr/check_module.h"
@@ -57,7 +58,7 @@ const char* Nachweis_Error_List_Path() {
 void Log_Nachweis_Error(const char* format, ...) {
   if (state.list_state != LIST_ENABLED && state.list_state != LIST_OPEN) return;
   if (state.list_state == LIST_ENABLED) {
-    state.list_stream = std::fopen(Nachweis_Error_List_Path(), "w");
+    state.list_stream = rt::fopen(Nachweis_Error_List_Path(), "w");
     if (!state.list_stream || std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", state.list_stream) < 0) {
       List_Failed();
       return;
@@ -119,7 +120,7 @@ FILE* Open_NWDP_File(const char* mode) {
     std::fseek(state.nwdp_stream, 0, SEEK_END);
     return state.nwdp_stream;
   }
-  state.nwdp_stream = std::fopen(Handover_File_Name(NWDP_NAME).c_str(), mode && *mode ? mode : "w+");
+  state.nwdp_stream = rt::fopen(Handover_File_Name(NWDP_NAME).c_str(), mode && *mode ? mode : "w+");
   state.block = Engine_Scratch_Block();
   return state.nwdp_stream;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/paths.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/engine_scratch.h"
 #include "stelvo/zelkextr/nachweis_walk.h"
@@ -227,7 +228,7 @@ int Fill_Nachweis_Node_Data(Nachweis* check, Nachweis_Extremwerte* extremes, int
   }
   const std::string path = Handover_File_Name(NODE_FILE);
   std::remove(path.c_str());
-  FILE* file = std::fopen(path.c_str(), "w+b");
+  FILE* file = rt::fopen(path.c_str(), "w+b");
   if (!file) {
     Free_Nachweis_Node_Record(&record);
     return 0;

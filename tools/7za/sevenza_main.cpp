@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     if (regular && wanted) {
       std::string out_name = rt::join(target, base);
       std::string part = out_name + ".7za-part";
-      FILE* out = std::fopen(part.c_str(), "wb");
+      FILE* out = rt::fopen(part.c_str(), "wb");
       if (!out) {
         Say(stdout, "Fehler: %s: %s\n", out_name.c_str(), std::strerror(errno));
         result = 2;

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   const char* archive = Env("BRIMOSTA_ARCHIVE");
   std::string target = rt::join(dir, "Brimosta.tmp");
   std::string part = target + ".part";
-  FILE* f = std::fopen(part.c_str(), "w");
+  FILE* f = rt::fopen(part.c_str(), "w");
   if (!f) {
     Say(stderr, "Brimosta: %s: %s\n", part.c_str(), std::strerror(errno));
     return finish(2);

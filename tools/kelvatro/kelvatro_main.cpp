@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
   if (code == 0) {
     std::string target = rt::join(dir, "Kelvatro.res");
     std::string part = target + ".part";
-    FILE* out = std::fopen(part.c_str(), "w");
+    FILE* out = rt::fopen(part.c_str(), "w");
     bool ok = out != nullptr;
     if (ok && n == 0) {
       const char* cut_name = picked[0]->record.name ? picked[0]->record.name : "";

@@ -81,16 +81,38 @@ std::vector<int> Pictures_Of(const Check_Info& info, std::vector<int>* flags = n
   return pictures;
 }
 
+// The design record of the point's bar in a bending check; none when the
+// check does not design that bar.
+const Bar_Design* Bar_Design_At(const Lists& lists, size_t check, size_t point) {
+  const Check_Result& c = lists.checks[check];
+  const int bar = lists.input.points[point].bar;
+  const auto it = std::find(c.bars.begin(), c.bars.end(), bar);
+  if (!c.design_check || it == c.bars.end()) return nullptr;
+  return &c.design[static_cast<size_t>(it - c.bars.begin())];
+}
+
+// Why the check designs nothing at the point.
+std::string Not_Designed_Reason(const Lists& lists, size_t check, size_t point) {
+  const Check_Result& c = lists.checks[check];
+  const Bar* bar = lists.input.bar(lists.input.points[point].bar);
+  if (!c.design_check) return "nur die Biegenachweise werden bemessen";
+  if (bar && bar->kind == BAR_STIFF) return "der Punkt liegt in einer starren Verbindung, die keinen Querschnitt hat";
+  const Bar_Design* d = Bar_Design_At(lists, check, point);
+  if (!d) return "der Stab gehört nicht zu diesem Nachweis";
+  if (!d->props) return "der Stab hat keine Bemessungsvorgaben";
+  if (d->switched_off) return "die Bemessung dieses Bauteils ist ausgeschaltet";
+  if (!d->possible) return "die Baustoffangaben der Bemessungsvorgaben sind unvollständig";
+  return "der Nachweis hat keine Kombinationen";
+}
+
 // The designs of every combination of a bending check at the point; empty
 // when the check does not design the point's bar.
 std::vector<Point_Design> Design_At(const Lists& lists, size_t check, size_t point) {
-  const Check_Result& c = lists.checks[check];
   const Detail_Point& p = lists.input.points[point];
   std::vector<Point_Design> out;
-  const auto it = std::find(c.bars.begin(), c.bars.end(), p.bar);
-  if (!c.design_check || it == c.bars.end()) return out;
-  const Bar_Design& d = c.design[static_cast<size_t>(it - c.bars.begin())];
-  if (!d.possible) return out;
+  const Bar_Design* bd = Bar_Design_At(lists, check, point);
+  if (!bd || !bd->possible) return out;
+  const Bar_Design& d = *bd;
   std::vector<int> flags;
   const std::vector<int> pictures = Pictures_Of(lists.input.check_info[check], &flags);
   const Design_Section section = Station_Section(lists.input, *lists.input.bar(p.bar), *d.props, p.x);
@@ -163,7 +185,7 @@ void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
   if (!(p.scope[SCOPE_PROTOCOL] || p.scope[SCOPE_SUMMARY] || p.scope[SCOPE_RESULT_FACTORS])) return;
   const std::vector<Point_Design> designs = Design_At(lists, check, point);
   if (designs.empty()) {
-    Oli_Text(list, "Bemessung an diesem Punkt: nicht berechnet.");
+    Oli_Text(list, "Bemessung an diesem Punkt: nicht berechnet, %s.", Not_Designed_Reason(lists, check, point).c_str());
     return;
   }
   const Point_Design* o = Governing(designs, true);

@@ -178,6 +178,13 @@ class Frame {
   explicit Frame(const Input& input) : input_(input) {
     build_geometry();
     build_elements();
+    // Each picture's load records, found once rather than by a pass over
+    // the records of all pictures for every picture.
+    for (const Load& l : input_.loads) {
+      if (l.picture < 0) continue;
+      if (static_cast<size_t>(l.picture) >= loads_of_.size()) loads_of_.resize(static_cast<size_t>(l.picture) + 1);
+      loads_of_[static_cast<size_t>(l.picture)].push_back(&l);
+    }
   }
   Picture_Result run(int picture);
 
@@ -198,6 +205,7 @@ class Frame {
   void equilibrium(Picture_Result& r) const;
 
   const Input& input_;
+  std::vector<std::vector<const Load*>> loads_of_;  // per picture number, in input order
   int picture_ = 0;
   std::vector<Bar_Geometry> geo_;
   std::vector<Element> elements_;
@@ -310,8 +318,9 @@ void Frame::apply_loads() {
   nodal_.assign(static_cast<size_t>(n_dof_), 0.0);
   points_.assign(input_.bars.size(), {});
   segments_.assign(input_.bars.size(), {});
-  for (const Load& l : input_.loads) {
-    if (l.picture != picture_) continue;
+  if (picture_ < 0 || static_cast<size_t>(picture_) >= loads_of_.size()) return;
+  for (const Load* load : loads_of_[static_cast<size_t>(picture_)]) {
+    const Load& l = *load;
     size_t b = 0;
     while (geo_[b].bar->id != l.bar) ++b;
     const Bar_Geometry& g = geo_[b];

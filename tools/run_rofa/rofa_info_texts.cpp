@@ -1,6 +1,8 @@
 #include "tools/run_rofa/rofa_info_texts.h"
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/paths.h"
@@ -43,12 +45,12 @@ std::string Load_Line(const Load& l) {
   return bar;
 }
 
-std::string Picture_Text(const Input& input, int picture) {
+// `loads`: the picture's load records in input order.
+std::string Picture_Text(const Input& input, int picture, const std::vector<const Load*>& loads) {
   const size_t index = static_cast<size_t>(picture - 1);
   const std::string name = index < input.picture_names.size() ? input.picture_names[index] : "";
   std::vector<std::string> body;
-  for (const Load& l : input.loads)
-    if (l.picture == picture) body.push_back(Load_Line(l));
+  for (const Load* l : loads) body.push_back(Load_Line(*l));
   if (body.empty()) body.push_back("keine Belastungen");
   return Table_Block("Lastbild " + std::to_string(picture) + (name.empty() ? "" : ": " + name), "Belastungen", body);
 }
@@ -71,8 +73,15 @@ std::string Group_Text(const Check_Info& info, const Group_States& g) {
 std::vector<Info_Text> Info_Texts(const Input& input, const std::vector<Picture_Result>& results,
                                   const std::vector<Check_Result>& checks) {
   std::vector<Info_Text> texts;
-  for (const Picture_Result& r : results)
-    texts.push_back({PICTURE_CODE + INFO_KEY_OFFSET, r.picture, Picture_Text(input, r.picture)});
+  // Each picture's load records, gathered in one pass over all of them.
+  std::map<int, std::vector<const Load*>> loads_of;
+  for (const Load& l : input.loads) loads_of[l.picture].push_back(&l);
+  static const std::vector<const Load*> none;
+  for (const Picture_Result& r : results) {
+    const auto it = loads_of.find(r.picture);
+    const std::vector<const Load*>& loads = it == loads_of.end() ? none : it->second;
+    texts.push_back({PICTURE_CODE + INFO_KEY_OFFSET, r.picture, Picture_Text(input, r.picture, loads)});
+  }
   std::vector<std::string> designed;
   for (size_t k = 0; k < checks.size() && k < input.check_info.size(); ++k) {
     const Check_Result& c = checks[k];

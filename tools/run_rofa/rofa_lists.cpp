@@ -106,8 +106,9 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r) {
              rc.held[2] ? rc.m : OLI_BLANK});
     t.write(list);
   }
-  Oli_Text(list, "Summe der Lasten: %.2f kN (y), %.2f kN (z); Bettung: %.2f kN (y), %.2f kN (z)", r.loads.fy,
-           r.loads.fz, r.bedding.fy, r.bedding.fz);
+  Oli_Text(list, "Summe der Lasten: %.2f kN (y), %.2f kN (z); Bettung: %.2f kN (y), %.2f kN (z)",
+           Unsigned_Zero(r.loads.fy, 2), Unsigned_Zero(r.loads.fz, 2), Unsigned_Zero(r.bedding.fy, 2),
+           Unsigned_Zero(r.bedding.fz, 2));
 }
 
 // The extremes of one check: per bar a table of the smallest and largest

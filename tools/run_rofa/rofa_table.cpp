@@ -1,11 +1,19 @@
 // Tables and frame of the engine's lists.
 #include "tools/run_rofa/rofa_table.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/listfile/oli_layout.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace rofa {
+
+double Unsigned_Zero(double value, int decimals) {
+  const double half_step = 0.5 * std::pow(10.0, -std::clamp(decimals, 0, 15));
+  return std::fabs(value) < half_step ? 0.0 : value;
+}
 
 void Table::row(const std::vector<double>& numbers, const std::vector<std::string>& words) {
   size_t n = 0, w = 0, t = 0;
@@ -18,7 +26,8 @@ void Table::row(const std::vector<double>& numbers, const std::vector<std::strin
       texts_[t].insert(texts_[t].end(), cell.begin(), cell.end());
       texts_[t++].push_back('\0');
     } else {
-      values_[c].push_back(n < numbers.size() ? numbers[n++] : OLI_BLANK);
+      const double v = n < numbers.size() ? numbers[n++] : OLI_BLANK;
+      values_[c].push_back(v == OLI_BLANK ? v : Unsigned_Zero(v, columns_[c].decimals));
     }
   }
   ++rows_;

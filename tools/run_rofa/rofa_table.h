@@ -12,6 +12,10 @@
 namespace rofa {
 
 // A table of numeric columns and at most one text column, built row by row.
+// The value, or 0 when it rounds to zero at the decimals (so that it prints
+// without a sign).
+double Unsigned_Zero(double value, int decimals);
+
 class Table {
  public:
   void number(const char* title, const char* unit, int width, int decimals) {

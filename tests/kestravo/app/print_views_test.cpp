@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "print_selection_wall.h"
+#include "platform/window/headless.h"
 #include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/graphic_view_loop.h"
 #include "kestravo/app/graphic_view_menus.h"
@@ -181,20 +182,38 @@ TEST_F(PrintViews, NewViewWithItsDefaultNameAndEveryBlock) {
   EXPECT_STREQ(views->row(0)->shortName, "00000002 00000002");
   EXPECT_EQ(views->row(0)->code, 1);
 
-  // A name typed into the field is stored as the field holds it.
+  // A name typed into the field is stored as the field holds it, filled
+  // with blanks to 31 characters.
   save("set #2 \"Wand oben\"\n");
   const std::vector<Element> after = elements();
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(after[2].key, "00000003 00000003");
-  EXPECT_EQ(std::string(after[2].header.name), "Wand oben");
+  EXPECT_EQ(std::string(after[2].header.name), "Wand oben                      ");
   ASSERT_EQ(listSelectionViews()->count, 2);
   EXPECT_EQ(listSelectionViews()->row(1)->code, 2);
-  EXPECT_STREQ(listSelectionViews()->row(1)->longName, "Wand oben");
+  EXPECT_STREQ(listSelectionViews()->row(1)->longName, "Wand oben                      ");
 
   // The next default name is the view's place among the views: the third.
   save("");
   ASSERT_EQ(elements().size(), 4u);
   EXPECT_EQ(std::string(elements()[3].header.name), "Druckansicht 3                 ");
+}
+
+// The name field holds the default name as it reads: a click right of it
+// puts the caret at its end, and what is typed follows it. Typing on
+// where the 31 characters are full is refused, and the status strip says
+// so. The dialog stands at the middle of the 800 x 600 screen, its name
+// field from (284, 264), the default name about 100 pixels wide.
+TEST_F(PrintViews, TheNameFieldTakesTypingAfterTheDefaultName) {
+  save("click 480 274\ntype \" LK1\"\nkey Enter\n");
+  ASSERT_EQ(elements().size(), 2u);
+  EXPECT_EQ(std::string(elements()[1].header.name), "Druckansicht 1 LK1             ");
+  save("click 480 274\ntype \" Moment Wandfuss Kombination 1\"\nkey Enter\n");
+  ASSERT_EQ(elements().size(), 3u);
+  EXPECT_EQ(std::string(elements()[2].header.name), "Druckansicht 2 Moment Wandfuss ");
+  bool said = false;
+  for (const std::string& line : zw::trace_lines()) said = said || line.find("31 Zeichen") != std::string::npos;
+  EXPECT_TRUE(said) << "the refused keys are named in the status strip";
 }
 
 TEST_F(PrintViews, ReplacingKeepsNameAndSerialAndTakesTheKindShown) {

@@ -15,6 +15,10 @@
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/app/result_catalogue_data.h"
+#include "kestravo/geometry/geo_group.h"
+#include "kestravo/ui/deformation_props.h"
+#include "kestravo/ui/selection_list.h"
+#include "tests/kestravo/ui/placed_samples.h"
 #include "kestravo/feview/world.h"
 #include "platform/window/font.h"
 #include "support/golden.h"
@@ -28,6 +32,33 @@ const ResultCatalogue& catalogue() {
 }
 
 std::string text(const char* s) { return s ? s : "(null)"; }
+
+// The deformed shape's caption keeps the engine's signs: a wall head moved
+// 4.884 mm along the engine's +y (the picture's x; another node 0.075 mm
+// against it), z down from -0.1 to 0.5 mm, reads -0.075/4.884 and
+// -0.1/0.5, and the caption says once where z points.
+TEST(ResultCatalogue, DeformedShapeCaptionKeepsTheEnginesSigns) {
+  const ResultCatalogue& c = catalogue();
+  ui::ViewSelectionList* list = c.list("D1");
+  ASSERT_NE(list, nullptr);
+  const int32_t current = list->current;
+  list->current = 1;
+  geometry::GeoGroup group;
+  ui_test::PlacedSample head({0, 0, -2}, {}, {4.884f, 0, -0.1f}), foot({1, 0, 0}, {}, {-0.075f, 0, 0.5f});
+  group.add(&head);
+  group.add(&foot);
+  ui::DeformationProps props("", 0x8B, 2);
+  props.update(&group, list);
+  const geometry::Vector3D low = props.minDisplacement(), high = props.maxDisplacement();
+  EXPECT_FLOAT_EQ(low.x, -0.075f);
+  EXPECT_FLOAT_EQ(high.x, 4.884f);
+  EXPECT_FLOAT_EQ(low.z, -0.1f);
+  EXPECT_FLOAT_EQ(high.z, 0.5f);
+  EXPECT_STREQ(props.xName, "u y");
+  EXPECT_STREQ(props.zName, "u z (nach unten)");
+  group.removeAll();
+  list->current = current;
+}
 
 TEST(ResultCatalogue, CountsListsAndRowsInCreationOrder) {
   const ResultCatalogue& c = catalogue();
@@ -367,6 +398,12 @@ TEST(CatalogueLinks, SpotChecksAgainstTheTables) {
   EXPECT_EQ(c14->parts[1]->flags, 0x34101fu);
   EXPECT_EQ(c14->parts[1]->partCount, 0);
   EXPECT_EQ(c14->parts[1]->referenceCode, 0);
+  // The reinforcement ratio of the family (C15) names its faces' steel,
+  // whose larger one decides where its band stands; the face curves none.
+  EXPECT_EQ(c.curve(15)->code, 310);
+  EXPECT_EQ(c.curve(15)->faceCodes[0], 308);
+  EXPECT_EQ(c.curve(15)->faceCodes[1], 309);
+  EXPECT_EQ(c14->parts[0]->faceCodes[0], -1);
   // The maximum parts of C142, C144 and C146 carry the minimum's flags, as
   // the table gives them.
   for (int32_t n : {253, 255, 257}) EXPECT_EQ(c.curve(n)->flags, 0x34021fu) << n;
@@ -394,7 +431,7 @@ TEST(CatalogueLinks, SpotChecksAgainstTheTables) {
   const ui::DeformationLink& d = c.deformationRecord();
   EXPECT_EQ(d.owner, &slots.deformation);
   EXPECT_EQ(d.code, 65736);
-  EXPECT_EQ(d.scale, -0.001f);
+  EXPECT_EQ(d.scale, 0.001f);
   const ui::NumbersLink& b = c.numbersRecord(true);
   EXPECT_EQ(b.owner, &slots.numbers);
   EXPECT_EQ(b.code, 3);

@@ -139,7 +139,8 @@ TEST_F(ViewerStart, AReadableUserFileBecomesTheUserWorld) {
 
 // A second run on an object whose print selection another run holds says
 // that the project is in use and ends as a failure before it reads
-// anything; once the first run let go, a run starts.
+// anything, and so does a run that cannot take the lock; once the first
+// run let go, a run starts.
 TEST_F(ViewerStart, ASecondRunFindsTheProjectInUse) {
   {
     rt::File_Lock first((base() + "PRLT.LCK").c_str());
@@ -152,6 +153,17 @@ TEST_F(ViewerStart, ASecondRunFindsTheProjectInUse) {
         },
         ::testing::ExitedWithCode(0), "start-up ended with 3");
   }
+  // A lock that cannot be taken (here a folder under the lock file's name,
+  // which stops root too) is not taken for free: the run says so and ends.
+  ASSERT_EQ(::mkdir((base() + "PRLT.LCK").c_str(), 0755), 0);
+  script("answer ok \"Die Sperrdatei der Druckauswahl (PRLT.LCK)\"\n");
+  EXPECT_EXIT(
+      {
+        const bool started = start();
+        std::_Exit(!started && zw::peek_step() == nullptr && !viewerState().systemWorld ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "print selection cannot be taken: Is a directory");
+  ASSERT_EQ(::rmdir((base() + "PRLT.LCK").c_str()), 0);
   ::unsetenv("ZK_WINDOW_SCRIPT");
   EXPECT_EXIT(std::_Exit(start() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }

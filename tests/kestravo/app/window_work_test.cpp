@@ -184,6 +184,63 @@ TEST_F(WindowWork, TheKeyboardPicksADeformationAndTheLegendTakesItsClicks) {
   EXPECT_NE(p.at(100, 250), p.at(300, 250));
 }
 
+// The moments "M" of the first combination as limit lines: the pick list
+// from its first row "<kein>" down to "M", five rows. The legend
+// "GRENZLINIEN" stands at (35, 250): its "..." button at (172, 308), the
+// arrows of its one-row list at (154, 281) and (154, 289), its title bar
+// along y = 257.
+const std::string showMoments = "menu \"Darstellung\" \"Grenzlinien\"\nmove 501 300\nkey Down\nkey Down\nkey Down\n"
+                                "key Down\nkey Down\nkey Enter\nmove 845 300\n";
+
+// The limit lines' sheet opened from the legend's "..." and closed with its
+// OK button (at (508, 435)) gives the view back: the tool bar's zoom
+// rectangle, dragged by press, motion and release, then zooms the picture
+// (the ruler spans a fraction of the wall), and the legend still stands
+// where it stood.
+TEST_F(WindowWork, TheLegendsSheetGivesTheViewBackAndKeepsTheLegend) {
+  const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
+  const Outcome r = run(chooseResults + showMoments + "screenshot \"" + before +
+                        "\"\nclick 172 308\nmove 845 301\nsheet \"Grenzlinien\"\nclick 508 435\nmove 845 300\n"
+                        "click 278 22\npress 300 500\nmove 400 550\nrelease 500 590\nmove 845 300\nscreenshot \"" +
+                        after + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(after, zktest::screenshot_path("kestravo_app", "legend_sheet_then_zoom.png"));
+  const size_t closed = r.trace.rfind("ps undefine Grenzlinien"), rubber = r.trace.find("rubber 300 500 500 590");
+  ASSERT_NE(closed, std::string::npos) << r.trace;
+  ASSERT_NE(rubber, std::string::npos) << "the zoom rectangle was drawn\n" << r.trace;
+  EXPECT_LT(closed, rubber);
+  const std::vector<RulerRange> start = rulerRanges(r.trace.substr(0, closed)), end = rulerRanges(r.trace.substr(rubber));
+  ASSERT_FALSE(start.empty());
+  ASSERT_FALSE(end.empty()) << r.trace.substr(rubber);
+  EXPECT_LT(end.back().x1 - end.back().x0, (start.back().x1 - start.back().x0) / 2.5);
+  // The legend: its title bar and face as before, over a new picture.
+  const Picture b = readPicture(before), a = readPicture(after);
+  for (const auto& [x, y] : {std::pair{60, 257}, {120, 257}, {100, 370}}) EXPECT_EQ(a.at(x, y), b.at(x, y)) << x << " " << y;
+  EXPECT_NE(b.at(60, 257), b.at(300, 150)) << "the title bar is no picture";
+}
+
+// The legend's down arrow steps from "M" to the next limit line, "ob": the
+// legend reports it (its list's id 1), and the picture and the legend's
+// Min/Max follow at once, before any further click.
+TEST_F(WindowWork, TheLegendsArrowChangesThePictureAndTheRange) {
+  const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
+  const Outcome r = run(chooseResults + showMoments + "screenshot \"" + before + "\"\nclick 154 289\nmove 845 300\n" +
+                        "screenshot \"" + after + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  const size_t shot = r.trace.find("screenshot " + before);
+  ASSERT_NE(shot, std::string::npos);
+  EXPECT_NE(r.trace.find(" report 1", shot), std::string::npos) << r.trace.substr(shot);
+  const Picture b = readPicture(before), a = readPicture(after);
+  auto differs = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (a.at(x, y) != b.at(x, y)) return true;
+    return false;
+  };
+  EXPECT_TRUE(differs(45, 318, 185, 345)) << "the legend's Min/Max";
+  EXPECT_TRUE(differs(pictureX0 + 200, pictureY0 + 300, pictureX1, pictureY1)) << "the picture";
+}
+
 // "ux,uz" switched on: the window takes in the deformed system (its grey
 // members lie inside the picture and fill most of its height), and both
 // stems are drawn: the undeformed one as a straight line in the reference

@@ -326,7 +326,7 @@ TEST_F(PrintList, ARunsSelectionStateAndLockGoWithIt) {
   const std::string firstLock = dir_ + "/WAND1PRLT.LCK", secondLock = dir_ + "/WAND2PRLT.LCK";
   {
     ViewerStateScope run;
-    ASSERT_TRUE(holdPrintSelection());
+    ASSERT_EQ(holdPrintSelection(), SelectionLock::held);
     EXPECT_TRUE(fs::exists(firstLock));
     ASSERT_TRUE(addHeading("Kopf", "Kopf", 1));  // after the default heading of the new file
     EXPECT_EQ(printListCounters().count, 2u);
@@ -348,7 +348,7 @@ TEST_F(PrintList, ARunsSelectionStateAndLockGoWithIt) {
   EXPECT_EQ(PrintFileState(), 0);
   EXPECT_EQ(printShellHooks().screenMode, nullptr);
   EXPECT_LT(openPrintListFile(true, true), 0) << "WAND2 has no PRLT; the first object's handle is not kept";
-  ASSERT_TRUE(holdPrintSelection());
+  ASSERT_EQ(holdPrintSelection(), SelectionLock::held);
   EXPECT_TRUE(fs::exists(secondLock)) << "a second run of the process locks its own object";
 }
 

@@ -142,6 +142,42 @@ TEST_F(LineTable, ZeroDeviationKeepsAToleranceOf0001) {
   }
 }
 
+// The program's envelope of N and V along a beam (minima, then maxima):
+// each point's minima in the row of its place, its maxima in the row under
+// it; the extreme lines from both. Values by hand: N -3, 0.5, 0, 0.192,
+// -1, -0.5; V 10, 22.637, -44.229, 30.52, 5, 6.
+TEST_F(LineTable, EnvelopePrintsMinimaAndMaximaRows) {
+  feview::FEViewPosition line(3, "Stab 3");
+  const std::vector<std::vector<float>> values = {{-3, 10, 0.5f, 22.637f}, {0, -44.229f, 0.192f, 30.52f},
+                                                  {-1, 5, -0.5f, 6}};
+  for (int k = 0; k < 3; ++k)
+    points.push_back(std::make_unique<TableNode>(k == 0 ? 1 : k == 2 ? 2 : 0, float(k), 0.f, values[size_t(k)]));
+  for (int k = 0; k < 2; ++k)
+    line.add(new feview::FEViewLineEdge(k + 1, points[size_t(k)].get(), points[size_t(k) + 1].get(), float(k),
+                                        float(k + 1)));
+  codes = {100, 101, 102, 103};
+  TableFormat* f = ui_test::testFormat("B_XQI0");
+  LineTableOptions o;
+  o.printSelection = TABLE_PRINT_INTERMEDIATE;
+  o.optionFlags = uint32_t(f->optionFlags) | FORMAT_NO_LINE_HEADING;
+  const std::string out = zktest::capture([&](FILE* file) {
+    EXPECT_TRUE(writeLineTable(file, f, ui_test::componentsOf(codes), 2, &line, ui_test::nodeItself, &o, nullptr, 0,
+                               nullptr));
+  });
+  EXPECT_NE(out.find("\n      Nr     Stelle              N          V\n"
+                     "                [m]         [kN/m]     [kN/m]\n"
+                     "       1      0.000 min     -3.000     10.000\n"
+                     "                    max      0.500     22.637\n"
+                     "              1.000 min      0.000    -44.229\n"
+                     "                    max      0.192     30.520\n"
+                     "       2      2.000 min     -1.000      5.000\n"
+                     "                    max     -0.500      6.000\n"
+                     " Minimum      0.000         -3.000    -44.229\n"
+                     " Maximum      2.000          0.500     30.520\n"),
+            std::string::npos)
+      << out;
+}
+
 // A cut with a reference part: the description from "XY_CUT_DESC" in the
 // object cell and the heading "Schnitt 3: Mein Schnitt".
 TEST_F(LineTable, CutDescriptionAndHeading) {

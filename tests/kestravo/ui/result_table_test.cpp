@@ -5,6 +5,7 @@
 // "TAB.TMP" and back as a table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
+#include "kestravo/core/strings.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/result_table.h"
@@ -148,17 +152,109 @@ TEST_F(ResultTable, TooManyColumnsForTheExtremeLines) {
   EXPECT_FALSE(formatExtremeLines(ui_test::testFormat("TW_WIDE0"), 25, nullptr, nullptr));
 }
 
-// Paired components: the first half is printed, both halves widen the extremes.
+// Paired components (an envelope: the minima, then the maxima) print each
+// node's minima and maxima in rows of their own; the extreme lines are the
+// smallest and the largest value printed in each column.
 TEST_F(ResultTable, PairedComponents) {
   TableNode a(1, 0, 0, {1, 2, 3, 4}), b(2, 1, 1, {-1, 0.5f, 0.5f, 9});
   group.add(&a);
   group.add(&b);
   std::vector<int32_t> codes{100, 101, 102, 103};
   const std::string out = zktest::capture([&](FILE* f) {
-    EXPECT_TRUE(writeNodeTable(f, ui_test::testFormat("TW_NODE0"), ui_test::componentsOf(codes), 2, &group, clip,
+    EXPECT_TRUE(writeNodeTable(f, ui_test::testFormat("TW_ENV0"), ui_test::componentsOf(codes), 2, &group, clip,
                                ui_test::nodeItself, 0, 0));
   });
   EXPECT_GOLDEN_IN(goldenDir, "paired.oli", out);
+  EXPECT_NE(out.find("\n    1    0.000    0.000 min     1.00     2.00\n"
+                     "                        max     3.00     4.00\n"
+                     "    2    1.000    1.000 min    -1.00     0.50\n"
+                     "                        max     0.50     9.00\n"
+                     " Min    0.000    0.000        -1.00     0.50\n"
+                     " Max    1.000    1.000         3.00     9.00\n"),
+            std::string::npos)
+      << out;
+}
+
+// The program's envelope of section forces per beam: heads of the
+// quantities, each beam's minima and maxima in rows of their own, the
+// extreme lines over both. Values by hand: N -3, 0.5, 0, 0.192; V 10,
+// 22.637, -44.229, 30.52; M -13.48, 2, -18.2, -1.
+TEST_F(ResultTable, EnvelopeHeadsAndExtremeRowsFromTheColumnsShown) {
+  TableNode p1(1, 0, 0, {-3, 10, -13.48f, 0.5f, 22.637f, 2}), p2(2, 0, 0, {0, -44.229f, -18.2f, 0.192f, 30.52f, -1});
+  for (TableNode* n : {&p1, &p2}) group.add(n);
+  std::vector<int32_t> codes{100, 101, 102, 103, 104, 105};
+  const std::string out = zktest::capture([&](FILE* f) {
+    EXPECT_TRUE(writePartTable(f, ui_test::testFormat("BO_SCHNITT3"), ui_test::componentsOf(codes), 3, &group,
+                               PartFilter{}, 0));
+  });
+  EXPECT_NE(out.find("\n      Nr              N          V          M\n"
+                     "                 [kN/m]     [kN/m]    [kNm/m]\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("min N"), std::string::npos) << "the rows, not the heads, say min and max";
+  EXPECT_NE(out.find("\n       1 min     -3.000     10.000    -13.480\n"
+                     "         max      0.500     22.637      2.000\n"
+                     "       2 min      0.000    -44.229    -18.200\n"
+                     "         max      0.192     30.520     -1.000\n"
+                     " Minimum         -3.000    -44.229    -18.200\n"
+                     " Maximum          0.500     30.520      2.000\n"),
+            std::string::npos)
+      << out;
+  // The min/max grid names its halves: minima, then maxima.
+  TableFormat* grid = ui_test::testFormat("BO_SCHNITT2");
+  ASSERT_EQ(grid->columnCells[0].size(), 2u);
+  const std::string groups = grid->columnCells[0][0].text, heads = grid->columnCells[0][1].text;
+  EXPECT_LT(groups.find("Minima"), groups.find("Maxima"));
+  EXPECT_EQ(heads.find("min"), std::string::npos);
+}
+
+// A result set named by its list, kind and number, titled: a title whose
+// first part the name holds already (the check of the set) keeps what
+// follows it; a line longer than 80 characters goes on in further lines
+// broken at blanks.
+TEST_F(ResultTable, ResultSetLineShortenedAndWrapped) {
+  feview::FEViewLayerList list(1, "Extremwerte", "Extremwerte", "", "KESTRAVO", 200, 200, nullptr, nullptr);
+  struct Case {
+    const char* kind;
+    const char* title;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"DIN EN 1992-1-1 Bemessung", "DIN EN 1992-1-1 Bemessung: standard",
+       {" Extremwerte: DIN EN 1992-1-1 Bemessung 1: standard"}},
+      {"Extremwerte: DIN EN 1992-1-1 Rissnachweis", "DIN EN 1992-1-1 Rissnachweis: standard",
+       {" Extremwerte: Extremwerte: DIN EN 1992-1-1 Rissnachweis 2: standard"}},
+      {"Lastbilder", "Eigengewicht: standard", {" Extremwerte: Lastbilder 3: Eigengewicht: standard"}},
+      {"DIN EN 1992-1-1 Ermüdungsnachweis", "Betonstahl und Beton, häufige Kombination nach Tabelle 6.1: standard",
+       {" Extremwerte: DIN EN 1992-1-1 Ermüdungsnachweis 4: Betonstahl und Beton, häufige",
+        " Kombination nach Tabelle 6.1: standard"}},
+  };
+  int32_t number = 1;
+  for (const Case& c : cases) {
+    // A type whose pattern finds no file: a kind without sets of its own.
+    feview::FEViewLayerType* type = list.addLayerType(number, c.kind, "KEINE_ERGEBNISSE*.QTV", false);
+    ASSERT_NE(type, nullptr);
+    feview::FEViewLayer set;
+    set.FEViewPartDesc::number = number++;
+    set.FEViewPartDesc::name = kestravo::copyString(c.title);
+    set.setParent(type);
+    kestravo::viewerState().currentResultSet = &set;
+    TableFormat* f = ui_test::testFormat("B_XSCHNI0");
+    fillLayerNameCell(f);
+    kestravo::viewerState().currentResultSet = nullptr;
+    set.setParent(nullptr);
+    std::vector<std::string> lines;
+    const std::string text = f->headCells[2][0].text;
+    for (size_t at = 0, end = 0; at <= text.size(); at = end + 1) {
+      end = std::min(text.find('\n', at), text.size());
+      lines.push_back(text.substr(at, end - at));
+    }
+    EXPECT_EQ(lines, c.lines) << c.title;
+    EXPECT_EQ(f->lineCount(2), int32_t(c.lines.size())) << c.title;
+  }
+  // A word longer than the line is cut; the next line still begins with a
+  // blank.
+  EXPECT_EQ(wrapCellText(" abcdefgh ij", 5), " abcd\n efgh\n ij");
 }
 
 // A status 2 stops the visit; the end of the block is still written.

@@ -79,6 +79,10 @@ TEST_F(TableDefinitions, EveryNameOfTheCatalogueAndItsWriter) {
         EXPECT_GE(m, 2) << name;
         EXPECT_TRUE(rowTakes(f, 1, repeat('f', m))) << name;
         EXPECT_TRUE(extremesTake(f, m)) << name;
+        // An envelope's maxima stand in a row of their own, without place.
+        if (flags & 0x20) {
+          EXPECT_TRUE(rowTakes(f, 2, repeat('f', m - 1))) << name;
+        }
         EXPECT_TRUE(cellTakes(f, 1, 0, "ss") && cellTakes(f, 2, 0, "ss") && cellTakes(f, 2, 1, "ff")) << name;
         continue;
       }
@@ -106,6 +110,14 @@ TEST_F(TableDefinitions, EveryNameOfTheCatalogueAndItsWriter) {
       EXPECT_TRUE(extremesTake(parts, n)) << name;
       for (TableFormat* f : {nodes, grid, cells, parts})
         EXPECT_TRUE(cellTakes(f, 1, 0, "ss") && cellTakes(f, 2, 0, "ss")) << name;
+      if (flags & 0x20) {
+        // An envelope: the minima with the number and without it, the maxima
+        // in a row of their own.
+        EXPECT_TRUE(rowTakes(nodes, 1, repeat('f', n + 2)) && rowTakes(nodes, 2, repeat('f', n))) << name;
+        EXPECT_TRUE(rowTakes(grid, 2, repeat('f', n)) && rowTakes(parts, 1, repeat('f', n)) &&
+                    rowTakes(parts, 2, repeat('f', n)))
+            << name;
+      }
     } else if (what == "set") {
       words >> name;
       ++sets;

@@ -20,6 +20,7 @@ namespace viewtest {
 
 constexpr int32_t componentB = 7;
 constexpr int32_t componentA = 8;
+constexpr int32_t componentC = 9;
 // A query status without the found bits: the value counts as missing.
 constexpr int32_t missing = geometry::geoUndefined;
 
@@ -27,6 +28,7 @@ struct BeamNode {
   float x, y, t;
   float b = 0, a = 0;
   int32_t statusB = geometry::geoOk, statusA = geometry::geoOk;
+  float c = 0;  // component 9, always found
 };
 
 class NodePoint : public geometry::Point3D {
@@ -40,6 +42,10 @@ class NodePoint : public geometry::Point3D {
     if (component == componentA) {
       *status = node_.statusA;
       return node_.a;
+    }
+    if (component == componentC) {
+      *status = geometry::geoOk;
+      return node_.c;
     }
     *status = geometry::geoNoValue;
     return 0;

@@ -1,6 +1,6 @@
 // The placement of a picture's value labels: a free box stays, a covering
-// one moves by whole heights (up, down), then widths, nearest first, never
-// out of the picture; the same text at the same point is drawn once;
+// or touching one moves by whole heights (up, down), then widths, each with
+// a gap of a quarter height, nearest first, never out of the picture; the same text at the same point is drawn once;
 // nothing free within reach keeps the box where it was.
 #include "kestravo/view/label_placement.h"
 
@@ -23,20 +23,22 @@ void expectBox(const std::optional<LabelBox>& b, float x0, float y0, float x1, f
 
 TEST(LabelPlacement, CoveringLabelsMoveToTheNearestFreePlace) {
   LabelPlacer placer;
-  const LabelBox box{100, 50, 150, 60};  // 50 wide, 10 high
+  const LabelBox box{100, 50, 150, 60};  // 50 wide, 10 high: a gap of 2.5
   // Four labels at one corner (the end values of two beams and their
-  // extremes): the first stays, then one height up, one down, one width to
-  // the right; the fifth goes one width left.
+  // extremes): the first stays, then one height and gap up, one down, one
+  // width and gap to the right; the fifth goes one width and gap left.
   struct Case {
     const char* text;
     float x0, y0;
-  } cases[] = {{"-13.483", 100, 50}, {"-20.242", 100, 40}, {"-10.588", 100, 60}, {"-16.228", 150, 50},
-               {"-1.000", 50, 50}};
+  } cases[] = {{"-13.483", 100, 50}, {"-20.242", 100, 37.5f}, {"-10.588", 100, 62.5f}, {"-16.228", 152.5f, 50},
+               {"-1.000", 47.5f, 50}};
   for (const Case& c : cases)
     expectBox(placer.place(box, c.text, 100, 55, everywhere), c.x0, c.y0, c.x0 + 50, c.y0 + 10, c.text);
-  // Boxes that only touch do not cover each other.
-  expectBox(placer.place({100, 70, 150, 80}, "2.5", 100, 75, everywhere), 100, 70, 150, 80, "touching below");
-  EXPECT_EQ(placer.count(), 6u);
+  // A label that would touch another moves; one a gap away stays.
+  expectBox(placer.place({100, 72.5f, 150, 82.5f}, "2.5", 100, 75, everywhere), 100, 85, 150, 95, "touching below");
+  expectBox(placer.place({100, 97.5f, 150, 107.5f}, "3.5", 100, 100, everywhere), 100, 97.5f, 150, 107.5f,
+            "a gap below");
+  EXPECT_EQ(placer.count(), 7u);
   placer.clear();
   expectBox(placer.place(box, "-20.242", 100, 55, everywhere), 100, 50, 150, 60, "after clear");
 }
@@ -49,13 +51,13 @@ TEST(LabelPlacement, TheSameValueAtTheSamePointIsDrawnOnce) {
   EXPECT_FALSE(placer.place(box.shifted(4, 0), "-10.588", 24, 9, everywhere));
   // The same value elsewhere, or another value at that node, is drawn.
   expectBox(placer.place(box.shifted(100, 0), "-10.588", 120, 5, everywhere), 100, 0, 140, 10, "same value elsewhere");
-  expectBox(placer.place(box, "-10.589", 20, 5, everywhere), 0, -10, 40, 0, "another value at the node");
+  expectBox(placer.place(box, "-10.589", 20, 5, everywhere), 0, -12.5f, 40, -2.5f, "another value at the node");
   EXPECT_EQ(placer.count(), 3u);
 }
 
 TEST(LabelPlacement, NoFreePlaceWithinReachKeepsTheBox) {
   LabelPlacer placer;
-  const float reach = float(LabelPlacer::maxSteps + 1);
+  const float reach = float(LabelPlacer::maxSteps + 1) * (1 + LabelPlacer::gapPerHeight);
   ASSERT_TRUE(placer.place({-50 * reach, -10 * reach, 50 * reach, 10 * reach}, "wall", 0, 0, everywhere));
   expectBox(placer.place({0, 0, 50, 10}, "1.0", 300, 300, everywhere), 0, 0, 50, 10, "kept");
 }
@@ -66,7 +68,7 @@ TEST(LabelPlacement, MovedLabelsStayInsideThePicture) {
   LabelPlacer placer;
   const LabelBox box{0, 0, 40, 10}, picture{-100, 0, 100, 100};
   ASSERT_TRUE(placer.place(box, "1.5", 20, 5, picture));
-  expectBox(placer.place(box, "2.5", 20, 5, picture), 0, 10, 40, 20, "down");
+  expectBox(placer.place(box, "2.5", 20, 5, picture), 0, 12.5f, 40, 22.5f, "down");
   // A picture no larger than the box: nowhere to go, the box stays.
   expectBox(placer.place(box, "3.5", 20, 5, box), 0, 0, 40, 10, "stays");
 }
@@ -76,7 +78,7 @@ TEST(LabelPlacement, MovedLabelsStayInsideThePicture) {
 TEST(LabelPlacement, ReservedBoxesAreKeptClear) {
   LabelPlacer placer;
   placer.reserve({0, 0, 10, 10});
-  expectBox(placer.place({0, 0, 30, 10}, "2", 5, 5, everywhere), 0, -10, 30, 0, "clear of the number");
+  expectBox(placer.place({0, 0, 30, 10}, "2", 5, 5, everywhere), 0, -12.5f, 30, -2.5f, "clear of the number");
 }
 
 // Boxes of the alignment codes the diagrams use, by hand: a text 40 wide

@@ -115,9 +115,11 @@ TEST_F(DiagramTest, CurvesTakeTheirSignsFromTheOtherSideOptionAndMaxMode) {
       {"one curve", false, 0, 0, 3, 50, 3, 50},
       {"one curve on the other side", false, 0, 0x10000, -3, -10, -3, -10},
       {"two curves", true, 0, 0, 3, 50, 2, 40},
-      // Max mode: B negated and the offset reversed, so A lies opposite.
-      {"two curves, max mode", true, ui::FRAME_MARKED, 0, -3, 50, 2, 0},
-      {"two curves, max mode, other side", true, ui::FRAME_MARKED, 0x10000, -3, -10, 2, 40},
+      // Max mode: the faces of the member. B, the upper face, lies opposite
+      // the direction, A, the lower face, along it (where a single curve
+      // lies); the other side mirrors both.
+      {"two curves, max mode", true, ui::FRAME_MARKED, 0, -3, -10, 2, 40},
+      {"two curves, max mode, other side", true, ui::FRAME_MARKED, 0x10000, 3, 50, -2, 0},
   };
   for (const Case& c : cases) {
     ui::FrameProps frame("Grenzlinien", c.flags, 1);
@@ -133,6 +135,30 @@ TEST_F(DiagramTest, CurvesTakeTheirSignsFromTheOtherSideOptionAndMaxMode) {
     EXPECT_FLOAT_EQ(p.pointA.y, c.pointAy) << c.name;
     EXPECT_EQ(view::diagramTwoCurves(), c.twoParts) << c.name;
   }
+}
+
+// A single curve of both faces' steel (the reinforcement ratio, B) stands on
+// the face with more steel: upper face C 5 over lower face A 1 puts the
+// ratio 3 opposite the direction (y 20 - 30), lower face A 4 over upper 0
+// along it (y 20 + 30). Scale 10, direction (0, 1).
+TEST_F(DiagramTest, ARatioOfBothFacesStandsOnTheFaceWithMoreSteel) {
+  ui::FrameProps frame("Grenzlinien", ui::FRAME_MARKED, 1);
+  limitLines(frame, false, 10);
+  frame.flags = ui::FRAME_MARKED;
+  frame.faceCodes[0] = viewtest::componentC;
+  frame.faceCodes[1] = viewtest::componentA;
+  view::ScenePrimitive* b =
+      beam({{10, 20, 0, 3, 1, geometry::geoOk, geometry::geoOk, 5}, {50, 20, 1, 3, 4, geometry::geoOk, geometry::geoOk, 0}});
+  ASSERT_EQ(view::collectDiagramPoints(view.scene, &frame, b, {0, 1}), 2);
+  const DiagramPoint* p = view::diagramPoints();
+  EXPECT_FLOAT_EQ(p[0].valueB, -3);
+  EXPECT_FLOAT_EQ(p[0].pointB.y, -10);
+  EXPECT_FLOAT_EQ(p[1].valueB, 3);
+  EXPECT_FLOAT_EQ(p[1].pointB.y, 50);
+  // Without faces the ratio stands along the direction everywhere.
+  frame.faceCodes[0] = frame.faceCodes[1] = -1;
+  ASSERT_EQ(view::collectDiagramPoints(view.scene, &frame, b, {0, 1}), 2);
+  EXPECT_FLOAT_EQ(view::diagramPoints()[0].pointB.y, 50);
 }
 
 // A value without the found bits (1, 8) is missing; in max mode a value

@@ -1,8 +1,9 @@
 // Saving beside a file and renaming over it: the replaced file keeps its
 // owner, group and bits where the saver may give them, a saver outside the
-// group drops the group's bits, and a symbolic link is saved through to the
-// file it points at; a save killed or failing on a full disk leaves the old
-// file whole, and what a killed save left goes at the next start of a run.
+// group drops the group's bits, and a symbolic link under the name is
+// replaced, never written through; a save killed or failing on a full disk
+// leaves the old file whole, and what a killed save left goes at the next
+// start of a run.
 #include "platform/runtime/save_beside.h"
 
 #include <gtest/gtest.h>
@@ -52,31 +53,24 @@ class SaveBeside : public ::testing::Test {
   std::string dir_;
 };
 
-TEST_F(SaveBeside, LinksAreSavedThroughToTheirTarget) {
-  std::ofstream(path("real.inp")) << "alt";
-  ASSERT_EQ(::symlink(path("real.inp").c_str(), path("abs.inp").c_str()), 0);
-  ASSERT_EQ(::symlink("abs.inp", path("rel.inp").c_str()), 0);  // a chain with a relative link
-  ASSERT_EQ(::symlink("neu.inp", path("offen.inp").c_str()), 0);  // its target does not exist yet
-  ASSERT_TRUE(save(path("rel.inp"), "neu"));
-  ASSERT_TRUE(save(path("offen.inp"), "erst"));
-  for (const char* link : {"abs.inp", "rel.inp", "offen.inp"}) EXPECT_TRUE(S_ISLNK(info(path(link)).st_mode)) << link;
-  EXPECT_EQ(read(path("real.inp")), "neu");
-  EXPECT_EQ(read(path("neu.inp")), "erst");
-  EXPECT_EQ(rt::list_dir(dir_, "*.new").size(), 0u);
-}
-
-// A program's own file saved with Links::replace: a link planted under its
-// name is replaced by the new file and its target is never written.
-TEST_F(SaveBeside, APlantedLinkIsReplacedNotWrittenThrough) {
+// A link under the name, whatever it points at (a file, a chain of links, a
+// name that does not exist yet), is replaced by the new file; no file behind
+// it is written or made.
+TEST_F(SaveBeside, ALinkUnderTheNameIsReplacedNotWrittenThrough) {
   std::ofstream(path("fremd.txt")) << "fremd";
   ASSERT_EQ(::symlink(path("fremd.txt").c_str(), path("WAND1.RQT").c_str()), 0);
-  rt::Save_Beside out(path("WAND1.RQT").c_str(), rt::Save_Beside::Links::replace);
-  ASSERT_NE(out.stream(), nullptr);
-  ASSERT_GE(std::fputs("STAT 1\n", out.stream()), 0);
-  ASSERT_TRUE(out.commit());
-  EXPECT_FALSE(S_ISLNK(info(path("WAND1.RQT")).st_mode));
-  EXPECT_EQ(read(path("WAND1.RQT")), "STAT 1\n");
+  ASSERT_EQ(::symlink(path("fremd.txt").c_str(), path("abs.inp").c_str()), 0);
+  ASSERT_EQ(::symlink("abs.inp", path("WAND1_00.INP").c_str()), 0);  // a chain with a relative link
+  ASSERT_EQ(::symlink("neu.inp", path("WAND1.EIN").c_str()), 0);     // its target does not exist yet
+  for (const char* name : {"WAND1.RQT", "WAND1_00.INP", "WAND1.EIN"}) {
+    ASSERT_TRUE(save(path(name), name)) << name;
+    EXPECT_FALSE(S_ISLNK(info(path(name)).st_mode)) << name;
+    EXPECT_EQ(read(path(name)), name);
+  }
   EXPECT_EQ(read(path("fremd.txt")), "fremd");
+  EXPECT_TRUE(S_ISLNK(info(path("abs.inp")).st_mode));
+  EXPECT_NE(::access(path("neu.inp").c_str(), F_OK), 0);
+  EXPECT_EQ(rt::list_dir(dir_, "*.new").size(), 0u);
 }
 
 // A save killed between its writes and its rename: the old file is whole,

@@ -1,5 +1,6 @@
 // Files in folders others can write to: a symbolic link planted under the
-// name is neither read nor written through, and its target stays as it was.
+// name is neither read nor written through (by the programs' streams
+// either): a file written anew replaces it, and its target stays as it was.
 #include "platform/runtime/shared_files.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,26 @@ class SharedFiles : public ::testing::Test {
   std::string dir_;
 };
 
-TEST_F(SharedFiles, WritesRefuseALinkAndKeepItsTarget) {
+// Appending or updating refuses a link under the name; writing anew
+// replaces it. Either way the file behind it stays as it was.
+TEST_F(SharedFiles, WritesNeverReachTheFileBehindALink) {
   std::ofstream(path("ziel")) << "fremd";
-  ASSERT_EQ(::symlink(path("ziel").c_str(), path("WAND1.EQT").c_str()), 0);
-  for (const char* mode : {"w", "wb", "a", "ab", "w+", "r+b"}) {
-    FILE* f = rt::fopen_write_no_link(path("WAND1.EQT").c_str(), mode);
-    EXPECT_EQ(f, nullptr) << mode;
-    if (f) std::fclose(f);
-  }
-  EXPECT_EQ(rt::fopen_read_no_link(path("WAND1.EQT").c_str()), nullptr);
+  // The mapped streams of the programs write the same way.
+  for (auto writer : {rt::fopen_write_no_link, rt::fopen})
+    for (const char* mode : {"a", "ab", "r+b", "w", "wb", "w+"}) {
+      SCOPED_TRACE(mode);
+      ::unlink(path("WAND1.EQT").c_str());
+      ASSERT_EQ(::symlink(path("ziel").c_str(), path("WAND1.EQT").c_str()), 0);
+      FILE* f = writer(path("WAND1.EQT").c_str(), mode);
+      EXPECT_EQ(f != nullptr, mode[0] == 'w');
+      if (f) {
+        EXPECT_GE(std::fputs("neu", f), 0);
+        EXPECT_EQ(std::fclose(f), 0);
+        EXPECT_EQ(read(path("WAND1.EQT")), "neu");
+      }
+    }
+  ASSERT_EQ(::symlink(path("ziel").c_str(), path("WAND2.EQT").c_str()), 0);
+  EXPECT_EQ(rt::fopen_read_no_link(path("WAND2.EQT").c_str()), nullptr);
   EXPECT_EQ(read(path("ziel")), "fremd");
 }
 

@@ -109,10 +109,11 @@ TEST(OliLineGraphics, TheDiagramsOfABlockAreOneGraphicWithAxesUnitsAndNamesAbove
   // The names with their extremes, each once.
   EXPECT_EQ(shown.count("N [kN/m]   min = -12.500000   max = 0.010000"), 1u);
   EXPECT_EQ(shown.count("M [kNm/m]   min = -20.242000   max = 0.010000"), 1u);
-  // The value axes carry their units; the position axes "x [m]" and the
-  // steps 0, 0.5, ... 3 of a 3 m line.
-  EXPECT_EQ(shown.count("[kN/m]"), 2u);
-  EXPECT_EQ(shown.count("[kNm/m]"), 1u);
+  // The units stand once, in the names above the frames, never again at
+  // the value axes beside them; the position axes "x [m]" and the steps 0,
+  // 0.5, ... 3 of a 3 m line.
+  EXPECT_EQ(shown.count("[kN/m]"), 0u);
+  EXPECT_EQ(shown.count("[kNm/m]"), 0u);
   EXPECT_EQ(shown.count("x [m]"), 3u);
   for (const char* x : {"0.5", "1", "1.5", "2", "2.5", "3"}) EXPECT_EQ(shown.count(x), 3u) << x;
   // Round value steps, never the writer's fixed range: -20 ... 0 in steps

@@ -291,6 +291,50 @@ TEST(OliPages, AHeadingStaysWithWhatFollowsIt) {
   while (!first.empty() && first.back() == ' ') first.pop_back();
   EXPECT_EQ(first.size(), 3u * 27 - 5) << first;
   EXPECT_EQ(lay.pages[0].items[1].text.rfind("x4 - Wichte", 0), 0u) << lay.pages[0].items[1].text;
+  // A long entry after a short one (the gap between them in the first half
+  // of the line) moves to the next line whole rather than breaking in its
+  // meaning.
+  const std::string two = "c - Koh\x84sion     g - Wichte des Bodens oder Teilsicherheitsbeiwert bei Kr\x84" "ften auf die Wand";
+  const Layout broken = layout(read_list_text("#SHOWPARA\n0x0\n7\n-1\n " + two + "\n#END_OF_TEXT\n0x0\n-1\n", ""));
+  ASSERT_EQ(broken.pages[0].items.size(), 2u);
+  first = broken.pages[0].items[0].text;
+  while (!first.empty() && first.back() == ' ') first.pop_back();
+  EXPECT_EQ(first, "c - Koh\x84sion");
+  EXPECT_EQ(broken.pages[0].items[1].text.rfind("g - Wichte", 0), 0u) << broken.pages[0].items[1].text;
+}
+
+// The lines that lead into a table ("Stab 3 (L = 1.001 m)" over the table
+// of the bar, and a heading with its first line above that) are never left
+// at the foot of a page: with 58 fixed lines a line or two would still fit,
+// the table head with its first row would not; they open the next page
+// together.
+TEST(OliPages, LinesLeadingIntoATableStayWithIt) {
+  std::string body;
+  for (int i = 0; i < 58; ++i) body += " Zeile " + std::to_string(i) + "\n";
+  const auto paragraph = [](int font, const std::string& text) {
+    return "#SHOWPARA\n0x0\n" + std::to_string(font) + "\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n";
+  };
+  const std::string table = "#SHOWTABLE\n 0 1 0\n Tabelle\n1 1 -1 -1 2\n 5.0\n Nr  Wert\n     kN\n 1   12\n#END_OF_TEXT\n";
+  struct Case {
+    std::string lead, first;
+  };
+  const Case cases[] = {
+      {paragraph(7, "Stab 3 (L = 1.001 m)"), "Stab 3 (L = 1.001 m)"},
+      {paragraph(4, "3.4 Nachweis 41") + paragraph(7, "Kombinationen: 1, 2, 3") + paragraph(7, "Stab 3 (L = 1.001 m)"),
+       "3.4 Nachweis 41"},
+  };
+  for (const Case& c : cases) {
+    const Layout lay = layout(read_list_text("#SHOWTEXT\n" + body + "#END_OF_TEXT\n" + c.lead + table, ""));
+    ASSERT_EQ(lay.pages.size(), 2u) << c.first;
+    EXPECT_EQ(lay.pages[0].items.size(), 58u) << c.first;
+    ASSERT_FALSE(lay.pages[1].items.empty());
+    EXPECT_EQ(lay.pages[1].items[0].text, c.first);
+  }
+  // A paragraph of text before the table may end a page.
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "Wort ";
+  const Layout lay = layout(read_list_text("#SHOWTEXT\n" + body + "#END_OF_TEXT\n" + paragraph(7, words) + table, ""));
+  EXPECT_GT(lay.pages[0].items.size(), 58u);
 }
 
 // A table wider than the room right of its margin (95 columns from a margin

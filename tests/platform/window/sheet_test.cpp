@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window/help.h"
+#include "platform/window/message.h"
 #include "platform/window/sheet.h"
 #include "platform/window/internal.h"
 #include "platform/window/sheet_internal.h"
@@ -424,6 +425,67 @@ TEST_F(SheetTest, QuickEditTakesTheArrowKeysAndEnter) {
   const zw::Control* l = zw::find_control(list);
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->top, 1) << "row 1 is in view after coming up from row 4";
+}
+
+// A list with single steps: its arrows choose the entry before or after the
+// chosen one (over a separator; the ends hold), show it and report it, so
+// that a one-row list never shows an entry other than the chosen one. A
+// plain list's arrows only scroll.
+TEST_F(SheetTest, SingleStepArrowsChooseTheNeighbouringEntry) {
+  Define_Prop_Sheet(100, 100, 300, 300, 0, 0, "Schritte", 5, 0);
+  int pick = 0, plain_pick = 0;
+  const int list = Add_Stringlist_to_PS(110, 130, 1, 17, 12, 1, 10, &pick);
+  Add_SingleStep_to_Stringlist(list);
+  const int plain = Add_Stringlist_to_PS(110, 200, 1, 18, 12, 1, 10, &plain_pick);
+  for (int l : {list, plain})
+    for (const char* t : {"A_s", STRING_LIST_SEPARATOR, "mu_s", "x"}) Fill_Stringlist_of_PS(l, BLACK_CI, t);
+  Add_Single_Button_to_PS(110, 260, 1, 9, " Ende ", nullptr, 0);
+  Activate_Prop_Sheet();
+  const zw::Control* c = zw::find_control(list);
+  const zw::Control* p = zw::find_control(plain);
+  ASSERT_TRUE(c && p);
+  auto arrow = [](const zw::Control* k, bool down) {
+    return "click " + std::to_string(k->x1 - 4) + " " + std::to_string(down ? k->y1 - 2 : k->y0 + 2) + "\n";
+  };
+  struct Step {
+    bool down;
+    int chosen;
+  } steps[] = {{true, 2}, {true, 3}, {false, 2}, {false, 0}};
+  for (const Step& st : steps) {
+    script(arrow(c, st.down));
+    EXPECT_EQ(Edit_Prop_Sheet(), 17);
+    EXPECT_EQ(pick, st.chosen);
+    EXPECT_EQ(c->top, st.chosen) << "the chosen entry is the one shown";
+  }
+  // At the first entry the up arrow holds and reports nothing.
+  script(arrow(c, false) + "button 9\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  EXPECT_EQ(pick, 0);
+  // The plain list scrolls and keeps its choice.
+  script(arrow(p, true) + "button 9\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  EXPECT_EQ(plain_pick, 0);
+  EXPECT_EQ(p->top, 1);
+  Undefine_Prop_Sheet();
+}
+
+// A text field holds its text as it is, with no blanks after it: a click
+// left of the text puts the caret before it, so typing goes in front. A key
+// that would make the text longer than the field holds is refused, and the
+// status strip says so until the edit ends.
+TEST_F(SheetTest, ATextFieldTakesTheCaretFromTheClickAndRefusesWhatDoesNotFit) {
+  Define_Prop_Sheet(100, 100, 300, 300, 0, 0, "Name", 5, 0);
+  char name[6] = "ab";
+  Add_Text_to_PS(110, 130, 1, 21, 5, name);
+  Activate_Prop_Sheet();
+  script("click 112 140\ntype \"XYZW\"\nkey Enter\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 21);
+  EXPECT_STREQ(name, "XYZab");
+  size_t refusals = 0;
+  for (const auto& l : zw::trace_lines()) refusals += l.find("5 Zeichen.") != std::string::npos;
+  EXPECT_EQ(refusals, 1u) << "the one key that did not fit";
+  EXPECT_EQ(zw::status_line(), "") << "the note goes with the edit";
+  Undefine_Prop_Sheet();
 }
 
 // Leftmost dark pixel of a row of the screen between x0 and x1, -1 none.

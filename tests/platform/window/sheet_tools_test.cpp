@@ -100,6 +100,27 @@ TEST_F(ToolsTest, PopupMenuRunsTheChosenEntryWithItsExecData) {
   }
 }
 
+// With a submenu open, a press on another entry of the menu it came from
+// closes the submenu and works that entry (here a plain entry, which runs).
+// A press outside every menu still cancels.
+TEST_F(ToolsTest, APressOnTheOuterMenuWhileASubmenuIsOpenWorksThatEntry) {
+  Menus m;
+  g_ran = 0;
+  g_data = nullptr;
+  M_XPOS = 100;
+  M_YPOS = 100;
+  script("click 110 105\nclick 110 130\n");
+  EXPECT_EQ(Menue_Manager(&m.menu), 1);
+  EXPECT_EQ(g_ran, 1);
+  EXPECT_EQ(g_data, &m.level_b);
+  M_XPOS = 100;
+  M_YPOS = 100;
+  script("click 110 105\nclick 5 5\n");
+  EXPECT_EQ(Menue_Manager(&m.menu), 0);
+  EXPECT_EQ(g_ran, 1);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+}
+
 // A right press on a sheet opens the menu connected to the sheet window at
 // the mouse; an escape area under the press takes it instead, and outside
 // the sheet or without a connected menu nothing opens.

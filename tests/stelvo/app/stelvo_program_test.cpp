@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -80,6 +81,24 @@ class StelvoProgram : public ::testing::Test {
             {"ZK_WINDOW_IDLE", "5"}};
   }
   void copy_example() { write_text(inp(), example_); }
+  // The example's result script (see the test of the internal stability's
+  // results): STELVO, the engine, the visualiser and the print-list
+  // generator; the print program logs into `printed`.
+  Outcome run_result_script(const std::string& printed) {
+    // As the desktop starts STELVO: application 80, which the visualiser
+    // inherits and whose category file it reads.
+    env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
+    env_["ZK_WINDOW_SCRIPT_KESTRAVO"] = kSource + "/examples/WAND1_kestravo.script";
+    env_["VASKORIN_LOG"] = printed;
+    std::remove(printed.c_str());
+    return run({base_}, zktest::read_file(kSource + "/examples/WAND1_ergebnisse.script"));
+  }
+  // The command that starts a program through the launcher on its own.
+  std::string launch() const {
+    return "cd " + dir_ + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH " +
+           "-u QMU_CUROB_APPLICATION_NUMBER -u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
+           "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " --dram " + dir_ + " ";
+  }
   std::string inp() const { return base_ + "_00.INP"; }
   std::string shot(const std::string& name) const {
     std::string d = std::string(ZK_BINARY_DIR) + "/stelvo_program";
@@ -198,20 +217,21 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   EXPECT_NE(r.trace.find("(DATA, EXEC oder/und TEMP unbekannt)"), std::string::npos) << r.trace;
   env_["TEMP"] = dir_;
 
-  // Bad arguments: none, or longer than the prefix's 260 characters.
+  // Bad arguments: none, or too long for the project's longest file name.
   r = run({}, "");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("Projektpfad fehlt"), std::string::npos);
   r = run({dir_ + "/" + std::string(300, 'x')}, "");
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("250"), std::string::npos);
-  // A path of 251 characters leaves no room for "BRESKA.EIN" within 260: refused
-  // at start, before any file is made.
-  const std::string lang = dir_ + "/" + std::string(251 - dir_.size() - 1, 'x');
-  ASSERT_EQ(lang.size(), 251u);
+  EXPECT_NE(r.err.find("233"), std::string::npos);
+  // A path of 242 characters leaves room for the project file, but not for
+  // the detail list "nw_verschiebung_einfach.oli" (27 characters) within 260:
+  // refused at start, before any file is made.
+  const std::string lang = dir_ + "/" + std::string(242 - dir_.size() - 1, 'x');
+  ASSERT_EQ(lang.size(), 242u);
   r = run({lang}, "");
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("länger als 250 Zeichen"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("länger als 233 Zeichen"), std::string::npos) << r.err;
   EXPECT_NE(_access((lang + "_00.INP").c_str(), 0), 0);
 }
 
@@ -339,14 +359,8 @@ std::vector<std::string> result_set_values(const std::string& list) {
 // and prints the report; STELVO ends without saving.
 TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   copy_example();
-  // As the desktop starts STELVO: application 80, which the visualiser
-  // inherits and whose category file it reads.
-  env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
-  env_["ZK_WINDOW_SCRIPT_KESTRAVO"] = kSource + "/examples/WAND1_kestravo.script";
   const std::string printed = dir_ + "/gedruckt.txt";
-  env_["VASKORIN_LOG"] = printed;
-  std::remove(printed.c_str());
-  Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1_ergebnisse.script"));
+  Outcome r = run_result_script(printed);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
     EXPECT_EQ(_access((dir_ + "/WAND1_kestravo_" + png + ".png").c_str(), 0), 0) << png;
@@ -413,16 +427,64 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   // the print lists again (STELVO removed the results and the project's
   // selection copies): the program directory's defaults print every result
   // set of the catalogue, the repeated combinations among them.
-  const std::string launch = "cd " + dir_ + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH " +
-                             "-u QMU_CUROB_APPLICATION_NUMBER -u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
-                             "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " --dram " + dir_ + " ";
-  ASSERT_EQ(std::system((launch + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
-  ASSERT_EQ(std::system((launch + "TABRINO " + base_ + " >" + dir_ + "/qmu.txt 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((launch() + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((launch() + "TABRINO " + base_ + " >" + dir_ + "/qmu.txt 2>&1").c_str()), 0);
   EXPECT_NE(zktest::read_file(dir_ + "/qmu.txt").find("STAT 1\nHIST Drucklisten erzeugt."), std::string::npos);
   const std::string again = zktest::read_file(base_ + "_DRL.OLI");
   for (int k = 1; k <= 5; ++k)
     EXPECT_NE(again.find("#CONTENTS\n RUN_ROFA: Lastbilder " + std::to_string(k) + ": Kombination "), std::string::npos)
         << k;
+}
+
+// No file the programs and the engine write beside the project is written
+// through a link planted under its name: before the example's result script
+// every such name is a link to a name in another folder, and so are the
+// names of the engine's and the print-list generator's results before these
+// two run again on their own. Each write replaces the link; nothing appears
+// behind a link. The table is complete: every file of the object the runs
+// leave is in it.
+TEST_F(StelvoProgram, NoFileIsWrittenThroughALinkPlantedUnderItsName) {
+  const std::set<std::string> engine_and_lists = {
+      "A1.QTV", "L2.QTV", "SYST.QTV", "BEMS.QTV", "D410511.QTV", "XD410507.QTV", "XD420507.QTV", "XD430507.QTV",
+      "XD440507.QTV", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "_DRL.OLI", ".RQT", ".EQT"};
+  std::set<std::string> written = {"_sys.oli", "_ash.oli", "_ISH.OLI", "_Bericht.pdf", ".EIN", "QTV.INI", "QTVS.INI",
+                                   "_QTV.OLI", "PRLT", "QTLB", "nw_gleiten.oli", "nw_grundbruch.oli", "nw_kippen.oli",
+                                   "nw_kippen_gesamtlast.oli", "nw_kippen_staendig.oli", "nw_regefallbemessung.oli"};
+  written.insert(engine_and_lists.begin(), engine_and_lists.end());
+  copy_example();
+  const std::string elsewhere = dir_ + "/elsewhere";
+  ::mkdir(elsewhere.c_str(), 0755);
+  auto plant = [&](const std::set<std::string>& names) {
+    for (const std::string& name : names) {
+      std::remove((base_ + name).c_str());
+      ASSERT_EQ(::symlink((elsewhere + "/" + name).c_str(), (base_ + name).c_str()), 0) << name;
+    }
+  };
+  auto nothing_behind = [&](const char* stage) {
+    for (const auto& entry : std::filesystem::directory_iterator(elsewhere))
+      ADD_FAILURE() << stage << " wrote through the link: " << entry.path().filename();
+  };
+  plant(written);
+  Outcome r = run_result_script(dir_ + "/gedruckt.txt");
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  nothing_behind("STELVO");
+  plant(engine_and_lists);
+  EXPECT_EQ(std::system((launch() + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
+  EXPECT_EQ(std::system((launch() + "TABRINO " + base_ + " >/dev/null 2>&1").c_str()), 0);
+  nothing_behind("RUN_ROFA, TABRINO");
+  for (const std::string& name : engine_and_lists) {
+    struct stat st {};
+    EXPECT_TRUE(::lstat((base_ + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) << name;
+  }
+  // The print selection's lock file is never made through a link either:
+  // a link under its name stops the visualiser (see the lock's tests).
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("WAND1", 0) != 0 || name == "WAND1_00.INP" || name == "WAND1PRLT.LCK" ||
+        (name.size() > 4 && name.substr(name.size() - 4) == ".png"))
+      continue;
+    EXPECT_TRUE(written.count(name.substr(5))) << "a file the table lacks: " << name;
+  }
 }
 
 // The main screen derives the earth-pressure geometry on every pass: after
@@ -494,6 +556,90 @@ TEST_F(StelvoProgram, ASoilLayersFrictionAngleIsCutWithAHint) {
                   "status \"Der Reibungswinkel: 90.00 wurde auf 55.00 gesetzt\"\nscreenshot " +
                   shot("reibungswinkel.png") + "\nbutton 2\n" + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
+}
+
+// A click from one field into another, as a user moves through the input:
+// the first field takes what was typed into it, and the click opens the
+// second, which takes the next typing. Each row of the table types into one
+// field and clicks straight into the next (main screen: d3 at (120, 328), d2
+// at (120, 439), d1 at (120, 470), d17 at (233, 390); soil sheet, first
+// layer: phi at (341, 264), gamma at (401, 264)); Enter ends the last edit.
+TEST_F(StelvoProgram, AClickIntoAnotherFieldKeepsBothEdits) {
+  copy_example();
+  struct Hop {
+    const char *from, *first, *to, *second;
+  };
+  const Hop main_screen[] = {{"120 328", "320", "120 439", "15"}, {"120 470", "60", "233 390", "200"}};
+  const Hop soil_sheet[] = {{"341 264", "32.5", "401 264", "18"}};
+  auto hops = [](const Hop& h) {
+    return std::string("click ") + h.from + "\ntype \"" + h.first + "\"\nclick " + h.to + "\ntype \"" + h.second +
+           "\"\nkey Enter\n";
+  };
+  std::string script;
+  for (const Hop& h : main_screen) script += hops(h);
+  script += "button 2\nsheet \"Beschreibung der Bodenparameter\"\n";
+  for (const Hop& h : soil_sheet) script += hops(h);
+  script += std::string("button 1\n") + kEndeSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d3, 320.0);
+  EXPECT_EQ(after->Geometrie.d2, 15.0);
+  EXPECT_EQ(after->Geometrie.d1, 60.0);
+  EXPECT_EQ(after->Geometrie.d17, 200.0);
+  ASSERT_EQ(after->Anzahl_Bodenschichten, 1);
+  EXPECT_EQ(after->Bodenschichten[0].Phi, 32.5);
+  EXPECT_EQ(after->Bodenschichten[0].Gamma, 18.0);
+}
+
+// Shift+Tab in a field takes what was typed and goes back to the field
+// before it, as Tab goes on to the next: d2 then d3 on the main screen,
+// gamma then phi in the soil sheet.
+TEST_F(StelvoProgram, ShiftTabGoesBackToTheFieldBefore) {
+  copy_example();
+  Outcome r = run(std::string("click 120 439\ntype \"12\"\nkey shift+tab\ntype \"330\"\nkey Enter\n"
+                              "button 2\nsheet \"Beschreibung der Bodenparameter\"\n"
+                              "click 401 264\ntype \"19.5\"\nkey shift+tab\ntype \"31\"\nkey Enter\nbutton 1\n") +
+                  kEndeSave);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d2, 12.0);
+  EXPECT_EQ(after->Geometrie.d3, 330.0);
+  EXPECT_EQ(after->Bodenschichten[0].Gamma, 19.5);
+  EXPECT_EQ(after->Bodenschichten[0].Phi, 31.0);
+}
+
+// A hint in the status strip belongs to the edit that caused it: the next
+// edit takes it away (the friction angle cut to 55 degrees, then typed
+// again within its range), and so does the next command (a wall height
+// below its least 10 cm refused, then the output options opened and
+// cancelled). The soil sheet's OK
+// says that the lowest layer (of the example: its level 1000 cm) now
+// reaches down to 9999 cm, 8999 cm thicker.
+TEST_F(StelvoProgram, AHintGoesWithTheNextEditOrCommand) {
+  copy_example();
+  auto png = [&](const char* name) {
+    const std::string path = shot(std::string("hinweis_") + name + ".png");
+    std::remove(path.c_str());
+    return path;
+  };
+  const std::string cut = png("gekuerzt"), edited = png("neue_eingabe"), refused = png("abgelehnt"),
+                    command = png("befehl"), grown = png("unterste_schicht");
+  Outcome r = run("button 2\nsheet \"Beschreibung der Bodenparameter\"\nclick 341 264\ntype \"90\"\nkey Enter\n"
+                  "status \"Der Reibungswinkel: 90.00 wurde auf 55.00 gesetzt\"\nscreenshot " + cut +
+                  "\nclick 341 264\ntype \"32.5\"\nkey Enter\nscreenshot " + edited +
+                  "\nbutton 1\nstatus \"Die unterste Bodenschicht reicht bis 9999 cm: ihre Dicke wurde von 1000 auf "
+                  "9999 cm gesetzt\"\nscreenshot " + grown +
+                  "\nclick 120 328\ntype \"-300\"\nkey Enter\n"
+                  "status \"d3 (Wandhöhe) darf den Wert 10.0 nicht unterschreiten, der Wert 300.0 bleibt\"\n"
+                  "screenshot " + refused + "\nbutton 1\nclick 292 545\nbutton 9\nscreenshot " + command + "\n" +
+                  kEndeNoSave);
+  ASSERT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_TRUE(status_strip_shown(cut));
+  EXPECT_FALSE(status_strip_shown(edited));
+  EXPECT_TRUE(status_strip_shown(grown));
+  EXPECT_TRUE(status_strip_shown(refused));
+  EXPECT_FALSE(status_strip_shown(command));
 }
 
 // A file whose stem height the reader raised to its least 10 cm: the wall is

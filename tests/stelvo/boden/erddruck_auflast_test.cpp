@@ -265,6 +265,37 @@ TEST(ErddruckAuflast, BlockWithoutFarEdgeEndsAtTheSlipPlaneFromTheFoot) {
   EXPECT_EQ(0, fern.Rechne());
 }
 
+TEST(ErddruckAuflast, LongerBlockPressesMoreUpToTheSlipPlaneFromTheFoot) {
+  // Block 1 m wide along the wall, q 100, from 0.5 m to x_e, wall foot at
+  // 10 m. Only the part in front of the 60 degree slip plane from the foot
+  // reaches the wall: x = min(x_e, x_g), x_g = 10 / tan 60 = 5.7735. The load
+  // spreads over 2 x + 1, q' = 100 / (2 x + 1); the triangle from tan 30 * 0.5
+  // to x tan 60 (at most the foot) carries q' (x - 0.5), kind 3 (at a
+  // distance with the block state), so E_h = KaHh q' (x - 0.5). The far
+  // edges end with the unbounded block.
+  const double x_g = 10.0 / TAN60;
+  const double fern[] = {1.5, 3.0, 4.0, 5.0, x_g, 6.0, 10.0, 50.0, -1.0};
+  double vorher = 0.0;
+  for (double x_e : fern) {
+    Lastfall l(0.5, x_e, 100, {10});
+    l.S().breite = 1.0;
+    ASSERT_EQ(2, l.Rechne()) << x_e;
+    const double x = (x_e < 0.0 || x_e > x_g) ? x_g : x_e;
+    const double q = 100.0 / (2.0 * x + 1.0);
+    const double e = l.Flaeche(&Erddruck_Abschnitt::e_h_oben, &Erddruck_Abschnitt::e_h_unten);
+    EXPECT_NEAR(KAHH60 * q * (x - 0.5), e, 1e-6) << x_e;
+    EXPECT_NEAR(x * TAN60, l.a[1].z_unten, 1e-6) << x_e;
+    EXPECT_GE(e, vorher - 1e-9) << x_e;
+    vorher = e;
+  }
+  // 11.93 kN/m to 1.5 m, 17.04 to 3 m, 20.05 from the slip plane on.
+
+  // A bounded block wholly behind that plane does not act, as the unbounded one.
+  Lastfall hinten(6, 8, 100, {10});
+  hinten.S().breite = 1.0;
+  EXPECT_EQ(0, hinten.Rechne());
+}
+
 TEST(ErddruckAuflast, ShapesOfTheBand) {
   // Loads reaching the wall (mode 1, z1 = 0); the far theta line from
   // x_e = 4 / tan 60 meets the wall at 4 m, so that z4 = 1.5 * 4 = 6 for

@@ -5,6 +5,8 @@
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
 
+#include "probekeil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -516,6 +518,119 @@ TEST(ErddruckVerteilung, GivenCoefficients) {
   EXPECT_EQ(1.5, a.k_c);
   Expect_Near(-10.0 * 1.5 * 0.5, a.e_c_oben, "cohesion share", 0);
   Expect_Near(0.5 * 80.0 - 7.5, a.e_h_unten, "e_h", 0);
+}
+
+namespace {
+
+// Horizontal coefficient of the soil weight from the plane trial wedge. On
+// ground rising at phi the largest wedge is the limit of slip planes that
+// approach the slope.
+double K_Keil(double alpha, double beta, double delta, double phi) {
+  const probekeil::Keil k{alpha, beta, delta, phi};
+  if (beta >= phi) return 2.0 * probekeil::Kraft(k, phi + 1e-6, 1.0, 0.0);
+  return 2.0 * probekeil::Maximum(k, 1.0, 0.0);
+}
+
+// Horizontal force of the sections (the areas of their e_h trapezoids).
+double E_h(const Fall &f) {
+  double e = 0.0;
+  for (int i = 0; i < f.n; ++i)
+    e += 0.5 * (f.abschnitte[i].e_h_oben + f.abschnitte[i].e_h_unten) * (f.abschnitte[i].z_unten - f.abschnitte[i].z_oben);
+  return e;
+}
+
+}  // namespace
+
+TEST(ErddruckVerteilung, GivenCoefficientOnGroundRisingFromTheWallTop) {
+  // Wall 3 m high with the example stem's batter (10 in 300), wall friction
+  // given as 0, phi 30, gamma 19, K given 0.3 for level ground; the ground
+  // rises from the wall top at beta over 100 m. The given K holds for level
+  // ground and the slope adds what the trial wedge adds from level ground to
+  // the slope (beta bounded by phi); beyond phi the slope's ratio
+  // r = tan beta / tan phi scales it. The slope's wedge starts at the wall top
+  // (its foot) and reaches far below the wall foot: with K2 the coefficient on
+  // the slope, the raised ground's load C0 = 19 * 100 tan beta is reached at
+  // c = K C0 / (19 (r K2 - K)), beyond 30 m for every slope here. So the whole
+  // wall takes the slope's line from zero at the top: E = 19 * 3^2 / 2 * r K2.
+  Set_Erddruck_Normjahr(0);
+  const double alpha = -std::atan(10.0 / 300.0) * 57.29577951308232;
+  const double K = 0.3, K_eben = K_Keil(alpha, 0.0, 0.0, 30.0);
+  for (double beta : {0.0, 15.0, 30.0, 35.0}) {
+    Fall f({{3, 30, 19, 9, 0}}, 3.0, 1);
+    Erddruck_Schicht &s = f.profil.schichten[0];
+    s.alpha = alpha;
+    s.delta_vorgabe = 0.0;
+    s.k_vorgabe = s.k0_vorgabe = K;
+    Erddruck_Gelaendeabschnitt &g = f.profil.gelaende[0];
+    g.boeschung_breite = 100.0;
+    g.boeschung_hoehe = 100.0 * std::tan(beta / 57.29577951308232);
+    g.phi_boeschung = 30.0;
+    g.gamma_boeschung = 19.0;
+    ASSERT_EQ(1, f.Rechne(1)) << beta;
+    const double r = std::fmax(1.0, std::tan(beta / 57.29577951308232) / std::tan(30.0 / 57.29577951308232));
+    const double K2 = K + K_Keil(alpha, std::fmin(beta, 30.0), 0.0, 30.0) - K_eben;
+    EXPECT_NEAR(0.0, f.abschnitte[0].e_h_oben, 1e-9) << beta;
+    EXPECT_NEAR(19.0 * 3.0 * r * K2, f.abschnitte[0].e_h_unten, 1e-6) << beta;
+    EXPECT_NEAR(0.5 * 19.0 * 9.0 * r * K2, E_h(f), 1e-6) << beta;
+  }
+  // Level ground 25.65 kN/m; 15 degrees 31.83, 30 degrees 62.67, 35 degrees 76.01.
+
+  // The computed coefficient on the 15 degree slope: the trial wedge itself.
+  Fall f({{3, 30, 19, 9, 0}}, 3.0, 1);
+  f.profil.schichten[0].alpha = alpha;
+  f.profil.schichten[0].delta_vorgabe = 0.0;
+  f.profil.gelaende[0].boeschung_breite = 100.0;
+  f.profil.gelaende[0].boeschung_hoehe = 100.0 * std::tan(15.0 / 57.29577951308232);
+  f.profil.gelaende[0].phi_boeschung = 30.0;
+  f.profil.gelaende[0].gamma_boeschung = 19.0;
+  ASSERT_EQ(1, f.Rechne(1));
+  EXPECT_NEAR(0.5 * 19.0 * 9.0 * K_Keil(alpha, 15.0, 0.0, 30.0), E_h(f), 1e-6);
+}
+
+TEST(ErddruckVerteilung, GivenCoefficientOnASlopeBehindABerm) {
+  // The slope of the test above the given K: 2 m of berm, then 20 degrees up
+  // by 2 m (gamma 20), one layer phi 30, delta 20, K given 0.25. The line from
+  // the slope's foot at 20 degrees meets the vertical wall at z_j = 2 tan 20,
+  // the wedge's weight there is s_j = 20 z_j. On the slope K2 = 0.25 + the
+  // trial wedge's growth from level ground to 20 degrees (r = 1). The three
+  // lines: level ground 0.25 * 20 z, the slope's wedge K2 (20 z - s_j), the
+  // raised ground as a load 0.25 (40 + 20 z); b and c are where the wedge's
+  // line meets the other two.
+  Set_Erddruck_Normjahr(0);
+  Fall f({{10, 30, 20, 10, 0}}, 10.0, 1);
+  f.profil.schichten[0].k_vorgabe = f.profil.schichten[0].k0_vorgabe = 0.25;
+  Erddruck_Gelaendeabschnitt &g = f.profil.gelaende[0];
+  g.berme = 2.0;
+  g.boeschung_hoehe = 2.0;
+  g.boeschung_breite = 2.0 / std::tan(20.0 / 57.29577951308232);
+  g.phi_boeschung = 30.0;
+  g.gamma_boeschung = 20.0;
+  ASSERT_EQ(3, f.Rechne(1));
+  Expect_Lueckenlos(f);
+  const double s_j = 20.0 * 2.0 * std::tan(20.0 / 57.29577951308232);
+  const double K2 = 0.25 + K_Keil(0.0, 20.0, 20.0, 30.0) - K_Keil(0.0, 0.0, 20.0, 30.0);
+  const double z_b = K2 * s_j / (20.0 * (K2 - 0.25));
+  const double z_c = (K2 * s_j + 0.25 * 40.0) / (20.0 * (K2 - 0.25));
+  const Erddruck_Abschnitt *a = f.abschnitte;
+  EXPECT_NEAR(z_b, a[0].z_unten, 1e-7);
+  EXPECT_NEAR(z_c, a[1].z_unten, 1e-7);
+  EXPECT_NEAR(0.25, a[0].k_cal, 1e-12);
+  EXPECT_NEAR(K2, a[1].k_cal, 1e-8);
+  EXPECT_NEAR(0.25, a[2].k_cal, 1e-12);
+  EXPECT_NEAR(0.25 * 20.0 * z_b, a[0].e_h_unten, 1e-6);
+  EXPECT_NEAR(0.25 * 20.0 * z_b, a[1].e_h_oben, 1e-6);
+  EXPECT_NEAR(0.25 * (40.0 + 20.0 * z_c), a[1].e_h_unten, 1e-6);
+  EXPECT_NEAR(0.25 * (40.0 + 20.0 * z_c), a[2].e_h_oben, 1e-6);
+  EXPECT_NEAR(0.25 * 240.0, a[2].e_h_unten, 1e-9);
+
+  // Half active, half at-rest pressure: the ordinates still join at b and c
+  // and end with the raised ground's load on level ground.
+  f.profil.aktivanteil = 0.5;
+  ASSERT_EQ(3, f.Rechne(1));
+  EXPECT_NEAR(0.25, f.abschnitte[0].k_cal, 1e-12);
+  EXPECT_NEAR(f.abschnitte[0].e_h_unten, f.abschnitte[1].e_h_oben, 1e-9);
+  EXPECT_NEAR(f.abschnitte[1].e_h_unten, f.abschnitte[2].e_h_oben, 1e-9);
+  EXPECT_NEAR(0.25 * 240.0, f.abschnitte[2].e_h_unten, 1e-9);
 }
 
 TEST(ErddruckVerteilung, PassiveCohesionDoubledOnlyForTheHalfForm) {

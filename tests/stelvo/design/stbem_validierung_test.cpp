@@ -298,6 +298,31 @@ TEST_F(StbemValidierung, StressLimitRule) {
   }
 }
 
+// The wall names no concrete class, and the permissible stresses still
+// follow the record's own materials: a limit given as a factor is that
+// factor times the strength, a limit given as a value sets the factor.
+// C25/30 (index 9) with B500: 0.6 * -25 = -15 and 0.8 * 500 = 400 where the
+// record held the template's -12 and 300; -10 / -25 = 0.4.
+TEST_F(StbemValidierung, StressLimitsFollowTheRecordsOwnMaterials) {
+  Set_Stbem_Code_Family(2);
+  Programm p("0");
+  Datensatz d;
+  d->d1_concrete = d->ec2_concrete = 9;
+  d->d1_stress_limit_kind = 1;
+  d->d1_fak_sigma_c = 0.6, d->d1_sigma_c_limit = -12.0;
+  d->d1_fak_sigma_s = 0.8, d->d1_sigma_s_limit = 300.0;
+  d->ec2_stress_limit_kind = 2;
+  d->ec2_fak_sigma_c = 0.6, d->ec2_sigma_c_limit = -10.0;
+  Validate_Stbem_Data(d.r, 3);
+  EXPECT_EQ(Stbem_Host_Class(), -1);
+  EXPECT_DOUBLE_EQ(d->d1_fck, 25.0);
+  EXPECT_DOUBLE_EQ(d->d1_fyk, 500.0);
+  EXPECT_DOUBLE_EQ(d->d1_sigma_c_limit, -15.0);
+  EXPECT_DOUBLE_EQ(d->d1_sigma_s_limit, 400.0);
+  EXPECT_DOUBLE_EQ(d->ec2_sigma_c_limit, -10.0);
+  EXPECT_DOUBLE_EQ(d->ec2_fak_sigma_c, 0.4);
+}
+
 namespace {
 
 int host_index = -1;
@@ -329,7 +354,7 @@ TEST_F(StbemValidierung, ConcreteClassOfTheHost) {
   } faelle[] = {
       {"0", 9, 1, 1, 0.0, 9, 9, 2200, -15.0, 0.6},          // C25/30: limit = 0.6 * -25
       {"0", 9, 1, 2, 0.0, 9, 9, 2200, -12.0, 0.48},         // factor = -12 / -25
-      {"0", 9, 0, 1, 0.0, 12, 9, 2200, -12.0, 0.6},         // not asked for: kept
+      {"0", 9, 0, 1, 0.0, 12, 9, 2200, -24.0, 0.6},         // not asked for: its own C40/50, 0.6 * -40
       {"0", 21, 1, 2, 0.0, 20, 21, 2200, -12.0, 0.12},      // separator: C100/115
       {"0", 24, 1, 2, 1500.0, 24, 24, 1500, -12.0, 0.6},    // LC20/22, density from the host
       {"0", 24, 1, 2, 2500.0, 24, 24, 2000, -12.0, 0.6},    // limited to 2000

@@ -62,7 +62,7 @@ TEST_F(Tabellen, RowsAtJointsAndJumpsWithTheCoefficientsOfEachCase) {
   Create_Erddruck_Lastfaelle_Seite(&set, 0, 1);
   Fall(false, 0, "passiv", {{3, 4, -5, -15, -1, -2, 2.5, 0, 0}});
 
-  const Erddruck_Tabelle boden = Earth_Pressure_Rows(p.get(), &set, true, 0);
+  const Erddruck_Tabelle boden = Earth_Pressure_Rows(p.get(), &set, true, 0, 1);
   EXPECT_EQ(boden.z, (std::vector<double>{10, 210, 410}));  // one row at the continuous joint
   EXPECT_EQ(*boden.e_h, (std::vector<double>{0, 10, 22}));
   EXPECT_EQ(*boden.k_gh, (std::vector<double>{0.3, 0.3, 0.28}));
@@ -70,17 +70,17 @@ TEST_F(Tabellen, RowsAtJointsAndJumpsWithTheCoefficientsOfEachCase) {
   EXPECT_EQ(*boden.k_second, (std::vector<double>{0.5, 0.5, 0.52}));
   EXPECT_NEAR((*boden.e_res)[2], std::sqrt(22.0 * 22.0 + 4.0 * 4.0), 1e-12);
 
-  const Erddruck_Tabelle auflast = Earth_Pressure_Rows(p.get(), &set, true, 1);
+  const Erddruck_Tabelle auflast = Earth_Pressure_Rows(p.get(), &set, true, 1, 1);
   EXPECT_EQ(auflast.z, (std::vector<double>{10, 210, 210, 410}));  // two rows at the jump
   EXPECT_FALSE(auflast.second_is_cohesion);
   EXPECT_EQ(*auflast.k_second, (std::vector<double>{0.31, 0.31, 0.29, 0.29}));
 
-  const Erddruck_Tabelle summe = Earth_Pressure_Rows(p.get(), &set, true, 2);
+  const Erddruck_Tabelle summe = Earth_Pressure_Rows(p.get(), &set, true, 2, 1);
   EXPECT_FALSE(summe.k_gh.has_value());
   EXPECT_FALSE(summe.k_second.has_value());
   EXPECT_EQ(summe.z.size(), 4u);
 
-  const Erddruck_Tabelle luft = Earth_Pressure_Rows(p.get(), &set, false, 0);
+  const Erddruck_Tabelle luft = Earth_Pressure_Rows(p.get(), &set, false, 0, 1);
   EXPECT_EQ(luft.z, (std::vector<double>{310, 410}));
   EXPECT_EQ(*luft.e_h, (std::vector<double>{5, 15}));  // reversed signs
   EXPECT_EQ(*luft.e_v, (std::vector<double>{1, 2}));
@@ -132,11 +132,24 @@ TEST_F(Tabellen, HeadingsApproachAndSlipPlanes) {
   EXPECT_NE(out.find("Erddruck aus Boden (z ab Oberkante Wand, y\316\\s\316r ab Punkt A)"), std::string::npos);
   EXPECT_NE(out.find(" E\316\\h\316r = 42.00, z\316\\s\316r = 280, "), std::string::npos) << out;
 
-  // For the design: the design's approach, no slip-plane text.
+  // The section line is vertical: the resultant lies on it, at the heel's
+  // end 100 + 10 + 50 + 10 + 180 = 350 cm from point A.
+  EXPECT_NE(out.find(" E\316\\h\316r = 42.00, z\316\\s\316r = 280, E\316\\v\316r = 8.00, y\316\\s\316r = 350, "),
+            std::string::npos)
+      << out;
+
+  // For the design: the design's approach, no slip-plane text. Its profiles
+  // start at the top of the stem whatever offset an external run left, and
+  // run along the stem's back face, whose foot lies 100 + 10 + 50 + 10 =
+  // 170 cm from point A: the same case gives z_s = 270, y_s = 170.
   p->Erddruckansatz_innen = 5;
   out = zktest::capture([&](FILE* f) { Print_Earth_Pressure_Tables(f, p.get(), &set, 0); });
   EXPECT_NE(out.find("für die Bemessung mit Erdruhedruck Eo"), std::string::npos);
   EXPECT_EQ(out.find("Gleitflächen"), std::string::npos);
+  EXPECT_NE(out.find(" E\316\\h\316r = 42.00, z\316\\s\316r = 270, E\316\\v\316r = 8.00, y\316\\s\316r = 170, "),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(Earth_Pressure_Rows(p.get(), &set, true, 0, 0).z, (std::vector<double>{0, 200, 400}));
 
   // With an air side the level-2 heading carries neither.
   Create_Erddruck_Lastfaelle_Seite(&set, 0, 1);

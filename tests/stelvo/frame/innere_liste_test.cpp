@@ -18,6 +18,7 @@
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/erddruck_tabellen.h"
 #include "stelvo/frame/innere_einstellungen.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/nachweise/lkom_limits.h"
@@ -210,6 +211,47 @@ TEST_F(InnereListe, FiguresAndProtocolsByBits) {
   EXPECT_FALSE(Hat(l, "Charakteristische Erddrucklasten"));
   EXPECT_FALSE(Hat(l, "Erdseitige Erddrücke"));
   EXPECT_FALSE(Hat(l, "Protokoll der Faktorisierungen"));
+}
+
+// The design's earth-pressure tables show the design's own geometry, the
+// same whether an external run came first or not. With the ground rising
+// at 15 degrees the external profiles start 51 cm above the wall's top;
+// the design's start at the stem's top and end at its foot, 300 cm below,
+// and its resultants lie on the stem's back face, which runs from 170 cm
+// from point A at the foot to 160 cm at the top.
+TEST_F(InnereListe, EarthPressureTablesOfTheDesignIgnoreAnExternalRun) {
+  auto tabellen = [](WSM_Projekt* q) {
+    Oli_Init_Headings(3, 2, 1);
+    q->Geometrie.d12 = 15.0;
+    Calc_Erddruck_Lastfaelle_Bemessung(q, &q->Erddruck_Lastfaelle_Innen);
+    return zktest::capture([&](FILE* f) { Print_Earth_Pressure_Tables(f, q, &q->Erddruck_Lastfaelle_Innen, 0); });
+  };
+  WSM_Projekt allein_p{};
+  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Read_Projekt_INP(f, &allein_p), 0);
+  std::fclose(f);
+  const std::string allein = tabellen(&allein_p);
+  Free_Projekt(&allein_p);
+
+  ASSERT_TRUE(beispielwand::Laden(p, 1, dir));
+  p->Geometrie.d12 = 15.0;
+  Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
+  ASSERT_LT(p->Arbeitswerte.Gelaende_Versatz, -50.0);
+  EXPECT_EQ(tabellen(p), allein);
+
+  const Erddruck_Tabelle boden = Earth_Pressure_Rows(p, &p->Erddruck_Lastfaelle_Innen, true, 0, 0);
+  ASSERT_FALSE(boden.z.empty());
+  EXPECT_NEAR(boden.z.front(), 0.0, 1e-9);
+  EXPECT_NEAR(boden.z.back(), 300.0, 1e-9);
+  const std::string ys = "y\316\\s\316r = ";
+  int zeilen = 0;
+  for (size_t at = allein.find(ys); at != std::string::npos; at = allein.find(ys, at + 1), ++zeilen) {
+    const int y = std::stoi(allein.substr(at + ys.size()));
+    EXPECT_GE(y, 160);
+    EXPECT_LE(y, 170);
+  }
+  EXPECT_EQ(zeilen, 3) << allein;
 }
 
 // The engine's lists are included only when it had something to do; bit 9

@@ -239,6 +239,19 @@ TEST_F(Details, GoverningListFile) {
   // A file that cannot be created: 0.
   Set_Project_Prefix((dir + "/missing/WAND").c_str());
   EXPECT_EQ(Write_Governing_Lastkollektiv_List(404, 1, p.get(), &e, 0, &lk, 0), 0);
+  // A prefix of 242 characters leaves room for 18 of the 27 characters of
+  // "nw_verschiebung_einfach.oli": 0, and nothing is written under the name
+  // cut to 260 characters (a file already there keeps its content).
+  const std::string lang = dir + "/" + std::string(242 - dir.size() - 1, 'W');
+  ASSERT_EQ(lang.size(), 242u);
+  const std::string cut = lang + std::string("nw_verschiebung_einfach.oli").substr(0, 18);
+  ASSERT_EQ(cut.size(), 260u);
+  std::ofstream(cut) << "alt";
+  Set_Project_Prefix(lang.c_str());
+  EXPECT_EQ(Write_Governing_Lastkollektiv_List(473, 1, p.get(), &e, 0, &lk, 0), 0);
+  std::ifstream old(cut);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "alt");
+  ::unlink(cut.c_str());
   Set_Project_Prefix(saved.c_str());
 }
 

@@ -325,6 +325,33 @@ TEST(ErddruckAussen, SurchargesOnLevelGroundAndInFront) {
   EXPECT_EQ(0, s.profile_luft[0].anzahl_auflasten);
 }
 
+// A block 1 m along the wall, q 100, 50 cm behind the crown, presses the more
+// the further it reaches away from the wall, up to the slip plane from the
+// wall foot; beyond it as much as the block without end.
+TEST(ErddruckAussen, LongerBlockNeverPressesLess) {
+  auto E_q = [](double l, int laenge) {
+    Projekt p;
+    WSM_Flaechenlast& a = p.Last(1, 50, l, laenge);
+    a.Blocklast_gegeben = 1;
+    a.b = 100.0;
+    a.q = 100.0;
+    a.H = 0.0;
+    Erddruck_Lastfaelle& s = p.Rechnen();
+    EXPECT_EQ(3, s.n_erde) << l;  // the load reaches past the section line
+    return s.n_erde == 3 ? std::fabs(s.eh_erde[1]) : 0.0;
+  };
+  const double ohne_ende = E_q(-1.0, 0);
+  EXPECT_GT(ohne_ende, 1.0);
+  double vorher = 0.0;
+  for (double l : {200.0, 250.0, 300.0, 400.0, 1000.0, 5000.0}) {
+    const double e = E_q(l, 1);
+    EXPECT_GE(e, vorher - 1e-9) << l;
+    EXPECT_LE(e, ohne_ende + 1e-9) << l;
+    vorher = e;
+  }
+  EXPECT_NEAR(ohne_ende, vorher, 1e-9);
+}
+
 // A load without width standing on the crown, on a berm slope that the section
 // line cuts (slope from 100 to 300 cm behind the crown, rising 100 cm).
 TEST(ErddruckAussen, SurchargeAlongTheBermSlope) {

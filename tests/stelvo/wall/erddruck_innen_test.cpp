@@ -137,6 +137,48 @@ TEST(ErddruckInnen, ActivePressureAgainstTheClassicalCoefficients) {
   }
 }
 
+// Cohesive backfill (phi 25, c 10 kN/m2, 18 kN/m3) on a smooth vertical
+// stem: the active pressure e_a = 18 z K_a - 10 K_ch with K_a = tan^2(32.5)
+// = 0.40586 and K_ch = 2 tan(32.5) = 1.27412 is suction down to 1.744 m.
+// The stem is designed for at least the minimum earth pressure of DIN 4085,
+// e_min = 18 z K_min with K_min = tan^2(45 - 40/2) = 0.21744 (phi 40), which
+// governs down to 12.741 / (7.30553 - 3.91392) = 3.757 m. A 3 m stem takes
+// e_min alone: E_h = 3.91392 * 9 / 2 = 17.613 kN/m at 2 m. A 6 m stem takes
+// e_min above 3.757 m and e_a below it: 3.91392 * 3.757^2 / 2 = 27.62 plus
+// 7.30553 / 2 * (36 - 3.757^2) - 12.741 * (6 - 3.757) = 51.37, 78.99 kN/m.
+TEST(ErddruckInnen, CohesiveSoilTakesAtLeastTheMinimumEarthPressure) {
+  const double k_a = std::pow(std::tan(Rad(32.5)), 2), k_ch = 2.0 * std::tan(Rad(32.5));
+  const double k_min = std::pow(std::tan(Rad(25.0)), 2);
+  const double a = 18.0 * k_a, b = 10.0 * k_ch, m = 18.0 * k_min;
+  const double t = b / (a - m);  // where the active pressure overtakes the minimum
+  struct Fall {
+    double hoehe, e_h, z_s;
+  } faelle[] = {
+      {3.0, m * 9.0 / 2.0, 2.0},
+      {6.0, m * t * t / 2.0 + a / 2.0 * (36.0 - t * t) - b * (6.0 - t),
+       (m * t * t * t / 3.0 + a / 3.0 * (216.0 - t * t * t) - b / 2.0 * (36.0 - t * t)) /
+           (m * t * t / 2.0 + a / 2.0 * (36.0 - t * t) - b * (6.0 - t))},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.hoehe);
+    Projekt p;
+    p.Trocken(25.0);
+    p->Bodenschichten[0].Kohaesion = 10.0;
+    p->Wandbeschaffenheit = 4;
+    p->Erddruck_Optionen &= ~2;  // the minimum coefficient after DIN 4085, not a given one
+    p->Geometrie.d3 = f.hoehe * 100.0;
+    Erddruck_Lastfaelle& s = p.Rechnen();
+    ASSERT_EQ(1, s.n_erde);
+    EXPECT_NEAR(-f.e_h, s.eh_erde[0], 2e-3 * f.e_h);
+    EXPECT_NEAR(f.z_s * 100.0 - p.Z(4), s.z_erde[0], 0.5);
+    for (int i = 0; i < s.anzahl_abschnitte_erde[0]; ++i) {
+      const Erddruck_Abschnitt& x = s.abschnitte_erde[0][i];
+      EXPECT_GE(x.e_h_oben, -1e-9) << i;
+      EXPECT_GE(x.e_h_unten, -1e-9) << i;
+    }
+  }
+}
+
 // Earth resistance in front of the stem from 1 m to 3 m below the crown, smooth
 // face: K_ph = tan^2(60) = 3 (the method's tables give it to 0.5 %); with the
 // design reduction 0.5 on the unit weight E_ph = 0.5 * 9 * 2^2 * 3 = 54 kN/m,

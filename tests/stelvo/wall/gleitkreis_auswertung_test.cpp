@@ -90,6 +90,33 @@ TEST_F(Gleitkreis_Lauf_Test, CircleWithoutBodyKeepsItsDesignSlots) {
   }
 }
 
+// Bishop's method needs m_alpha = cos(alpha) + sin(alpha) tan(phi_d) / eta
+// above 0 in every slice that carries a weight. The circle of centre
+// (1, 3) and radius 3 leaves the level ground z = 4 at y = 1 - sqrt(8) =
+// -1.83, where its base falls at asin(-sqrt(8) / 3) = -70.5 degrees, and
+// the slope z = 4 - y at y = 1 + 3 / sqrt(2) = 3.12. Its first slice is
+// based steeper than -40 degrees. At the start value 1.5, with phi 70
+// (tan 2.747) m_alpha = cos + 1.831 sin is negative below -28.6 degrees:
+// the circle has no Bishop value (listed as not computable, as a circle
+// without slices is) and its slots stay unset. With phi 20 (tan 0.364) m_alpha stays positive down to
+// -76.4 degrees, and the circle has a value.
+TEST_F(Gleitkreis_Lauf_Test, CircleWithoutBishopSolutionIsNotComputable) {
+  Boden(19, 10, 70, 0);
+  for (double& w : werte) w = 7.0;
+  EXPECT_EQ(Einzeln(0, 1.0, 3.0, 3.0), GLEITKREIS_NICHT_SINNVOLL);
+  ASSERT_GT(Z().Anzahl_Lamellen, 1);
+  const Lamelle& erste = Z().Lamellen[0];
+  EXPECT_GT(erste.g, 0.0);
+  EXPECT_LT(erste.alpha, -40.0 * 3.14159265358979 / 180.0);
+  EXPECT_EQ(werte[GK_SUMME_T], GLEITKREIS_NICHT_BERECHNET);
+  EXPECT_EQ(werte[GK_E], 7.0);
+
+  Boden(19, 10, 20, 0);
+  const double wert = Einzeln(0, 1.0, 3.0, 3.0);
+  EXPECT_GT(wert, 0.0);
+  EXPECT_LT(wert, GLEITKREIS_NICHT_SINNVOLL);
+}
+
 TEST_F(Gleitkreis_Lauf_Test, SurfaceWaterOnlyInPoreWaterMode) {
   // Free water at z = 2 over the low ground; the moment of the normal water
   // load on the wetted slice tops was summed by hand from the trapezoids.

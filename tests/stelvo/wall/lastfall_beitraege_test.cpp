@@ -408,6 +408,40 @@ TEST(BemessungLastfall, SectionBelowTheMemberStartIsCutToTheMember) {
   EXPECT_EQ(0, Set_Stablast_Luftseite(&l, e, 1, 0, 0.0, 4.0));
 }
 
+// A negative ordinate keeps its direction (the net water pressure where the
+// water stands higher in front pushes the wall towards the soil): on a
+// vertical member of length 4 (a = 0, q = e_h, p = -v) a section over the
+// whole member from -5 at the top to 15 at the foot gives q 15 -> -5 and
+// p -3 -> 1, the air side the same turned. On a member leaning by a = 3
+// over b = 4 (l = 5, c = 3/8) the ordinates -5 and 15 become
+// -(sqrt(c^2 + 25) - c) = -4.63904 and sqrt(c^2 + 225) - c = 14.62969, times
+// b / l = 0.8 across it.
+TEST(BemessungLastfall, NegativeOrdinatesKeepTheirDirection) {
+  Bemessung p;
+  Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p.get(), 61);
+  Erddruck_Abschnitt& erde = e->erddruck.abschnitte_erde[1][1];
+  Erddruck_Abschnitt& luft = e->erddruck.abschnitte_luft[1][0];
+  for (Erddruck_Abschnitt* a : {&erde, &luft}) {
+    a->z_oben = 0.0, a->z_unten = -4.0;
+    a->e_h_oben = -5.0, a->e_h_unten = 15.0, a->e_v_oben = -1.0, a->e_v_unten = 3.0;
+  }
+  Stab_Trapezlast r{};
+  ASSERT_EQ(1, Set_Stablast_Erdseite(&r, e, 1, 1, 0.0, 4.0));
+  EXPECT_NEAR(0.0, r.start, 1e-12);
+  EXPECT_NEAR(4.0, r.laenge, 1e-12);
+  EXPECT_NEAR(15.0, r.q1, 1e-12);
+  EXPECT_NEAR(-5.0, r.q2, 1e-12);
+  EXPECT_NEAR(-3.0, r.p1, 1e-12);
+  EXPECT_NEAR(1.0, r.p2, 1e-12);
+  Stab_Trapezlast l{};
+  ASSERT_EQ(1, Set_Stablast_Luftseite(&l, e, 1, 0, 0.0, 4.0));
+  EXPECT_NEAR(-15.0, l.q1, 1e-12);
+  EXPECT_NEAR(5.0, l.q2, 1e-12);
+  ASSERT_EQ(1, Set_Stablast_Erdseite(&r, e, 1, 1, 3.0, 4.0));
+  EXPECT_NEAR(0.8 * 14.62969, r.q1, 1e-5);
+  EXPECT_NEAR(-0.8 * 4.63904, r.q2, 1e-5);
+}
+
 // Area load i (on the terrain) has the key 101 + i, line load i (on the
 // stem) 201 + i: each lookup finds its own load's factor.
 TEST(Faktor, AreaAndLineLoadsEachTheirOwnKeyLastEntryCounts) {

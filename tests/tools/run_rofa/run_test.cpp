@@ -129,10 +129,14 @@ TEST_F(EngineRun, WallOnlyDesignHasNoSlabTables) {
 }
 
 TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
-  std::string input = Replace(Example(), "NACHWEISPUNKTE\n0\n0\n", "NACHWEISPUNKTE\n0\n2\n  2 0.500000\n  3 0.250000\n");
+  // The third point lies in bar 4, the stiff link from the base slab to the
+  // stem's foot: it has no section, so its design cannot be computed.
+  std::string input = Replace(Example(), "NACHWEISPUNKTE\n0\n0\n",
+                              "NACHWEISPUNKTE\n0\n3\n  2 0.500000\n  3 0.250000\n  4 0.100000\n");
   input = Replace(input, "2DETAILPOINTS\n0\n0\n",
-                  "2DETAILPOINTS\n0\n2\n  2 0.500000 18   1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1 \n"
-                  "  3 0.250000 18   0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n");
+                  "2DETAILPOINTS\n0\n3\n  2 0.500000 18   1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1 \n"
+                  "  3 0.250000 18   0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n"
+                  "  4 0.100000 18   1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1 \n");
   ASSERT_EQ(Run_With(input), 0);
   const std::string list = zktest::read_file(base_ + "NWLB.OLI");
   EXPECT_NE(list.find("Stab 2, x = 0.500 m"), std::string::npos);
@@ -141,8 +145,15 @@ TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
   // second point's scope asks for none of it.
   EXPECT_NE(list.find("Erforderlich: oben"), std::string::npos);
   EXPECT_NE(list.find("Maßgebend: As oben "), std::string::npos);
-  EXPECT_EQ(list.find("Bemessung an diesem Punkt"), std::string::npos);
   EXPECT_NE(list.find("Rechteck h = 66.7 cm"), std::string::npos);  // 70 to 50 cm over 3 m, at 0.5 m
+  // Only the point in the link says it was not designed, and why.
+  const size_t link = list.find("Stab 4, x = 0.100 m");
+  ASSERT_NE(link, std::string::npos);
+  const std::string reason =
+      "Bemessung an diesem Punkt: nicht berechnet, der Punkt liegt in einer starren Verbindung, die keinen "
+      "Querschnitt hat.";
+  EXPECT_GT(list.find(reason), link) << list;
+  EXPECT_EQ(list.find("Bemessung an diesem Punkt"), list.find(reason));
 }
 
 TEST_F(EngineRun, CallWithoutBasePathFailsOnStandardError) {
