@@ -105,12 +105,8 @@ FILE* openListFile(int32_t fileIndex) {
   // Written beside its old version, which it replaces only when it is
   // complete: an interrupted or failed run leaves the previous list whole.
   std::unique_ptr<rt::Save_Beside>& listSave = listSession().listSave;
-<<<<<<< HEAD
-  listSave = std::make_unique<rt::Save_Beside>(path);
-=======
   errno = 0;
   listSave = std::make_unique<rt::Save_Beside>(path);
->>>>>>> main
   FILE* file = listSave->stream();
   if (!file) {
     walk.listUnmade = true;
