@@ -107,8 +107,9 @@ rt::Status writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* sel
                          SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType);
 
 // The printed outputs of the item for the result set, which is made current
-// first; false when an output could not be written or the list file's
-// error indicator is set afterwards.
+// first; false when an output (or, in a visit of the objects, one object's
+// list) could not be written or the list file's error indicator is set
+// afterwards.
 [[nodiscard]] bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerList* list, feview::FEViewLayer* layer);
 
 // The writer's result for the object (a line cut is recomputed first when a
