@@ -88,6 +88,9 @@ class ListSession {
 
  public:
   kestravo::ViewerSession viewer;
+  // The viewer-state record the visualiser's session installed when it was
+  // made: the run's own, which the print-list modules read and set.
+  kestravo::ViewerState& state = kestravo::viewerState();
 
   RunEnd end;
   // The layer list the start-up made and the driver walks.
@@ -124,6 +127,14 @@ class ListSession {
   PrintItemContext itemContext;
   // Whether the line tables take the row filter of the print items.
   bool rowFilterOn = true;
+
+  // The size factors of the run's printed pictures (the first scales the
+  // label unit, the second the symbols): the lists start with their pair (a
+  // picture list sets its own per picture); the print-file pass draws its
+  // pictures with the first factor of its own, the size the visualiser
+  // prints them at.
+  PictureSizeFactors listPictureSizes{0.7f, 1.0f};
+  float printFilePictureSize = 1.0f;
 
   PlotFileRun plotFiles;
   PlotValueBuffer valueBuffer;

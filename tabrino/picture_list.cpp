@@ -66,8 +66,9 @@ void setPlotValues(int32_t labelColour, int32_t lineWidth, int32_t edgeWidth) {
 }
 
 void setSizeFactors(const PictureSizeFactors& f) {
-  kestravo::viewerState().printerSizeFactors[0] = f.first;
-  kestravo::viewerState().printerSizeFactors[1] = f.second;
+  float (&factors)[2] = listSession().state.printerSizeFactors;
+  factors[0] = f.first;
+  factors[1] = f.second;
 }
 
 bool writeDeformedSystem(FILE* listFile, geometry::GeoGroup* group, const PictureListData& d, ui::SystemProps& sys,

@@ -37,11 +37,13 @@ using feview::FEViewLayer;
 using feview::FEViewLayerList;
 using feview::FEViewLayerPart;
 using feview::FEViewLayerType;
-using kestravo::viewerState;
 
 constexpr int32_t namePathSize = 261;  // a prefixed name with its terminator
 
 DriverWalk& walkOfRun() { return listSession().walk; }
+// The viewer-state record of the run's session: its system world, current
+// result set and view, and the hooks the walk calls.
+kestravo::ViewerState& runState() { return listSession().state; }
 
 void showMessage(const char* format, const char* text) {
   char message[256];
@@ -90,11 +92,14 @@ size_t fileNameOffset(const char* path) {
 }
 
 // The list file's name under the prefix, opened for writing beside it; the
-// include line of the list header when the desktop names the program.
+// include line of the list header when the desktop names the program. Null
+// when it could not be made: the walk notes that, and why.
 FILE* openListFile(int32_t fileIndex) {
+  DriverWalk& walk = walkOfRun();
   char path[namePathSize];
   if (!kestravo::Prefixed_Name(path, printItems().listFiles[fileIndex].c_str(), sizeof path)) {
-    walkOfRun().listError = ENAMETOOLONG;
+    walk.listUnmade = true;
+    walk.listError = ENAMETOOLONG;
     return nullptr;
   }
   // Written beside its old version, which it replaces only when it is
@@ -104,7 +109,8 @@ FILE* openListFile(int32_t fileIndex) {
   listSave = std::make_unique<rt::Save_Beside>(path);
   FILE* file = listSave->stream();
   if (!file) {
-    walkOfRun().listError = errno;
+    walk.listUnmade = true;
+    walk.listError = errno;
     listSave.reset();
     return nullptr;
   }
@@ -112,39 +118,45 @@ FILE* openListFile(int32_t fileIndex) {
   return file;
 }
 
-// The log names a list file that could not be written, and the cause
-// (an errno value, 0 when none is known).
-void logUnwrittenList(int32_t fileIndex, int cause) {
+// The failure of a list file that could not be written: its path and the
+// cause (an errno value, 0 when none is known).
+rt::Status unwrittenList(int32_t fileIndex, int cause) {
   const char* name = printItems().listFiles[fileIndex].c_str();
   char path[namePathSize];
   const char* shown = kestravo::Prefixed_Name(path, name, sizeof path) ? path : name;
   std::string text = std::string("Die Druckliste \"") + shown + "\" kann nicht geschrieben werden";
   if (cause != 0) text += std::string(" (") + std::strerror(cause) + ")";
-  kestravo::writePrintRecord((text + ".").c_str());
+  return rt::Status::failure(text + ".");
 }
 
-// Ends the list file of that index: a written one replaces the old file,
-// one with no list text in it removes the old file; when the list file
-// could not be made or written (a full disk), or its rename fails, the old
-// file stays as it was and the log says which and why.
-void finishListFile(int32_t fileIndex, bool unwritten, int cause) {
+// Why a list file's writes failed: a stream in error is made to write once
+// more (it is dropped anyway), so that the cause is known; 0 when the
+// stream is fine (a writer failed on its own) or the cause stays unknown.
+int streamCause(FILE* listFile) {
+  if (!listFile || !std::ferror(listFile)) return 0;
+  errno = 0;
+  if (std::fputc('\n', listFile) == EOF || std::fflush(listFile) != 0) return errno;
+  return 0;
+}
+
+// Ends the list file of that index after its walk: a written one replaces
+// the old file, one with no list text in it removes the old file; when the
+// walk failed (the list file could not be made or written, a full disk) or
+// the rename fails, the old file stays as it was, and that is the answer.
+rt::Status finishListFile(int32_t fileIndex, rt::Status walked) {
   std::unique_ptr<rt::Save_Beside> save = std::move(listSession().listSave);
   DriverWalk& walk = walkOfRun();
-  if (unwritten) {
-    logUnwrittenList(fileIndex, cause);
-    return;
-  }
+  if (!walked.ok()) return walked;
   if (save && walk.listsWritten > 0) {
     errno = 0;
-    if (!save->commit()) {
-      logUnwrittenList(fileIndex, errno);
-      showMessage("Fehler beim Schreiben der Druckliste \"%s\"", printItems().listFiles[fileIndex].c_str());
-      walk.failed = true;
-    }
-    return;
+    if (save->commit()) return rt::Status::success();
+    const int cause = errno;
+    showMessage("Fehler beim Schreiben der Druckliste \"%s\"", printItems().listFiles[fileIndex].c_str());
+    return unwrittenList(fileIndex, cause);
   }
   if (save) save->abandon();
   removeItemListFile(fileIndex, !walk.settings.noListTexts);
+  return rt::Status::success();
 }
 
 // The contents line of a result set.
@@ -175,10 +187,11 @@ SelectionItem* itemForLayer(PrintSelection& selection, const SelectionEntry* ent
 // Selects the set through the outermost list; false when it did not
 // become current (its results could not be read).
 bool makeCurrent(FEViewLayerList* list, FEViewLayer* layer) {
-  if (viewerState().currentResultSet == layer) return true;
+  kestravo::ViewerState& state = runState();
+  if (state.currentResultSet == layer) return true;
   if (list) list->select(layer);
-  if (viewerState().currentResultSet != layer) return false;
-  if (viewerState().currentView) viewerState().currentView->refresh();
+  if (state.currentResultSet != layer) return false;
+  if (state.currentView) state.currentView->refresh();
   return true;
 }
 
@@ -217,9 +230,10 @@ namespace {
 
 // One member of a layer list under the walk's parent item (see
 // writeLayerLists); list is the outermost list, which makes sets current.
-bool writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* selection, geometry::Geometric* member,
-                      SelectionItem* parentItem, FEViewLayerList* list) {
-  if (!member->isKindOf(FEViewLayerPart::desc) || static_cast<FEViewLayerPart*>(member)->count() == 0) return true;
+rt::Status writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* selection, geometry::Geometric* member,
+                            SelectionItem* parentItem, FEViewLayerList* list) {
+  if (!member->isKindOf(FEViewLayerPart::desc) || static_cast<FEViewLayerPart*>(member)->count() == 0)
+    return rt::Status::success();
   if (member->isKindOf(FEViewLayerList::desc)) {
     auto* nested = static_cast<FEViewLayerList*>(member);
     // With no group item of its own, a nested list is walked under the
@@ -232,10 +246,10 @@ bool writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* select
       }
     return writeLayerLists(listFile, fileIndex, selection, nested, group);
   }
-  if (!member->isKindOf(FEViewLayerType::desc) || !parentItem) return true;
+  if (!member->isKindOf(FEViewLayerType::desc) || !parentItem) return rt::Status::success();
   auto* type = static_cast<FEViewLayerType*>(member);
-  const int32_t key =
-      viewerState().queryComponentHook ? viewerState().queryComponentHook(type->number()) : type->number();
+  const kestravo::QueryComponentHook query = runState().queryComponentHook;
+  const int32_t key = query ? query(type->number()) : type->number();
   for (const auto& item : selection->items) {
     if (item->parent != parentItem || !item->entry || item->entry->key != key) continue;
     const bool isGroup = (item->id & GROUP_ITEM_FLAG) != 0;
@@ -244,16 +258,16 @@ bool writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* select
   }
   if (SelectionEntry* entry = findSelectionEntry(selection, key))
     return writeListFile(listFile, fileIndex, selection, nullptr, entry, list, type);
-  return true;
+  return rt::Status::success();
 }
 
 // The catalogue item (id 0) of the list file: the members its own
 // catalogue read added to the list, under no parent item. An earlier
 // catalogue item's members were written by that item.
-bool writeCatalogueItem(FILE** listFile, int32_t fileIndex, FEViewLayerList* list, const char* pattern) {
+rt::Status writeCatalogueItem(FILE** listFile, int32_t fileIndex, FEViewLayerList* list, const char* pattern) {
   const int32_t before = list->count();
   const feview::CatalogueCount found = list->addLayersByPattern(pattern);
-  if (!found.searched) return true;
+  if (!found.searched) return rt::Status::success();
   DriverWalk& walk = walkOfRun();
   // A catalogue that could not be read was named in the log where it was
   // refused; one that is not there at all leaves the item's lists unwritten.
@@ -264,11 +278,12 @@ bool writeCatalogueItem(FILE** listFile, int32_t fileIndex, FEViewLayerList* lis
     kestravo::writePrintRecord(text);
     walk.failed = true;
   }
+  rt::Status written = rt::Status::success();
   PrintSelection* selection = listSelection();
-  if (!selection) return true;
+  if (!selection) return written;
   for (int32_t i = before; i < list->count(); ++i)
-    if (!writeLayerMember(listFile, fileIndex, selection, list->at(i), nullptr, outermostList(list))) return false;
-  return true;
+    written &= writeLayerMember(listFile, fileIndex, selection, list->at(i), nullptr, outermostList(list));
+  return written;
 }
 
 // The selection whose entry has the print item's id, the list selection
@@ -284,17 +299,17 @@ PrintSelection* selectionWithEntry(int32_t id, SelectionEntry*& entry) {
 
 // The print item's own layer type, served by the first printed item of its
 // entry in the selection.
-bool writeSelectionItem(FILE** listFile, int32_t fileIndex, const PrintItem& printItem, PrintSelection* selection,
-                        SelectionEntry* entry, FEViewLayerList* list) {
+rt::Status writeSelectionItem(FILE** listFile, int32_t fileIndex, const PrintItem& printItem,
+                              PrintSelection* selection, SelectionEntry* entry, FEViewLayerList* list) {
   bool printed = false;
   for (const auto& item : selection->items)
     if (item->entry == entry && item->printMark != 0) {
       printed = true;
       break;
     }
-  if (!printed) return true;
+  if (!printed) return rt::Status::success();
   FEViewLayerType* type = list->addLayerType(printItem.kind, entry->name, printItem.name, false);
-  if (!type) return true;
+  if (!type) return rt::Status::success();
   return writeListFile(listFile, fileIndex, selection, nullptr, entry, list, type);
 }
 
@@ -349,26 +364,35 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
     kestravo::writePrintWarning(text.c_str());
   }
 
-  kestravo::viewerState().printerSizeFactors[0] = 0.7f;
-  kestravo::viewerState().printerSizeFactors[1] = 1.0f;
+  // The lists draw their pictures with the sizes of the run's session.
+  const PictureSizeFactors& sizes = listSession().listPictureSizes;
+  runState().printerSizeFactors[0] = sizes.first;
+  runState().printerSizeFactors[1] = sizes.second;
 
   const PrintItemTable& table = printItems();
   for (size_t position = 0; position < table.items.size(); ++position)
     deleteItemPlotFiles(static_cast<int32_t>(position));
   const auto fileCount = static_cast<int32_t>(table.listFiles.size());
 
-  bool ok = listSelection() != nullptr && list != nullptr;
-  for (int32_t index = 0; ok && index < fileCount; ++index) ok = writeItemLists(index, list);
+  // Every list file is written, whichever of them failed before; the log
+  // names each one that failed.
+  const bool walkable = listSelection() != nullptr && list != nullptr;
+  bool ok = walkable;
+  for (int32_t index = 0; walkable && index < fileCount; ++index) {
+    const rt::Status written = writeItemLists(index, list);
+    if (!written.ok()) kestravo::writePrintRecord(written.message().c_str());
+    ok = ok && written.ok();
+  }
   ok = ok && !walk.failed;
 
   int result = ok ? 0 : 1;
   if (!walk.settings.checkMode) {
-    const float first = kestravo::viewerState().printerSizeFactors[0];
-    kestravo::viewerState().printerSizeFactors[0] = 1.0f;
+    // The print file's pictures are drawn at the size the visualiser prints
+    // them; the second factor stays as the lists left it.
+    runState().printerSizeFactors[0] = listSession().printFilePictureSize;
     beginBusyPL("", 20);
     const bool passed = setupLayerList();
     endBusyPL();
-    kestravo::viewerState().printerSizeFactors[0] = first;
     if (!passed) result = 1;
   }
   if (!finishPlotJobs()) result = 1;
@@ -378,35 +402,31 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   return result;
 }
 
-bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
+rt::Status writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
   DriverWalk& walk = walkOfRun();
   FILE* listFile = nullptr;
   walk.listsWritten = 0;
+  walk.listUnmade = false;
   walk.listError = 0;
-  bool result = true;
   const std::vector<PrintItem>& items = printItems().items;
   // A file that is not a list of this program's kind (the built-in table
   // names the engine's list, an item file may name any file of the object)
   // is never written over: its items are passed over, and the run fails.
   const std::vector<std::string>& names = printItems().listFiles;
   if (fileIndex >= 0 && size_t(fileIndex) < names.size() && !isOwnListFile(fileIndex)) {
-    const std::string& name = names[size_t(fileIndex)];
     for (const PrintItem& item : items)
-      if (item.selected && item.fileIndex == fileIndex) {
-        const std::string text =
-            "Die Datei \"" + name + "\" ist keine Druckliste dieses Programms und bleibt unverändert.";
-        kestravo::writePrintRecord(text.c_str());
-        walk.failed = true;
-        break;
-      }
-    return true;
+      if (item.selected && item.fileIndex == fileIndex)
+        return rt::Status::failure("Die Datei \"" + names[size_t(fileIndex)] +
+                                   "\" ist keine Druckliste dieses Programms und bleibt unverändert.");
+    return rt::Status::success();
   }
-  for (int32_t position = 0; result && position < static_cast<int32_t>(items.size()); ++position) {
+  rt::Status walked = rt::Status::success();
+  for (int32_t position = 0; position < static_cast<int32_t>(items.size()); ++position) {
     const PrintItem& item = items[position];
     if (!item.selected || item.fileIndex != fileIndex) continue;
     walk.itemPosition = position;
     if (item.id == 0) {
-      result = writeCatalogueItem(&listFile, fileIndex, list, item.name);
+      walked &= writeCatalogueItem(&listFile, fileIndex, list, item.name);
       continue;
     }
     // An id that neither selection knows ends this list file's walk: the
@@ -414,36 +434,28 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
     SelectionEntry* entry = nullptr;
     PrintSelection* selection = selectionWithEntry(item.id, entry);
     if (!selection) break;
-    result = writeSelectionItem(&listFile, fileIndex, item, selection, entry, list);
+    walked &= writeSelectionItem(&listFile, fileIndex, item, selection, entry, list);
   }
-  // A list file that could not be made or written keeps the old one. A
-  // stream in error is made to write once more (it is dropped anyway), so
-  // that the cause is known.
-  const bool unwritten = !result || (listFile && std::ferror(listFile));
-  int cause = walk.listError;
-  if (unwritten) {
-    walk.failed = true;
-    if (!cause && listFile) {
-      errno = 0;
-      if (std::fputc('\n', listFile) == EOF || std::fflush(listFile) != 0) cause = errno;
-    }
-  }
-  finishListFile(fileIndex, unwritten, cause);
-  return result;
+  // A write that failed after the last set's lists (none should) keeps the
+  // old file too.
+  if (walked.ok() && listFile && std::ferror(listFile)) walked = unwrittenList(fileIndex, streamCause(listFile));
+  return finishListFile(fileIndex, walked);
 }
 
-bool writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selection, feview::FEViewLayerList* layerList,
-                     SelectionItem* parentItem) {
-  if (!selection || !layerList) return true;
+rt::Status writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selection,
+                           feview::FEViewLayerList* layerList, SelectionItem* parentItem) {
+  rt::Status written = rt::Status::success();
+  if (!selection || !layerList) return written;
   FEViewLayerList* list = outermostList(layerList);
   for (int32_t i = 0; i < layerList->count(); ++i)
-    if (!writeLayerMember(listFile, fileIndex, selection, layerList->at(i), parentItem, list)) return false;
-  return true;
+    written &= writeLayerMember(listFile, fileIndex, selection, layerList->at(i), parentItem, list);
+  return written;
 }
 
-bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
-                   SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType) {
-  if (!selection || !layerType) return true;
+rt::Status writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
+                         SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType) {
+  rt::Status written = rt::Status::success();
+  if (!selection || !layerType) return written;
   DriverWalk& walk = walkOfRun();
   // Every member is looked at; those that are no usable result set are
   // passed over.
@@ -455,7 +467,10 @@ bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection
     SelectionItem* item = itemForLayer(*selection, entry, parentItem, layer->number());
     if (!item || item->printMark == 0) continue;
     if (!walk.settings.noListTexts) {
-      if (!*listFile && !(*listFile = openListFile(fileIndex))) return false;
+      // A list file that could not be made is not tried again for the
+      // later sets of its walk.
+      if (!*listFile && (walk.listUnmade || !(*listFile = openListFile(fileIndex))))
+        return unwrittenList(fileIndex, walk.listError);
       walk.contentsDue = layer;
     }
     beginBusyPL("", 20);
@@ -464,10 +479,10 @@ bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection
     endBusyPL();
     if (!ok) {
       showMessage("Fehler beim Schreiben der Druckliste \"%s\"", entry ? entry->text : "");
-      walk.failed = true;
+      written &= unwrittenList(fileIndex, streamCause(*listFile));
     }
   }
-  return true;
+  return written;
 }
 
 bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerList* list, feview::FEViewLayer* layer) {
@@ -487,14 +502,16 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
       writeContentsLine(listFile, *walk.contentsDue);
       walk.contentsDue = nullptr;
     }
-    if (!viewerState().describePrintItemHook) continue;
-    const PrintItemDescription* description = viewerState().describePrintItemHook(viewerState().systemWorld, &output);
+    const kestravo::ViewerState& state = runState();
+    if (!state.describePrintItemHook) continue;
+    const PrintItemDescription* description = state.describePrintItemHook(state.systemWorld, &output);
     if (!description) continue;
     if ((output.output->mask & wholeSystemOutputMask) || output.choices.empty()) {
-      if (!writeContentsEntry(listFile, viewerState().systemWorld, description)) return false;
-    } else if (viewerState().systemWorld) {
+      if (!writeContentsEntry(listFile, state.systemWorld, description)) return false;
+    } else if (state.systemWorld) {
+      // The visit is aborted when an object's writer failed.
       PrintObjectContext context{listFile, &output, description};
-      viewerState().systemWorld->traverse(printObjectHook, &context);
+      if (!state.systemWorld->traverse(printObjectHook, &context)) return false;
     }
   }
   // Flushed here, so that a write that fails is reported with its result
@@ -504,8 +521,9 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
 
 bool writeContentsEntry(FILE* listFile, geometry::Geometric* object, const PrintItemDescription* description) {
   if (!description || !description->writer) return true;
-  if (viewerState().currentView && object && object->isKindOf(feview::FEViewLineCut::desc))
-    viewerState().currentView->computeCut(static_cast<feview::FEViewLineCut*>(object));
+  view::ViewProps* view = runState().currentView;
+  if (view && object && object->isKindOf(feview::FEViewLineCut::desc))
+    view->computeCut(static_cast<feview::FEViewLineCut*>(object));
   return description->writer(listFile, object, description->writerData);
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/runtime/status.h"
 #include "tabrino/print_item_description.h"
 #include "tabrino/selection_records.h"
 
@@ -44,8 +45,9 @@ struct DriverWalk {
   PrintRunSettings settings;
   int32_t listsWritten = 0;   // list texts written into the current list file
   int32_t itemPosition = -1;  // the print item being written
-  bool failed = false;        // a list file or a result set failed
-  int listError = 0;          // errno of a list file that could not be made
+  bool failed = false;        // a result set or a catalogue failed (the lists go on)
+  bool listUnmade = false;    // the current list file could not be made
+  int listError = 0;          // its errno (0 when none is known)
   // The result set whose contents line is still due: it is written once
   // the set has been read, so that a set that cannot be read leaves no
   // entry without content.
@@ -59,7 +61,9 @@ constexpr int32_t wholeSystemOutputMask = 0x10000;
 
 // The whole run over the layer list the start-up made (it collects the
 // layer types of the written items and the catalogue lists, and is never
-// cleared). 0 when every list file was written, no result set failed to
+// cleared). A list file that failed is named in the log with the cause, and
+// the other list files are still written. 0 when every list file was
+// written, no result set failed to
 // load, no result file was refused (each one is named in the log where it
 // is refused; a catalogue item that finds no catalogue is named there too),
 // the print-file pass (when run) succeeded and the plot jobs were finished;
@@ -80,27 +84,32 @@ void deleteItemPlotFiles(int32_t position);
 // into it, up to the first item whose id neither selection knows, beside
 // the old file, which it replaces when written; when no list text went into
 // it (with list texts on and a selected item writing into it) the old file
-// is removed; a list file that could not be made, written or renamed leaves
-// the old file as it was (the run fails). False
-// when the list file could not be created.
-[[nodiscard]] bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list);
+// is removed. A list file that could not be made, written or renamed leaves
+// the old file as it was and is a failure whose message names the file and
+// the cause; so is a file that is no list of this program while a selected
+// item writes into it (left unchanged). The walk of the file goes on after
+// a list text failed, so that the graphics of its later sets are made.
+rt::Status writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list);
 
 // The members of a layer list (a catalogue's nested lists, recursively),
 // each layer type served by the selection's group item, item or entry of
 // its key; layer types directly under a walk without parent item are
-// skipped. False when the list file could not be created.
-[[nodiscard]] bool writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selection, feview::FEViewLayerList* layerList,
-                     SelectionItem* parentItem);
+// skipped. The first failure of the list file (see writeListFile).
+rt::Status writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selection,
+                           feview::FEViewLayerList* layerList, SelectionItem* parentItem);
 
 // The result sets of a layer type that the selection marks for printing,
 // each with its contents line and its lists; the list file is opened on
-// first need and handed back. False when it could not be created.
-[[nodiscard]] bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
-                   SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType);
+// first need and handed back. A failure when the list file could not be
+// made (the sets that need it are not written) or a set's lists could not
+// be written into it (the later sets are still written).
+rt::Status writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
+                         SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType);
 
 // The printed outputs of the item for the result set, which is made current
-// first; false when an output could not be written or the list file's
-// error indicator is set afterwards.
+// first; false when an output (or, in a visit of the objects, one object's
+// list) could not be written or the list file's error indicator is set
+// afterwards.
 [[nodiscard]] bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerList* list, feview::FEViewLayer* layer);
 
 // The writer's result for the object (a line cut is recomputed first when a

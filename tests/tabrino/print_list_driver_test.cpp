@@ -33,6 +33,7 @@
 #include "frame_fixture.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_catalogue.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
@@ -85,21 +86,29 @@ bool openPlotJobOnDescribe = false;
 // Set: the next writer handed out leaves the list file's error indicator
 // set, as a failing stream does.
 bool failNextWriter = false;
+// Set: the next writer handed out writes its list and answers a failure
+// with the stream in order, as a writer does that cannot finish its list.
+bool failNextWriterQuietly = false;
 
 bool failingWriter(FILE* listFile, geometry::Geometric* object, void* data) {
   if (listFile) std::fgetc(listFile);  // reading a stream opened for writing fails
   return writeObjectInfoHook(listFile, object, data);
 }
 
+bool quietlyFailingWriter(FILE* listFile, geometry::Geometric* object, void* data) {
+  (void)writeObjectInfoHook(listFile, object, data);
+  return false;
+}
+
 PrintItemDescription* recordingDescribeHook(feview::FEViewWorld* world, ItemOutput* output) {
   describedCodes.push_back(output && output->output ? output->output->code : -1);
   if (openPlotJobOnDescribe) openPlotJobFile();
   PrintItemDescription* description = describePrintItemHook(world, output);
-  if (!failNextWriter || !description || !description->writer) return description;
-  failNextWriter = false;
+  if (!(failNextWriter || failNextWriterQuietly) || !description || !description->writer) return description;
   static PrintItemDescription failing;
   failing = *description;
-  failing.writer = failingWriter;
+  failing.writer = failNextWriter ? failingWriter : quietlyFailingWriter;
+  failNextWriter = failNextWriterQuietly = false;
   return &failing;
 }
 
@@ -169,7 +178,9 @@ class DriverRun : public ::testing::Test {
     ui::installFrameInfoTables();
     ui::installNodeInfoTables();
     describedCodes.clear();
-    failNextWriter = false;
+    failNextWriter = failNextWriterQuietly = false;
+    kestravo::viewerSession().messageFile = std::fopen((root / "W.EQT").c_str(), "w");
+    ASSERT_NE(kestravo::viewerSession().messageFile, nullptr);
     openPlotJobOnDescribe = false;
     ASSERT_TRUE(
         scratch.open((root / "cache").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
@@ -179,6 +190,8 @@ class DriverRun : public ::testing::Test {
     zw::clear_trace();
   }
   void TearDown() override {
+    if (FILE* log = kestravo::viewerSession().messageFile) std::fclose(log);
+    kestravo::viewerSession().messageFile = nullptr;
     list.reset();
     scratch.close();
     resetDriverRun();
@@ -189,6 +202,8 @@ class DriverRun : public ::testing::Test {
     std::ofstream(data / name, std::ios::binary | std::ios::trunc) << bytes;
   }
   std::string read(const std::string& name) const { return zktest::read_file((data / name).string()); }
+  // What the run wrote into its log so far.
+  std::string log() const { return zktest::read_file((root / "W.EQT").string()); }
   bool exists(const std::string& name) const { return fs::exists(data / name); }
 
   // Runs the driver with the prefix and these arguments.
@@ -327,10 +342,14 @@ TEST_F(DriverRun, FailuresAsATable) {
     ListAfter files[3];
     std::vector<std::string> status;
     bool passMessage = false;  // the regeneration's failure message was shown
+    // The end of the log line that names the list file that failed, up to
+    // the cause; null: no list file is named.
+    const char* logged = nullptr;
   };
   const std::string readError = "Fehler beim Lesen der Ergebnisse !!!";
   // A list file that cannot be made or written keeps the old one; the
   // others are still written.
+  const char* const unwrittenLF = "/_LF.OLI\" kann nicht geschrieben werden";
   const FailureCase cases[] = {
       {"no list selection",
        [](DriverRun& t) { fs::remove(t.program / "L0000005.PSL"); },
@@ -342,12 +361,22 @@ TEST_F(DriverRun, FailuresAsATable) {
          fs::create_directories(t.data / "_LF.OLI" / "voll");
        },
        {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
-       {"Fehler beim Schreiben der Druckliste \"_LF.OLI\""}},
+       {"Fehler beim Schreiben der Druckliste \"_LF.OLI\""},
+       false,
+       unwrittenLF},
       {"a write error",
        [](DriverRun&) { failNextWriter = true; },
        {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
        {"Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\"",
-        "Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\""}},
+        "Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\""},
+       false,
+       unwrittenLF},
+      {"a writer that fails with the stream in order",
+       [](DriverRun&) { failNextWriterQuietly = true; },
+       {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {"Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\""},
+       false,
+       unwrittenLF},
       {"a result set that cannot be read",
        [](DriverRun& t) { t.write("L2.QTV", "KESTRAVO 200\n1 " + feview_test::q("kaputt") + "\nkaputt\n"); },
        {golden("ERG_unreadable.OLI"), golden("NW_all.OLI"), golden("KAT_unreadable.OLI")},
@@ -400,6 +429,11 @@ TEST_F(DriverRun, FailuresAsATable) {
     for (const std::string& line : zw::trace_lines())
       shown = shown || (line.rfind("status ", 0) != 0 && line.find("der Druckdatei aufgetreten.") != std::string::npos);
     EXPECT_EQ(shown, c.passMessage);
+    const std::string text = log();
+    if (c.logged)
+      EXPECT_NE(text.find(c.logged), std::string::npos) << text;
+    else
+      EXPECT_EQ(text.find("kann nicht geschrieben werden"), std::string::npos) << text;
   }
 }
 
@@ -523,8 +557,8 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   ASSERT_NE(printPassLayerList(), nullptr);
   EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
   EXPECT_EQ(namesIn(data).count("TLQT.TMP"), 0u);
-  // The pass drew its pictures at full size and put the run's size back.
-  EXPECT_EQ(kestravo::viewerState().printerSizeFactors[0], 0.7f);
+  // The pass drew its pictures at the print file's size.
+  EXPECT_EQ(kestravo::viewerState().printerSizeFactors[0], 1.0f);
   ui::setPrintToSelection(0);
 }
 
