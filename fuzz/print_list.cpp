@@ -9,6 +9,7 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/state/viewer_state.h"
+#include "platform/window/headless.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 20)) return 0;
   kestravo::closePrintListFile();
+  // A damaged element makes the reader ask whether to delete it: each
+  // input answers no (keep), the answer a user who is unsure gives.
+  if (!zw::load_script_text("answer no\n")) return 0;
   std::remove(prltPath.c_str());
   const int h = QMUKeyFileOpen(prltPath.c_str());
   if (h < 0) return 0;

@@ -15,6 +15,7 @@
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/result_table.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/view_props.h"
 #include "platform/desktop/qmu.h"
@@ -164,8 +165,10 @@ void writeContentsLine(FILE* file, const FEViewLayer& layer) {
   char name[100];
   const char* title = layer.title() ? layer.title() : "";
   std::fputs("\n#CONTENTS\n", file);
+  // The title as the tables' result-set line shows it, so that the contents
+  // name the set in the same words.
   if (layer.composeName(name, sizeof name) > 0)
-    std::fprintf(file, " %s: %s\n", name, title);
+    std::fprintf(file, " %s: %s\n", name, ui::resultSetTitleAfter(name, title));
   else
     std::fprintf(file, " %s\n", title);
 }

@@ -314,12 +314,20 @@ std::vector<ListSection> readSections(const std::string& text) {
   return out;
 }
 
-// Where each word of a line ends (the column of its last character): the
-// numbers, the fillers of missing values and the words of the extreme lines.
+// Where each value of a line ends (the column of its last character): the
+// numbers and the fillers of missing values; words of letters only (the
+// "min"/"max" marks of an envelope's rows) are no values.
 std::vector<size_t> numberEnds(const std::string& line) {
   std::vector<size_t> ends;
-  for (size_t k = 0; k < line.size(); ++k)
-    if (line[k] != ' ' && (k + 1 == line.size() || line[k + 1] == ' ')) ends.push_back(k);
+  bool letters = true;  // the word so far holds letters only
+  for (size_t k = 0; k < line.size(); ++k) {
+    if (line[k] == ' ') {
+      letters = true;
+      continue;
+    }
+    letters = letters && std::isalpha(static_cast<unsigned char>(line[k]));
+    if (!letters && (k + 1 == line.size() || line[k + 1] == ' ')) ends.push_back(k);
+  }
   return ends;
 }
 
@@ -339,17 +347,17 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
   };
   const Expected expected[] = {
       {" Lagerreaktionen je Lagerknoten", "Nr R y R z M", "[kN/m] [kN/m] [kNm/m]"},
-      {" Extremale Lagerreaktionen je Lagerknoten", "Nr min R y min R z min M", "[kN/m] [kN/m] [kNm/m]"},
+      {" Extremale Lagerreaktionen je Lagerknoten", "Nr R y R z M", "[kN/m] [kN/m] [kNm/m]"},
       {" Bewehrung", "Nr Stelle As oben As unten \xC6" /* mu */ " s as\x81",
        "[m] [cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
       {" Bewehrung je Stab", "Nr As oben As unten \xC6" /* mu */ " s as\x81",
        "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
       {" Extremale Schnittgr\x94\xE1"
        "en",
-       "Nr Stelle min N min V min M", "[m] [kN/m] [kN/m] [kNm/m]"},
+       "Nr Stelle N V M", "[m] [kN/m] [kN/m] [kNm/m]"},
       {" Extremale Schnittgr\x94\xE1"
        "en je Stab",
-       "Nr min N min V min M", "[kN/m] [kN/m] [kNm/m]"},
+       "Nr N V M", "[kN/m] [kN/m] [kNm/m]"},
   };
   auto words = [](const std::string& s) {
     std::istringstream in(s);
@@ -412,15 +420,15 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
         // as the engine's lists name them, and the scale.
         EXPECT_NE(all.find("Faktor"), std::string::npos) << all;
         EXPECT_NE(all.find("u y:"), std::string::npos) << all;
-        EXPECT_NE(all.find("u z:"), std::string::npos) << all;
+        EXPECT_NE(all.find("u z (nach unten):"), std::string::npos) << all;
         EXPECT_NE(all.find(" mm"), std::string::npos) << all;
         EXPECT_NE(all.find(", \xDA: "), std::string::npos) << all;  // phi
         EXPECT_NE(all.find(" mrad\n"), std::string::npos) << all;
         // The first load picture, from the engine's list: u y -0.060 ..
-        // 3.861 mm and u z 5.794 .. 9.992 mm, drawn (and named) in the
-        // picture's direction, so negated; the rotation 1.159 .. 1.208 mrad.
+        // 3.861 mm and u z 5.794 .. 9.992 mm, with the engine's signs (u z
+        // counts downwards); the rotation 1.159 .. 1.208 mrad.
         if (section.contents.find("Kombination 1") != std::string::npos) {
-          EXPECT_NE(all.find("     Min/Max:   u y: -3.86/0.06 mm, u z: -9.99/-5.79 mm, \xDA: 1.159/1.208 mrad\n"),
+          EXPECT_NE(all.find("     Min/Max:   u y: -0.06/3.861 mm, u z (nach unten): 5.794/9.992 mm, \xDA: 1.159/1.208 mrad\n"),
                     std::string::npos)
               << all;
         }
