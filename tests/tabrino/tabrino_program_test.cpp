@@ -64,6 +64,16 @@ class TabrinoProgram : public ::testing::Test {
   }
   const feview_test::TempDir& dir() const { return *dirHolder; }
   std::string base() const { return dir().path() + "/WAND1"; }
+  // A program directory of the run's own, with copies of the definition
+  // files the generator reads, for a case to damage; its path.
+  std::string ownProgramDirectory() const {
+    const std::string program = dir().path() + "/program";
+    fs::create_directory(program);
+    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF", "OBJS0080.PSL", "L0000080.PSL",
+                             "S0000080.PSL", "X0000080.PSL", "Y0000080.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, program + "/" + name);
+    return program;
+  }
 
   // qmu with the options and the environment, on the object, headless with
   // the script (none when empty).
@@ -410,11 +420,7 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
   };
   for (const Case& c : cases) {
     freshCopy();
-    const std::string program = dir().path() + "/program";
-    fs::create_directory(program);
-    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF", "OBJS0080.PSL", "L0000080.PSL",
-                             "S0000080.PSL", "X0000080.PSL", "Y0000080.PSL"})
-      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, program + "/" + name);
+    const std::string program = ownProgramDirectory();
     std::ofstream(base() + "_QTV.OLI", std::ios::binary) << oldPrintFile;
     for (const char* name : {"_00.INP", "_sys.oli"}) std::ofstream(base() + name, std::ios::binary) << "Projekt\n";
     const std::string target = std::string(c.file).rfind("program/", 0) == 0 ? dir().path() + "/" + c.file
@@ -552,11 +558,7 @@ TEST_F(TabrinoProgram, AMessageBoxNobodyAnswersEndsTheRunWithItsTextInTheLog) {
   };
   for (const auto& c : cases) {
     freshCopy();
-    const std::string program = dir().path() + "/program";
-    fs::create_directory(program);
-    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF", "OBJS0080.PSL", "L0000080.PSL",
-                             "S0000080.PSL", "X0000080.PSL", "Y0000080.PSL"})
-      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, program + "/" + name);
+    const std::string program = ownProgramDirectory();
     c.damage(*this, program);
     const Outcome r = run("", "--program-path=" + program);
     EXPECT_NE(r.code, 0) << c.what << "\n" << r.output << r.trace;
