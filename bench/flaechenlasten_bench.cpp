@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -180,8 +181,15 @@ int main(int argc, char** argv) {
   }
   if (anzahlen.empty()) anzahlen = {1, 3, 5, 7, 10};
 
-  const std::string ordner = "/tmp/flaechenlasten_bench";
-  ::mkdir(ordner.c_str(), 0755);
+  // A folder of this run's own (a fixed name in /tmp could be another
+  // user's, or a link), removed at the end.
+  const char* tmp = std::getenv("TMPDIR");
+  std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/flaechenlasten_bench.XXXXXX";
+  if (!::mkdtemp(muster.data())) {
+    std::perror("flaechenlasten_bench: mkdtemp");
+    return 1;
+  }
+  const std::string ordner = muster;
   // The desktop a run of the program has: the program and annex
   // directories of the source tree, the engine of the build.
   ::setenv("DATA", ZK_SOURCE_DIR "/data/program", 0);
@@ -198,5 +206,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int n : anzahlen) ok = Messen(n, ordner) && ok;
   Exit_Grafik_Mode();
+  std::error_code ignored;
+  std::filesystem::remove_all(ordner, ignored);
   return ok ? 0 : 1;
 }
