@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -114,15 +115,66 @@ pid_t start(const char* path, const char* const* argv, const char* output = null
   return r == 0 ? pid : -1;
 }
 
-int wait_for(pid_t pid) {
-  int status;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+void (*g_wait_hook)() = nullptr;
+
+// The programs being waited for (by any thread), with whether they were
+// stopped and collected by QMUStopWaitedPrograms; read and changed under
+// children_lock.
+std::map<pid_t, bool>& waited() {
+  static std::map<pid_t, bool> w;
+  return w;
 }
 
-int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+// How long the program gets to end after SIGTERM before SIGKILL.
+constexpr int kStopGraceMs = 1000;
+
+// SIGTERM, the grace time, then SIGKILL; collected either way.
+void stop_and_collect(pid_t pid) {
+  ::kill(pid, SIGTERM);
+  int status;
+  for (int waited_ms = 0; waited_ms < kStopGraceMs; waited_ms += 10) {
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// Waits by polling, not inside waitpid: between the looks the wait hook
+// runs, so that a signal that came meanwhile is answered while the program
+// still runs (a long engine run would otherwise hold the answer back until
+// it ends). The first looks come quickly, so that a short program costs
+// no more than a blocking wait. A look does not collect the program: that
+// happens under the lock, so that a stop never signals a collected
+// program's number, which another process may have taken since.
+int wait_for(pid_t pid) {
+  {
+    std::lock_guard<std::recursive_mutex> hold(children_lock());
+    waited()[pid] = false;
+  }
+  int pause_ms = 1;
+  for (;;) {
+    siginfo_t info{};
+    const int r = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+    if ((r == 0 && info.si_pid == pid) || (r < 0 && errno != EINTR)) {
+      std::lock_guard<std::recursive_mutex> hold(children_lock());
+      const bool stopped = waited()[pid];
+      waited().erase(pid);
+      if (stopped) return QMU_PROGRAM_STOPPED;  // collected by the stop
+      int status;
+      while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+      return exit_code(status);
+    }
+    if (g_wait_hook) g_wait_hook();
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
+    pause_ms = std::min(pause_ms * 2, QMU_WAIT_POLL_MS);
+  }
+}
 
 }  // namespace
 
@@ -168,6 +220,17 @@ int CheckQMUProcess(int handle, int* status) {
   if (status) *status = r == it->second ? exit_code(st) : -1;
   m.erase(it);
   return 1;
+}
+
+void QMUSetWaitHook(void (*hook)()) { g_wait_hook = hook; }
+
+void QMUStopWaitedPrograms() {
+  std::lock_guard<std::recursive_mutex> hold(children_lock());
+  for (auto& [pid, stopped] : waited()) {
+    if (stopped) continue;
+    stop_and_collect(pid);
+    stopped = true;
+  }
 }
 
 namespace {

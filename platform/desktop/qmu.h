@@ -47,7 +47,9 @@ void QMUGetScreenSize(int* width, int* height);
 // is unset without it; ZK_WINDOW and ZK_WINDOW_TRACE pass on. The same holds
 // for QMUSpawnvOutput.
 //   mode 0: waits; the program's exit code, -1 when it could not be started
-//           (or ended by a signal).
+//           (or ended by a signal), QMU_PROGRAM_STOPPED when
+//           QMUStopWaitedPrograms stopped it. The wait looks at the program
+//           at least every QMU_WAIT_POLL_MS and runs the wait hook in between.
 //   mode 1: returns 0 at once (-1 when it could not be started).
 //   mode 2: returns a positive process handle at once (-1 on failure).
 int QMUSpawnv(int mode, const char* path, const char* const* argv);
@@ -55,6 +57,18 @@ int QMUSpawnv(int mode, const char* path, const char* const* argv);
 // written into the file `output` (created or emptied; a link there is
 // refused). The exit code, -1 when it could not be started.
 int QMUSpawnvOutput(const char* path, const char* const* argv, const char* output);
+// The answer of a wait whose program was stopped by QMUStopWaitedPrograms.
+constexpr int QMU_PROGRAM_STOPPED = -2;
+// The longest pause between two looks at a program waited for (ms).
+constexpr int QMU_WAIT_POLL_MS = 20;
+// Runs between the looks of every wait of mode 0 and of QMUSpawnvOutput, on
+// the waiting thread (the window library answers a signal there); null:
+// none.
+void QMUSetWaitHook(void (*hook)());
+// Stops every program a wait of mode 0 or QMUSpawnvOutput is waiting for
+// (SIGTERM, after a second SIGKILL) and collects it; each wait then answers
+// QMU_PROGRAM_STOPPED. For a run that is being ended while it waits.
+void QMUStopWaitedPrograms();
 // 1 when the mode-2 process has ended (its exit code in *status), else 0.
 int CheckQMUProcess(int handle, int* status);
 // Brings the process's window to the front; nothing to do here beyond

@@ -48,6 +48,7 @@ struct Event_State {
   bool care_on = false;
   volatile int* signal_flag = nullptr;
   QMU_VOID_FCT signal_fct = nullptr;
+  std::thread::id signal_thread;  // where the response was installed
   std::function<void()> sometimes;
   long long sometimes_last = 0;
   long long last_event = 0;
@@ -261,6 +262,24 @@ void serve_signal() {
   }
 }
 
+// The response outside the hooks (a hook that waits does not re-enter),
+// on the thread that installed it: a worker thread waiting for a program
+// leaves the dialog to the thread of the event loop.
+void serve_signal_outside_hooks() {
+  if (E.in_hooks || std::this_thread::get_id() != E.signal_thread) return;
+  E.in_hooks = true;
+  serve_signal();
+  E.in_hooks = false;
+}
+
+// A program the desktop waits for (the frame-analysis engine) may run for
+// minutes: its wait answers a signal that came meanwhile, as polling for
+// keys does.
+const bool g_wait_hook = [] {
+  QMUSetWaitHook(serve_signal_outside_hooks);
+  return true;
+}();
+
 void serve_hooks() {
   if (E.in_hooks) return;  // a hook that waits itself does not re-enter
   E.in_hooks = true;
@@ -408,11 +427,7 @@ void Get_Mouse_Event() {
 int hitkey() {
   // A long calculation polls for keys, not for events: a signal that came
   // meanwhile is answered here, not when the calculation ends.
-  if (!E.in_hooks) {
-    E.in_hooks = true;
-    zw::serve_signal();
-    E.in_hooks = false;
-  }
+  zw::serve_signal_outside_hooks();
   if (zw::FrontEnd* fe = zw::front_end()) fe->pump(0);
   if (!E.keys.empty()) return E.keys.front();
   for (size_t i = 0; i < E.queue.size(); ++i)
@@ -586,6 +601,7 @@ void Play_Balls() {
 void Put_Signal_Response_to_Event_Loop(volatile int* flag, QMU_VOID_FCT fct) {
   zw::E.signal_flag = flag;
   zw::E.signal_fct = fct;
+  zw::E.signal_thread = std::this_thread::get_id();
 }
 
 void QMUSetSizeFct(QMU_SIZE_FCT fct) {

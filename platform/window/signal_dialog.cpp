@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
 #include "platform/window/zelkwin.h"
 
@@ -66,6 +67,14 @@ const unsigned char* abort_picture() {
     made = true;
   }
   return bits;
+}
+
+// The abort action, after the programs the run waits for (the signal may
+// have come during an engine run) have been stopped: the action's clean-up
+// then sees no program still writing the project's files.
+void End_Run() {
+  QMUStopWaitedPrograms();
+  if (g_abort) g_abort();
 }
 
 }  // namespace
@@ -128,7 +137,7 @@ void Show_Signal_Dialog() {
   g_pending = 0;
   const int signal = g_signal.load();
   if (signal > 0 && signal < 64 && (g_ending >> signal) & 1) {
-    if (g_abort) g_abort();
+    End_Run();
     std::exit(g_fault_exit_code);
   }
   while (hitkey() != -1) getkey();
@@ -157,5 +166,5 @@ void Show_Signal_Dialog() {
   do id = Edit_Prop_Sheet();
   while (id != ID_IGNORE && id != ID_ABORT && id != ID_ESCAPE && id != ID_KEY);
   Undefine_Prop_Sheet();
-  if ((id == ID_ABORT || id == ID_ESCAPE) && g_abort) g_abort();
+  if ((id == ID_ABORT || id == ID_ESCAPE) && g_abort) End_Run();
 }

@@ -19,9 +19,11 @@ enum Fpe_Code {
 };
 
 // Installs one handler for SIGABRT, SIGBREAK, SIGFPE, SIGINT and SIGTERM,
-// clears the flag and hands it with the dialog to the event loop. The abort
-// action runs when the user ends the program in the dialog (null: the dialog
-// only closes); SIGFPE and SIGABRT end the program with fault_exit_code.
+// clears the flag and hands it with the dialog to the event loop (which
+// includes the waits for started programs). The abort action runs when the
+// user ends the program in the dialog (null: the dialog only closes), once
+// the programs being waited for have been stopped; SIGFPE and SIGABRT end
+// the program with fault_exit_code.
 void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code);
 // Signals that end the program through the abort action at once, without
 // the dialog, when the event loop serves them (then with fault_exit_code

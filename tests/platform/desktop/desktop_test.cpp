@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +87,56 @@ TEST_F(DesktopTest, WaitModeReturnsExitCodes) {
   std::string missing = dir_ + "/nothing";
   EXPECT_EQ(QMUSpawnv(0, missing.c_str(), argv), -1);
   EXPECT_EQ(QMUSpawnv(2, missing.c_str(), argv), -1);
+}
+
+// A wait looks at the program while it runs and runs the wait hook in
+// between (the window library answers signals there): a signal that comes
+// during a long run is answered at once, and when it ends the run, the
+// program is stopped and collected and the wait says so. A program that
+// ignores SIGTERM is killed after the grace second.
+volatile std::sig_atomic_t g_ended = 0;
+
+TEST_F(DesktopTest, ASignalDuringAWaitIsAnsweredAtOnceAndStopsTheProgram) {
+  struct sigaction on_usr1 {};
+  on_usr1.sa_handler = [](int) { g_ended = 1; };
+  ASSERT_EQ(::sigaction(SIGUSR1, &on_usr1, nullptr), 0);
+  QMUSetWaitHook([] {
+    if (g_ended) QMUStopWaitedPrograms();
+  });
+  const struct {
+    const char* what;
+    const char* prologue;  // shell lines before the program sleeps
+    double at_most;        // seconds from the signal to the wait's answer
+  } cases[] = {{"ends on SIGTERM", "", 0.8}, {"ignores SIGTERM", "trap '' TERM\n", 2.0}};
+  for (const auto& c : cases) {
+    const std::string prog = dir_ + "/long", pid_file = dir_ + "/long.pid";
+    std::ofstream(prog) << "#!/bin/sh\n" << c.prologue << "echo $$ > " << pid_file << "\nexec sleep 60\n";
+    ASSERT_EQ(::chmod(prog.c_str(), 0700), 0);
+    std::remove(pid_file.c_str());
+    g_ended = 0;
+    std::chrono::steady_clock::time_point sent;
+    std::thread signaller([&] {
+      for (int i = 0; i < 500 && probe::slurp(pid_file).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      sent = std::chrono::steady_clock::now();
+      ::kill(::getpid(), SIGUSR1);
+    });
+    const char* argv[] = {prog.c_str(), nullptr};
+    const int code = QMUSpawnv(0, prog.c_str(), argv);
+    const auto answered = std::chrono::steady_clock::now();
+    signaller.join();
+    const double seconds = std::chrono::duration<double>(answered - sent).count();
+    EXPECT_EQ(code, QMU_PROGRAM_STOPPED) << c.what;
+    EXPECT_LT(seconds, c.at_most) << c.what;
+    const pid_t pid = std::atoi(probe::slurp(pid_file).c_str());
+    ASSERT_GT(pid, 0) << c.what;
+    // Collected: not even a zombie is left to accept signal 0.
+    EXPECT_EQ(::kill(pid, 0), -1) << c.what;
+    EXPECT_EQ(errno, ESRCH) << c.what;
+  }
+  QMUSetWaitHook(nullptr);
+  std::signal(SIGUSR1, SIG_DFL);
 }
 
 TEST_F(DesktopTest, ExeNameRunsTheProgramBesideIt) {
