@@ -305,6 +305,7 @@ void FEViewLayer::scanSectionFile(geometry::GeoGroup* type, const char* path, st
   if (!type || !path || !headerWord || !*headerWord || !rt::file_exists(path)) return;
   std::vector<std::streamoff> starts;
   std::streamoff firstContentLine = noPosition;  // the line of the first character that is no blank
+  bool endsInLine = false;                       // the last byte is no line end
   {
     std::ifstream in(rt::map_path(path), std::ios::in | std::ios::binary);
     if (!in.is_open()) return;
@@ -314,6 +315,7 @@ void FEViewLayer::scanSectionFile(geometry::GeoGroup* type, const char* path, st
     size_t matched = 0;  // leading characters of the line equal to the word so far
     bool lineMatches = true;
     for (int c = file.sbumpc(); c != std::char_traits<char>::eof(); c = file.sbumpc(), ++at) {
+      endsInLine = c != '\n';
       if (c == '\n') {
         lineStart = at + 1;
         matched = 0;
@@ -336,6 +338,13 @@ void FEViewLayer::scanSectionFile(geometry::GeoGroup* type, const char* path, st
     return;
   }
   if (starts.empty() || starts.front() != firstContentLine) starts.insert(starts.begin(), firstContentLine);
+  // The engine ends each line of a section: a file that ends inside one
+  // was cut in its last section, which is reported and not offered (its
+  // data would end early, and the sets after it are missing).
+  if (endsInLine) {
+    reportRefusedResultFile(kestravo::VIEWER_ERR_READ, path, 1);
+    starts.pop_back();
+  }
   for (std::streamoff start : starts) {
     auto* layer = new FEViewLayer(type, path, std::streampos(start), scratch);
     if (!layer->isUsable() || !type->add(layer)) delete layer;

@@ -153,7 +153,9 @@ class FEViewLayer : public FEViewPart {
   // description is refused give none (each reported), and empty lines are
   // passed over. A file that does not begin with a section (another or no
   // header word, an empty file) is refused with the report of its first
-  // line's header.
+  // line's header. A file that ends inside a line has been cut: it is
+  // reported (VIEWER_ERR_READ naming it, counted as refused) and its last
+  // section gives no layer.
   static void scanSectionFile(geometry::GeoGroup* type, const char* path, std::streambuf* scratch,
                               const char* headerWord);
 

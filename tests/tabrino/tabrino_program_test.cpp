@@ -332,6 +332,8 @@ TEST_F(TabrinoProgram, DamagedOrMissingResultFilesAreNamedAndFailTheRun) {
       {"an empty first line", "L2.QTV", "\n" + pictures.substr(13), {"WAND1L2.QTV"}},
       {"version 199", "L2.QTV", "KESTRAVO 199" + pictures.substr(12), {"WAND1L2.QTV 1.99)."}},
       {"the pictures missing", "L2.QTV", "", {"Fehler bei der Dateieroeffnung (L2.QTV)."}},
+      {"the pictures cut inside their last set", "L2.QTV", pictures.substr(0, pictures.find(' ', pictures.size() * 3 / 4)),
+       {"Fehler beim Lesen der Eingabedatei", "WAND1L2.QTV)."}},
   };
   for (const auto& c : cases) {
     freshCopy();

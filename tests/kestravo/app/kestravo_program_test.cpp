@@ -57,8 +57,8 @@ TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
   }
 }
 
-// A result file of another version, a damaged catalogue: each is named in
-// a warning (the version with its own number) before the screens show the
+// A result file of another version, a damaged catalogue, load pictures
+// cut short: each is named in a warning (the version with its own number) before the screens show the
 // sets that could be read; SIGTERM ends the program with code 3.
 TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
   const std::string pictures = contentOf(base() + "L2.QTV");
@@ -75,6 +75,15 @@ TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
   EXPECT_NE(r.trace.find("WAND1A1.QTV)."), std::string::npos) << r.trace;
   std::ofstream(base() + "A1.QTV", std::ios::binary | std::ios::trunc) << catalogue;
+
+  // The load pictures cut inside their last set, after a whole number.
+  const size_t cut = pictures.find(' ', pictures.size() * 3 / 4);
+  ASSERT_NE(cut, std::string::npos);
+  std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << pictures.substr(0, cut);
+  r = run("answer ok \"Fehler beim Lesen der Eingabedatei\"\n" + end);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("WAND1L2.QTV)."), std::string::npos) << r.trace;
+  std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << pictures;
 
   r = run("signal TERM\n");
   EXPECT_EQ(r.code, 3) << r.output << r.trace;

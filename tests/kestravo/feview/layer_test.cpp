@@ -228,6 +228,12 @@ TEST(FEViewLayer, EverySectionOfAFileGivesALayer) {
       {"no section", "nothing here\n", {}, 1},
       {"an empty file", "", {}, 1},
       {"blank lines only", "\n \n", {}, 1},
+      // Cut inside the last section's line: the file is reported and that
+      // section is not offered; cut at a section's end, nothing tells.
+      {"cut inside the last line", section(1, "A") + section(2, "B") + "1 2", {1}, 1},
+      {"cut inside the only section", "KESTRAVO 200\n1 " + q("A") + "\n1 1", {}, 1},
+      {"no line end after the last section's header", section(1, "A") + "KESTRAVO 200", {1}, 1},
+      {"cut at a section's end", section(1, "A") + section(2, "B"), {1, 2}, 0},
   };
   TempDir dir;
   for (const Case& c : cases) {
