@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -1098,6 +1099,45 @@ TEST_F(StelvoProgram, SigtermShowsTheSignalDialogAndTheAbortLeavesNothingBehind)
   EXPECT_EQ(r.code, 2) << r.err << r.trace;
   for (const char* rest : reste) EXPECT_NE(_access((base_ + rest).c_str(), 0), 0) << rest;
   EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+// A signal while STELVO waits for the engine is answered during the run,
+// not when the engine ends: the engine here sleeps for a minute, the
+// dialog comes within seconds, its Esc ends STELVO with 2, and the engine
+// has been stopped and collected by then (a zombie left behind would still
+// accept signal 0).
+TEST_F(StelvoProgram, ASignalDuringTheEngineRunIsAnsweredAtOnceAndStopsTheEngine) {
+  copy_example();
+  const std::string exec = dir_ + "/exec", pid_file = dir_ + "/engine.pid", trace = dir_ + "/trace.txt";
+  ::mkdir(exec.c_str(), 0755);
+  write_text(exec + "/RUN_ROFA", "#!/bin/sh\necho $$ > " + pid_file + "\nexec sleep 60\n");
+  ASSERT_EQ(::chmod((exec + "/RUN_ROFA").c_str(), 0755), 0);
+  std::remove(pid_file.c_str());
+  env_["EXEC"] = exec;
+  pid_t engine = 0;
+  double seconds = -1;  // from the signal to the dialog
+  const Outcome r = run({base_}, "button 15\nwait 2000\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n", 0, [&](pid_t pid) {
+    for (int i = 0; i < 600 && engine <= 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      engine = std::atoi(zktest::read_file(pid_file).c_str());
+    }
+    const auto sent = std::chrono::steady_clock::now();
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 500; ++i) {
+      if (zktest::read_file(trace).find("ps define SIGNAL EMPFANGEN") != std::string::npos) {
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  ASSERT_GT(engine, 0) << "the engine never started\n" << r.err << r.trace;
+  EXPECT_EQ(r.code, 2) << r.err << r.trace;
+  EXPECT_GE(seconds, 0.0) << "no signal dialog within 10 s";
+  EXPECT_LT(seconds, 2.0) << "the dialog waited for the engine";
+  const bool gone = ::kill(engine, 0) == -1 && errno == ESRCH;
+  EXPECT_TRUE(gone) << "engine " << engine << " still there";
+  if (!gone) ::kill(engine, SIGKILL);
 }
 
 TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {
