@@ -106,6 +106,21 @@ struct Offen {
   int typ, kombinationen, grund;  // check type, combinations it kept, why (ueber_grenze)
 };
 
+// The checks a limit left out, in the order the list runs them.
+std::vector<Offen> Offene(WSM_Projekt* p) {
+  std::vector<Offen> offen;
+  for (int typ : Aeussere_Nachweis_Reihenfolge)
+    if (Ueber_Grenze(p, typ)) offen.push_back({typ, Kombinationen(p, typ), Get_Nachweis_Eintrag(p, typ)->ueber_grenze});
+  return offen;
+}
+
+// The verdict that the checks left out leave the external stability open,
+// and each of them with its reason.
+void Offene_Nennen(FILE* list, const std::vector<Offen>& offen) {
+  Oli_Text(list, "\316bDie äußere Standsicherheit ist nicht vollständig nachgewiesen");
+  for (const Offen& o : offen) Print_Nicht_Gefuehrt(list, o.typ, o.kombinationen, o.grund);
+}
+
 // A check that was not carried out is never counted as fulfilled: the
 // verdict then says so and names the checks left out.
 void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::vector<Offen>& offen) {
@@ -117,8 +132,7 @@ void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::v
   }
   if (Oli_Notes_Count(NOTIZEN_NACHWEISE) > 0) Oli_Notes_Print(NOTIZEN_NACHWEISE, 0, list);
   if (!offen.empty()) {
-    Oli_Text(list, "\316bDie äußere Standsicherheit ist nicht vollständig nachgewiesen");
-    for (const Offen& o : offen) Print_Nicht_Gefuehrt(list, o.typ, o.kombinationen, o.grund);
+    Offene_Nennen(list, offen);
   } else if (Oli_Notes_Count(NOTIZEN_NACHWEISE) == 0) {
     Oli_Text(list, "\316bAlle Nachweise der äußeren Standsicherheit erfüllt");
   }
@@ -142,6 +156,11 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   OLI_setLayout(list, 4115);
   if (mode != 1) Oli_Init_Headings(3, 2, 1);
   Oli_Heading(list, 1, "Äußere Standsicherheit");
+  // Checks left out by a limit are named before anything else, as in the
+  // internal-stability list: a list too long to be read to its end (many
+  // area loads) still says on its first page that it is not complete.
+  const std::vector<Offen> offen = Offene(p);
+  if (!offen.empty()) Offene_Nennen(list, offen);
 
   Erddruck_Lastfaelle* set = &p->Erddruck_Lastfaelle_Aussen;
   const bool erddruck = set->n_luft > 0 || set->n_erde > 0;
@@ -169,13 +188,9 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   Oli_Set_Legend_Output(1);
   Oli_Notes_Open(NOTIZEN_NACHWEISE);
   bool nachweise = false;
-  std::vector<Offen> offen;
   for (int typ : Aeussere_Nachweis_Reihenfolge) {
     const int n = Kombinationen(p, typ);
-    if (Ueber_Grenze(p, typ)) {
-      offen.push_back({typ, n, Get_Nachweis_Eintrag(p, typ)->ueber_grenze});
-      Print_Nicht_Gefuehrt(list, typ, n, offen.back().grund);
-    }
+    if (Ueber_Grenze(p, typ)) Print_Nicht_Gefuehrt(list, typ, n, Get_Nachweis_Eintrag(p, typ)->ueber_grenze);
     if (n > 0) {
       Run_Standsicherheit_Nachweis(list, typ, p);
       nachweise = true;

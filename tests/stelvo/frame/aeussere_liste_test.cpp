@@ -183,9 +183,11 @@ TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
 }
 
 // Checks whose combinations exceed the generator's limit are not carried
-// out (or only for their other design situations): the list names them at
-// their place and in the summary, whose verdict is then that the external
-// stability is not fully shown, never that all checks are fulfilled. The
+// out (or only for their other design situations): the list names them
+// under its heading before any check (so that a list too long to be read to
+// its end still says so), at their place and in the summary, whose verdict
+// is then that the external stability is not fully shown, never that all
+// checks are fulfilled. The
 // limit is lowered to 1 so that the example wall's checks of several
 // combinations exceed it; the permanent-load overturning check has one
 // combination and runs.
@@ -217,10 +219,17 @@ TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfi
   const size_t summe = l.find("Zusammenfassung für äußere Standsicherheit");
   ASSERT_NE(summe, std::string::npos);
   EXPECT_EQ(l.find("Alle Nachweise der äußeren Standsicherheit erfüllt"), std::string::npos);
-  EXPECT_GT(l.find("Die äußere Standsicherheit ist nicht vollständig nachgewiesen"), summe);
+  const std::string urteil = "Die äußere Standsicherheit ist nicht vollständig nachgewiesen";
+  EXPECT_EQ(zaehlen(urteil), 2);
+  EXPECT_GT(l.rfind(urteil), summe);
+  // Named before the list's first section.
+  const size_t gefuehrt = l.find("#ZBOOKMARK 0 ");
+  ASSERT_NE(gefuehrt, std::string::npos);
+  EXPECT_LT(l.find(urteil), gefuehrt);
   for (const char* name : {"DIN EN 1997 Gleiten ULS", "DIN EN 1997 Grundbruch GEO-2"}) {
     const std::string zeile = std::string(name) + ": nicht geführt, da mehr als 1 Lastkollektive entstehen";
-    EXPECT_EQ(zaehlen(zeile), 2) << zeile;  // at its place and in the summary
+    EXPECT_EQ(zaehlen(zeile), 3) << zeile;  // first, at its place and in the summary
+    EXPECT_LT(l.find(zeile), gefuehrt);
     EXPECT_GT(l.rfind(zeile), summe);
   }
   EXPECT_EQ(zaehlen("DIN EN 1997 Kippen ständige Lasten SLS: "), 0);
