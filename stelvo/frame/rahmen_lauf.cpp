@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/qmu.h"
 #include "stelvo/wall/gr_dat01.h"
@@ -53,6 +54,21 @@ bool Engine_Notes_Listed() {
   return hinweise;
 }
 
+// The refused engine input's cause (a limit names itself and the count)
+// and the designs it leaves out: every check of the engine that has
+// combinations.
+void Eingabe_Abgelehnt(const WSM_Projekt* project) {
+  std::vector<std::string> zeilen{"Die Rahmenberechnung wird nicht gestartet:", Frame_Engine_Input_Error()};
+  for (const Bemessung_Eintrag& e : project->Bemessung) {
+    if (e.code == 0 || e.anzahl <= 0) continue;
+    if (zeilen.size() == 2) zeilen.push_back("Damit nicht geführt:");
+    zeilen.push_back(Nachweis_Name(e.code));
+  }
+  std::vector<const char*> texte;
+  for (const std::string& z : zeilen) texte.push_back(z.c_str());
+  Report_Box(nullptr, texte.data(), static_cast<int>(texte.size()));
+}
+
 }  // namespace
 
 const double* Frame_Run_Outline_Y() { return umriss.y; }
@@ -96,7 +112,7 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
   Set_Frame_Tension_Cutoff(Bit_Test(project->Berechnungsschalter, 0));
   Prepare_Frame_Model();
   if (!Write_Frame_Engine_Input()) {
-    Meldung({"Die Rahmenberechnung wird nicht gestartet:", Frame_Engine_Input_Error()});
+    Eingabe_Abgelehnt(project);
     return RAHMEN_KEINE_EINGABE;
   }
   for (const char* suffix : kAlteErgebnisse) Remove_Prefixed_File(suffix);

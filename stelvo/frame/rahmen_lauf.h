@@ -28,7 +28,9 @@ enum : int {
 // shows earlier results. RAHMEN_OK, also when the engine ended with status 0
 // and left an error file (shown as warnings) or listed notes at the top of
 // its result list (a message names the list); every failure is shown in a
-// message and answered with its code.
+// message and answered with its code; a refused engine input's message
+// names its cause (a limit with the count) and each design with
+// combinations that is left out.
 int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code);
 
 // Starts the program `name` ("X.EXE") found by Find_Desktop_Program with

@@ -275,6 +275,39 @@ TEST_F(AeussereListe, ManyLoadsEndQuicklyAndNameTheChecksOverTheLimit) {
   Modell_Freigeben();
 }
 
+// Ten area loads behind the wall make the load pictures of the internal
+// stability carry more member loads than the engine's 100000: the frame
+// analysis is refused before the engine starts, and its message names the
+// limit and each design of the example (DIN EN 1992-1-1) that it leaves
+// out.
+TEST_F(AeussereListe, AFrameAnalysisRefusedByTheEnginesLimitNamesTheDesignsItLeavesOut) {
+  Modell_Laden();
+  constexpr int kLasten = 10;
+  p->Anzahl_Flaechenlasten = Resize_Flaechenlasten(kLasten, &p->Flaechenlasten);
+  ASSERT_EQ(p->Anzahl_Flaechenlasten, kLasten);
+  for (int i = 0; i < kLasten; ++i) {
+    Init_Flaechenlast(&p->Flaechenlasten[i]);
+    p->Flaechenlasten[i].q = 5.0 + i;
+    p->Flaechenlasten[i].ya = 50.0 * i;
+  }
+  Rechnen();
+  Reset_Bemessung_Eintraege(p);
+  zw::clear_trace();
+  EXPECT_EQ(Run_Frame_Analysis(p, 1, 2), RAHMEN_KEINE_EINGABE);
+  // The trace holds the box's lines in UTF-8: compared without umlauts.
+  std::string meldung;
+  for (const std::string& zeile : zw::trace_lines())
+    if (zeile.rfind("message", 0) == 0 && zeile.find("wird nicht gestartet") != std::string::npos) meldung = zeile;
+  EXPECT_NE(meldung.find(" Stablasten; die Rechnung nimmt h"), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("chstens 100000. | "), std::string::npos) << meldung;
+  const size_t damit = meldung.find("Damit nicht gef");
+  EXPECT_NE(damit, std::string::npos) << meldung;
+  for (const char* name : {"DIN EN 1992-1-1 Bemessung", "DIN EN 1992-1-1 Rissnachweis",
+                           "DIN EN 1992-1-1 Erm", "DIN EN 1992-1-1 Spannungsnachweis"})
+    EXPECT_GT(meldung.find(name), damit) << name << "\n" << meldung;
+  Modell_Freigeben();
+}
+
 // Thirteen block loads of 40 kN/m2 behind the wall: the checks with variable
 // loads exceed the combination limit and are dropped, the slip circles run
 // and fail. The summary names the failed check beside the dropped ones.
