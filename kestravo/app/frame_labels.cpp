@@ -7,7 +7,7 @@
 #include "kestravo/geometry/points.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 
 namespace kestravo {
 

@@ -16,7 +16,7 @@
 #include "platform/runtime/shared_files.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 

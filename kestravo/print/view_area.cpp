@@ -10,7 +10,7 @@
 #include "kestravo/core/strings.h"
 #include "kestravo/print/view_area_internal.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/sheet.h"
 #include "platform/window/view_parts.h"
 

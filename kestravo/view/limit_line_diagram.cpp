@@ -14,7 +14,7 @@
 #include "platform/numfmt/numfmt.h"
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 
 namespace view {
 

@@ -9,7 +9,7 @@
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/lineal.h"
 #include "platform/window/movewin.h"
 #include "platform/window/screen.h"

@@ -8,7 +8,7 @@
 
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/screen.h"
 
 namespace oliview {

@@ -13,7 +13,7 @@
 #include "platform/widgets/oli_view.h"
 #include "platform/widgets/xyplot.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/screen.h"
 
 namespace oliview {

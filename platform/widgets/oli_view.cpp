@@ -12,7 +12,7 @@
 #include "platform/widgets/oli_pdf.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"

@@ -7,7 +7,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/internal.h"
 
 int NPIXEL_X = 0;

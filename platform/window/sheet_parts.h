@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"
 

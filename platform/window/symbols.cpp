@@ -3,7 +3,7 @@
 
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/internal.h"
 
 namespace zw {

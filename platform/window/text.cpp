@@ -6,9 +6,9 @@
 #include "platform/numfmt/numfmt.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/internal.h"
-#include "platform/window/textimage.h"
+#include "platform/window/text_place.h"
 
 namespace zw {
 namespace {

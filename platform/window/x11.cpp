@@ -15,7 +15,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/codepage.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/internal.h"
 
 namespace zw {

@@ -7,7 +7,7 @@
 #include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/world_draw.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 
 void Draw_Text_Font_Colour(int x, int y, const char* text, int font, int colour) {
   if (!text) return;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/view_area.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/help.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

@@ -10,7 +10,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "platform/window/view_parts.h"

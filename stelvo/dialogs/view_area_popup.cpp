@@ -8,7 +8,7 @@
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/screen.h"
 #include "stelvo/dialogs/view_area_internal.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/screens/screen_helpers.h"

@@ -12,7 +12,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

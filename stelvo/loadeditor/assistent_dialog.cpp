@@ -4,7 +4,7 @@
 #include "platform/palette/colour.h"
 #include "platform/widgets/views.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/sheet_place.h"
