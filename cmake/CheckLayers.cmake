@@ -15,7 +15,11 @@
 #   and its line are one list), or a program links a folder that is not
 #   below its own. The links file holds one line per library, "folder:
 #   linked targets", and one per program, "folder (program NAME): linked
-#   targets" (written when the build is configured, zk_write_layer_links).
+#   targets" (written when the build is configured, zk_write_layer_links);
+# - a library that an "apart" line names links, directly or through what
+#   the libraries it links link in turn, a folder the line keeps it apart
+#   from. "apart a b: x y" keeps the libraries of a and b apart from x and y;
+#   the closure is taken over the link lists the build uses.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,8 +36,18 @@ endmacro()
 # ---- the table -----------------------------------------------------------
 file(STRINGS "${TABLE}" table_lines)
 set(folders "")
+set(apart_count 0)
 foreach(line IN LISTS table_lines)
   if(line MATCHES "^[ \t]*(#|$)")
+    continue()
+  endif()
+  if(line MATCHES "^apart[ \t]+([^:]*):(.*)$")
+    separate_arguments(apart_folders_${apart_count} UNIX_COMMAND "${CMAKE_MATCH_1}")
+    separate_arguments(apart_from_${apart_count} UNIX_COMMAND "${CMAKE_MATCH_2}")
+    if(NOT apart_folders_${apart_count} OR NOT apart_from_${apart_count})
+      fail("table: an apart line names no folder on one of its sides: ${line}")
+    endif()
+    math(EXPR apart_count "${apart_count} + 1")
     continue()
   endif()
   if(NOT line MATCHES "^([A-Za-z0-9_/]+):(.*)$")
@@ -50,6 +64,16 @@ foreach(line IN LISTS table_lines)
   list(APPEND folders "${folder}")
   set(direct_${key} "${below}")
 endforeach()
+
+set(apart_index 0)
+while(apart_index LESS apart_count)
+  foreach(named IN LISTS apart_folders_${apart_index} apart_from_${apart_index})
+    if(NOT named IN_LIST folders)
+      fail("table: an apart line names ${named}, which has no line")
+    endif()
+  endforeach()
+  math(EXPR apart_index "${apart_index} + 1")
+endwhile()
 
 foreach(folder IN LISTS folders)
   layer_key("${folder}" key)
@@ -228,6 +252,7 @@ foreach(line IN LISTS link_lines)
   endif()
   list(REMOVE_ITEM links "${folder}")
   list(APPEND linked_folders "${folder}")
+  set(links_${key} "${links}")
   foreach(other IN LISTS links)
     if(NOT other IN_LIST direct_${key})
       layer_key("${other}" other_key)
@@ -246,6 +271,58 @@ foreach(folder IN LISTS folders)
     fail("${folder}: no library of this folder was configured")
   endif()
 endforeach()
+
+# ---- the apart lines, over what the libraries link ------------------------
+# Breadth first through the link lists from each folder an apart line names;
+# a folder it is kept apart from, once reached, is reported with the chain
+# of libraries that leads to it (and not walked through).
+set(apart_index 0)
+while(apart_index LESS apart_count)
+  foreach(folder IN LISTS apart_folders_${apart_index})
+    if(NOT folder IN_LIST folders)
+      continue()
+    endif()
+    layer_key("${folder}" key)
+    set(seen "${folder}")
+    set(queue "${links_${key}}")
+    foreach(next IN LISTS queue)
+      layer_key("${next}" next_key)
+      set(via_${next_key} "${folder}")
+    endforeach()
+    while(queue)
+      list(POP_FRONT queue next)
+      if(next IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen "${next}")
+      layer_key("${next}" next_key)
+      if(next IN_LIST apart_from_${apart_index})
+        set(chain "")
+        set(step "${via_${next_key}}")
+        while(NOT step STREQUAL folder)
+          list(PREPEND chain "${step}")
+          layer_key("${step}" step_key)
+          set(step "${via_${step_key}}")
+        endwhile()
+        if(chain)
+          list(JOIN chain " -> " chain)
+          fail("${folder} links ${next}, from which the table keeps it apart, through ${chain}")
+        else()
+          fail("${folder} links ${next}, from which the table keeps it apart")
+        endif()
+        continue()  # what lies beyond it is reported through it
+      endif()
+      foreach(further IN LISTS links_${next_key})
+        if(NOT further IN_LIST seen AND NOT further IN_LIST queue)
+          layer_key("${further}" further_key)
+          set(via_${further_key} "${next}")
+          list(APPEND queue "${further}")
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
+  math(EXPR apart_index "${apart_index} + 1")
+endwhile()
 
 if(failures)
   # Unformatted, so that each finding stays on one line.

@@ -26,7 +26,8 @@ set(include_tabrino "kestravo/core/data_paths.h")
 string(CONCAT base_table
     "# a comment\nplatform/runtime:\nplatform/widgets: platform/runtime\n"
     "stelvo/core: platform/widgets platform/runtime\nstelvo/geometry: stelvo/core\n"
-    "kestravo/core: platform/runtime\ntabrino: kestravo/core\n")
+    "kestravo/core: platform/runtime\ntabrino: kestravo/core\n"
+    "apart kestravo/core tabrino: platform/widgets stelvo/core\n")
 
 # Headers the sources of the small tree include; each exists, so that an
 # include resolves as the compiler resolves it.
@@ -164,6 +165,22 @@ run_case(private_link "DEPS links stelvo_core, which the line of platform/widget
 # A program that links a folder above its own.
 run_case(program_upward "the program widget_tool links tabrino, which is not below platform/widgets"
          CMAKE platform/widgets "zk_program(widget_tool main.cpp DEPS tabrino)")
+
+# Folders kept apart from a library that they link directly, through a
+# folder between (the chain is named), or through a link made beside DEPS.
+string(APPEND apart_direct_table "${base_table}" "apart stelvo/core: platform/widgets\n")
+run_case(apart_direct "stelvo/core links platform/widgets, from which the table keeps it apart"
+         TABLE "${apart_direct_table}")
+string(APPEND apart_through_table "${base_table}" "apart stelvo/geometry: platform/widgets\n")
+run_case(apart_through "stelvo/geometry links platform/widgets, from which the table keeps it apart, through stelvo/core"
+         TABLE "${apart_through_table}")
+string(REPLACE "tabrino: kestravo/core\n" "tabrino: kestravo/core stelvo/geometry\n" apart_private_table "${base_table}")
+run_case(apart_private "tabrino links stelvo/core, from which the table keeps it apart, through stelvo/geometry"
+         TABLE "${apart_private_table}"
+         CMAKE tabrino "target_link_libraries(tabrino PRIVATE stelvo_geometry)")
+# An apart line that names a folder the table does not have.
+string(APPEND apart_unknown_table "${base_table}" "apart stelvo/nowhere: platform/widgets\n")
+run_case(apart_unknown "an apart line names stelvo/nowhere, which has no line" TABLE "${apart_unknown_table}")
 
 # A circle through two lines.
 string(REPLACE "platform/runtime:\n" "platform/runtime: stelvo/core\n" circle_table "${base_table}")
