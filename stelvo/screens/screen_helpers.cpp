@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/fonts/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

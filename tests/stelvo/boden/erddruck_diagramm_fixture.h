@@ -40,9 +40,19 @@ class Diagramm : public ::testing::Test {
   int n() const { return static_cast<int>(rec.size()); }
   std::vector<Erddruck_Ergebnis> rec;
   Erddruck_Diagramm einst{};
+};
 
 // A profile with two layers below a top at 0.5 m and water at 2.5 m.
 struct Profil {
   Erddruck_Profil p{};
+  Profil() {
+    Create_Erddruck_Profil(&p, 0, 0, 2, nullptr);
+    p.z_oben = 0.5;
+    p.schichten[0].dicke = 1.5;
+    p.schichten[1].dicke = 10;
+    p.z_wasser = 2.5;
+  }
+  ~Profil() { Free_Erddruck_Profil(&p); }
+};
 
 }  // namespace bodentest

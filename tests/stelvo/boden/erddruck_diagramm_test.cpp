@@ -31,7 +31,6 @@ size_t Anzahl(const std::string &out, const std::string &text) {
   return n;
 }
 
-};
 
 TEST_F(Diagramm, DefaultsAreThoseOfTheSettingsTable) {
   Erddruck_Diagramm d;
@@ -190,15 +189,6 @@ TEST_F(Diagramm, CaptionsArePlacedByTheWidthEstimate) {
   EXPECT_NEAR(x_von("W\xCE" "Bc") - x_von("e"), 0.145 * (70.0 / 18 - 1), 1e-6);
 }
 
-  Profil() {
-    Create_Erddruck_Profil(&p, 0, 0, 2, nullptr);
-    p.z_oben = 0.5;
-    p.schichten[0].dicke = 1.5;
-    p.schichten[1].dicke = 10;
-    p.z_wasser = 2.5;
-  }
-  ~Profil() { Free_Erddruck_Profil(&p); }
-};
 
 TEST_F(Diagramm, OneRecordWithLevelAndWaterMarksAndTheMinimumNote) {
   Erddruck_Ergebnis &r = Neu(40, 0);
