@@ -26,7 +26,8 @@ set(include_tabrino "kestravo/core/data_paths.h")
 string(CONCAT base_table
     "# a comment\nplatform/runtime:\nplatform/widgets: platform/runtime\n"
     "stelvo/core: platform/widgets platform/runtime\nstelvo/geometry: stelvo/core\n"
-    "kestravo/core: platform/runtime\ntabrino: kestravo/core\n")
+    "kestravo/core: platform/runtime\ntabrino: kestravo/core\n"
+    "apart kestravo/core tabrino: platform/widgets stelvo/core\n")
 
 # Headers the sources of the small tree include; each exists, so that an
 # include resolves as the compiler resolves it.
@@ -39,8 +40,10 @@ set(headers platform/runtime/paths.h platform/widgets/views.h stelvo/core/core.h
 #   EXTRA_INCLUDE folder "spelling"   an include line, "..." or <...> as written
 #   DEPS folder "libs"                the folder's DEPS in place of its own
 #   CMAKE folder "lines"              lines appended to the folder's CMakeLists.txt
+#   TEST folder "libs"                a test of the folder, its test program
+#                                     linking the libs beside the folder's
 function(run_case name expect)
-  cmake_parse_arguments(C "" "TABLE;NEW_FOLDER;NEW_DEPS;NEW_INCLUDE" "EXTRA_INCLUDE;DEPS;CMAKE" ${ARGN})
+  cmake_parse_arguments(C "" "TABLE;NEW_FOLDER;NEW_DEPS;NEW_INCLUDE" "EXTRA_INCLUDE;DEPS;CMAKE;TEST" ${ARGN})
   set(dir "${WORK}/${name}")
   file(REMOVE_RECURSE "${dir}")
   set(folders ${base_folders})
@@ -58,9 +61,19 @@ function(run_case name expect)
     file(WRITE "${dir}/${header}" "// a header\n")
   endforeach()
   set(top "cmake_minimum_required(VERSION 3.25)\nproject(layer_case CXX)\ninclude(\"${ZK_CMAKE}\")\n")
+  set(test_folder "")
+  if(C_TEST)
+    list(POP_FRONT C_TEST test_folder)
+    set(test_deps "${C_TEST}")
+    string(APPEND top "find_package(GTest REQUIRED)\ninclude(GoogleTest)\n")
+    file(WRITE "${dir}/tests/${test_folder}/a_test.cpp" "// a test\n")
+  endif()
   set(lists "")
   foreach(folder IN LISTS folders)
     set(text "zk_library(DEPS ${deps_${folder}})\n")
+    if(folder STREQUAL test_folder)
+      set(text "zk_library(DEPS ${deps_${folder}} TEST_DEPS ${test_deps})\n")
+    endif()
     if(C_CMAKE)
       list(GET C_CMAKE 0 cmake_folder)
       list(GET C_CMAKE 1 lines)
@@ -97,7 +110,7 @@ function(run_case name expect)
   # Configuring takes a while; a case that changes no CMake line checks
   # against the links of the sound tree, which are the same.
   set(links "${WORK}/sound/build/links.txt")
-  if(name STREQUAL "sound" OR C_NEW_FOLDER OR C_DEPS OR C_CMAKE)
+  if(name STREQUAL "sound" OR C_NEW_FOLDER OR C_DEPS OR C_CMAKE OR test_folder)
     set(links "${dir}/build/links.txt")
     execute_process(COMMAND "${CMAKE_COMMAND}" -S "${dir}" -B "${dir}/build" -G "${GENERATOR}"
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -164,6 +177,33 @@ run_case(private_link "DEPS links stelvo_core, which the line of platform/widget
 # A program that links a folder above its own.
 run_case(program_upward "the program widget_tool links tabrino, which is not below platform/widgets"
          CMAKE platform/widgets "zk_program(widget_tool main.cpp DEPS tabrino)")
+
+# Folders kept apart from a library that they link directly, through a
+# folder between (the chain is named), or through a link made beside DEPS.
+string(APPEND apart_direct_table "${base_table}" "apart stelvo/core: platform/widgets\n")
+run_case(apart_direct "stelvo/core links platform/widgets, from which the table keeps it apart"
+         TABLE "${apart_direct_table}")
+string(APPEND apart_through_table "${base_table}" "apart stelvo/geometry: platform/widgets\n")
+run_case(apart_through "stelvo/geometry links platform/widgets, from which the table keeps it apart, through stelvo/core"
+         TABLE "${apart_through_table}")
+string(REPLACE "tabrino: kestravo/core\n" "tabrino: kestravo/core stelvo/geometry\n" apart_private_table "${base_table}")
+run_case(apart_private "tabrino links stelvo/core, from which the table keeps it apart, through stelvo/geometry"
+         TABLE "${apart_private_table}"
+         CMAKE tabrino "target_link_libraries(tabrino PRIVATE stelvo_geometry)")
+# Test programs kept apart: one that links only its folder's library holds;
+# one whose further test libraries reach the folder kept apart is refused;
+# a folder without a test program cannot be kept apart by its tests.
+string(APPEND apart_tests_table "${base_table}" "apart-tests kestravo/core: platform/widgets\n")
+run_case(apart_tests_hold holds TABLE "${apart_tests_table}" TEST kestravo/core)
+run_case(apart_tests_test_deps
+         "the test program of kestravo/core links platform/widgets, from which the table keeps it apart, through stelvo/geometry -> stelvo/core"
+         TABLE "${apart_tests_table}" TEST kestravo/core "stelvo_geometry")
+run_case(apart_tests_none "kestravo/core: the apart-tests line names it, but it has no test program"
+         TABLE "${apart_tests_table}")
+
+# An apart line that names a folder the table does not have.
+string(APPEND apart_unknown_table "${base_table}" "apart stelvo/nowhere: platform/widgets\n")
+run_case(apart_unknown "an apart line names stelvo/nowhere, which has no line" TABLE "${apart_unknown_table}")
 
 # A circle through two lines.
 string(REPLACE "platform/runtime:\n" "platform/runtime: stelvo/core\n" circle_table "${base_table}")

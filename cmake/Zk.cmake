@@ -89,9 +89,10 @@ function(zk_program pname)
   zk_charset(${pname} ${name_REL})
 endfunction()
 
-# zk_write_layer_links(FILE list_file...): writes what each folder's library
-# and programs link, for the layering check: one line "folder: targets" per
-# library and "folder (program NAME): targets" per program. The targets are
+# zk_write_layer_links(FILE list_file...): writes what each folder's library,
+# programs and test program link, for the layering check: one line "folder:
+# targets" per library, "folder (program NAME): targets" per program and
+# "folder (test NAME): targets" for the test program. The targets are
 # the ones the linker gets: the target's own link list (PRIVATE and PUBLIC),
 # with generator expressions such as $<LINK_ONLY:x> reduced to what they
 # name, so that no spelling of a link escapes the check.
@@ -132,9 +133,13 @@ function(zk_write_layer_links file)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
       get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE" AND NOT target STREQUAL "test_${name}")
+      if(type STREQUAL "EXECUTABLE")
         zk_layer_link_list(${target} linked)
-        string(APPEND text "${rel} (program ${target}): ${linked}\n")
+        if(target STREQUAL "test_${name}")
+          string(APPEND text "${rel} (test ${target}): ${linked}\n")
+        else()
+          string(APPEND text "${rel} (program ${target}): ${linked}\n")
+        endif()
       endif()
     endforeach()
   endforeach()

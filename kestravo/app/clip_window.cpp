@@ -7,7 +7,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/view_props.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/message.h"
 #include "platform/window/movewin.h"
 #include "platform/window/sheet.h"

@@ -29,7 +29,7 @@
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/movewin.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

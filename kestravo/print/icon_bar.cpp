@@ -6,11 +6,11 @@
 
 #include "kestravo/core/clock.h"
 #include "kestravo/state/viewer_state.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 
 namespace kestravo {

@@ -11,12 +11,12 @@
 #include "kestravo/core/texts.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/shared_files.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 

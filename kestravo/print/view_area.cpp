@@ -9,8 +9,8 @@
 
 #include "kestravo/core/strings.h"
 #include "kestravo/print/view_area_internal.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
 #include "platform/window/sheet.h"
 #include "platform/window/view_parts.h"
 

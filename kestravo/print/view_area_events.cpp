@@ -5,10 +5,10 @@
 #include <string>
 
 #include "kestravo/print/view_area_internal.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "platform/window/view_parts.h"

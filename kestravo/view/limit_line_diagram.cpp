@@ -11,10 +11,10 @@
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/window_library.h"
+#include "platform/fonts/font.h"
 #include "platform/numfmt/numfmt.h"
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
-#include "platform/window/font.h"
 
 namespace view {
 

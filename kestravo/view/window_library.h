@@ -5,11 +5,11 @@
 // windows, the busy function and number texts. Pixels are ints, y downwards.
 #pragma once
 
+#include "platform/fonts/font.h"
 #include "platform/numfmt/numfmt.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/lineal.h"
 #include "platform/window/movewin.h"
 #include "platform/window/screen.h"

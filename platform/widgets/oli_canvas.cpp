@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 
 namespace oliview {

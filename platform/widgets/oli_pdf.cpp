@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/widgets/oli_canvas.h"
-#include "platform/window/font.h"
-#include "platform/window/textimage.h"
+#include "platform/window/text_place.h"
 
 namespace oliview {
 namespace {

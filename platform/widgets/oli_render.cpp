@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/widgets/fill_patterns.h"
 #include "platform/widgets/oli_canvas.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/oli_view.h"
 #include "platform/widgets/xyplot.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 
 namespace oliview {

@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/widgets/oli_pdf.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

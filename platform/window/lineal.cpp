@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/fonts/font.h"
 #include "platform/numfmt/numfmt.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 

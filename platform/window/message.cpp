@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/text_wrap.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
 
 int NPIXEL_X = 0;

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"

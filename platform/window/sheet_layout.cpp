@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_parts.h"
-#include "platform/window/textimage.h"
+#include "platform/window/text_place.h"
 
 namespace zw {
 namespace {

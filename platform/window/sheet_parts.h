@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"
 

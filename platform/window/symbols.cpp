@@ -1,9 +1,9 @@
 // The library's built-in symbols (message boxes, "#....RPC" pictures).
 #include <algorithm>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
 
 namespace zw {

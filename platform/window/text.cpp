@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/fonts/font.h"
 #include "platform/numfmt/numfmt.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
-#include "platform/window/textimage.h"
+#include "platform/window/text_place.h"
 
 namespace zw {
 namespace {

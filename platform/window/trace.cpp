@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
 
 namespace zw {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 

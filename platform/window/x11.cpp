@@ -14,8 +14,8 @@
 #include <cstring>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/runtime/codepage.h"
-#include "platform/window/font.h"
 #include "platform/window/internal.h"
 
 namespace zw {

@@ -2,12 +2,12 @@
 // message boxes, number texts and the headless/X11 front ends.
 #pragma once
 
+#include "platform/fonts/font.h"
 #include "platform/numfmt/numfmt.h"
 #include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/png.h"

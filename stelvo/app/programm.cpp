@@ -18,12 +18,13 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/dialogs/core_screens.h"
 #include "stelvo/frame/nachweis_details.h"
-#include "stelvo/lists/oli_graphic.h"
+#include "stelvo/list_viewers/list_desktop.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/nachweise_dialoge/nachweis_fortschritt_fenster.h"
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
+#include "stelvo/nachweise_dialoge/nachweis_screens.h"
 #include "stelvo/nachweise_dialoge/object_pages.h"
 #include "stelvo/nad_dialoge/nad_select.h"
 #include "stelvo/screens/screen_helpers.h"
@@ -194,9 +195,10 @@ int Stelvo_Main(int argc, char** argv) {
   Init_Mouse_Position(430, 317);
   Init_RFont();
   Init_Prop_Sheets();
-  // Core's services and the annex catalogue open the windows of the layers
-  // above them.
+  // Core's services, the check module and the annex catalogue open the
+  // windows of the layers above them.
   Register_Core_Screens();
+  Register_Nachweis_Screens();
   Register_NAD_Screens();
   // New annex factors redraw the check editor's envelope-rule page.
   Set_EC0_Page_Redraw(Show_Current_Extremierung);

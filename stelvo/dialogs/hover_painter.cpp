@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/sheet_context.h"

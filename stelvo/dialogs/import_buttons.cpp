@@ -6,7 +6,7 @@
 #include "platform/palette/colour.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/qmulib/cutimport.h"
+#include "stelvo/dialogs/cutimport.h"
 
 namespace {
 

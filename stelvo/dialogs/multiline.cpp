@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/menu.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/world_draw.h"
 

@@ -1,8 +1,8 @@
 // Register tabs in view areas.
 #include "stelvo/dialogs/register_tab.h"
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
 #include "stelvo/dialogs/view_area.h"
 
 void Draw_Register_Tab(int area, int x, int y, int width, int clickable_fill, int plain_fill, const char* text,

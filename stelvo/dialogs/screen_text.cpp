@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 
 void Draw_Text_Font_Colour(int x, int y, const char* text, int font, int colour) {
   if (!text) return;

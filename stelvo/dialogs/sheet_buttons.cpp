@@ -3,8 +3,8 @@
 
 #include <cstring>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/einbit_bild.h"
 #include "stelvo/dialogs/hover_painter.h"

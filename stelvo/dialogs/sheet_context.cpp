@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
 #include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/view_area.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "platform/window/view_parts.h"

@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
+#include "platform/fonts/font.h"
 #include "platform/numfmt/numfmt.h"
 #include "platform/palette/colour.h"
 #include "platform/widgets/views.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "platform/window/status_strip.h"

@@ -8,7 +8,7 @@
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/message.h"
 #include "platform/window/short_edit.h"
 #include "platform/numfmt/numfmt.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "stelvo/dialogs/view_area_internal.h"
 

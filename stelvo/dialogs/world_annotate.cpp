@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "stelvo/dialogs/world_draw.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/fonts/font.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/screens/screen_helpers.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_view.h"
 #include "platform/palette/colour.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/output.h"
@@ -946,16 +945,4 @@ void Oli_Graf_Fill_Legend(FILE* stream) {
     }
   }
   Fprintf_If_Open(stream, " -1\n");
-}
-
-int Oli_Graf_Show_Fill_Legend() {
-  FILE* list = Open_Prefixed_File(".TMP", "w");
-  if (!list) return 0;
-  Oli_Graf_Fill_Legend(list);
-  Oli_Graf_Stream_Closed(list);
-  const bool written = std::ferror(list) == 0;
-  if (std::fclose(list) != 0 || !written) return 0;
-  char name[261];
-  if (!Prefixed_Name(name, ".TMP", sizeof name)) return 0;
-  return Quick_OLI_View(Get_Project_Prefix(), name);
 }

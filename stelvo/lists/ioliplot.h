@@ -172,10 +172,8 @@ void Oli_Graf_Circled_Text(double x, double y, double h, double s, const char* t
 void Oli_Graf_Circled_Number(double x, double y, double h, double s, int number);
 
 // The 65 fill patterns as a paragraph and a block.
+// (Oli_Graf_Show_Fill_Legend of stelvo/list_viewers shows it.)
 void Oli_Graf_Fill_Legend(FILE* stream);
-// Writes the fill legend into the project's list "<prefix>.TMP" and shows it
-// in the list viewer; the viewer's result, 0 when the list cannot be written.
-int Oli_Graf_Show_Fill_Legend();
 
 // ---- dimension lines --------------------------------------------------------------
 

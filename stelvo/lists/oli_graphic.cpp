@@ -1,5 +1,5 @@
-// Graphic-block head and end, picture reference record, picture-information
-// file, key poll and desktop stream start-up of the paragraph-writer module.
+// Graphic-block head and end, picture reference record and picture-information
+// file of the paragraph-writer module.
 #include "stelvo/lists/oli_graphic.h"
 
 #include <cctype>
@@ -8,11 +8,8 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/events.h"
-#include "platform/window/message.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/lists/oli_internal.h"
-#include "stelvo/qmulib/qmuparam.h"
 
 // ---- graphic head and end -----------------------------------------------------------
 
@@ -170,27 +167,4 @@ int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info) {
   }
   QMURemoveFile(temp);
   return ok;
-}
-
-// ---- key poll and start-up ------------------------------------------------------------------
-
-int Poll_Key_Question(const char* question, int key) {
-  bool pressed = false;
-  while (hitkey() != -1) {
-    if (getkey() == key) pressed = true;
-  }
-  if (!pressed) return -1;
-  Init_Message();
-  Fill_Message(question ? question : "");
-  return Answer_is_Yes(0) ? 1 : 0;
-}
-
-void Init_Desktop_Io() {
-  Register_Stdio_Table();
-  Set_MouseWheel_Activity(1);
-}
-
-void Init_Desktop_Io_Alt() {
-  Register_Stdio_Table();
-  Set_MouseWheel_Activity(1);
 }

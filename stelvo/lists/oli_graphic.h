@@ -1,6 +1,5 @@
 // General graphic-block head and end, the picture reference record and the
-// picture-information file of the list writer, the key poll with a question
-// and the start-up of the desktop's stream table.
+// picture-information file of the list writer.
 #pragma once
 
 #include <cstdio>
@@ -41,15 +40,3 @@ Oli_Picture_Info Oli_Picture_Info_Defaults();
 int Oli_Write_Picture_Info(FILE* stream, const Oli_Picture_Info* info);
 int Oli_Read_Picture_Info(FILE* stream, Oli_Picture_Info* info);
 int Oli_Query_Picture_Info(const char* path, Oli_Picture_Info* info);
-
-// Viewers of a list table, a text file and a text in the table sheet.
-void Show_Oli_Table_File(const char* file, const char* title);
-void Show_Oli_Text_File(const char* file, const char* title);
-void Show_Oli_Text(const char* text, const char* title);
-// Writes the text file as one list table into `out` (each line after a blank,
-// long lines continued every 199 characters); 1 on success.
-int Oli_Copy_Text_As_Table(FILE* in, FILE* out);
-
-int Poll_Key_Question(const char* question, int key);
-void Init_Desktop_Io();
-void Init_Desktop_Io_Alt();

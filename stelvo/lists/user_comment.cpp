@@ -7,12 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/listfile/oli_layout.h"
-#include "platform/palette/colour.h"
-#include "platform/window/font.h"
-#include "platform/window/help.h"
-#include "platform/window/screen.h"
-#include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 

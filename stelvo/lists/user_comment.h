@@ -1,5 +1,6 @@
 // The user comment in the list, and texts wrapped at a pixel width in the
-// current screen font.
+// current raster font (platform/fonts: the metrics the screen sets texts
+// with, measured without a screen).
 #pragma once
 
 #include <cstdio>

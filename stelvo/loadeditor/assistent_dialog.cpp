@@ -1,10 +1,10 @@
 // The build assistant's two-page dialog (see assistent_dialog.h).
 #include "stelvo/loadeditor/assistent_dialog.h"
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/widgets/views.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/sheet_place.h"

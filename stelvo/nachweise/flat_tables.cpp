@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/screens/screen_helpers.h"
 #include "stelvo/zelkextr/check_module.h"
 
 namespace {
@@ -24,12 +23,7 @@ Flat_Load_Tables tables = [] {
   return t;
 }();
 
-int Label_Width(const char* label) {
-  Pop_RFont(LIST_FONT);
-  const int w = Text_Pixel_Width(label);
-  Push_RFont();
-  return w;
-}
+int Label_Width(const char* label) { return Text_Width_In_RFont(label, LIST_FONT); }
 
 // "%d: %s" of the number and the trimmed name, cut to 30 characters.
 void Number_Label(char (&label)[31], int number, const char* name) {

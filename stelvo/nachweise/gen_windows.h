@@ -3,7 +3,8 @@
 // and only together, in the window of independent objects, and in the three
 // windows that give their mode (both ways, always unfavourable, always
 // favourable), where a group moves as one entry. The generator reads the
-// nine group lists; a generation rule stores the placement.
+// nine group lists; a generation rule stores the placement. The windows on
+// the screen: stelvo/nachweise_dialoge/gen_windows_screen.h.
 #pragma once
 
 enum {
@@ -70,22 +71,14 @@ void Sync_Lkom_Window_Lists();
 int Lkom_Entry_Mode(const Lkom_Window_Entry& entry);
 void Set_Lkom_Entry_Mode(const Lkom_Window_Entry& entry, int mode);
 
-// ---- the windows on the screen ---------------------------------------------------
-
-// Screen rectangle of a window (set by the dialog); the three windows of a
-// page share width and height.
-void Set_Lkom_Window_Place(int code, int left, int top);
-void Set_Lkom_Window_Size(int width, int height);
+// The number of filled entries of a window's list (0 for another code).
+int Lkom_Window_Count(int code);
 // The selected pair p (0 ... 7): windows 32 and 33 show groups p + 1, p + 2.
 int Lkom_Group_Pair();
-// Draws a window's list with its origin at (x, y) into the rectangle.
-void Draw_Lkom_Window(int code, int x, int y, int left, int top, int right, int bottom);
-// Drawing callback of a window's view area: the window code is the data;
-// the element's origin tells the scroll offset, which is remembered.
-void Draw_Lkom_Window_Area(int x0, int y0, int x1, int y1, void* data);
-// Slider callback under the groupings page: p = (position + 150) / 500, at
-// most 7; unless quiet the two group windows are redrawn.
-void Scroll_Lkom_Groups(int quiet, int position);
-// The drag of the entry under the mouse out of the window; a drop strictly
-// inside another window of the same page moves it there.
-void Drag_Lkom_Window_Entry(int code);
+// Selects the pair, clamped to 0 ... 7.
+void Set_Lkom_Group_Pair(int pair);
+// Moves the entry at index of one window's list to another's, which is then
+// sorted (groups, load cases, imperfections; each by its table place); the
+// entries behind it move up. 0 when a list is missing, both are one list,
+// the index holds no entry or the target is full.
+int Move_Lkom_Window_Entry(int from, int index, int to);

@@ -8,11 +8,6 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/palette/colour.h"
-#include "platform/window/draw.h"
-#include "platform/window/events.h"
-#include "platform/window/font.h"
-#include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
 #include "stelvo/core/texttool.h"
@@ -25,15 +20,14 @@
 #include "stelvo/nachweise/lkom_tree.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/editor_tree.h"
+#include "stelvo/nachweise/nachweis_screen_hooks.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/screens/screen_progress.h"
 
 namespace {
 
 constexpr int KEY_ESC = 27;
 constexpr int CASES_PER_MILLION = 1000000;
 constexpr int MAX_MILLIONS = 2000000000;
-constexpr int TEXT_FONT = 4098;
 
 // One run of the generator.
 struct Run {
@@ -152,30 +146,15 @@ bool Keep_Candidate(int pass_value) {
   return true;
 }
 
-void Progress_Text_Place(int* x, int* y) {
-  *x = G.progress_left > 0 ? G.progress_left : NPIXEL_X / 2 - 100;
-  *y = (G.progress_left > 0 ? G.progress_line : NPIXEL_Y / 2 - 4) - 4;
-}
-
 void Erase_Progress_Text() {
-  int x, y;
-  Progress_Text_Place(&x, &y);
-  pxFgc(GetVUZColor(-1));
-  pxRect(x, y - 12, x + 476, y + 3);
+  if (Nachweis_Screens().progress_text_erase) Nachweis_Screens().progress_text_erase(G.progress_left, G.progress_line);
 }
 
 void Show_Progress_Text() {
   char text[160];
   std::snprintf(text, sizeof text, "%d Millionen F\x84lle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
                 G.run.millions, G.run.n);  // 0x84: a umlaut
-  int x, y;
-  Progress_Text_Place(&x, &y);
-  Erase_Progress_Text();
-  Pop_RFont(TEXT_FONT);
-  pxFgc(BLACK_CI);
-  pxText(x, y, text, -1);
-  Push_RFont();
-  pxFlsh();
+  if (Nachweis_Screens().progress_text) Nachweis_Screens().progress_text(G.progress_left, G.progress_line, text);
   G.run.text_drawn = true;
 }
 
@@ -187,7 +166,7 @@ void Count_And_Poll() {
     if (Check_Editor_Open()) Show_Progress_Text();
     if (G.run.millions > MAX_MILLIONS) G.run.stop = true;
   }
-  if (hitkey() >= 0 && getkey() == KEY_ESC) G.run.stop = G.run.cancelled = true;
+  if (Nachweis_Screens().key && Nachweis_Screens().key() == KEY_ESC) G.run.stop = G.run.cancelled = true;
 }
 
 // The psi and gamma of a load case's line in a pass: psi as the rule and
@@ -507,12 +486,10 @@ void Enumerate_Lkoms() {
 void Do_Generate_Lkoms() {
   Lkom_Generator_Parameters* p = Lkom_Generator_Params();
   Create_Lkom_Tree();
-  int slot = -1;
-  if (Check_Editor_Open())
-    slot = G.progress_left > 0 ? Progress_Bar_Open(G.progress_left, G.progress_line, 477, 0)
-                             : Progress_Bar_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
-  Set_Lkom_Progress_Slot(slot);
-  setMouseCursor(6);
+  const Nachweis_Screen_Hooks& screens = Nachweis_Screens();
+  const bool bar = Check_Editor_Open() && screens.progress_open && screens.progress_open(G.progress_left, G.progress_line);
+  Set_Lkom_Progress_Shown(bar);
+  if (screens.busy) screens.busy(1);
   Clear_Generated_Lkoms();
   Nachweis_Current_Records()->lkom = nullptr;
   const int without_before = p->without_imperfections;
@@ -540,14 +517,14 @@ void Do_Generate_Lkoms() {
   }
   G.batch_cancelled |= G.batch_open && G.run.cancelled;
 
-  setMouseCursor(0);
+  if (screens.busy) screens.busy(0);
   Nachweis_Current_Records()->lkom = nullptr;
   G.n_generated = G.run.n;
   G.cancelled = G.run.cancelled;
   p->without_imperfections = without_before;
   for (int i = 0; i < t->n_actions; ++i) t->actions[i].selected = 1;
-  if (slot >= 0) Progress_Bar_Close(slot);
-  Set_Lkom_Progress_Slot(-1);
+  if (bar && screens.progress_close) screens.progress_close();
+  Set_Lkom_Progress_Shown(0);
   if (const LKOM_RBTree* tree = Current_Lkom_Tree(); tree && !refused && tree->n_nodes != G.run.n)
     std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]\n", tree->n_nodes,
                 G.run.n);

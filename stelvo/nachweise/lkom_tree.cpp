@@ -9,16 +9,16 @@
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/editor_tree.h"
-#include "stelvo/screens/screen_progress.h"
+#include "stelvo/nachweise/nachweis_screen_hooks.h"
 
 namespace {
 
-// The combination tree, its switch, the progress bar's slot and the header
-// failure a test plants.
+// The combination tree, its switch, whether the run has a progress bar and
+// the header failure a test plants.
 struct Baum {
   LKOM_RBTree* tree = nullptr;
   int tree_switch = 0;
-  int progress_slot = -1;
+  bool progress_shown = false;
   int fail_header = 0;
 };
 Baum B;
@@ -109,10 +109,10 @@ bool Duplicate_In_List(LastkollektivNode* z, int* compared) {
 void Discard(LastkollektivNode* z) { Free_LastkollektivNode(z); }
 
 void Show_Progress(int done) {
-  if (B.progress_slot < 0 || !Check_Editor_Open()) return;
+  if (!B.progress_shown || !Check_Editor_Open() || !Nachweis_Screens().progress_bar) return;
   int limit = 0;
   Get_Lkom_Limits(nullptr, &limit, nullptr, nullptr);
-  if (limit > 0) Progress_Bar_Update(B.progress_slot, static_cast<double>(done) / limit);
+  if (limit > 0) Nachweis_Screens().progress_bar(static_cast<double>(done) / limit);
 }
 
 }  // namespace
@@ -212,5 +212,5 @@ void Assert_Failed(int condition, const char* text) {
   Report_Status(line);
 }
 
-void Set_Lkom_Progress_Slot(int slot) { B.progress_slot = slot; }
+void Set_Lkom_Progress_Shown(int shown) { B.progress_shown = shown != 0; }
 void Fail_Lkom_Tree_Header(int on) { B.fail_header = on; }

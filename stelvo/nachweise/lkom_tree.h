@@ -48,7 +48,8 @@ void Destroy_Lkom_Tree();
 // Shows "Assertion Failed: <text>" when the condition is 0; goes on.
 void Assert_Failed(int condition, const char* text);
 
-// The progress bar of the run (-1 none), updated while the editor is open.
-void Set_Lkom_Progress_Slot(int slot);
+// Whether the run has a progress bar (Nachweis_Screens), moved on while the
+// editor is open.
+void Set_Lkom_Progress_Shown(int shown);
 // Test hook: the next header allocations fail while set.
 void Fail_Lkom_Tree_Header(int on);

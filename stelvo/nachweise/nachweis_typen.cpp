@@ -6,16 +6,16 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/help.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/nachweis_module.h"
+#include "stelvo/nachweise/nachweis_screen_hooks.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_val.h"
-#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ void Options_Sheet_Size(NachweisTyp& t) {
   int width = 170, height = 90;
   for (int i = 0; i < t.n_props; ++i) {
     const Nachweis_Property& p = t.props[i];
-    const int label = Text_Pixel_Width(Trim_Copy(p.label));
+    const int label = pxTextWidth(Trim_Copy(p.label), -1);
     if (p.kind == 1 || p.kind == 2) width = std::max(width, p.indent + 50 + label + 20);
     if (p.kind == 3) width = std::max(width, p.indent + 30 + label + 20);
     height += 19 + (p.kind >= 1 && p.kind <= 3 ? p.extra_space : 0);
@@ -325,8 +325,8 @@ int Read_Nachweis_Def() {
     return 0;
   }
   char help[256];
-  if (Read_Quoted_Chunk(f, help) > 0 && Is_Plain_File_Name(help))
-    Append_Helpfile((std::string(CurOb_Privat_Datapath()) + "\\" + help).c_str());
+  if (Read_Quoted_Chunk(f, help) > 0 && Is_Plain_File_Name(help) && Nachweis_Screens().help_file)
+    Nachweis_Screens().help_file((std::string(CurOb_Privat_Datapath()) + "\\" + help).c_str());
   while (Read_Type(f)) {
   }
   // The reader keeps the structure switch itself; the file counts as read

@@ -8,7 +8,7 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise_dialoge/editor_pages.h"
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise_dialoge/nachweis_tree.h"

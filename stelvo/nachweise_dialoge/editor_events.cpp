@@ -11,7 +11,7 @@
 #include "stelvo/dialogs/user_comment_dialog.h"
 #include "stelvo/nachweise_dialoge/check_page.h"
 #include "stelvo/nachweise_dialoge/editor_pages.h"
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 #include "stelvo/nachweise_dialoge/extr_user_dialog.h"
 #include "stelvo/nachweise/factor_lines.h"
 #include "stelvo/nachweise/gen_factor_rows.h"

@@ -9,7 +9,7 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise_dialoge/check_page.h"
 #include "stelvo/nachweise_dialoge/editor_pages.h"
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 #include "stelvo/nachweise/factor_lines.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise_dialoge/lkom_table_dialog.h"

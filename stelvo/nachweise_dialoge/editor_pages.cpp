@@ -12,11 +12,12 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/check_objects.h"
 #include "stelvo/nachweise_dialoge/editor_pictures.h"
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise_dialoge/object_pages.h"
+#include "stelvo/nachweise_dialoge/object_selection.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "stelvo/nachweise_dialoge/gen_factor_view.h"
 #include "stelvo/nachweise/gen_rules.h"
 #include "stelvo/nachweise/gen_windows.h"
+#include "stelvo/nachweise_dialoge/gen_windows_screen.h"
 #include "stelvo/nachweise_dialoge/lkom_adoption.h"
 #include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/lkom_generator.h"
@@ -24,7 +25,7 @@
 #include "stelvo/nachweise/refresh.h"
 #include "stelvo/nachweise_dialoge/lkom_generation_dialog.h"
 #include "stelvo/nachweise_dialoge/rule_sheet.h"
-#include "stelvo/nachweise/selection_list.h"
+#include "stelvo/nachweise_dialoge/selection_list.h"
 #include "stelvo/screens/screen_helpers.h"
 
 namespace {

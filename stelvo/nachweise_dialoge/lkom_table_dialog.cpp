@@ -10,7 +10,7 @@
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise_dialoge/rule_sheet.h"
-#include "stelvo/nachweise/selection_list.h"
+#include "stelvo/nachweise_dialoge/selection_list.h"
 
 namespace {
 

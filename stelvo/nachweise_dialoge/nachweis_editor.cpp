@@ -16,7 +16,7 @@
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise_dialoge/editor_pages.h"
 #include "stelvo/nachweise_dialoge/editor_pictures.h"
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
 #include "stelvo/nachweise_dialoge/lkom_adoption.h"

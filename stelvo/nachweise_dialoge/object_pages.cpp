@@ -7,7 +7,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/nachweise_dialoge/editor_pages.h"
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"

@@ -6,7 +6,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/nachweise/selection_list.h"
+#include "stelvo/nachweise_dialoge/selection_list.h"
 
 namespace {
 

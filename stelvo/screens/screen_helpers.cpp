@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
@@ -37,13 +37,7 @@ int Text_Pixel_Width(const char* text) {
   return extent[1] - extent[0];
 }
 
-int Text_Pixel_Width_Font(const char* text, int font) {
-  if (!text) return 0;
-  Pop_RFont(font);
-  int w = Text_Pixel_Width(text);
-  Push_RFont();
-  return w;
-}
+int Text_Pixel_Width_Font(const char* text, int font) { return Text_Width_In_RFont(text, font); }
 
 void Drag_Rectangle(int x, int y, int* end_x, int* end_y) {
   Get_Mouse_Event();

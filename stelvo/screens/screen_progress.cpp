@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/report.h"

@@ -9,7 +9,6 @@
 
 #include "platform/runtime/paths.h"
 #include "stelvo/core/report.h"
-#include "stelvo/lists/oli_graphic.h"
 #include "stelvo/zelkextr/check_module.h"
 
 namespace {
@@ -18,7 +17,7 @@ const char NWDP_NAME[] = "NWDP.TMP";
 const int LINE_SIZE = 200;  // lines are copied in pieces of up to 199 characters
 
 // Error-list states.
-enum { LIST_DISABLED = -1, LIST_ENABLED = 0, LIST_OPEN = 1, LIST_BROKEN = 2, LIST_SHOWN = 3 };
+enum { LIST_DISABLED = -1, LIST_ENABLED = 0, LIST_OPEN = 1, LIST_BROKEN = 2, LIST_CLOSED = 3 };
 
 Engine_Scratch_State state;
 
@@ -87,17 +86,15 @@ void Reset_Nachweis_Error_List() {
   state.list_state = LIST_ENABLED;
 }
 
-int Show_Nachweis_Error_List() {
+int Close_Nachweis_Error_List() {
   if (state.list_state == LIST_OPEN) {
     std::fputs("#END_OF_TEXT\n", state.list_stream);
     std::fclose(state.list_stream);
     state.list_stream = nullptr;
-    // A message after the show is dropped until the next reset.
-    state.list_state = LIST_SHOWN;
+    // A message after the close is dropped until the next reset.
+    state.list_state = LIST_CLOSED;
   }
-  if (!state.list_written) return 0;
-  Show_Oli_Table_File(Nachweis_Error_List_Path(), "Fehlermeldungen und Warnungen");
-  return 1;
+  return state.list_written ? 1 : 0;
 }
 
 int Is_Nachweis_Error_List_Enabled() { return state.list_state >= LIST_ENABLED ? 1 : 0; }

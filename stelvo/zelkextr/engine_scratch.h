@@ -32,13 +32,14 @@ void Reset_Engine_Scratch_State();
 // ---- error list ------------------------------------------------------------
 // Disabled until the first reset. Every failure of the engine appends one
 // line; after the first failure to open or write the list nothing more is
-// written and no further message is shown. After a show the list stays
+// written and no further message is shown. After the close the list stays
 // closed until the next reset.
 void Log_Nachweis_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Reset_Nachweis_Error_List();
-// Closes the list and shows it when a line was written since the reset
-// (1 then), else 0.
-int Show_Nachweis_Error_List();
+// Closes the list; 1 when a line was written since the reset (the list is
+// then to be shown: Show_Nachweis_Error_List of stelvo/nachweise_dialoge),
+// else 0.
+int Close_Nachweis_Error_List();
 int Is_Nachweis_Error_List_Enabled();
 // File name of the list within the run's directory; null restores the
 // default "ZELKNWER.TMP". Takes effect at the next reset.

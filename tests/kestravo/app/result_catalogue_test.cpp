@@ -20,7 +20,7 @@
 #include "kestravo/ui/selection_list.h"
 #include "tests/kestravo/ui/placed_samples.h"
 #include "kestravo/feview/world.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "support/golden.h"
 
 namespace kestravo {

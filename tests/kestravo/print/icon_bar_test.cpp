@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "kestravo/core/clock.h"
+#include "platform/fonts/font.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/png.h"
 #include "platform/window/screen.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/help.h"
 #include "platform/window/lineal.h"
 #include "platform/window/menu.h"

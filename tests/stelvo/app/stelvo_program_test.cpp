@@ -33,7 +33,7 @@
 #include "platform/widgets/oli_canvas.h"
 #include "platform/widgets/oli_pdf.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/png.h"
 #include "stelvo/frame/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"

@@ -2,7 +2,8 @@
 // shrink steps and the page count, several pages at one scale, equal widths,
 // the depth-scale fallback, level and water marks, the minimum-pressure note
 // with the position move, captions placed by the width estimate (golden
-// graphic block and worked values), and one diagram in the list viewer.
+// graphic block and worked values). One diagram in the list viewer:
+// tests/stelvo/boden_dialoge/erddruck_ansicht_test.cpp.
 #include "stelvo/boden/erddruck_diagramm.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,13 @@
 
 #include "stelvo/lists/ioliplot.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/erddruck_diagramm_fixture.h"
 #include "tests/stelvo/boden/verteilung.h"
 
 namespace {
 
+using bodentest::Diagramm;
+using bodentest::Profil;
 using bodentest::Zeilen;
 using zktest::capture;
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("boden", name, actual)
@@ -27,35 +31,6 @@ size_t Anzahl(const std::string &out, const std::string &text) {
   return n;
 }
 
-// Result records whose distributions run linearly from 0 at 0 m to `bis` at 5 m.
-class Diagramm : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Oli_Graf_Reset_State();
-    Reset_Erddruck_Diagramm_Zustand();
-    Init_Erddruck_Diagramm(&einst);
-    einst.z_bild_unten = 5;
-  }
-  void TearDown() override {
-    for (auto &r : rec) Free_Erddruck_Ergebnis(&r);
-    Oli_Graf_Reset_State();
-  }
-  Erddruck_Ergebnis &Neu(double links, double rechts) {
-    rec.emplace_back();
-    Erddruck_Ergebnis &r = rec.back();
-    Init_Erddruck_Ergebnis(&r, links > 0 ? 1 : 0, rechts > 0 ? 1 : 0);
-    if (links > 0) Linear(r.abschnitte_links[0], links);
-    if (rechts > 0) Linear(r.abschnitte_rechts[0], rechts);
-    return r;
-  }
-  static void Linear(Erddruck_Abschnitt &a, double bis) {
-    a.z_oben = 0, a.z_unten = 5;
-    a.e_h_oben = 0, a.e_h_unten = bis;
-  }
-  int n() const { return static_cast<int>(rec.size()); }
-  std::vector<Erddruck_Ergebnis> rec;
-  Erddruck_Diagramm einst{};
-};
 
 TEST_F(Diagramm, DefaultsAreThoseOfTheSettingsTable) {
   Erddruck_Diagramm d;
@@ -214,18 +189,6 @@ TEST_F(Diagramm, CaptionsArePlacedByTheWidthEstimate) {
   EXPECT_NEAR(x_von("W\xCE" "Bc") - x_von("e"), 0.145 * (70.0 / 18 - 1), 1e-6);
 }
 
-// A profile with two layers below a top at 0.5 m and water at 2.5 m.
-struct Profil {
-  Erddruck_Profil p{};
-  Profil() {
-    Create_Erddruck_Profil(&p, 0, 0, 2, nullptr);
-    p.z_oben = 0.5;
-    p.schichten[0].dicke = 1.5;
-    p.schichten[1].dicke = 10;
-    p.z_wasser = 2.5;
-  }
-  ~Profil() { Free_Erddruck_Profil(&p); }
-};
 
 TEST_F(Diagramm, OneRecordWithLevelAndWaterMarksAndTheMinimumNote) {
   Erddruck_Ergebnis &r = Neu(40, 0);
@@ -248,67 +211,6 @@ TEST_F(Diagramm, OneRecordWithLevelAndWaterMarksAndTheMinimumNote) {
   const std::string ohne = capture([&](FILE *s) { Plot_Erddruck_Diagramm(s, einst, &pr.p, n(), rec.data()); });
   EXPECT_EQ(ohne.find("Mindesterddruck"), std::string::npos);
   EXPECT_NE(ohne.find(" -1\n#ZYPOS 1 -0.5"), std::string::npos);
-}
-
-}  // namespace
-
-// ---- one diagram in the list viewer ------------------------------------------
-
-#include <filesystem>
-
-#include <unistd.h>
-
-#include "platform/widgets/oli_view.h"
-#include "stelvo/lists/ioliwrt.h"
-#include "support/headless_screen.h"
-
-namespace {
-
-TEST_F(Diagramm, DiagramIsShownInTheListViewer) {
-  // Passive pressure with a kink, a jump and a governing minimum on the left;
-  // a net pressure changing sign with circled signs on the right of a second
-  // axis; the level marks of a two-layer profile with water.
-  Erddruck_Ergebnis &r = Neu(0, 0);
-  Init_Erddruck_Ergebnis(&r, 3, 0);
-  const double werte[3][4] = {{0, 1.5, 0, 30}, {1.5, 3, 30, 45}, {3, 5, 60, 80}};
-  for (int i = 0; i < 3; ++i) {
-    Erddruck_Abschnitt &a = r.abschnitte_links[i];
-    a.z_oben = werte[i][0], a.z_unten = werte[i][1], a.e_h_oben = werte[i][2], a.e_h_unten = werte[i][3];
-  }
-  r.abschnitte_links[0].mindesterddruck = 1;
-  std::snprintf(r.symbol_links, sizeof r.symbol_links, "%s", "e");
-  std::snprintf(r.index_links, sizeof r.index_links, "%s", "ph");
-  Erddruck_Ergebnis &s = Neu(0, 0);
-  Init_Erddruck_Ergebnis(&s, 0, 2);
-  s.abschnitte_rechts[0].z_oben = 0, s.abschnitte_rechts[0].z_unten = 3;
-  s.abschnitte_rechts[0].e_h_oben = -10, s.abschnitte_rechts[0].e_h_unten = 20;
-  s.abschnitte_rechts[1].z_oben = 3, s.abschnitte_rechts[1].z_unten = 5;
-  s.abschnitte_rechts[1].e_h_oben = 20, s.abschnitte_rechts[1].e_h_unten = 25;
-  s.vorzeichen = 2;
-  std::snprintf(s.symbol_rechts, sizeof s.symbol_rechts, "%s", "e");
-  std::snprintf(s.index_rechts, sizeof s.index_rechts, "%s", "net");
-  Profil pr;
-  einst.bildbreite = 14;
-  einst.bildhoehe = 9;
-
-  zktest::open_headless_screen();
-  char dir[] = "/tmp/erddruck_diagrammXXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  const std::string list = std::string(dir) + "/diagramm.oli";
-  FILE *f = std::fopen(list.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  Oli_Text(f, "%s", "Erddruck vor der Wand");
-  EXPECT_EQ(Plot_Erddruck_Diagramm(f, einst, &pr.p, n(), rec.data()), 0);
-  std::fclose(f);
-  const oliview::Document doc = oliview::read_list(list, "");
-  ASSERT_TRUE(doc.readable);
-  const std::string png = zktest::screenshot_path("boden-screens", "erddruck_diagramm.png");
-  std::string error;
-  ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
-  EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
-  EXPECT_GT(zktest::dark_pixels(png), 2000u);
-  std::filesystem::remove_all(dir);
-  zktest::close_headless_screen();
 }
 
 }  // namespace

@@ -15,71 +15,20 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/erddruck_herleitung_fixture.h"
 #include "tests/stelvo/boden/verteilung.h"
 
 namespace {
 
+using bodentest::Bodengewicht;
+using bodentest::Herleitung;
+using bodentest::kGleichung;
+using bodentest::kQuelle;
+using bodentest::Schicht;
 using bodentest::Verteilung;
+using bodentest::Zitat;
 using zktest::capture;
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("boden", name, actual)
-
-const char *const kGleichung = "Gl. (A.1)";
-const char *const kQuelle = "DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017";
-
-void Zitat(Erddruck_Abschnitt &s, int slot, const char *gleichung, const char *quelle) {
-  s.quellen[slot] = Dup_String(gleichung);
-  s.quellen[slot + 5] = Dup_String(quelle);
-}
-
-// Active soil-weight distribution of gamma 18, K 0.333, delta 20: two
-// sections of 2 m that continue each other, then a sand with cohesion whose
-// top jumps.
-// A section of soil weight: stresses (as computed), coefficients, delta 20.
-Erddruck_Abschnitt &Schicht(Verteilung &v, double zo, double zu, double eho, double ehu, double sigma_o,
-                            double sigma_u, double k, double k_0, const char *gleichung) {
-  Erddruck_Abschnitt &s = v.Neu(zo, zu, eho, ehu);
-  s.sigma_oben = s.sigma_b_oben = sigma_o;
-  s.sigma_unten = s.sigma_b_unten = sigma_u;
-  s.k_cal = s.k_grenz = k;
-  s.k_0 = k_0;
-  s.delta = 20;
-  Zitat(s, 0, gleichung, kQuelle);
-  return s;
-}
-
-void Bodengewicht(Verteilung &v) {
-  Schicht(v, 0, 2, 0, 12, 0, 36, 0.333, 0.5, kGleichung).e_v_unten = 4.37;
-  Erddruck_Abschnitt *s = &Schicht(v, 2, 4, 12, 24, 36, 72, 0.333, 0.5, "Gl. (A.2)");
-  s->e_v_oben = 4.37;
-  s->e_v_unten = 8.74;
-  s = &Schicht(v, 4, 5, 20, 25, 72, 90, 0.271, 0.426, kGleichung);
-  s->c_cal = 5;
-  s->k_c = 1.04;
-  Zitat(*s, 4, "Gl. (C.1)", "EAB: Empfehlungen des Arbeitskreises Baugruben, 2012");
-}
-
-class Herleitung : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Oli_Reset_Writer_State();
-    Oli_Legend_Reset_State();
-    Init_Erddruck_Vorgaben(&vorgaben, nullptr);
-    Create_Erddruck_Profil(&profil, 0, 0, 0, nullptr);
-  }
-  void TearDown() override {
-    Free_Erddruck_Profil(&profil);
-    Oli_Reset_Writer_State();
-    Oli_Legend_Reset_State();
-  }
-  std::string Bericht(int art, const Verteilung &v, int typ, unsigned s1 = 0, unsigned s2 = 0, double z_bezug = 0,
-                      int n_extra = 0, const Oli_Column *extra = nullptr) {
-    return capture([&](FILE *f) {
-      Print_Erddruck_Herleitung(f, art, &profil, &vorgaben, v.n(), v.a.data(), z_bezug, n_extra, extra, typ, s1, s2);
-    });
-  }
-  Erddruck_Vorgaben vorgaben{};
-  Erddruck_Profil profil{};
-};
 
 // The rows of the first table: the lines below its symbol and unit lines.
 std::vector<std::string> Tabellenzeilen(const std::string &out) {
@@ -468,46 +417,6 @@ TEST(ErddruckErgebnis, LegendOfSeveralRecords) {
   EXPECT_TRUE(Enthaelt(links, "e\xCE\\ph\xCEr"));
   for (auto &e : r) Free_Erddruck_Ergebnis(&e);
   Oli_Legend_Reset_State();
-}
-
-}  // namespace
-
-// ---- the report in the list viewer -------------------------------------------
-
-#include <filesystem>
-
-#include <unistd.h>
-
-#include "platform/widgets/oli_view.h"
-#include "stelvo/lists/oli_notes.h"
-#include "support/headless_screen.h"
-
-namespace {
-
-TEST_F(Herleitung, ReportIsShownInTheListViewer) {
-  zktest::open_headless_screen();
-  char dir[] = "/tmp/herleitung_viewXXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  const std::string list = std::string(dir) + "/herleitung.oli";
-  FILE *s = std::fopen(list.c_str(), "wb");
-  ASSERT_NE(s, nullptr);
-  Verteilung v;
-  Bodengewicht(v);
-  v.a[2].mindesterddruck = 1;
-  profil.aktivanteil = 1.0;
-  Print_Erddruck_Herleitung(s, 'a', &profil, &vorgaben, v.n(), v.a.data(), 0, 0, nullptr, HERLEITUNG_BODENGEWICHT,
-                            0x40000000, 0x2);
-  Oli_Literature_Print(s);
-  std::fclose(s);
-  const oliview::Document doc = oliview::read_list(list, "");
-  ASSERT_TRUE(doc.readable);
-  const std::string png = zktest::screenshot_path("boden-screens", "herleitung.png");
-  std::string error;
-  ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
-  EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
-  EXPECT_GT(zktest::dark_pixels(png), 1000u);
-  std::filesystem::remove_all(dir);
-  zktest::close_headless_screen();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/desktop_tools.h"

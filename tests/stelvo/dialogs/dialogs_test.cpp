@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/dialogs/register_dialog.h"

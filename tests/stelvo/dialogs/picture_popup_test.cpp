@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/png.h"
 #include "stelvo/dialogs/picture_popup.h"

@@ -9,7 +9,7 @@
 #include "platform/window/bitmap.h"
 #include "platform/palette/colour.h"
 #include "platform/window/events.h"
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/png.h"
 #include "platform/window/screen.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/dialogs/screen_text.h"

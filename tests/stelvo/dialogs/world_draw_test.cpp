@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"

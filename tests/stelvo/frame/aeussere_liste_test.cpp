@@ -33,6 +33,7 @@
 #include "tests/stelvo/wall/beispielwand.h"
 #include "support/annex_fixture.h"
 #include "support/core_screens.h"
+#include "support/nachweis_screens.h"
 #include "tests/support/golden.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/scratch_file.h"

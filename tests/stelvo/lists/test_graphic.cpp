@@ -1,5 +1,5 @@
-// Graphic-block head and end, picture record, picture-information file and
-// the transposed table.
+// Graphic-block head and end, picture record, picture-information file, the
+// transposed table and texts as one table.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,10 +15,7 @@
 
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_graphic.h"
-#include "platform/window/events.h"
-#include "platform/window/headless.h"
-#include "platform/window/message.h"
-#include "platform/window/screen.h"
+#include "stelvo/lists/oli_text_table.h"
 #include "support/golden.h"
 
 namespace {
@@ -153,9 +150,7 @@ TEST(TransposedTable, NamesUnitsCellsAndRules) {
   EXPECT_EQ(capture([&](FILE* s) { Oli_Table_Transposed(s, 2, 0, rows); }), "");
 }
 
-
-
-TEST(Viewers, TextFileAsOneTableAndFailures) {
+TEST(TextTable, TextFileAndTextAsOneTable) {
   std::string line(450, 'x');
   FILE* in = std::tmpfile();
   std::fputs(("kurz\n" + line + "\nende").c_str(), in);
@@ -166,68 +161,11 @@ TEST(Viewers, TextFileAsOneTableAndFailures) {
   // without a line end gets one.
   EXPECT_EQ(out, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n kurz\n " + std::string(199, 'x') + " " + std::string(199, 'x') +
                      " " + std::string(52, 'x') + "\n ende\n#END_OF_TEXT\n");
-  Show_Oli_Text_File("/nonexistent/datei.txt", "Titel");
-  EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen der Datei /nonexistent/datei.txt");
-  Show_Oli_Table_File("/nonexistent/tabelle.oli", "Tabelle");
-  EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen der Tabelle \"Tabelle\"");
-  Show_Oli_Text(nullptr, "Text");
-  EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen des Textes \"Text\"");
-}
-
-
-
-TEST(Viewers, TextShownInTheTableSheetAndTemporaryListRemoved) {
-  ::setenv("QMU_SCREEN", "860x635", 1);
-  zw::set_front_end("headless");
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  zw::set_failure_handler([](int code, const std::string& message) {
-    throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-  });
-  zw::clear_events();
-  TempDir temp("viewer");
-  const char* old_temp = std::getenv("TEMP");
-  std::string saved = old_temp ? old_temp : "";
-  ::setenv("TEMP", temp.path.c_str(), 1);
-  PrintMessage("");
-  std::string error;
-  ASSERT_TRUE(zw::load_script_text("key Esc\nkey Enter\n", &error)) << error;
-  Show_Oli_Text("Zeile 1\nZeile 2", "Hinweise");
-  EXPECT_NE(zw::peek_step(), nullptr);  // the first sheet took one key
-  fs::path file = temp.path / "liste.txt";
-  { std::ofstream(file) << "a\nb\n"; }
-  Show_Oli_Text_File(file.c_str(), "Datei");
-  EXPECT_EQ(zw::peek_step(), nullptr);
-  EXPECT_EQ(zw::status_line(), "");
-  fs::remove(file);
-  EXPECT_TRUE(fs::is_empty(temp.path));
-  zw::set_failure_handler(nullptr);
-  zw::clear_script();
-  if (old_temp) ::setenv("TEMP", saved.c_str(), 1); else ::unsetenv("TEMP");
-}
-
-
-
-TEST(KeyPoll, AsksOnlyWhenTheKeyWasPressed) {
-  ::setenv("QMU_SCREEN", "860x635", 1);
-  zw::set_front_end("headless");
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  zw::set_failure_handler([](int code, const std::string& message) {
-    throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-  });
-  zw::clear_events();
-  zw::clear_script();
-  zw::push_key('a');
-  EXPECT_EQ(Poll_Key_Question("Abbrechen?", 27), -1);  // other keys are read and dropped
-  EXPECT_EQ(hitkey(), -1);
-  std::string error;
-  ASSERT_TRUE(zw::load_script_text("key Esc\n", &error)) << error;
-  zw::push_key('a');
-  zw::push_key(27);
-  EXPECT_EQ(Poll_Key_Question("Abbrechen?", 27), 0);  // asked, answered no
-  EXPECT_EQ(zw::message_text(), "Abbrechen?");
-  EXPECT_EQ(zw::peek_step(), nullptr);
-  zw::set_failure_handler(nullptr);
-  zw::clear_script();
+  // A text in memory: a table line for each line, an empty one as a blank.
+  EXPECT_EQ(capture([](FILE* s) { EXPECT_EQ(Oli_Write_Text_As_Table("a\n\nb", s), 1); }),
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n a\n \n b\n#END_OF_TEXT\n");
+  EXPECT_EQ(capture([](FILE* s) { EXPECT_EQ(Oli_Write_Text_As_Table(nullptr, s), 0); }), "");
+  EXPECT_EQ(Oli_Copy_Text_As_Table(nullptr, stdout), 0);
 }
 
 }  // namespace

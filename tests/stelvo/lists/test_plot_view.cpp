@@ -58,23 +58,4 @@ TEST_F(PlotView, SystemSketchListIsShown) {
   EXPECT_GT(ink(png), 1000u);
 }
 
-TEST_F(PlotView, FillLegendIsWrittenBesideTheProjectAndShown) {
-  char dir[] = "/tmp/lists2_legendXXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  const std::string prefix = std::string(dir) + "/WAND1";
-  Set_Project_Prefix(prefix.c_str());
-  const std::string png = shot("fill_legend.png");
-  script("screenshot \"" + png + "\"\nkey Esc\n");
-  EXPECT_EQ(Oli_Graf_Show_Fill_Legend(), 0);
-  EXPECT_GT(ink(png), 1000u);
-  EXPECT_EQ(Oli_Graf_State()->stream, nullptr);  // the closed list is not kept
-  oliview::Document doc = oliview::read_list(prefix + ".TMP", "");
-  ASSERT_TRUE(doc.readable);
-  std::filesystem::remove_all(dir);
-  // a list that cannot be written is not shown
-  Set_Project_Prefix("/nonexistent-dir-lists2/WAND1");
-  EXPECT_EQ(Oli_Graf_Show_Fill_Legend(), 0);
-  Set_Project_Prefix(nullptr);
-}
-
 }  // namespace

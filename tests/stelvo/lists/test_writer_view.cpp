@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/draw.h"
-#include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"

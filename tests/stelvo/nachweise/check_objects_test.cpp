@@ -2,6 +2,7 @@
 // lists, and the selection dialog driven by script (click, rubber band over
 // two columns, the three buttons, cancel and OK).
 #include "stelvo/nachweise/check_objects.h"
+#include "stelvo/nachweise_dialoge/object_selection.h"
 
 #include <gtest/gtest.h>
 

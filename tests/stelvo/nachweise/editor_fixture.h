@@ -18,7 +18,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise_dialoge/editor_pictures.h"
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise_dialoge/nachweis_editor.h"
 #include "stelvo/nachweise/nachweis_module.h"

@@ -2,6 +2,7 @@
 // headless: drags between the windows, the group slider, the synchronisation
 // of the mode windows, and the view in both factor modes (with PNGs).
 #include "stelvo/nachweise/gen_windows.h"
+#include "stelvo/nachweise_dialoge/gen_windows_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/zelkextr/action_factors.h"
 #include "support/headless_screen.h"
+#include "support/nachweis_screens.h"
 
 namespace gentest {
 

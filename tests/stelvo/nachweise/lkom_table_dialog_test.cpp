@@ -12,7 +12,7 @@
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/nachweise/selection_list.h"
+#include "stelvo/nachweise_dialoge/selection_list.h"
 #include "stelvo/zelkextr/action_factors.h"
 #include "support/headless_screen.h"
 

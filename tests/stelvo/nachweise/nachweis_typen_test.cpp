@@ -18,6 +18,7 @@
 #include "stelvo/zelkextr/action_factors.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "support/nachweis_screens.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The selection list: its columns of 14 rows and the imperfection heading,
 // a click on the symbol of a permanent load case, a rubber band over two
 // columns and the local menu on load cases and imperfections.
-#include "stelvo/nachweise/selection_list.h"
+#include "stelvo/nachweise_dialoge/selection_list.h"
 
 #include <gtest/gtest.h>
 

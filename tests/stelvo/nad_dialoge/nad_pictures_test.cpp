@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/window/bitmap.h"
-#include "platform/window/textimage.h"
+#include "platform/fonts/text_image.h"
 #include "stelvo/nad/nad_ec0.h"
 #include "stelvo/nad_dialoge/nad_ec0_page.h"
 #include "stelvo/nad_dialoge/nad_ec2_page.h"

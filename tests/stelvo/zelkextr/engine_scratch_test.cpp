@@ -40,11 +40,10 @@ TEST(ErrorList, AWritesNothingBeforeTheFirstReset) {
   EXPECT_EQ(Is_Nachweis_Error_List_Enabled(), 0);
   Log_Nachweis_Error("Nachweis %d", 1);
   EXPECT_EQ(Read_All(Nachweis_Error_List_Path()), "<none>");
-  EXPECT_EQ(Show_Nachweis_Error_List(), 0);
+  EXPECT_EQ(Close_Nachweis_Error_List(), 0);
 }
 
-TEST(ErrorList, HeaderLinesEndMarkerAndNothingAfterTheShow) {
-  zktest::open_headless_screen();
+TEST(ErrorList, HeaderLinesEndMarkerAndNothingAfterTheClose) {
   Reset_Nachweis_Error_List();
   EXPECT_EQ(Is_Nachweis_Error_List_Enabled(), 1);
   const std::string path = Nachweis_Error_List_Path();
@@ -54,24 +53,21 @@ TEST(ErrorList, HeaderLinesEndMarkerAndNothingAfterTheShow) {
   Log_Nachweis_Error("%s", "zweite Zeile");
   EXPECT_EQ(Read_All(path), std::string(HEADER) + " Exit_Extremierung: Nachweis 2, Extremierung 5\n zweite Zeile\n");
 
-  PrintMessage("");
-  zktest::load_script("key Esc\n");
-  EXPECT_EQ(Show_Nachweis_Error_List(), 1);
-  EXPECT_EQ(zw::peek_step(), nullptr);  // the table sheet was shown and closed
-  EXPECT_EQ(zw::status_line(), "");     // and the file read as a table
-  const std::string shown =
+  EXPECT_EQ(Close_Nachweis_Error_List(), 1);
+  const std::string closed =
       std::string(HEADER) + " Exit_Extremierung: Nachweis 2, Extremierung 5\n zweite Zeile\n#END_OF_TEXT\n";
-  EXPECT_EQ(Read_All(path), shown);
+  EXPECT_EQ(Read_All(path), closed);
 
-  // Closed after the show: a later message is dropped, not written.
+  // Closed: a later message is dropped, not written; a second close keeps
+  // the end marker single and still says the list has lines.
   Log_Nachweis_Error("verspaetet");
-  EXPECT_EQ(Read_All(path), shown);
+  EXPECT_EQ(Close_Nachweis_Error_List(), 1);
+  EXPECT_EQ(Read_All(path), closed);
 
-  // The reset removes the file; without lines nothing is shown.
+  // The reset removes the file; without lines there is nothing to show.
   Reset_Nachweis_Error_List();
   EXPECT_EQ(Read_All(path), "<none>");
-  EXPECT_EQ(Show_Nachweis_Error_List(), 0);
-  zktest::close_headless_screen();
+  EXPECT_EQ(Close_Nachweis_Error_List(), 0);
 }
 
 TEST(ErrorList, WriteFailureShowsItsMessageOnce) {
@@ -84,7 +80,7 @@ TEST(ErrorList, WriteFailureShowsItsMessageOnce) {
   Log_Nachweis_Error("zwei");
   EXPECT_EQ(zw::status_line(), "");
   EXPECT_EQ(Is_Nachweis_Error_List_Enabled(), 1);  // broken, yet not disabled
-  EXPECT_EQ(Show_Nachweis_Error_List(), 0);
+  EXPECT_EQ(Close_Nachweis_Error_List(), 0);
 
   // The next reset uses the name set and writes again.
   Set_Nachweis_Error_List_Name(nullptr);

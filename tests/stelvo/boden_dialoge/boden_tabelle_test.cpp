@@ -16,6 +16,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/area_sheet.h"
 #include "stelvo/dialogs/record_table.h"
+#include "support/core_screens.h"
 
 namespace {
 

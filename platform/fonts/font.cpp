@@ -1,5 +1,5 @@
 // Raster fonts by number: glyphs from FreeType for the code page's bytes.
-#include "platform/window/font.h"
+#include "platform/fonts/font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,9 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/fonts/text_image.h"
 #include "platform/runtime/codepage.h"
-#include "platform/window/internal.h"
-#include "platform/window/textimage.h"
 
 int RFONT_HEIGHT = 14;
 int RFONT_WIDTH = 5;
@@ -366,4 +365,12 @@ int pxTextWidth(const char* text, int length) {
   int e[4];
   pxQTxX(text, length, e);
   return e[1] - e[0];
+}
+
+int Text_Width_In_RFont(const char* text, int font) {
+  if (!text) return 0;
+  Pop_RFont(font);
+  const int width = pxTextWidth(text, -1);
+  Push_RFont();
+  return width;
 }

@@ -10,7 +10,7 @@
 #include "stelvo/boden/tsb2005.h"
 #include "stelvo/boden_dialoge/tsb2005_blatt.h"
 #include "stelvo/core/messages.h"
-#include "tests/stelvo/boden/blatt_fixture.h"
+#include "tests/stelvo/boden_dialoge/blatt_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Cut-force import through the cut-force selection tool.
-#include "stelvo/qmulib/cutimport.h"
+#include "stelvo/dialogs/cutimport.h"
 
 #include <cstdlib>
 #include <cstring>

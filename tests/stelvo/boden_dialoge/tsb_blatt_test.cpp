@@ -14,7 +14,7 @@
 #include "stelvo/boden_dialoge/globale_sicherheiten_blatt.h"
 #include "stelvo/boden_dialoge/tsb_blatt.h"
 #include "stelvo/core/messages.h"
-#include "tests/stelvo/boden/blatt_fixture.h"
+#include "tests/stelvo/boden_dialoge/blatt_fixture.h"
 
 namespace {
 

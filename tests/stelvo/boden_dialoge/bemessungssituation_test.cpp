@@ -11,7 +11,7 @@
 #include "stelvo/boden_dialoge/bemessungssituation.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/record_table.h"
-#include "tests/stelvo/boden/blatt_fixture.h"
+#include "tests/stelvo/boden_dialoge/blatt_fixture.h"
 
 namespace {
 

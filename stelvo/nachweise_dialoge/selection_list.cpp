@@ -1,5 +1,5 @@
 // The selection list of actions and load cases (see selection_list.h).
-#include "stelvo/nachweise/selection_list.h"
+#include "stelvo/nachweise_dialoge/selection_list.h"
 
 #include <algorithm>
 #include <cstdlib>

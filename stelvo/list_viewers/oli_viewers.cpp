@@ -1,16 +1,20 @@
 // Viewers of the paragraph-writer module: a list table, a text file or a text
-// in memory shown in the widget library's table sheet.
+// in memory shown in the widget library's table sheet; the fill legend in the
+// list viewer.
+#include "stelvo/list_viewers/oli_viewers.h"
+
+#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "platform/widgets/oli_view.h"
 #include "platform/widgets/views.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/prefix.h"
-#include "stelvo/lists/oli_graphic.h"
-#include "stelvo/lists/oli_internal.h"
+#include "stelvo/lists/ioliplot.h"
+#include "stelvo/lists/oli_text_table.h"
 
 namespace {
 
@@ -33,8 +37,6 @@ void message(const char* format, const char* arg) {
   PrintMessage(text);
 }
 
-const char* TABLE_HEAD = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
-
 }  // namespace
 
 void Show_Oli_Table_File(const char* file, const char* title) {
@@ -47,27 +49,6 @@ void Show_Oli_Table_File(const char* file, const char* title) {
   }
   OLITablePropSheet(title ? title : "", 0, table, view_settings());
   deleteOLITable(table);
-}
-
-int Oli_Copy_Text_As_Table(FILE* in, FILE* out) {
-  if (!in || !out) return 0;
-  if (oli_out(out, "%s", TABLE_HEAD)) return 0;
-  char piece[200];  // lines are taken in pieces of at most 199 characters
-  // A longer line goes on in the same table line after a blank; only the
-  // last line of a file without a line end gets one added.
-  while (std::fgets(piece, sizeof piece, in)) {
-    size_t n = std::strlen(piece);
-    bool ends = n > 0 && piece[n - 1] == '\n';
-    bool last = false;
-    if (!ends) {
-      int next = std::fgetc(in);
-      if (next == EOF) last = true;
-      else std::ungetc(next, in);
-    }
-    if (oli_out(out, " %s%s", piece, last ? "\n" : "")) return 0;
-  }
-  if (std::ferror(in)) return 0;
-  return oli_out(out, "#END_OF_TEXT\n") == 0;
 }
 
 void Show_Oli_Text_File(const char* file, const char* title) {
@@ -94,19 +75,22 @@ void Show_Oli_Text(const char* text, const char* title) {
     return;
   }
   FILE* out = rt::fopen(temp, "w");
-  bool ok = out && oli_out(out, "%s", TABLE_HEAD) == 0;
-  std::string body = text;
-  size_t start = 0;
-  while (ok && start < body.size()) {
-    size_t nl = body.find('\n', start);
-    std::string line = body.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    ok = oli_out(out, " %s\n", line.c_str()) == 0;
-    start = nl == std::string::npos ? body.size() : nl + 1;
-  }
-  if (ok) ok = oli_out(out, "#END_OF_TEXT\n") == 0;
+  bool ok = out && Oli_Write_Text_As_Table(text, out);
   if (out && std::fclose(out) != 0) ok = false;
   if (ok) Show_Oli_Table_File(temp, title);
   else message("Fehler beim Anzeigen des Textes \"%s\"", title);
   // The temporary list is removed once shown.
   QMURemoveFile(temp);
+}
+
+int Oli_Graf_Show_Fill_Legend() {
+  FILE* list = Open_Prefixed_File(".TMP", "w");
+  if (!list) return 0;
+  Oli_Graf_Fill_Legend(list);
+  Oli_Graf_Stream_Closed(list);
+  const bool written = std::ferror(list) == 0;
+  if (std::fclose(list) != 0 || !written) return 0;
+  char name[261];
+  if (!Prefixed_Name(name, ".TMP", sizeof name)) return 0;
+  return Quick_OLI_View(Get_Project_Prefix(), name);
 }

@@ -1,7 +1,7 @@
 // Cut-force import: the result files of the selection tool, and whole imports
 // that run the stand-ins of the component selection, the archiver and the
 // cut-force selection.
-#include "stelvo/qmulib/cutimport.h"
+#include "stelvo/dialogs/cutimport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The check editor's state and drawing helpers (see editor_state.h).
-#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise_dialoge/editor_state.h"
 
 #include "platform/window/zelkwin.h"
 

@@ -1,5 +1,6 @@
-// Text rendered into a coverage image (font.cpp) and put onto the screen
-// (text.cpp); shared by raster and vector text.
+// Text rendered into a coverage image by the raster fonts (font.cpp): what
+// the screen puts on its pixels (platform/window) and what a list writer
+// measures, without a screen.
 #pragma once
 
 #include <string>
@@ -35,21 +36,6 @@ bool render_text(const FontChoice& font, const char* text, int length, TextImage
 // Line metrics of a font: ascent and descent in pixels.
 void font_metrics(const FontChoice& font, int& ascent, int& descent);
 
-// Anchor of the text relative to its left end on the base line, by the
-// alignment code (horizontal bits 1/2/4, vertical 8/16/32).
-void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay);
-// Where a text of the given width and metrics goes in a box by an alignment
-// code (pxBTxt's): the box point (x, y) that the text point (ax, ay) relative
-// to its base line's left end lands on, and the turn (radians, counter-
-// clockwise) of the codes 0x100, 0x200 and 0x400.
-struct Box_Anchor {
-  double x = 0, y = 0, ax = 0, ay = 0, turn = 0;
-};
-Box_Anchor anchor_in_box(int align, double x1, double y1, double x2, double y2, int width, int ascent, int descent);
-
-// The vector font for a text height (pxChH's measure).
-FontChoice vector_font_for(double height);
-
 // The face and size of a raster font number (font.h), and the font file
 // behind a face number (null without fonts): what a printout needs to draw
 // the same text as vector glyphs. A printout loads the file into a face of
@@ -59,9 +45,5 @@ const char* font_file(int face);
 
 // Colour of the shadow styles (-1: the library default).
 int shadow_colour(bool light);
-
-// Puts an image on the screen: image point (ax, ay) lands on (x, y), the
-// image turned by angle (radians, counter-clockwise on the screen).
-void blit_text(const TextImage& image, double x, double y, double ax, double ay, double angle, unsigned rgb);
 
 }  // namespace zw

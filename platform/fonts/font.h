@@ -39,6 +39,9 @@ void pxQTxX(const char* text, int length, int* extent);
 void pxQTxX(const char* text, int* extent);
 // Width in pixels (same measure).
 int pxTextWidth(const char* text, int length);
+// Width in pixels of the whole text (null: 0) in the font number; the
+// current font stays selected.
+int Text_Width_In_RFont(const char* text, int font);
 
 namespace zw {
 // The code page of the texts (CP850 by default; CP437 for the visualiser and

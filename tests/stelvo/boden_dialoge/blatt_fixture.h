@@ -10,6 +10,7 @@
 
 #include "platform/window/headless.h"
 #include "stelvo/dialogs/area_sheet.h"
+#include "support/core_screens.h"
 
 class BlattTest : public AreaSheetTest {
  protected:
