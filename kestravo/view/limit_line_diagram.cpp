@@ -398,8 +398,10 @@ class ScreenDiagram : public DiagramOutput {
     if (!placed) return;
     const int dx = int(std::lround(placed->x0 - box.x0)), dy = int(std::lround(placed->y0 - box.y0));
     if (dx || dy) {
+      // The leader ends at the label's box, not across its number.
       pxFgc(BLACK_CI);
-      pxLine(p.x, p.y, p.x + dx, p.y + dy);
+      pxLine(p.x, p.y, int(std::lround(std::clamp(float(p.x), placed->x0, placed->x1))),
+             int(std::lround(std::clamp(float(p.y), placed->y0, placed->y1))));
     }
     Draw_Aligned_Float(p.x + dx, p.y + dy, value, labelFormatFlags, digits_ + 10, digits_, 0,
                        yellow ? YELLOW_CI : WHITE_CI, BLACK_CI, align);
@@ -465,7 +467,8 @@ class PlotDiagram : public DiagramOutput {
   void label(const Vector2D& at, const Vector2D& base, float value, int32_t align, bool) override {
     char text[64];
     if (!labelText(value, uint32_t(digits_), text)) return;
-    Vector2D shift{0, 0};
+    Vector2D shift{0, 0}, edge{0, 0};
+    bool moved = false;
     if (const float h = plotSection().textHeight; h > 0) {
       const Vector2D p = valueLabelPoint(at.x, at.y, align);
       const LabelBox box = plotTextBox(p.x, p.y, text, h, align, plotSection().yDown);
@@ -475,11 +478,15 @@ class PlotDiagram : public DiagramOutput {
           pictureLabels().place(box, text, at.x, at.y, picture, at.x - base.x, at.y - base.y);
       if (!placed) return;
       shift = {placed->x0 - box.x0, placed->y0 - box.y0};
+      // A moved label's leader ends at its box, not across its number.
+      moved = shift.x != 0 || shift.y != 0;
+      edge = {std::clamp(at.x, placed->x0, placed->x1), std::clamp(at.y, placed->y0, placed->y1)};
       // On a white box, as on the screen: the outline and the cross lines
       // beneath do not strike the number through.
       std::fprintf(file_, "30\n20 0\n24 %.6g %.6g %.6g %.6g\n31\n", placed->x0, placed->y0, placed->x1, placed->y1);
     }
-    plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align, shift);
+    plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align, shift,
+                   moved ? &edge : nullptr);
   }
   void mark(const Vector2D& at) override {
     std::fprintf(file_, "35 %.6g %.6g %.6g 0 BLITZ\n", at.x, at.y, 30 * plotSection().markScale);
