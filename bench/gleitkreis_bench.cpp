@@ -5,7 +5,10 @@
 // slope's grid is then evaluated on the threads a search of it takes, timed
 // by the wall clock and by the processor time of all threads.
 //
-//   build/bin/gleitkreis_bench [seconds per part, default 2] [boeschung|beispielwand]
+//   build/bin/gleitkreis_bench [seconds per part, default 2] [boeschung|beispielwand] [threads]
+//
+// threads: the thread count of the parallel part (1 to 64); by default the
+// count a search of the grid takes on this machine.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -136,10 +139,13 @@ bool Beispielwand_Messen(double dauer) {
 int main(int argc, char** argv) {
   const double dauer = argc > 1 ? std::atof(argv[1]) : 2.0;
   const std::string teil = argc > 2 ? argv[2] : "";
-  if (!(dauer > 0) || argc > 3 || (teil != "" && teil != "boeschung" && teil != "beispielwand")) {
-    std::fprintf(stderr, "Aufruf: %s [Sekunden je Teil > 0] [boeschung|beispielwand]\n", argv[0]);
+  const int faeden = argc > 3 ? std::atoi(argv[3]) : 0;
+  if (!(dauer > 0) || argc > 4 || (teil != "" && teil != "boeschung" && teil != "beispielwand") ||
+      (argc > 3 && (faeden < 1 || faeden > 64))) {
+    std::fprintf(stderr, "Aufruf: %s [Sekunden je Teil > 0] [boeschung|beispielwand] [Fäden 1-64]\n", argv[0]);
     return 2;
   }
+  Set_Gleitkreis_Faeden(faeden);
   if (teil != "beispielwand") {
     Boeschung_Messen(dauer);
     Boeschung_Parallel_Messen(dauer);

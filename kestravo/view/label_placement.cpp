@@ -1,5 +1,6 @@
 #include "kestravo/view/label_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -7,15 +8,51 @@
 
 namespace view {
 
+namespace {
+
+// Whether the triangle and the box share more than their boundaries: no
+// axis of the box nor normal of an edge of the triangle separates them.
+bool coversTriangle(const LabelBox& b, const float* x, const float* y) {
+  if (std::max({x[0], x[1], x[2]}) <= b.x0 || std::min({x[0], x[1], x[2]}) >= b.x1 ||
+      std::max({y[0], y[1], y[2]}) <= b.y0 || std::min({y[0], y[1], y[2]}) >= b.y1)
+    return false;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3, k = (i + 2) % 3;
+    const float nx = y[j] - y[i], ny = x[i] - x[j];
+    if (nx == 0 && ny == 0) continue;
+    // The side of the edge the third corner lies on; the box wholly on the
+    // other side (or on the edge) is apart.
+    const float side = nx * (x[k] - x[i]) + ny * (y[k] - y[i]);
+    if (side == 0) return false;  // a triangle without area covers nothing
+    float nearest = -1e30f;
+    for (const float cx : {b.x0, b.x1})
+      for (const float cy : {b.y0, b.y1}) {
+        const float d = (nx * (cx - x[i]) + ny * (cy - y[i])) * (side > 0 ? 1.0f : -1.0f);
+        nearest = std::max(nearest, d);
+      }
+    if (nearest <= 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LabelPlacer::reserveArea(float ax, float ay, float bx, float by, float cx, float cy) {
+  areas_.push_back({{ax, bx, cx}, {ay, by, cy}});
+}
+
 bool LabelPlacer::free(const LabelBox& box, float gap) const {
   const LabelBox kept = box.grown(gap);
   for (const Placed& p : placed_)
     if (p.box.overlaps(kept)) return false;
+  const LabelBox inner = box.grown(-areaTouchPerHeight * (box.y1 - box.y0));
+  for (const Triangle& t : areas_)
+    if (coversTriangle(inner, t.x, t.y)) return false;
   return true;
 }
 
 std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view text, float ax, float ay,
-                                           const LabelBox& bounds) {
+                                           const LabelBox& bounds, float ox, float oy) {
   const float h = box.y1 - box.y0, w = box.x1 - box.x0;
   // The same value at the same point (within half a label's height) is one
   // label.
@@ -25,6 +62,18 @@ std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view
   LabelBox chosen = box;
   if (!free(box, gap)) {
     bool found = false;
+    // Out of the labelled diagram first, by half heights and gaps: the
+    // label stays next to its point.
+    if (const float o = std::hypot(ox, oy); o > 0) {
+      const float step = 0.5f * h + gap;
+      for (int k = 1; k <= 2 * maxSteps && !found; ++k) {
+        const LabelBox t = box.shifted(k * step * ox / o, k * step * oy / o);
+        if (t.inside(bounds) && free(t, gap)) {
+          chosen = t;
+          found = true;
+        }
+      }
+    }
     // Nearest first: a step up or down, then sideways, then further.
     for (int k = 1; k <= maxSteps && !found; ++k) {
       const LabelBox tries[4] = {box.shifted(0, -k * down), box.shifted(0, k * down), box.shifted(k * aside, 0),

@@ -4,7 +4,8 @@
 // as its box at its anchor; a box that would cover or touch one already
 // placed moves away from it in steps of its own height (then of its width)
 // and a gap to the first free place, and a label whose text already stands at the same anchor (the
-// common end value of two beams) is not drawn twice.
+// common end value of two beams) is not drawn twice. Nor does a label cover
+// a diagram drawn before it: it moves out of the diagram it labels.
 //
 // Boxes are in the units of the output (pixels on the screen, plot units in
 // a graphic section); which way is up does not matter. The placer is reset
@@ -36,19 +37,35 @@ class LabelPlacer {
   // never touch. A step is the label's height (or width) and this room.
   static constexpr float gapPerHeight = 0.25f;
 
-  void clear() { placed_.clear(); }
+  // How far a label may reach into a drawn area, in parts of its height:
+  // the corner at its anchor touches the curve it labels.
+  static constexpr float areaTouchPerHeight = 0.1f;
+
+  void clear() {
+    placed_.clear();
+    areas_.clear();
+  }
   // A box that labels placed later keep clear of (a member number).
   void reserve(const LabelBox& box) { placed_.push_back({box, std::string(), 0, 0}); }
+  // A drawn triangle (of a diagram's area, its outline and axis on its
+  // edges) that labels placed later do not cover.
+  void reserveArea(float ax, float ay, float bx, float by, float cx, float cy);
   // Where the label with this text and box (anchored at ax, ay) is drawn;
-  // nothing when the same text already stands at that anchor. A label moves
-  // only to places inside bounds (the picture); one that finds no free place
-  // within reach keeps its box.
+  // nothing when the same text already stands at that anchor. A covering
+  // label moves first along (ox, oy), the way out of the diagram it labels
+  // (none for a zero vector), then up, down and sideways. A label moves
+  // only to places inside bounds (the picture); one that finds no free
+  // place within reach keeps its box.
   std::optional<LabelBox> place(const LabelBox& box, std::string_view text, float ax, float ay,
-                                const LabelBox& bounds);
+                                const LabelBox& bounds, float ox = 0, float oy = 0);
   size_t count() const { return placed_.size(); }
 
  private:
   bool free(const LabelBox& box, float gap) const;
+  struct Triangle {
+    float x[3], y[3];
+  };
+  std::vector<Triangle> areas_;
   struct Placed {
     LabelBox box;
     std::string text;

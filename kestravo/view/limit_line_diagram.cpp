@@ -76,7 +76,9 @@ class DiagramOutput {
   // A segment of the outline; endLine marks the lines from the axis at the
   // first and the last point.
   virtual void outline(const Vector2D& a, const Vector2D& b, bool endLine) = 0;
-  virtual void label(const Vector2D& at, float value, int32_t align, bool yellow) = 0;
+  // A value label at a point of a curve; `base` is the point's foot on the
+  // axis: the label keeps out of the diagram on the way from it.
+  virtual void label(const Vector2D& at, const Vector2D& base, float value, int32_t align, bool yellow) = 0;
   virtual void mark(const Vector2D& at) = 0;
 };
 
@@ -241,7 +243,7 @@ class DiagramPasses {
   }
 
   void put(const Value& x, bool yellow) {
-    out_.label(pointOf(x), shown(x.v), diagramLabelAlignment(x.v, alpha(), x.index, n_), yellow);
+    out_.label(pointOf(x), p_[x.index].base, shown(x.v), diagramLabelAlignment(x.v, alpha(), x.index, n_), yellow);
   }
 
   float alpha() const {
@@ -370,6 +372,7 @@ class ScreenDiagram : public DiagramOutput {
       const geometry::PixelPoint a = pixel(corners[3 * k]), b = pixel(corners[3 * k + 1]),
                                  c = pixel(corners[3 * k + 2]);
       pxTri(a.x, a.y, b.x, b.y, c.x, c.y);
+      pictureLabels().reserveArea(float(a.x), float(a.y), float(b.x), float(b.y), float(c.x), float(c.y));
     }
     if (hatched) pxSFA(0);
   }
@@ -379,8 +382,8 @@ class ScreenDiagram : public DiagramOutput {
 
   // A label clear of those drawn before it; moved away, a leader line ties
   // it to its point.
-  void label(const Vector2D& at, float value, int32_t align, bool yellow) override {
-    const geometry::PixelPoint p = pixel(at);
+  void label(const Vector2D& at, const Vector2D& base, float value, int32_t align, bool yellow) override {
+    const geometry::PixelPoint p = pixel(at), foot = pixel(base);
     char text[64];
     if (!labelText(value, uint32_t(digits_), text)) return;
     int extent[4];
@@ -390,12 +393,15 @@ class ScreenDiagram : public DiagramOutput {
     const geometry::PixelPoint a = viewport_.pixelA, b = viewport_.pixelB;
     const LabelBox picture{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::max(a.x, b.x)),
                            float(std::max(a.y, b.y))};
-    const std::optional<LabelBox> placed = pictureLabels().place(box, text, p.x, p.y, picture);
+    const std::optional<LabelBox> placed =
+        pictureLabels().place(box, text, p.x, p.y, picture, float(p.x - foot.x), float(p.y - foot.y));
     if (!placed) return;
     const int dx = int(std::lround(placed->x0 - box.x0)), dy = int(std::lround(placed->y0 - box.y0));
     if (dx || dy) {
+      // The leader ends at the label's box, not across its number.
       pxFgc(BLACK_CI);
-      pxLine(p.x, p.y, p.x + dx, p.y + dy);
+      pxLine(p.x, p.y, int(std::lround(std::clamp(float(p.x), placed->x0, placed->x1))),
+             int(std::lround(std::clamp(float(p.y), placed->y0, placed->y1))));
     }
     Draw_Aligned_Float(p.x + dx, p.y + dy, value, labelFormatFlags, digits_ + 10, digits_, 0,
                        yellow ? YELLOW_CI : WHITE_CI, BLACK_CI, align);
@@ -448,6 +454,7 @@ class PlotDiagram : public DiagramOutput {
     for (int32_t k = 0; k < triangles; ++k) {
       const Vector2D* c = corners + 3 * k;
       std::fprintf(file_, "18 3 %.6g %.6g %.6g %.6g %.6g %.6g\n", c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
+      pictureLabels().reserveArea(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
     }
   }
 
@@ -457,23 +464,29 @@ class PlotDiagram : public DiagramOutput {
   }
   // A label clear of those written before it, its box measured in the
   // print's text height.
-  void label(const Vector2D& at, float value, int32_t align, bool) override {
+  void label(const Vector2D& at, const Vector2D& base, float value, int32_t align, bool) override {
     char text[64];
     if (!labelText(value, uint32_t(digits_), text)) return;
-    Vector2D shift{0, 0};
+    Vector2D shift{0, 0}, edge{0, 0};
+    bool moved = false;
     if (const float h = plotSection().textHeight; h > 0) {
       const Vector2D p = valueLabelPoint(at.x, at.y, align);
       const LabelBox box = plotTextBox(p.x, p.y, text, h, align, plotSection().yDown);
       const geometry::Box2D& w = plotSection().window;
       const LabelBox picture{std::min(w.x0, w.x1), std::min(w.y0, w.y1), std::max(w.x0, w.x1), std::max(w.y0, w.y1)};
-      const std::optional<LabelBox> placed = pictureLabels().place(box, text, at.x, at.y, picture);
+      const std::optional<LabelBox> placed =
+          pictureLabels().place(box, text, at.x, at.y, picture, at.x - base.x, at.y - base.y);
       if (!placed) return;
       shift = {placed->x0 - box.x0, placed->y0 - box.y0};
+      // A moved label's leader ends at its box, not across its number.
+      moved = shift.x != 0 || shift.y != 0;
+      edge = {std::clamp(at.x, placed->x0, placed->x1), std::clamp(at.y, placed->y0, placed->y1)};
       // On a white box, as on the screen: the outline and the cross lines
       // beneath do not strike the number through.
       std::fprintf(file_, "30\n20 0\n24 %.6g %.6g %.6g %.6g\n31\n", placed->x0, placed->y0, placed->x1, placed->y1);
     }
-    plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align, shift);
+    plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align, shift,
+                   moved ? &edge : nullptr);
   }
   void mark(const Vector2D& at) override {
     std::fprintf(file_, "35 %.6g %.6g %.6g 0 BLITZ\n", at.x, at.y, 30 * plotSection().markScale);

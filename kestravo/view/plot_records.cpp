@@ -208,15 +208,16 @@ geometry::Vector2D valueLabelPoint(float x, float y, int32_t flags) {
 }
 
 void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, int32_t format2, int32_t format3,
-                    int32_t format4, int32_t flags, geometry::Vector2D shift) {
+                    int32_t format4, int32_t flags, geometry::Vector2D shift, const geometry::Vector2D* leaderEnd) {
   char text[34];
   if (!formatNumber(double(value), format1, format2, format3, format4, text)) return;
   const geometry::Vector2D at = valueLabelPoint(x, y, flags);
   const float lx = at.x + shift.x, ly = at.y + shift.y;
+  const geometry::Vector2D end = leaderEnd ? *leaderEnd : geometry::Vector2D{lx, ly};
   std::fprintf(file,
                "30\n44 100\n4 1\n1 %.6g %.6g %.6g %.6g\n7 2\n20 0\n21 1\n23 1 20\n9 %.6g %.6g %.6g %.6g %d "
                "%s%s%s\n31\n",
-               x, y, lx, ly, lx, ly, lx, ly, flags, textOpen, text, textClose);
+               x, y, end.x, end.y, lx, ly, lx, ly, flags, textOpen, text, textClose);
 }
 
 bool plotColourOutput() {

@@ -97,9 +97,12 @@ void plotHatchedLine(FILE* file, float x1, float y1, float x2, float y2);
 // A number beside a symbol with its leader line; flags 0x40 with 1 (right)
 // or 4 (left), 0x80 with 8 (up) or 0x20 (down) move the label. shift moves
 // the label further (a label placed clear of others); the leader still
-// starts at the symbol.
+// starts at the symbol. leaderEnd, when given, ends the leader there (the
+// edge of a moved label's box nearest the symbol) instead of at the label
+// point, so that it does not run through the number.
 void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, int32_t format2, int32_t format3,
-                    int32_t format4, int32_t flags, geometry::Vector2D shift = {0, 0});
+                    int32_t format4, int32_t flags, geometry::Vector2D shift = {0, 0},
+                    const geometry::Vector2D* leaderEnd = nullptr);
 // Where plotValueLabel puts the label of a symbol at (x, y).
 geometry::Vector2D valueLabelPoint(float x, float y, int32_t flags);
 

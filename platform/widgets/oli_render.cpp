@@ -247,6 +247,9 @@ class Placer {
             rule();
             head = false;
           }
+          // A row whose second row follows (an envelope's minima and maxima
+          // of one object) starts a page with it.
+          if (kind == kBody && continued(b, k)) ensure(2 * kFixedLineCm);
           text_line(b.lines[k], 7, true, false, b.tabs_cm, pitch);
         }
         if (head) rule();
@@ -282,6 +285,20 @@ class Placer {
     }
     const double room = kTextWidthCm - left();
     return widest > 0 && static_cast<double>(widest) * kCharCm > room ? room / static_cast<double>(widest) : kCharCm;
+  }
+
+  // Body row k + 1 of a table is the second row of row k: blank up to the
+  // word "max" standing where row k has "min" (the minima and maxima of one
+  // object of an envelope table).
+  static bool continued(const Block& b, size_t k) {
+    if (k + 1 >= b.lines.size() || k + 1 >= b.line_kinds.size() || b.line_kinds[k + 1] != kBody) return false;
+    const std::string above = plain_text(b.lines[k], b.tabs_cm), row = plain_text(b.lines[k + 1], b.tabs_cm);
+    const size_t at = row.find_first_not_of(' ');
+    auto word = [](const std::string& s, size_t i, const char* w) {
+      return s.compare(i, 3, w) == 0 && (i + 3 == s.size() || s[i + 3] == ' ') && i > 0 && s[i - 1] == ' ';
+    };
+    return at != std::string::npos && at + 3 <= row.size() && at + 3 <= above.size() && word(row, at, "max") &&
+           word(above, at, "min");
   }
 
   // Heading-sized text (fonts 4 and 5) and the titles of a table stay with
@@ -335,12 +352,15 @@ class Placer {
                       static_cast<double>(std::min<size_t>(2, paragraph_lines(b))) * font_info(b.font, false).height_cm);
         case BlockKind::Graphic: return need(block_height(b));
         case BlockKind::Table: {
-          // Its titles and head and the first row.
+          // Its titles and head and the first row (with its second row).
           double h = 0;
           for (size_t j = 0; j < b.lines.size(); ++j) {
             const int kind = j < b.line_kinds.size() ? b.line_kinds[j] : kBody;
             h += kind == kTitle1 ? line_height_cm(4, false) : kind == kTitle2 || kind == kTitle3 ? line_height_cm(7, false) : kFixedLineCm;
-            if (kind == kBody) break;
+            if (kind == kBody) {
+              if (continued(b, j)) h += kFixedLineCm;
+              break;
+            }
           }
           return need(h + 0.08);
         }

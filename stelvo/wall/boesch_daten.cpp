@@ -385,7 +385,7 @@ void Init_Gleitkreis_Lauf(WSM_Gleitkreis_Lauf* l) {
   l->plot_sicherheit = 1;
   l->plot_wert = 5.0;
   l->liste_detailliert = 1;
-  l->plot_breite = 8.5;
+  l->plot_breite = 0.0;
   l->schalter_1 = l->schalter_2 = 1;
   l->tabelle_momente = 1;
 }

@@ -259,7 +259,8 @@ bool Rahmen(FILE* liste, double breite, Bild* b) {
   double oben = z.Mittelpunkt_z;
   for (int i = 0; i < n; ++i) oben = std::min({oben, z.Lamellen[i].z[0], z.Lamellen[i].z[1]});
   *b = Bild{liste, z.Lamellen[0].y[0] - rand, z.Lamellen[n - 1].y[1] + rand, oben - rand, z.Tiefster_Punkt_z + rand, 0};
-  b->massstab = Gleitkreis_Bild_Massstab(breite, b->y_rechts - b->y_links, b->z_unten - b->z_oben);
+  b->massstab = Gleitkreis_Bild_Massstab(breite, std::min(2.0 * breite, GLEITKREIS_BILD_HOEHE_MAX),
+                                         b->y_rechts - b->y_links, b->z_unten - b->z_oben);
   return true;
 }
 
@@ -271,8 +272,8 @@ double Gleitkreis_Bild_Hoehe(double breite) {
   return (b.z_unten - b.z_oben) / b.m_je_cm();
 }
 
-int Gleitkreis_Bild_Massstab(double breite, double y_ausdehnung, double z_ausdehnung) {
-  const double grenze = std::min(2.0 * breite / z_ausdehnung, breite / y_ausdehnung);  // cm per m
+int Gleitkreis_Bild_Massstab(double breite, double hoehe, double y_ausdehnung, double z_ausdehnung) {
+  const double grenze = std::min(hoehe / z_ausdehnung, breite / y_ausdehnung);  // cm per m
   for (int d : MASSSTAEBE)
     if (100.0 / d < grenze) return d;
   return 0;

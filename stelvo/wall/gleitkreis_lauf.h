@@ -47,7 +47,7 @@ struct WSM_Gleitkreis_Lauf {
   std::int32_t plot_sicherheit;
   double plot_wert;
   std::int32_t liste_detailliert;
-  double plot_breite;
+  double plot_breite;  // width of a circle's picture in cm; 0: the room of the page
   std::int32_t schalter_1, schalter_2;
   std::int32_t tabelle_momente;
 };

@@ -16,11 +16,15 @@ void Set_Gleitkreis_Faeden(int faeden);
 
 // Runs aufgabe(k) for k = 0 ... n - 1 on `faeden` threads. The calling
 // thread takes task 0 first, on the program's working state (built by the
-// run's first circle as ever), then takes tasks as they come and after each
-// calls fortschritt(tasks done); with one thread it runs all tasks in order.
-// The other threads each work on a state of their own (and on their own
-// state of the earth-pressure module), built by their first circle and
-// released after their last; afterwards the program's state takes over their
-// surcharge flags and gives a slice-count message they noted.
+// run's first circle as ever), while the helper threads start on the tasks
+// after it; then it takes tasks as they come and calls fortschritt(tasks
+// done) whenever the count has grown, up to the last task. With one thread,
+// or while another search holds the helpers, it runs all tasks in order.
+// The helper threads are started by the first search that needs them and
+// kept for later searches until the program ends; each works on a state of
+// its own (and on its own state of the earth-pressure module), built by its
+// first circle of a search and released after its last; afterwards the
+// program's state takes over their surcharge flags and gives a slice-count
+// message they noted.
 void Gleitkreis_Parallel(long n, int faeden, const std::function<void(long)>& aufgabe,
                          const std::function<void(long)>& fortschritt);

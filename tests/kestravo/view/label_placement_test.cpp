@@ -85,6 +85,30 @@ TEST(LabelPlacement, ReservedBoxesAreKeptClear) {
 // with ascent 8 and descent 2 at (100, 50), y down; in a graphic section a
 // four-character text 10 high (26 wide, ascent 8, descent 2), below the
 // point on a page whose y grows upwards, or downwards.
+// A label does not cover the diagram it labels. The moment diagram of a
+// member along x = 0 from (0, 0) to (0, 100) grows to 50 at its end: the
+// triangle (0, 0), (0, 100), (50, 100), x <= y / 2. A label 40 x 10 set left
+// of its extreme (50, 100) covers it and moves out along the axis's normal
+// (+x) by half heights and gaps (7.5): at 37.5 its left edge, a tenth of its
+// height in, is 48.5 and still beside points x = 49 at y = 98; at 45 it is
+// clear. Labels beside the diagram, or touching it only at their anchor
+// corner, stay; without a way out a label moves up, down or sideways.
+TEST(LabelPlacement, ALabelKeepsOutOfTheDiagram) {
+  LabelPlacer placer;
+  placer.reserveArea(0, 0, 0, 100, 50, 100);
+  expectBox(placer.place({10, 90, 50, 100}, "50.0", 50, 100, everywhere, 50, 0), 55, 90, 95, 100, "pushed out");
+  placer.clear();
+  placer.reserveArea(0, 0, 0, 100, 50, 100);
+  expectBox(placer.place({52, 80, 92, 90}, "49.0", 50, 100, everywhere, 50, 0), 52, 80, 92, 90, "beside");
+  expectBox(placer.place({50, 100, 90, 110}, "50.0", 50, 100, everywhere, 50, 0), 50, 100, 90, 110,
+            "touching at its anchor");
+  // No way out given: one height and gap down clears it.
+  expectBox(placer.place({-20, 92, 20, 102}, "1.0", 0, 100, everywhere), -20, 104.5f, 20, 114.5f, "down");
+  // After clear the diagram is gone too.
+  placer.clear();
+  expectBox(placer.place({10, 90, 50, 100}, "50.0", 50, 100, everywhere, 50, 0), 10, 90, 50, 100, "cleared");
+}
+
 TEST(LabelPlacement, TextBoxesOfTheAlignmentCodes) {
   struct Case {
     int32_t align;

@@ -337,6 +337,41 @@ TEST(OliPages, LinesLeadingIntoATableStayWithIt) {
   EXPECT_GT(lay.pages[0].items.size(), 58u);
 }
 
+// An envelope table prints each object's minima and maxima in two rows; a
+// page break never parts them. One text line, the head and its rule leave
+// room for 59 rows on the first page (0.42 + 0.42 + 0.08 + 59 x 0.42 =
+// 25.7 cm): row 59 is a minima row, so it opens the second page with its
+// maxima row. A row of the same look whose word stands in another column
+// is no second row: the plain table fills the first page.
+TEST(OliPages, AnEnvelopeRowPairIsNotParted) {
+  const auto table = [](const std::string& second_lead) {
+    std::string rows;
+    for (int i = 1; i <= 40; ++i) {
+      const std::string number = std::to_string(i);
+      rows += " " + std::string(3 - number.size(), ' ') + number + "    0.000 min   1.00\n " + second_lead + "max   2.00\n";
+    }
+    return "#SHOWTEXT\n x\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n1 0 -1 -1 0\n Nr        x     Wert\n" + rows +
+           "#END_OF_TEXT\n";
+  };
+  const auto body_rows = [](const Page& page) {
+    std::vector<std::string> rows;
+    for (const auto& it : page.items)
+      if (it.kind == ItemKind::Text && it.fixed && it.text.find("Wert") == std::string::npos && it.text != "x")
+        rows.push_back(it.text);
+    return rows;
+  };
+  const Layout paired = layout(read_list_text(table(std::string(13, ' ')), ""));
+  ASSERT_EQ(paired.pages.size(), 2u);
+  const std::vector<std::string> first = body_rows(paired.pages[0]), second = body_rows(paired.pages[1]);
+  ASSERT_EQ(first.size(), 58u);
+  EXPECT_NE(first.back().find("max"), std::string::npos) << first.back();
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.front().find(" 30 "), 0u) << second.front();
+  const Layout plain = layout(read_list_text(table(std::string(12, ' ')), ""));
+  ASSERT_EQ(plain.pages.size(), 2u);
+  EXPECT_EQ(body_rows(plain.pages[0]).size(), 59u);
+}
+
 // A table wider than the room right of its margin (95 columns from a margin
 // of 5 characters, 1 cm: 20 cm) is set closer: every line ends inside the
 // 17 cm text width; a narrow table keeps its 0.2 cm pitch.

@@ -85,7 +85,7 @@ TEST(BoeschDaten, Defaults) {
   EXPECT_EQ(lauf.wasserstand_rechts, 1000.0);
   EXPECT_EQ(lauf.raster_z1, -9.5);
   EXPECT_EQ(lauf.p2_z, 2.0);
-  EXPECT_EQ(lauf.plot_breite, 8.5);
+  EXPECT_EQ(lauf.plot_breite, 0.0);
   EXPECT_EQ(lauf.tabelle_momente, 1);
   Free_Gleitkreis_Lauf_Listen(&lauf);
   EXPECT_EQ(lauf.alte_oberkante.y, nullptr);

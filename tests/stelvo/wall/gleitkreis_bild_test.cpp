@@ -24,26 +24,27 @@
 
 namespace {
 
-// Scales by hand: the limit is min(2 * width / z extent, width / y extent) in
+// Scales by hand: the limit is min(height / z extent, width / y extent) in
 // cm per m, and the first denominator d with 100 / d below it is taken.
 struct Massstab_Fall {
-  double breite, y, z;
+  double breite, hoehe, y, z;
   int erwartet;
 };
 const Massstab_Fall massstab_faelle[] = {
-    {8.5, 9, 6, 125},     // 0.944 cm/m: 1:100 gives 1.0, 1:125 gives 0.8
-    {9.0, 9, 6, 125},     // exactly 1.0 cm/m: 1:100 is not below it
-    {10.0, 1, 10, 75},    // the height governs: 2 * 10 / 10 = 2 cm/m, 1:50 gives 2.0
-    {4.0, 40, 0.5, 1250}, // 0.1 cm/m: 1:1000 is not below it, 1:1250 gives 0.08
-    {1.0, 9, 6, 1000},    // 0.111 cm/m
-    {0.3, 9, 6, 5000},    // 0.0333 cm/m: 1:2000 gives 0.05
-    {0.1, 9, 6, 0},       // 0.0111 cm/m: below 1:5000 (0.02)
+    {8.5, 17, 9, 6, 125},     // 0.944 cm/m: 1:100 gives 1.0, 1:125 gives 0.8
+    {9.0, 18, 9, 6, 125},     // exactly 1.0 cm/m: 1:100 is not below it
+    {10.0, 20, 1, 10, 75},    // the height governs: 20 / 10 = 2 cm/m, 1:50 gives 2.0
+    {17.0, 16, 10, 20, 150},  // a full page's width, the height capped: 16 / 20 = 0.8 cm/m
+    {4.0, 8, 40, 0.5, 1250},  // 0.1 cm/m: 1:1000 is not below it, 1:1250 gives 0.08
+    {1.0, 2, 9, 6, 1000},     // 0.111 cm/m
+    {0.3, 0.6, 9, 6, 5000},   // 0.0333 cm/m: 1:2000 gives 0.05
+    {0.1, 0.2, 9, 6, 0},      // 0.0111 cm/m: below 1:5000 (0.02)
 };
 
 TEST(GleitkreisBild, ScaleChoice) {
   for (const Massstab_Fall& c : massstab_faelle) {
     SCOPED_TRACE(c.breite);
-    EXPECT_EQ(Gleitkreis_Bild_Massstab(c.breite, c.y, c.z), c.erwartet);
+    EXPECT_EQ(Gleitkreis_Bild_Massstab(c.breite, c.hoehe, c.y, c.z), c.erwartet);
   }
 }
 

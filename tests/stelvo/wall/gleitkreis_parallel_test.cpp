@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/gleitkreis_beispielwand.h"
 #include "bench/gleitkreis_boeschung.h"
@@ -17,6 +19,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_suche.h"
+#include "stelvo/wall/gleitkreis_zustand.h"
 #include "tests/stelvo/wall/gleitkreis_zweischichtig.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/scratch_file.h"
@@ -101,6 +104,32 @@ TEST(GleitkreisFaeden, OneThreadForShortSearches) {
   EXPECT_EQ(Gleitkreis_Faeden(10, 2), 2);
   Set_Gleitkreis_Faeden(0);
   EXPECT_EQ(Gleitkreis_Faeden(1000000, 1000), kerne);
+}
+
+// The helper threads are kept from search to search: searches of many sizes
+// on 2 to 8 threads, one after the other and one from a second thread at
+// the same time (which runs on that thread alone), each run every task
+// once; the calling thread reports a growing count that ends at the last.
+TEST(GleitkreisFaeden, KeptHelpersRunEveryTaskOnceInEachSearch) {
+  auto suche = [](long n, int faeden) {
+    std::vector<std::atomic<int>> mal(static_cast<size_t>(n));
+    std::vector<long> stand;
+    Gleitkreis_Parallel(n, faeden, [&](long k) { ++mal[static_cast<size_t>(k)]; },
+                        [&](long e) { stand.push_back(e); });
+    for (long k = 0; k < n; ++k) EXPECT_EQ(mal[static_cast<size_t>(k)].load(), 1) << n << " " << faeden << " " << k;
+    EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+    EXPECT_TRUE(std::adjacent_find(stand.begin(), stand.end()) == stand.end());
+    ASSERT_FALSE(stand.empty());
+    EXPECT_EQ(stand.back(), n);
+  };
+  for (int runde = 0; runde < 40; ++runde) suche(3 + runde * 7, 2 + runde % 7);
+  std::thread neben([&] {
+    Gleitkreis_Zustand eigen{};
+    const Gleitkreis_Zustand_Wahl wahl(eigen);
+    for (int runde = 0; runde < 10; ++runde) suche(500, 4);
+  });
+  for (int runde = 0; runde < 10; ++runde) suche(500, 4);
+  neben.join();
 }
 
 }  // namespace
