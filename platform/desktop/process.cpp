@@ -114,10 +114,18 @@ pid_t start(const char* path, const char* const* argv, const char* output = null
   return r == 0 ? pid : -1;
 }
 
+void (*g_child_wait_hook)() = nullptr;
+
 int wait_for(pid_t pid) {
   int status;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
+  for (;;) {
+    const pid_t r = ::waitpid(pid, &status, g_child_wait_hook ? WNOHANG : 0);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) return -1;
+    if (r == 0) {
+      g_child_wait_hook();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -210,6 +218,8 @@ bool child_running() {
 }  // namespace
 
 void QMUSetSleepHook(bool (*hook)(int milliseconds)) { g_sleep_hook = hook; }
+
+void QMUSetChildWaitHook(void (*hook)()) { g_child_wait_hook = hook; }
 
 void QMUSleep(int milliseconds) {
   if (milliseconds <= 0) return;

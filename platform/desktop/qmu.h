@@ -73,6 +73,11 @@ int FindQMUWindow(const char* title, int length);
 // still runs (its caller polls it).
 void QMUSleep(int milliseconds);
 void QMUSetSleepHook(bool (*hook)(int milliseconds));
+// Called about every 20 ms while QMUSpawnv (mode 0) or QMUSpawnvOutput waits
+// for the program it started: the window library keeps the caller's window
+// drawn meanwhile (it answers exposures; input waits in its queue). Null:
+// the wait blocks.
+void QMUSetChildWaitHook(void (*hook)());
 
 // Copies source to target; nonzero on success. flag 0: replace an existing
 // target; flag 1: refuse (return 0) when the target exists.
