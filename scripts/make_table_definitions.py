@@ -430,19 +430,21 @@ def information_tables():
     for plane, coordinates in (("3D", " %10.3f %10.3f %10.3f"), ("2D", " %10.3f %10.3f")):
         out += table("FEViewNode%sInfo" % plane, [[cell(" Knoten", " Knoten %s")], [], []],
                      rows=[coordinates, " Angeschlossene Ecken", " %6d %s"])
-    out += table("ROFA2DNodeInfo", [[cell(" Knoten", " Knoten %s")], [], []], rows=[
+    # The frame objects' names carry their word ("Knoten 3", "Stab 2",
+    # "Stabzug 1"): the heading cells print the name as it is.
+    out += table("ROFA2DNodeInfo", [[cell(" Knoten", " %s")], [], []], rows=[
         " x = %10.3f m   z = %10.3f m", " ", " ", " ux = %s mm   uz = %s mm   phi = %s mrad"])
-    out += table("ROFA2DConstraintNodeInfo", [[cell(" Lagerknoten", " Lagerknoten %s")], [], []], rows=[
+    out += table("ROFA2DConstraintNodeInfo", [[cell(" Lagerknoten", " %s")], [], []], rows=[
         " Lager x: %s   z: %s   phi: %s", "fest", "frei", "%s kN/m", "%s kNm/rad",
         " x = %10.3f m   z = %10.3f m", " ", " ",
         " ux = %s mm   uz = %s mm   phi = %s mrad", " Fx = %s kN   Fz = %s kN   M = %s kNm"])
-    out += table("ROFA2DBeamInfo", [[cell(" Stab", " Stab %s %s")], [cell(" ", " von Knoten %d nach %d, L = %.3f m")],
+    out += table("ROFA2DBeamInfo", [[cell(" Stab", " %s %s")], [cell(" ", " von Knoten %d nach %d, L = %.3f m")],
                                     []], rows=[
         " Anfangsknoten %6d   x = %10.3f m   z = %10.3f m", " Endknoten %6d   x = %10.3f m   z = %10.3f m",
         " ", " ", " ", " Querschnitt h x b = %.1f x %.1f cm",
         " Querschnitt h x b = %.1f x %.1f cm am Anfang, %.1f x %.1f cm am Ende", " Bettung %.1f kN/m" + CUBED,
         " Querschnittswerte %.3f / %.3f"])
-    out += table("ROFA2DBeamGroupInfo", [[cell(" Stabgruppe", " Stabgruppe %s %s")], [cell(" ", " %d Stäbe")], []],
+    out += table("ROFA2DBeamGroupInfo", [[cell(" Stabgruppe", " %s %s")], [cell(" ", " %d Stäbe")], []],
                  rows=[" Stab %6d   von %6d nach %6d   L = %10.3f m"])
     out += table("ROFA2DViewInfo", [[" System"], [], [cell("", " Ergebnissatz %s %s")]], rows=[
         " ", " Stabwerte", " Stab %6d %10.3f %10.3f %10.3f %10.3f", " Stationswerte",

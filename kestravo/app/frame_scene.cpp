@@ -1,12 +1,15 @@
 #include "kestravo/app/frame_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
+#include "kestravo/feview/world.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/geometry/points.h"
@@ -67,6 +70,98 @@ feview::ROFA2DBeamVertex* beamVertexOf(const view::SceneVertex* v) {
   return p && p->isKindOf(feview::ROFA2DBeamVertex::desc) ? static_cast<feview::ROFA2DBeamVertex*>(p) : nullptr;
 }
 
+// ---- rigid links ---------------------------------------------------------------------
+
+// The engine's rigid links (its bar kind 3: the bars that join the stem and
+// the base slab inside the joint) come without a section of their own, their
+// vertices at the readers' small default size. Drawn so they would leave the
+// joint, where the largest moments act, as holes in the wall. A link is
+// drawn instead with the depth of the concrete bar it continues: at each end
+// the bar of another kind meeting it there whose direction lies nearest its
+// own, with that bar's depth at the node; an end without such a bar takes
+// the other end's depth, a link with neither keeps its own.
+constexpr uint32_t rigidLinkCode = 3;
+
+// The depths of the frame the run built its scene of last.
+struct LinkDepthsPart : RunPart {
+  LinkDepths depths;
+};
+LinkDepths& linkDepths() { return runPart<LinkDepthsPart>().depths; }
+
+geometry::Vector3D nodeAt(const feview::ROFA2DNode* n) { return n->at; }
+
+// The unit direction of the beam from the node, or zero.
+geometry::Vector3D awayFrom(const feview::ROFA2DBeam& beam, const feview::ROFA2DNode* node) {
+  const geometry::Vector3D a = nodeAt(beam.startNode), b = nodeAt(beam.endNode);
+  geometry::Vector3D d = node == beam.startNode ? b - a : a - b;
+  const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  return length > 0 ? (1 / length) * d : geometry::Vector3D{0, 0, 0};
+}
+
+// The depth the link takes at its node: of the concrete bar there nearest
+// its direction; negative without one.
+float depthAtNode(const feview::ROFA2DBeam& link, const feview::ROFA2DNode* node,
+                  const std::vector<const feview::ROFA2DBeam*>& bars) {
+  const geometry::Vector3D along = awayFrom(link, node);
+  float best = -1, depth = -1;
+  for (const feview::ROFA2DBeam* bar : bars) {
+    const bool atStart = bar->startNode == node, atEnd = bar->endNode == node;
+    const feview::ROFA2DBeamVertex* v = atStart ? bar->firstVertex : atEnd ? bar->lastVertex : nullptr;
+    if (!v) continue;
+    const geometry::Vector3D d = awayFrom(*bar, node);
+    const float parallel = std::fabs(along.x * d.x + along.y * d.y + along.z * d.z);
+    if (parallel > best) best = parallel, depth = v->height;
+  }
+  return depth;
+}
+
+}  // namespace
+
+LinkDepths rigidLinkDepths(geometry::GeoGroup* frame) {
+  LinkDepths depths;
+  std::vector<const feview::ROFA2DBeam*> links, bars;
+  if (!frame) return depths;
+  auto sort = [&](geometry::Geometric* m) {
+    if (!m->isKindOf(feview::ROFA2DBeam::desc)) return;
+    const auto* beam = static_cast<const feview::ROFA2DBeam*>(m);
+    if (!beam->startNode || !beam->endNode) return;
+    (beam->beamCode == rigidLinkCode ? links : bars).push_back(beam);
+  };
+  using Sort = decltype(sort);
+  frame->visitMembers(
+      [](geometry::Geometric* m, void* data) {
+        (*static_cast<Sort*>(data))(m);
+        return true;
+      },
+      &sort, true, true);
+  for (const feview::ROFA2DBeam* link : links) {
+    float start = depthAtNode(*link, link->startNode, bars), end = depthAtNode(*link, link->endNode, bars);
+    if (start < 0 && end < 0) continue;
+    if (start < 0) start = end;
+    if (end < 0) end = start;
+    depths[link] = {start, end};
+  }
+  return depths;
+}
+
+namespace {
+
+// The depth a band is drawn with at its vertex: the vertex's section, or a
+// rigid link's depth at the vertex's place along it.
+float bandDepth(const ScenePrimitive* p, const feview::ROFA2DBeamVertex* v) {
+  const auto* segment = static_cast<const geometry::Geometric*>(p->object);
+  const geometry::Geometric* owner = segment ? segment->parent() : nullptr;
+  if (!owner || !owner->isKindOf(feview::ROFA2DBeam::desc)) return v->height;
+  const LinkDepths& depths = linkDepths();
+  const auto found = depths.find(static_cast<const feview::ROFA2DBeam*>(owner));
+  if (found == depths.end()) return v->height;
+  const auto* beam = found->first;
+  const geometry::Vector3D a = nodeAt(beam->startNode), d = nodeAt(beam->endNode) - a, r = v->at - a;
+  const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+  const float t = squared > 0 ? std::clamp((r.x * d.x + r.y * d.y + r.z * d.z) / squared, 0.0f, 1.0f) : 0.0f;
+  return found->second.start + t * (found->second.end - found->second.start);
+}
+
 // ---- band adapters ---------------------------------------------------------------
 
 // The end rotation of a deformed element: the turn from the element's model
@@ -98,11 +193,12 @@ void bandPass(ScenePrimitive* p, Band band, Element element, Rotated rotated) {
   feview::ROFA2DBeamVertex* a = beamVertexOf(p->a);
   feview::ROFA2DBeamVertex* b = beamVertexOf(p->b);
   if (!a || !b) return;
+  const float wa = bandDepth(p, a), wb = bandDepth(p, b);
   if (deformationShown(v)) {
     const float s = viewerState().deformationProps->scale;
-    rotated(deformedEnd(p, a, s), a->height, deformedEnd(p, b, s), b->height);
+    rotated(deformedEnd(p, a, s), wa, deformedEnd(p, b, s), wb);
   } else {
-    element(a->height, b->height);
+    element(wa, wb);
   }
 }
 
@@ -420,6 +516,10 @@ const view::ScenePrimitiveClass* framePrimitiveClass(FramePrimitive which) {
 }
 
 view::ViewScene* buildFaceListHook(geometry::GeoGroup* group, int32_t userData) {
+  // The links' neighbours are sought in the whole system, which holds them
+  // when the group is a part of it.
+  feview::FEViewWorld* system = viewerState().systemWorld;
+  linkDepths() = rigidLinkDepths(system ? static_cast<geometry::GeoGroup*>(system) : group);
   auto* scene = new view::ViewScene(0, 1e-6f);
   scene->setAspectMode(0);
   std::unordered_map<const geometry::Point*, view::SceneVertex*> map;

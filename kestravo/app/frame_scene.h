@@ -8,11 +8,16 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 
 namespace geometry {
 class Geometric;
 class GeoGroup;
 }  // namespace geometry
+
+namespace feview {
+class ROFA2DBeam;
+}  // namespace feview
 
 namespace view {
 class ViewProps;
@@ -65,6 +70,15 @@ struct FramePlotValues {
   BandPen bandPen;
 };
 FramePlotValues& framePlotValues();
+
+// The depths a rigid link's band is drawn with at its start and end, taken
+// from the concrete bars it joins; renewed with every scene of the frame.
+struct LinkDepth {
+  float start = 0, end = 0;
+};
+using LinkDepths = std::unordered_map<const feview::ROFA2DBeam*, LinkDepth>;
+// The links of the frame that join a concrete bar, with their depths.
+LinkDepths rigidLinkDepths(geometry::GeoGroup* frame);
 const BandPen& bandPen();
 
 // The primitive classes and their depth keys.

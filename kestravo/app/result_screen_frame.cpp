@@ -28,7 +28,7 @@ void fillList(ResultScreenContent& c) {
   ResultScreen& s = c.screen;
   ui::ViewSelectionList* list = s.list;
   s.listTexts.reset();
-  if (list && list->count > 0) s.listTexts = list->fillStringList(s.listControl, &s.listIndex, 0x2000);
+  if (list && list->count > 0) s.listTexts = list->fillStringList(s.listControl, &s.listIndex, 0x2000, s.listLines);
   if (s.listTexts) {
     c.listFilled(*list);
     // The list keeps the room laid out for it below the tree.

@@ -262,7 +262,9 @@ class PrinterSheet {
     symbolSize_ = from.symbolSize;
   }
 
-  void loadClip(const geometry::Box2D& box) {
+  // The clip fields hold the window as the rulers show it.
+  void loadClip(const geometry::Box2D& window) {
+    const geometry::Box2D box = view::inRulerNumbers(view_, window);
     minX_ = box.x0;
     minY_ = box.y0;
     maxX_ = box.x1;
@@ -455,7 +457,7 @@ class PrinterSheet {
   void storeClip() {
     geometry::Box2D box(float(minX_), float(minY_), float(maxX_), float(maxY_), false);
     box.normalize();
-    p_.enteredWindow = box;
+    p_.enteredWindow = view::inRulerNumbers(view_, box);
   }
 
   void store() {
@@ -550,7 +552,7 @@ class PrinterSheet {
     else
       addTableRows(headingTables_);
     addInfoTextRow(summary_, "\xCE" "bGRAFIK\xCE" "r", 0);
-    const geometry::Box2D& c = p_.clipWindow;
+    const geometry::Box2D c = view::inRulerNumbers(view_, p_.clipWindow);
     std::snprintf(line, sizeof line, " x-Ausschnitt:  von %.2f m bis %.2f m", c.x0, c.x1);
     addInfoTextRow(summary_, line, 1);
     std::snprintf(line, sizeof line, " y-Ausschnitt:  von %.2f m bis %.2f m", c.y0, c.y1);

@@ -80,7 +80,21 @@ bool takes(const View_Area_Element* e, int mx, int my, int sx, int sy, int sx1, 
   }
 }
 
-// Edits a field in place; nonzero when the user moved on to the next field.
+// The enabled field after the element, or before it; null at the end.
+View_Area_Element* neighbourField(Scrollable_View_Area* a, View_Area_Element* e, bool forward) {
+  if (forward) {
+    for (View_Area_Element* f = e->next; f; f = f->next)
+      if (isField(f) && enabled(f)) return f;
+    return nullptr;
+  }
+  View_Area_Element* before = nullptr;
+  for (View_Area_Element* f = a->first; f && f != e; f = f->next)
+    if (isField(f) && enabled(f)) before = f;
+  return before;
+}
+
+// Edits a field in place; as the short editor answers: 1 when the user moved
+// on to the next field (Tab), 2 to the previous one (Shift+Tab), else 0.
 // A text field edits a copy of its length and never writes beyond its
 // buffer; a shorter result is filled with blanks, so the field keeps its
 // length.
@@ -135,13 +149,15 @@ int Handle_View_Area_Event(int area) {
       if (e->target) *e->target = e->data;
     } else {
       Wait_Mouse_Release();
-      int next = editField(e, sx, sy);
-      // The chain: each next enabled field in turn, scrolled into view.
-      for (View_Area_Element* f = e->next; next && f; f = f->next) {
-        if (!isField(f) || !enabled(f)) continue;
+      int move = editField(e, sx, sy);
+      // The chain: the next or previous enabled field in turn, as Tab or
+      // Shift+Tab ended the edit, scrolled into view.
+      for (View_Area_Element* f = e; move == 1 || move == 2;) {
+        f = neighbourField(a, f, move == 1);
+        if (!f) break;
         scrollIntoView(a, f);
         Redraw_View_Area(area);
-        next = editField(f, ox + f->x0 - a->scrollX, oy + f->y0 - a->scrollY);
+        move = editField(f, ox + f->x0 - a->scrollX, oy + f->y0 - a->scrollY);
       }
     }
     break;

@@ -292,7 +292,8 @@ int32_t ViewSelectionList::currentShownPosition() const {
   return position < 0 || position >= shown ? 0 : position;
 }
 
-SelectionTexts ViewSelectionList::fillStringList(int stringList, int* shownIndex, int32_t flags) const {
+SelectionTexts ViewSelectionList::fillStringList(int stringList, int* shownIndex, int32_t flags,
+                                                 int32_t roomLines) const {
   const int32_t position = currentShownPosition();
   if (position < 0) {
     *shownIndex = 0;
@@ -304,8 +305,7 @@ SelectionTexts ViewSelectionList::fillStringList(int stringList, int* shownIndex
   const SelectionWidths w = displayWidths(flags);
   SelectionTexts texts(new (std::nothrow) char[size_t(w.lineWidth + 2) * size_t(shown)]);
   if (!texts) return nullptr;
-  Resize_Stringlist_of_PS(stringList, shown);
-  Truncate_Stringlist_of_PS(stringList, 0, std::min(shown, std::clamp(lines, 5, 20)));
+  Truncate_Stringlist_of_PS(stringList, 0, roomLines > 0 ? roomLines : std::min(shown, std::clamp(lines, 5, 20)));
   char* line = texts.get();
   for (int32_t i = 0; i < count; ++i) {
     const ViewSelectionListRow* r = row(i);

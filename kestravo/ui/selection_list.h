@@ -184,8 +184,11 @@ struct ViewSelectionList {
   // Fills the string list of a sheet with the shown rows (active rows black,
   // inactive ones in the button colour) and maps current to its position
   // among them in *shownIndex. Null (the list emptied) without shown rows,
-  // null (the list untouched) when the texts cannot be allocated.
-  SelectionTexts fillStringList(int stringList, int* shownIndex, int32_t flags) const;
+  // null (the list untouched) when the texts cannot be allocated. The list
+  // shows as many rows as it holds, at least 5 and at most the list's line
+  // count (and 20); with a room of rows it keeps that room instead, and
+  // never reaches beyond it meanwhile.
+  SelectionTexts fillStringList(int stringList, int* shownIndex, int32_t flags, int32_t roomLines = 0) const;
   // Position of current among the shown rows: a hidden current row gives the
   // next shown one, none after it gives 0. -1 when no row is shown.
   int32_t currentShownPosition() const;

@@ -386,6 +386,14 @@ void writeLevels(FILE* file, const PrinterProps& p, const ViewProps* view) {
 
 }  // namespace
 
+geometry::Box2D inRulerNumbers(const ViewProps* view, const geometry::Box2D& box) {
+  if (!view || turnedScene(view)) return box;
+  geometry::Box2D r = box;
+  r.y0 = -box.y1;
+  r.y1 = -box.y0;
+  return r;
+}
+
 void PrinterProps::composeCaption(ViewProps* view) {
   if (!view) return;
   const Shown shown = shownComponents(view);

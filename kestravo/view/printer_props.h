@@ -147,4 +147,11 @@ class PrinterProps {
 // in mode 2 as one grey value (r + g + b) x 0.334 three times.
 void writeColourTable(FILE* file, const ui::PaletteProps* palette, bool reversed, int32_t mode);
 
+// The box of the view in the numbers the rulers show, on the screen and on
+// the printed picture, whose heights count upwards: y negated (its ends
+// swapped) where the view's y runs down the picture, as in a scene that is
+// not turned. The change is its own inverse, so it also takes numbers given
+// as the rulers show them back to the view's coordinates.
+geometry::Box2D inRulerNumbers(const ViewProps* view, const geometry::Box2D& box);
+
 }  // namespace view

@@ -87,6 +87,10 @@ int FindQMUWindow(const char* title, int length);
 // still runs (its caller polls it).
 void QMUSleep(int milliseconds);
 void QMUSetSleepHook(bool (*hook)(int milliseconds));
+// Runs, after the wait hook, between the looks of the same waits: the
+// window library keeps the caller's window drawn meanwhile (it answers
+// exposures; input waits in its queue). Null: none.
+void QMUSetChildWaitHook(void (*hook)());
 
 // Copies source to target; nonzero on success. flag 0: replace an existing
 // target; flag 1: refuse (return 0) when the target exists.

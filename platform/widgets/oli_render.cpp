@@ -1056,12 +1056,15 @@ void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, 
           const Graphic& g = doc.blocks[it.block].graphic;
           if (g.ruler) {
             // The ruler takes a band at the box's upper and left edge; the
-            // picture, its shape kept, fills the rest.
+            // picture, its shape kept, fills the rest. What it draws is cut
+            // to the rulers' extent on every side, so that nothing runs past
+            // their ends.
             const double band = std::round(kRulerBandCm * ppcm);
             const double f = std::max(0.1, std::min((w - band) / w, (h - band) / h));
+            const double pw = std::round(w * f), ph = std::round(h * f);
             canvas.clip(px - m, py - m, px + w + m, py + h + m);
-            canvas.clip(px + band, py + band, px + w + m, py + h + m);
-            GraphicPainter inner(canvas, g, px + band, py + band, std::round(w * f), std::round(h * f), ppcm);
+            canvas.clip(px + band, py + band, px + band + pw, py + band + ph);
+            GraphicPainter inner(canvas, g, px + band, py + band, pw, ph, ppcm);
             inner.draw();
             canvas.unclip();
             inner.ruler(band);

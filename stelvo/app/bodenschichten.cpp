@@ -1,6 +1,7 @@
 // Soil layers: a record table of the layers over a picture of the headings.
 #include "stelvo/app/bodenschichten.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -40,10 +41,12 @@ enum {
 };
 
 // Carried from row to row while the table is drawn: the level of the row
-// above, and whether a row had its switches corrected.
+// above, whether a row had its switches corrected, and whether a level
+// reached below the last level and was set to it.
 struct Tabellenlauf {
   double running_level = 0.0;
   int corrected = 0;
+  bool clamped = false;
 };
 Tabellenlauf T;
 
@@ -64,6 +67,13 @@ void settle_level_and_thickness(Soil_Row* r) {
     r->level = T.running_level + r->thickness;
   else
     r->thickness = r->level - T.running_level;
+  // The soil ends at the last level: a layer that would reach below it ends
+  // there (a layer below it is left without thickness and goes on OK).
+  if (r->level > LAST_LEVEL) {
+    r->level = LAST_LEVEL;
+    r->thickness = std::max(0.0, LAST_LEVEL - T.running_level);
+    T.clamped = true;
+  }
 }
 
 void automatic_field(int area, int x, int y, double* value, const char* format, int* typed, Wert_Feld range) {
@@ -81,7 +91,9 @@ void Draw_Soil_Row(int, int area, int x, int y, void* record) {
   Set_Last_Change_Callback(area, Clamp_Min_1);
   Bereich_Letztes_Feld(area, WF_UNTERKANTE);
   Add_Checkbox_to_View_Area(area, x + 162, y + 6, nullptr, 4096, BLACK_CI, &r->thickness_typed, &r->level_typed);
-  Add_Float_to_View_Area(area, x + 226, y + 10, &r->thickness, "%4.0f", 4096, BLACK_CI, &r->thickness_typed);
+  // Five places: a level typed above the one before gives a negative
+  // thickness down to -9999.
+  Add_Float_to_View_Area(area, x + 226, y + 10, &r->thickness, "%5.0f", 4096, BLACK_CI, &r->thickness_typed);
   Set_Last_Change_Callback(area, Clamp_Min_1);
   Bereich_Letztes_Feld(area, WF_DICKE);
   Add_Checkbox_to_View_Area(area, x + 226, y + 6, nullptr, 4096, BLACK_CI, &r->level_typed, &r->thickness_typed);
@@ -183,7 +195,7 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
     size_t offset;
   };
   const Column columns[] = {
-      {202, 1, "%4.0f", offsetof(Soil_Row, level)},   {266, 2, "%4.0f", offsetof(Soil_Row, thickness)},
+      {202, 1, "%4.0f", offsetof(Soil_Row, level)},   {266, 2, "%5.0f", offsetof(Soil_Row, thickness)},
       {326, 3, "%5.2f", offsetof(Soil_Row, phi)},     {386, 4, "%5.2f", offsetof(Soil_Row, gamma)},
       {446, 5, "%5.2f", offsetof(Soil_Row, gamma_a)}, {506, 6, "%5.2f", offsetof(Soil_Row, c)},
       {578, 7, "%5.2f", offsetof(Soil_Row, delta_a)}, {652, 8, "%5.3f", offsetof(Soil_Row, k_agh)},
@@ -203,10 +215,14 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
   int id;
   for (;;) {
     T.running_level = 0.0;
+    T.clamped = false;
     Clear_Scrollable_View_Area(area);
     Add_Picture_to_View_Area(area, "80\\Edit_WSM_Schichten.bmp", 0, 0, 954, 84, -1);
     Draw_Record_Table(table);
     Update_Scrollable_View_Area(area);
+    if (T.clamped)
+      Send_Hinweis(0, "Die Bodenschichten reichen höchstens bis %.0f cm: die Unterkante wurde auf %.0f cm gesetzt",
+                   LAST_LEVEL, LAST_LEVEL);
     id = Edit_Prop_Sheet();
     if (id == ID_OK || id == ID_CANCEL) break;
     if (id == ID_AREA && Handle_Record_Table_Event(table) == 0) Handle_View_Area_Event(area);

@@ -66,6 +66,10 @@ std::string Run_List_Generator(const std::string& base) {
   if (!exec) return "Drucklisten: TABRINO nicht gestartet (kein EXEC-Verzeichnis)";
   const std::string path = std::string(exec) + "\\TABRINO";
   const char* args[] = {path.c_str(), base.c_str(), nullptr};
+  // Nobody operates this run: the generator opens no window, which would
+  // cover the program that asked for the print while it lasts (unless a
+  // window is asked for by name).
+  if (!Env("ZK_WINDOW")) ::setenv("ZK_WINDOW", "headless", 1);
   const int code = QMUSpawnv(0, path.c_str(), args);
   if (code < 0) return "Drucklisten: TABRINO kann nicht gestartet werden";
   std::string status = "kein Statusbericht";

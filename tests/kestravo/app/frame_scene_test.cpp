@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "example_wall.h"
 #include "kestravo/app/frame_labels.h"
@@ -326,6 +328,58 @@ TEST_F(FramePicture, LimitLineBandsTakeRoomOnlyWhereTheyReachBeyondTheWall) {
   EXPECT_NEAR(max.x, 3.5, 1e-4);
   EXPECT_NEAR(min.y, -3.6, 1e-4);
   EXPECT_NEAR(max.y, -0.3 + 0.0915, 1e-4);
+}
+
+// The example's joint: the stem (70 cm at its foot, node 2 at z = -0.6)
+// stands on the base slab (60 cm at nodes 5 and 6, x = 1.0 and 1.7, its
+// axis at z = -0.3) through three rigid links that meet at node 1 (1.35,
+// -0.3): 1-2 up into the stem, 5-1 and 1-6 along the slab. Each link takes
+// the depth of the concrete bar it continues, so the filled bands cover the
+// joint's whole box x 1.0 .. 1.7, z -0.6 .. 0 (view y is the engine's z).
+TEST_F(FramePicture, RigidLinksFillTheJointWithTheDepthOfTheBarsTheyContinue) {
+  const LinkDepths depths = rigidLinkDepths(world);
+  std::map<int32_t, std::pair<float, float>> byNumber;
+  for (const auto& [link, depth] : depths) byNumber[link->number()] = {depth.start, depth.end};
+  const std::map<int32_t, std::pair<float, float>> expected{{1, {0.7f, 0.7f}}, {4, {0.6f, 0.6f}}, {5, {0.6f, 0.6f}}};
+  ASSERT_EQ(byNumber.size(), expected.size());
+  for (const auto& [number, depth] : expected) {
+    EXPECT_NEAR(byNumber[number].first, depth.first, 1e-5) << number;
+    EXPECT_NEAR(byNumber[number].second, depth.second, 1e-5) << number;
+  }
+
+  // The filled quadrilaterals of the plotted picture with the beam elements
+  // shown (grey fills, no contours).
+  v->systemProps->options = SYSDISP_BEAM_ELEMENTS;
+  v->systemProps->options2 = 0;
+  const std::string section = records([&](FILE* f) { EXPECT_TRUE(v->plotPicture(f, v->printerProps)); });
+  std::vector<std::array<float, 8>> quads;
+  std::istringstream lines(section);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    int code = 0, corners = 0;
+    std::array<float, 8> q{};
+    if (in >> code >> corners && code == 18 && corners == 4) {
+      for (float& c : q) in >> c;
+      if (in) quads.push_back(q);
+    }
+  }
+  ASSERT_FALSE(quads.empty()) << section;
+  auto covered = [&](float x, float y) {
+    for (const auto& q : quads) {
+      int positive = 0, negative = 0;
+      for (int k = 0; k < 4; ++k) {
+        const float ax = q[2 * k], ay = q[2 * k + 1], bx = q[(2 * k + 2) % 8], by = q[(2 * k + 3) % 8];
+        const float cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+        positive += cross >= -1e-6f;
+        negative += cross <= 1e-6f;
+      }
+      if (positive == 4 || negative == 4) return true;
+    }
+    return false;
+  };
+  for (float x = 1.02f; x < 1.7f; x += 0.04f)
+    for (float y = -0.58f; y < 0; y += 0.04f) EXPECT_TRUE(covered(x, y)) << x << " " << y;
+  EXPECT_FALSE(covered(1.35f, 0.05f)) << "below the slab";
 }
 
 // ---- plot adapters and their program-wide values ------------------------------------

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "example_wall.h"
 #include "kestravo/app/graphic_view_menus.h"
@@ -22,6 +23,7 @@
 #include "kestravo/ui/table_props.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/widgets/zelkgrft.h"
+#include "platform/window/png.h"
 #include "platform/window/zelkwin.h"
 #include "support/golden.h"
 
@@ -155,6 +157,21 @@ TEST_F(ExampleTableScreen, AnElementItsTablesAndTheTableShown) {
   visit(groupOf("Objekte"), "screenshot \"" + none + "\"\n");
   EXPECT_EQ(s.currentRow, nullptr);
   EXPECT_TRUE(s.list == nullptr || s.list->count == 0);
+
+  // The table list of the wall (six rows in a room of five) stays in its
+  // room: the status strip below it shows its last field as it does beside
+  // the empty list.
+  int w = 0, h = 0, w2 = 0, h2 = 0;
+  std::vector<unsigned> withList, without;
+  ASSERT_TRUE(zw::read_png(png, w, h, withList));
+  ASSERT_TRUE(zw::read_png(none, w2, h2, without));
+  ASSERT_EQ(w, w2);
+  const PixelRect& strip = screenLayout.statusRect;
+  int differing = 0;
+  for (int y = strip.y0; y <= strip.y1; ++y)
+    for (int x = strip.x1 - (strip.x1 - strip.x0) / 5; x <= strip.x1; ++x)
+      differing += withList[size_t(y) * size_t(w) + size_t(x)] != without[size_t(y) * size_t(w) + size_t(x)];
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ExampleTableScreen, SingleObjectsAndTheSystemWorld) {

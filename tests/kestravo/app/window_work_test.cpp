@@ -150,7 +150,8 @@ TEST_F(WindowWork, AResizedWindowGivesThePictureItsNewSize) {
   const Picture p = readPicture(shot);
   ASSERT_EQ(p.width, 1024);
   const unsigned background = p.at(100, 300);
-  for (const auto& [x, y] : {std::pair{990, 300}, {990, 700}, {500, 720}})
+  // The bottom point lies left of the base slab.
+  for (const auto& [x, y] : {std::pair{990, 300}, {990, 700}, {150, 720}})
     EXPECT_EQ(p.at(x, y), background) << x << " " << y;
   const size_t resized = r.trace.find("resize 1024x768");
   ASSERT_NE(resized, std::string::npos) << r.trace;

@@ -174,6 +174,33 @@ TEST_F(PrinterSheetTest, SwitchingTheClipModeFillsTheFieldsWithTheSystemClip) {
   EXPECT_FLOAT_EQ(printer().enteredWindow.x1, 30.0f);
 }
 
+// In a view whose y runs down the picture (the frame's: the engine's z
+// points down) the rulers count heights upwards, -y; the clip fields do the
+// same. The entered window from y -4.10 to 0.04 shows as 4.10 (max y) and
+// -0.04 (min y); min y set to 1 leaves the window from -4.10 to -1.
+TEST_F(PrinterSheetTest, TheClipFieldsCountHeightsUpwardsAsTheRulersDo) {
+  view_.scene->viewport.setFlags(view_.scene->viewport.flags & ~geometry::ViewportMap::mirrorY);
+  printer().layout = 0x2100;
+  printer().enteredWindow = {0.5f, -4.1f, 3.0f, 0.04f, false};
+  EXPECT_EQ(show("button 10003\nset 92 1\nbutton 100\n"), PRINTER_SHEET_APPLIED);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.x0, 0.5f);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.x1, 3.0f);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.y0, -4.1f);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.y1, -1.0f);
+
+  // The change itself, both ways round: as it is in a turned scene.
+  const geometry::Box2D window{0.5f, -4.1f, 3.0f, 0.04f, false};
+  const geometry::Box2D shown = view::inRulerNumbers(&view_, window);
+  EXPECT_FLOAT_EQ(shown.y0, -0.04f);
+  EXPECT_FLOAT_EQ(shown.y1, 4.1f);
+  EXPECT_FLOAT_EQ(shown.x0, 0.5f);
+  EXPECT_FLOAT_EQ(shown.x1, 3.0f);
+  EXPECT_FLOAT_EQ(view::inRulerNumbers(&view_, shown).y0, -4.1f);
+  view_.scene->viewport.setFlags(view_.scene->viewport.flags | geometry::ViewportMap::mirrorY);
+  EXPECT_FLOAT_EQ(view::inRulerNumbers(&view_, window).y0, -4.1f);
+  EXPECT_FLOAT_EQ(view::inRulerNumbers(&view_, window).y1, 0.04f);
+}
+
 TEST_F(PrinterSheetTest, AStoredScreenBitOpensWithTheScreenClip) {
   printer().layout = 0x100000 | 0x2101;
   printer().enteredWindow = {20, 20, 40, 40, false};

@@ -243,5 +243,33 @@ TEST_F(ViewAreas, FieldsAreEditedInPlaceWithinTheirBuffer) {
   EXPECT_EQ(clickAt(22, 85), 0);  // disabled
 }
 
+// Tab ends an edit and opens the next enabled field, Shift+Tab the previous
+// one; a disabled field between is passed over both ways, and Shift+Tab in
+// the first field ends the chain.
+TEST_F(ViewAreas, TabAndShiftTabMoveThroughTheFieldsBothWays) {
+  double first = 1, skipped = 2, last = 3;
+  int off = 0;
+  Add_Float_to_View_Area(area_, 20, 30, &first, "%6.2f", 0x1000, 0, nullptr);
+  Add_Float_to_View_Area(area_, 20, 60, &skipped, "%6.2f", 0x1000, 0, &off);
+  Add_Float_to_View_Area(area_, 20, 90, &last, "%6.2f", 0x1000, 0, nullptr);
+  Update_Scrollable_View_Area(area_);
+  const struct {
+    int y;
+    const char* keys;
+    double first, last;
+  } cases[] = {
+      {85, "type 8\nkey 271\ntype 6\nkey 13\n", 6, 8},                     // back from the last
+      {25, "type 4\nkey 9\ntype 7\nkey 271\ntype 5\nkey 13\n", 5, 7},  // forth and back
+      {25, "type 9\nkey 271\n", 9, 7},                                      // nothing before the first
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(clickAt(22, c.y, c.keys), 1) << c.keys;
+    EXPECT_DOUBLE_EQ(first, c.first) << c.keys;
+    EXPECT_DOUBLE_EQ(skipped, 2) << c.keys;
+    EXPECT_DOUBLE_EQ(last, c.last) << c.keys;
+    EXPECT_EQ(zw::peek_step(), nullptr) << c.keys;
+  }
+}
+
 }  // namespace
 }  // namespace kestravo

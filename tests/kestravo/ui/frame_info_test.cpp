@@ -273,6 +273,33 @@ TEST_F(FrameInfoTables, TheWorldsRecordsInTheSetsThatShowThem) {
   EXPECT_STREQ(format->sectionLine(2, 0), " Lastfall 3 (Kombination 3)");
 }
 
+// The program's own definitions: the heading of an information table (the
+// info window's title) names the object once, as its name reads.
+TEST(FrameInfoProgramTables, HeadingsNameTheObjectOnce) {
+  ASSERT_TRUE(loadOnlyTableFormats(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF"));
+  Scene loadCase(2);
+  ROFA2DNode node(12, Vector3D(), nullptr);
+  ROFA2DConstraintNode support(4, Vector3D(), nullptr);
+  BeamScene beam(0.3f, 0.5f, 0.3f, 0.5f);
+  feview::ROFA2DBeamGroup group(10, "Stiel");
+  feview::ROFA2DBeamFreeGroup freeGroup(20, "Frei");
+  const struct {
+    geometry::Geometric* object;
+    const char* heading;
+  } cases[] = {{&node, " Knoten 12"},
+               {&support, " Lagerknoten 4"},
+               {&beam.beam, " Stab 5 Riegel"},
+               {&group, " Stabzug 10 Stiel"},
+               {&freeGroup, " Stabgruppe 20 Frei"}};
+  for (const auto& c : cases) {
+    const std::string out = table(*c.object);
+    const size_t at = out.find(c.heading);
+    ASSERT_NE(at, std::string::npos) << c.heading << "\n" << out;
+    EXPECT_EQ(out[at - 1], '\n') << out;
+    EXPECT_TRUE(out[at + std::strlen(c.heading)] == '\n' || out[at + std::strlen(c.heading)] == ' ') << out;
+  }
+}
+
 TEST_F(FrameInfoTables, OtherModesAndMissingTargets) {
   Scene loadCase(2);
   ROFA2DNode node(12, Vector3D(), nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@ class Recording : public Canvas {
   struct Line {
     double x0, y0, x1, y1;
     int style;
+    std::array<double, 4> cut;  // the cut in force when it was drawn
   };
   struct Text {
     double x, y;
@@ -38,11 +40,17 @@ class Recording : public Canvas {
     *x0 = *y0 = -1e6;
     *x1 = *y1 = 1e6;
   }
-  void clip(double, double, double, double) override {}
-  void unclip() override {}
+  // Each cut lies within the one before it, as on the screen.
+  void clip(double x0, double y0, double x1, double y1) override {
+    const std::array<double, 4> c = cut();
+    cuts_.push_back({std::max(c[0], x0), std::max(c[1], y0), std::min(c[2], x1), std::min(c[3], y1)});
+  }
+  void unclip() override {
+    if (!cuts_.empty()) cuts_.pop_back();
+  }
   void colour(int) override {}
   void line(double x0, double y0, double x1, double y1, int, int style) override {
-    lines.push_back({x0, y0, x1, y1, style});
+    lines.push_back({x0, y0, x1, y1, style, cut()});
   }
   void frame(double, double, double, double) override {}
   void circle(double x, double y, double) override { circles.emplace_back(x, y); }
@@ -58,6 +66,10 @@ class Recording : public Canvas {
   void turned_box_text(double x0, double y0, double, double, const char* t, double, double, int) override {
     texts.push_back({x0, y0, t, true});
   }
+
+ private:
+  std::array<double, 4> cut() const { return cuts_.empty() ? std::array<double, 4>{-1e6, -1e6, 1e6, 1e6} : cuts_.back(); }
+  std::vector<std::array<double, 4>> cuts_;
 };
 
 // A "#SHOWXYPLOT" block along 0 ... 3 m in three segments, one diagram a
@@ -264,6 +276,27 @@ TEST_F(OliPicture, TheRulerFlagBeforeAPictureDrawsItsCoordinates) {
   const auto& diagonal = with.lines.front();
   EXPECT_GE(diagonal.x0, 40 + 10 - 1e-6);
   EXPECT_GE(diagonal.y0, 40 + 10 - 1e-6);
+}
+
+// A picture that draws past its window (here to x 14 and y 8 of a window
+// 10 x 5) is cut where its rulers end: the upper ruler's line runs along the
+// picture's width, the left one down its height, and nothing shows beyond.
+TEST_F(OliPicture, WhatAPictureDrawsPastItsWindowIsCutWhereItsRulersEnd) {
+  Recording with = draw("6217", "1 0 0 14 8\n");
+  ASSERT_FALSE(with.lines.empty());
+  const auto& beyond = with.lines.front();
+  ASSERT_GT(beyond.x1, beyond.cut[2]) << "the record reaches past the cut";
+  double rulerRight = 0, rulerBottom = 0;
+  for (const auto& l : with.lines) {
+    if (&l == &beyond) continue;
+    if (l.y0 == l.y1 && l.x1 - l.x0 > 100) rulerRight = std::max(rulerRight, l.x1);
+    if (l.x0 == l.x1 && l.y1 - l.y0 > 50) rulerBottom = std::max(rulerBottom, l.y1);
+  }
+  ASSERT_GT(rulerRight, 0);
+  ASSERT_GT(rulerBottom, 0);
+  EXPECT_LE(beyond.cut[2], rulerRight + 1e-6);
+  EXPECT_LE(beyond.cut[3], rulerBottom + 1e-6);
+  EXPECT_GE(beyond.cut[2], rulerRight - 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/ausgabeoptionen.h"
@@ -14,6 +15,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_internal.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -116,6 +118,65 @@ TEST_F(EingabeDialoge, SoilLayersKeepLevelsAndThicknessesConsistent) {
   }
   EXPECT_EQ(layers[1].Vorgaben, 1 << 4);
   EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
+  std::free(layers);
+}
+
+// The numbers the soil sheet's fields show (every number field of every view
+// area), gathered when a step "shown" is reached.
+std::vector<std::string> shownNumbers() {
+  std::vector<std::string> out;
+  for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i)
+    if (const Scrollable_View_Area* a = view_area::used(i))
+      for (const View_Area_Element* e = a->first; e; e = e->next)
+        if (e->kind == VIEW_ELEM_FLOAT) out.push_back(view_area::float_text(e));
+  return out;
+}
+
+// A layer whose typed thickness would reach below the last level (9999 cm)
+// ends there, with the hint in the status strip; so does a typed level below
+// it. A level then typed above the one before shows its negative thickness.
+// No field shows the overflow mark for a value the sheet made itself.
+// Layers: 9000 thick; 2000 thick (to 11000, cut to 9999 and 999 thick); the
+// level 11500 typed (cut to 9999, no thickness), then typed as 100: -9899.
+TEST_F(EingabeDialoge, LayersEndAtTheLastLevelAndEveryNumberShows) {
+  WSM_Bodenschicht* layers = static_cast<WSM_Bodenschicht*>(std::calloc(3, sizeof(WSM_Bodenschicht)));
+  const struct {
+    double thickness;
+    int typed;
+  } given[3] = {{9000, 1 << 4}, {2000, 1 << 4}, {500, 1 << 3}};
+  for (int i = 0; i < 3; ++i) {
+    Init_Bodenschicht(&layers[i]);
+    layers[i].Dicke = given[i].thickness;
+    layers[i].Vorgaben = given[i].typed;
+  }
+  int count = 3;
+  std::vector<std::vector<std::string>> shown;
+  zw::register_verb("shown", [&](const zw::ScriptStep&, const std::string&) {
+    shown.push_back(shownNumbers());
+    return true;
+  });
+  zktest::load_script("shown\nstatus \"reichen höchstens bis 9999 cm\"\nclick 232 298\nedit 100\nshown\n"
+                      "screenshot " + shot("bodenschichten_letzte_kote.png") + "\nbutton 1\n");
+  Edit_Bodenschichten(&count, &layers);
+  ASSERT_EQ(shown.size(), 2u);
+  for (const auto& numbers : shown) {
+    ASSERT_FALSE(numbers.empty());
+    for (const std::string& n : numbers) EXPECT_EQ(n.find('*'), std::string::npos) << n;
+  }
+  auto holds = [](const std::vector<std::string>& numbers, const char* text) {
+    for (const std::string& n : numbers)
+      if (n.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(holds(shown[0], "9999"));
+  EXPECT_TRUE(holds(shown[0], "999"));
+  EXPECT_FALSE(holds(shown[0], "11000"));
+  EXPECT_TRUE(holds(shown[1], "-9899"));
+  // On OK the layer without thickness goes; the last one reaches 9999.
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(layers[0].Unterkante, 9000);
+  EXPECT_EQ(layers[1].Unterkante, 9999);
+  EXPECT_EQ(layers[1].Dicke, 999);
   std::free(layers);
 }
 

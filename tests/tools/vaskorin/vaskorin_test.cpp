@@ -106,7 +106,8 @@ void Project::generator(const std::string& list_file, int stat, int code, const 
   const std::string script = (exec / "TABRINO").string();
   std::ofstream(script) << "#!/bin/sh\n"
                         << "printf '#SHOWPARA\\n0\\n7\\n-1\\n Druckliste Blatt 1\\n#END_OF_TEXT\\n' > \"$1" << list_file
-                        << "\"\nprintf 'STAT " << stat << "\\nSAVE 4\\n' > \"$1.RQT\"\nexit " << code << "\n";
+                        << "\"\nprintf 'STAT " << stat << "\\nSAVE 4\\n' > \"$1.RQT\"\n"
+                        << "printf '%s' \"$ZK_WINDOW\" > \"$1.window\"\nexit " << code << "\n";
   fs::permissions(script, fs::perms::owner_all);
   std::ofstream(program / "PRV00080.DEF") << items;
   ::setenv("EXEC", exec.c_str(), 1);
@@ -134,6 +135,27 @@ TEST_F(Project, TheListGeneratorRunsFirstAndItsListsFollow) {
   EXPECT_EQ(text.find("TABRINO"), std::string::npos) << text;
   EXPECT_EQ(zktest::read_file(log),
             base + "\n" + base + "_sys.oli\n" + base + "_ash.oli\n" + base + "_ISH.OLI\n" + base + "_DRL.OLI\n");
+}
+
+// The generator runs without a window (which would cover the program that
+// asked for the print), unless a front end is asked for by name.
+TEST_F(Project, TheListGeneratorRunsWithoutAWindowUnlessOneIsAskedFor) {
+  list("_sys.oli", "System", 1);
+  generator("_DRL.OLI", 1, 0, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n");
+  const char* before = std::getenv("ZK_WINDOW");
+  const std::string kept = before ? before : "";
+  const struct {
+    const char* asked;  // null: not set
+    const char* front;
+  } cases[] = {{nullptr, "headless"}, {"x11", "x11"}};
+  for (const auto& c : cases) {
+    if (c.asked) ::setenv("ZK_WINDOW", c.asked, 1);
+    else ::unsetenv("ZK_WINDOW");
+    EXPECT_EQ(run(base), 0);
+    EXPECT_EQ(zktest::read_file(base + ".window"), c.front) << (c.asked ? c.asked : "unset");
+  }
+  if (before) ::setenv("ZK_WINDOW", kept.c_str(), 1);
+  else ::unsetenv("ZK_WINDOW");
 }
 
 // A generator that fails, or that cannot be started, is named on the title
