@@ -208,7 +208,9 @@ TEST_F(Bild, SliceNumbersOfNarrowSlicesStandApartInTheirSlices) {
   }
   for (int i = 1; i <= n; ++i) {
     const Lamelle& l = z().Lamellen[i - 1];
-    if (l.y[0] >= -2.0 && l.y[1] <= 2.0) EXPECT_TRUE(da[i]) << "slice " << i;
+    if (l.y[0] >= -2.0 && l.y[1] <= 2.0) {
+      EXPECT_TRUE(da[i]) << "slice " << i;
+    }
   }
 }
 
