@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -45,20 +44,13 @@ TEST(Viewers, FailuresReportedInTheStatusLine) {
 }
 
 TEST(Viewers, TextShownInTheTableSheetAndTemporaryListRemoved) {
-  ::setenv("QMU_SCREEN", "860x635", 1);
-  zw::set_front_end("headless");
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  zw::set_failure_handler([](int code, const std::string& message) {
-    throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-  });
-  zw::clear_events();
+  zktest::open_headless_screen();
   TempDir temp("viewer");
   const char* old_temp = std::getenv("TEMP");
   std::string saved = old_temp ? old_temp : "";
   ::setenv("TEMP", temp.path.c_str(), 1);
   PrintMessage("");
-  std::string error;
-  ASSERT_TRUE(zw::load_script_text("key Esc\nkey Enter\n", &error)) << error;
+  zktest::load_script("key Esc\nkey Enter\n");
   Show_Oli_Text("Zeile 1\nZeile 2", "Hinweise");
   EXPECT_NE(zw::peek_step(), nullptr);  // the first sheet took one key
   fs::path file = temp.path / "liste.txt";
@@ -68,32 +60,22 @@ TEST(Viewers, TextShownInTheTableSheetAndTemporaryListRemoved) {
   EXPECT_EQ(zw::status_line(), "");
   fs::remove(file);
   EXPECT_TRUE(fs::is_empty(temp.path));
-  zw::set_failure_handler(nullptr);
-  zw::clear_script();
+  zktest::close_headless_screen();
   if (old_temp) ::setenv("TEMP", saved.c_str(), 1); else ::unsetenv("TEMP");
 }
 
 TEST(KeyPoll, AsksOnlyWhenTheKeyWasPressed) {
-  ::setenv("QMU_SCREEN", "860x635", 1);
-  zw::set_front_end("headless");
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  zw::set_failure_handler([](int code, const std::string& message) {
-    throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-  });
-  zw::clear_events();
-  zw::clear_script();
+  zktest::open_headless_screen();
   zw::push_key('a');
   EXPECT_EQ(Poll_Key_Question("Abbrechen?", 27), -1);  // other keys are read and dropped
   EXPECT_EQ(hitkey(), -1);
-  std::string error;
-  ASSERT_TRUE(zw::load_script_text("key Esc\n", &error)) << error;
+  zktest::load_script("key Esc\n");
   zw::push_key('a');
   zw::push_key(27);
   EXPECT_EQ(Poll_Key_Question("Abbrechen?", 27), 0);  // asked, answered no
   EXPECT_EQ(zw::message_text(), "Abbrechen?");
   EXPECT_EQ(zw::peek_step(), nullptr);
-  zw::set_failure_handler(nullptr);
-  zw::clear_script();
+  zktest::close_headless_screen();
 }
 
 TEST(FillLegend, WrittenBesideTheProjectAndShown) {
