@@ -118,7 +118,6 @@ pid_t start(const char* path, const char* const* argv, const char* output = null
 int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 void (*g_wait_hook)() = nullptr;
-void (*g_child_wait_hook)() = nullptr;
 
 // The programs being waited for (by any thread), with whether they were
 // stopped and collected by QMUStopWaitedPrograms; read and changed under
@@ -172,7 +171,6 @@ int wait_for(pid_t pid) {
       return exit_code(status);
     }
     if (g_wait_hook) g_wait_hook();
-    if (g_child_wait_hook) g_child_wait_hook();
     std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
     pause_ms = std::min(pause_ms * 2, QMU_WAIT_POLL_MS);
   }
@@ -276,7 +274,6 @@ bool child_running() {
 
 void QMUSetSleepHook(bool (*hook)(int milliseconds)) { g_sleep_hook = hook; }
 
-void QMUSetChildWaitHook(void (*hook)()) { g_child_wait_hook = hook; }
 
 void QMUSleep(int milliseconds) {
   if (milliseconds <= 0) return;

@@ -62,8 +62,8 @@ constexpr int QMU_PROGRAM_STOPPED = -2;
 // The longest pause between two looks at a program waited for (ms).
 constexpr int QMU_WAIT_POLL_MS = 20;
 // Runs between the looks of every wait of mode 0 and of QMUSpawnvOutput, on
-// the waiting thread (the window library answers a signal there); null:
-// none.
+// the waiting thread (the window library answers a signal there and keeps
+// the caller's window drawn); null: none.
 void QMUSetWaitHook(void (*hook)());
 // Stops every program a wait of mode 0 or QMUSpawnvOutput is waiting for
 // (SIGTERM, after a second SIGKILL) and collects it; each wait then answers
@@ -87,10 +87,6 @@ int FindQMUWindow(const char* title, int length);
 // still runs (its caller polls it).
 void QMUSleep(int milliseconds);
 void QMUSetSleepHook(bool (*hook)(int milliseconds));
-// Runs, after the wait hook, between the looks of the same waits: the
-// window library keeps the caller's window drawn meanwhile (it answers
-// exposures; input waits in its queue). Null: none.
-void QMUSetChildWaitHook(void (*hook)());
 
 // Copies source to target; nonzero on success. flag 0: replace an existing
 // target; flag 1: refuse (return 0) when the target exists.

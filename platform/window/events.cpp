@@ -272,11 +272,20 @@ void serve_signal_outside_hooks() {
   E.in_hooks = false;
 }
 
-// A program the desktop waits for (the frame-analysis engine) may run for
-// minutes: its wait answers a signal that came meanwhile, as polling for
-// keys does.
+// A program the desktop waits for (the frame-analysis engine, the print
+// program) may run for minutes: its wait answers a signal that came
+// meanwhile, as polling for keys does, and keeps the caller's window drawn
+// (an exposure, e.g. by the started program's window closing over it, is
+// answered at once; input waits in its queue). Only the thread that draws
+// serves the window.
+const std::thread::id g_drawing_thread = std::this_thread::get_id();
+void serve_while_waiting() {
+  serve_signal_outside_hooks();
+  if (std::this_thread::get_id() != g_drawing_thread) return;
+  if (FrontEnd* fe = front_end()) fe->pump(0);
+}
 const bool g_wait_hook = [] {
-  QMUSetWaitHook(serve_signal_outside_hooks);
+  QMUSetWaitHook(serve_while_waiting);
   return true;
 }();
 

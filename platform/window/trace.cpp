@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
-#include <thread>
 
 #include "platform/desktop/qmu.h"
 #include "platform/fonts/font.h"
@@ -63,14 +62,6 @@ const bool g_desktop_recorder = [] {
     if (!headless()) return false;
     trace("sleep", std::to_string(ms));
     return true;
-  });
-  // While the program waits for one it started, its window stays drawn: an
-  // exposure (the started program's window closing over it) is answered at
-  // once. Only the thread that draws serves the window.
-  static const std::thread::id drawing = std::this_thread::get_id();
-  QMUSetChildWaitHook([] {
-    if (std::this_thread::get_id() != drawing) return;
-    if (FrontEnd* fe = front_end()) fe->pump(0);
   });
   return true;
 }();

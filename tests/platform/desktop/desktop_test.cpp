@@ -139,17 +139,17 @@ TEST_F(DesktopTest, ASignalDuringAWaitIsAnsweredAtOnceAndStopsTheProgram) {
   std::signal(SIGUSR1, SIG_DFL);
 }
 
-// While the caller waits for the program it started, the child-wait hook
-// runs again and again (the window library keeps the caller's window drawn
-// with it); the exit code is the program's either way.
+// While the caller waits for the program it started, the wait hook runs
+// again and again (the window library keeps the caller's window drawn with
+// it); the exit code is the program's either way.
 int childWaitCalls = 0;
 TEST_F(DesktopTest, TheWaitForAStartedProgramServesTheCallersWindow) {
   const char* argv[] = {"/bin/sh", "-c", "sleep 0.3; exit 4", nullptr};
   childWaitCalls = 0;
-  QMUSetChildWaitHook([] { ++childWaitCalls; });
+  QMUSetWaitHook([] { ++childWaitCalls; });
   EXPECT_EQ(QMUSpawnv(0, "/bin/sh", argv), 4);
   EXPECT_GE(childWaitCalls, 5);
-  QMUSetChildWaitHook(nullptr);
+  QMUSetWaitHook(nullptr);
   childWaitCalls = 0;
   EXPECT_EQ(QMUSpawnv(0, "/bin/sh", argv), 4);
   EXPECT_EQ(childWaitCalls, 0);
