@@ -221,9 +221,10 @@ void edit_options(Flaechenlast_Zeile* r) {
   Prop_Sheet_Displacement(&dx, &dy);
 
   double tiefe = r->tiefe, H = r->H, b = r->b;
-  int block = r->block, form = r->form, schicht = r->schicht, teilen = r->teilen;
+  // A permanent load is never split: its box shows cleared, while the row
+  // keeps its flag for when the load becomes variable.
+  int block = r->block, form = r->form, schicht = r->schicht, teilen = r->typ != 0 && r->teilen;
   int tiefe_aktiv = r->ort != 0, teilen_aktiv = r->typ != 0, block_mark = 0;
-  if (r->typ == 0) teilen = 0;
   const int grey = colour_of(192, 192, 192), unit = DGREY_CI;
   const int bold = 4096 | SHEET_STYLE_BOLD;
   for (;;) {
@@ -270,7 +271,8 @@ void edit_options(Flaechenlast_Zeile* r) {
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   r->tiefe = tiefe, r->H = H, r->b = b;
-  r->block = block, r->form = form, r->schicht = schicht, r->teilen = teilen;
+  r->block = block, r->form = form, r->schicht = schicht;
+  if (r->typ != 0) r->teilen = teilen;
 }
 
 // The row whose word at `offset` has the address `mark`, or null.
@@ -301,7 +303,9 @@ void fill_tables(const WSM_Projekt* p, int area_table, int line_table) {
     Flaechenlast_Zeile r{};
     pad_name(r.name, f.Name);
     r.typ = f.Lasttyp, r.ort = f.Ort, r.laenge = f.Laenge_gegeben, r.block = f.Blocklast_gegeben;
-    r.form = f.Erddruckform, r.schicht = f.Schichtregel, r.teilen = f.Lastoptionen & 1;
+    // A variable load keeps the flag it was stored with; a permanent one
+    // gets the default of a new variable load should its type change.
+    r.form = f.Erddruckform, r.schicht = f.Schichtregel, r.teilen = f.Lasttyp == 0 ? 1 : f.Lastoptionen & 1;
     for (int k = 0; k < 4; ++k) r.lf[k] = (f.Lastoptionen >> (k + 1)) & 1;
     r.ya = f.ya, r.tiefe = f.Tiefe, r.l = f.l, r.b = f.b, r.q = f.q, r.H = f.H;
     Append_Record_Table_Row(area_table, &r);

@@ -278,10 +278,10 @@ void Soil_Terms_Of_Slices() {
   }
 }
 
-// Bishop's method has a solution only where every slice that carries a
+// Bishop's terms hold only at a safety where every slice that carries a
 // weight or a surcharge has a positive m_alpha = cos(alpha) + sin(alpha)
-// tan(phi_d) / eta: otherwise its base force turns into a pull, or grows
-// without bound, and the ratio means nothing.
+// tan(phi_d) / eta: below it the base force of a slice rising towards the
+// exit turns into a pull, or grows without bound.
 bool Bishop_Loesbar(double eta) {
   const Gleitkreis_Zustand& z = Z();
   const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
@@ -292,6 +292,53 @@ bool Bishop_Loesbar(double eta) {
   }
   return true;
 }
+
+// The smallest safety at which every loaded slice still has a positive
+// m_alpha (the largest -tan(alpha) tan(phi_d) of the slices), 0 when every
+// safety will do.
+double Bishop_Grenze() {
+  const Gleitkreis_Zustand& z = Z();
+  const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
+  double grenze = 0.0;
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+    const Lamelle& l = z.Lamellen[i];
+    if (!(l.g > 0.0 || l.q > 0.0) || !(w.cos_alpha[i] > 0.0)) continue;
+    grenze = std::max(grenze, -w.sin_tan_phi[i] / w.cos_alpha[i]);
+  }
+  return grenze;
+}
+
+// Safeguard of the iteration eta = F(eta) of Bishop's method, where F is
+// the value a pass finds with eta in its terms. Its root lies above the
+// safety where the slices stop holding (`unten` at first), below every
+// eta with F(eta) < eta and above every one with F(eta) > eta. A pass's
+// value is taken as the next eta while it stays inside that bracket, where
+// the slices hold, and its step shrinks; otherwise the bracket is halved.
+// Near that limit a slice rising towards the exit takes ever more base
+// force, so a plain iteration swings there or steps below it.
+struct Klammer {
+  double unten;
+  bool unten_gefunden = false;  // F(unten) > unten was found
+  double oben = HUGE_VAL;
+  double schritt = HUGE_VAL;
+
+  double Naechster(double eta, double f) {
+    if (f > eta) {
+      unten = std::max(unten, eta);
+      unten_gefunden = true;
+    } else {
+      oben = std::min(oben, eta);
+    }
+    const double s = std::fabs(f - eta);
+    const bool schrumpft = s < schritt;
+    schritt = s;
+    if (oben == HUGE_VAL) return f;
+    if (f > unten && f < oben && schrumpft && Bishop_Loesbar(f)) return f;
+    return 0.5 * (unten + oben);
+  }
+  // The bracket is down to a thousandth.
+  bool Geschlossen() const { return oben != HUGE_VAL && Rounds_Not_Above_Zero(oben - unten - 0.001, 4); }
+};
 
 // Tangential forces of the acting anchors: kind 0 into t_a, kind 1 into t_a_d.
 void Anchor_Tangential(int art, double eta, Durchgang* d) {
@@ -449,18 +496,16 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, dou
     Anchor_Moments(art, &k);
     k.m_w_ue = Excess_Water();
 
+    // A start the slices cannot carry (a steep base at the exit) is raised
+    // to twice the safety where they can.
     double eta_prev = lauf->eta_start;
+    if (!Bishop_Loesbar(eta_prev)) eta_prev = 2.0 * std::max(Bishop_Grenze(), eta_prev);
     int iteration = lauf->iteration;
-    bool loesbar = true;
+    Klammer klammer{Bishop_Grenze()};
     Durchgang d;
     for (int pass = 1; pass <= DURCHGAENGE; ++pass) {
       d = Durchgang{};
       Pass(lauf, kombination ? kombination : &komb, eta_prev, &d);
-      if (!Bishop_Loesbar(eta_prev)) {
-        loesbar = false;  // listed as not computable, like a circle without slices
-        wert = GLEITKREIS_NICHT_SINNVOLL;
-        break;
-      }
       const double treibend = k.g_sin_alpha + d.q.qa_sin_alpha;
       const double nenner = r * treibend - k.m_w_oberfl - d.q.m_m - z.Erdwiderstand_Wassermoment -
                             d.q.m_h + k.m_w_ue - k.m_n_a;
@@ -487,9 +532,17 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, dou
         break;
       }
       if (Rounds_Not_Above_Zero(std::fabs(eta_prev - wert) - 0.01, 3) || !iteration) break;
-      eta_prev = wert;
+      const double naechster = klammer.Naechster(eta_prev, wert);
+      if (klammer.Geschlossen()) {
+        // Bishop's root lies inside the closed bracket; without one the
+        // driving forces exceed what the slices can hold at any safety
+        // where they still hold, and the circle fails with its last value.
+        if (klammer.unten_gefunden) wert = 0.5 * (klammer.unten + klammer.oben);
+        break;
+      }
+      eta_prev = naechster;
     }
-    if (loesbar) Ergebnisse(slots, k, d);
+    Ergebnisse(slots, k, d);
   }
   if (z.Letzte_Auswertung) Free_Gleitkreis_Zustand();
   z.Erste_Auswertung = 0;

@@ -62,10 +62,11 @@ Auflast_Summen Calc_Lamellen_Auflast(const Gleitkreis_Kombination* k, double eta
     const Gleitkreis_Linienlast& p = k->linienlasten[i];
     if (Point_Circle_Test(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, p.y, p.z) == 0) continue;
     const int variable = p.art == 0;
-    // Where the base is flatter than the mean friction angle a variable
-    // load only helps: it is left out whole.
-    if (variable && p.y - z.Mittelpunkt_y < z.Grenzabstand) continue;
-    for (int j = 0; j < n_sl; ++j) {
+    // Where the base is flatter than the mean friction angle the vertical
+    // force of a variable load only helps: it is left out there. Its
+    // horizontal force and its moment count wherever they drive.
+    const bool senkrecht = !(variable && p.y - z.Mittelpunkt_y < z.Grenzabstand);
+    for (int j = 0; senkrecht && j < n_sl; ++j) {
       const Lamelle& l = z.Lamellen[j];
       if (!(l.y[0] <= p.y && p.y < l.y[1])) continue;
       const Bishop b = Terms(z, l, p.v, eta);
@@ -79,9 +80,11 @@ Auflast_Summen Calc_Lamellen_Auflast(const Gleitkreis_Kombination* k, double eta
       z.Mit_Horizontallast = 1;
       s.m_h -= variable && m < 0 ? 0.0 : m;
     }
+    // A moment load holds the body where it is positive: a variable one
+    // counts only where it drives.
     if (std::fabs(p.m) > 0.01) {
       z.Mit_Momentenlast = 1;
-      s.m_m += p.m;
+      s.m_m += variable && p.m > 0 ? 0.0 : p.m;
     }
   }
 

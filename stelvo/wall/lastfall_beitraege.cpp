@@ -85,19 +85,30 @@ void Set_Kipp_Zeile(Kippen_Optionen& o, std::int32_t k, int zeile, double f1, do
   o.F_stb[k * o.m + zeile] = stb;
 }
 
-// The load-case slots keep the combination's factors both ways. Earth
-// pressure, uplift and water pressure of the permanent load cases take the
-// destabilising factor where they overturn an edge whenever their load case
-// acts, and their load case's factor where they hold it: which of the two
-// applies is decided per edge by the check. The earth pressure of a load
+// A load that is not permanent (its type other than 0).
+bool Veraenderlich(std::int32_t art, const void* last) {
+  if (!last) return false;
+  if (art == LFA_LINIENLAST) return static_cast<const WSM_Flaechenlast*>(last)->Lasttyp != 0;
+  if (art == LFA_FLAECHENLAST) return static_cast<const WSM_Linienlast*>(last)->Lasttyp != 0;
+  return false;
+}
+
+// The load-case slots keep the combination's factors where they overturn an
+// edge and, where they hold it, the combination's factor for a permanent
+// load and 0 for any other: a variable action never counts where it helps.
+// Earth pressure, uplift and water pressure of the permanent load cases take
+// the destabilising factor where they overturn an edge whenever their load
+// case acts, and their load case's factor where they hold it: which of the
+// two applies is decided per edge by the check. The earth pressure of a load
 // takes the load's factors.
 void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation, std::int32_t k, std::int32_t art,
-                       std::int32_t schluessel, double f1, double f2) {
+                       std::int32_t schluessel, double f1, double f2, bool veraenderlich) {
   Kippen_Optionen& o = p->Nachweisoptionen.kippen;
   const double f = f1 * f2;
   const double dst = f > 0.0 ? Gamma_Destabilisierend(p, typ, situation, f) : 0.0;
+  const double stb = veraenderlich ? 0.0 : f;
   const int slot = Kipp_Slot(p, art, schluessel);
-  Set_Kipp_Zeile(o, k, slot, f1, f2, f);
+  Set_Kipp_Zeile(o, k, slot, f1, f2, stb);
   switch (art) {
     case LFA_EIGENGEWICHT_WAND:
       Set_Kipp_Zeile(o, k, Kipp_Zeile_Auftrieb(p), 1.0, dst, f);
@@ -109,7 +120,7 @@ void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation,
       if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Wasserdruck(p), 1.0, dst, f);
       break;
     case LFA_LINIENLAST:
-      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, schluessel - LF_LINIENLAST_BASIS), f1, f2, f);
+      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, schluessel - LF_LINIENLAST_BASIS), f1, f2, stb);
       break;
     default:
       break;
@@ -154,7 +165,7 @@ int Add_Lastfall_Nachweis_Lastkollektiv(std::int32_t typ, WSM_Projekt* p, std::i
   } else if (Ist_Kippen(typ)) {
     // The 2010 check takes its effects from the overturning table only.
     if (typ == NW_2005_KIPPEN) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
-    Set_Kipp_Faktoren(p, typ, situation, k, art, schluessel, f1, f2);
+    Set_Kipp_Faktoren(p, typ, situation, k, art, schluessel, f1, f2, Veraenderlich(art, last));
   } else {
     Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
   }

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/sohldruck_tabelle.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
@@ -232,6 +234,35 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
   }
 }
 
+// True when some combination of the entry takes the load case with a
+// positive factor.
+bool Wirkt_In(const Nachweis_Eintrag* e, std::int32_t schluessel) {
+  for (int k = 0; k < e->anzahl; ++k) {
+    const Lastkollektiv_Satz& lk = e->lastkollektive[k];
+    for (int j = 0; lk.lastfall && lk.faktor && j < lk.anzahl; ++j)
+      if (lk.lastfall[j] == schluessel && lk.faktor[j] > 0.0) return true;
+  }
+  return false;
+}
+
+// A variable load on the terrain whose figure is not split puts its part on
+// the heel into the resistance of sliding and of bearing capacity, where it
+// helps: the check names each such load that acts in one of its
+// combinations.
+void Ungeteilte_Lasten(FILE* liste, std::int32_t typ, const WSM_Projekt* p, const Nachweis_Eintrag* e) {
+  const bool widerstand = Ist_Gleiten(typ) || (Ist_Grundbruch(typ) && typ != NW_2010_REGELFALL);
+  if (!liste || !widerstand || !p->Flaechenlasten) return;
+  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
+    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    if (l.Lasttyp == 0 || l.Ort == 0 || (l.Lastoptionen & 1) || std::fabs(l.Arbeitswerte[LAST_P]) < KLEIN) continue;
+    if (!Wirkt_In(e, LF_LINIENLAST_BASIS + i)) continue;
+    std::string name = l.Name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    Oli_Text(liste, "\316bHinweis: Lastbild nicht geteilt\316_ - der Anteil von Lf%d (%s) auf der Ferse wirkt im Widerstand mit.",
+             LF_LINIENLAST_BASIS + i, name.c_str());
+  }
+}
+
 }  // namespace
 
 void Install_Fundament_Pruefungen(const Fundament_Pruefungen* pruefungen) { P = pruefungen ? *pruefungen : ECHT; }
@@ -272,6 +303,7 @@ int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) 
   const bool alle = p->Ausgabe_Ergebnisse & AUSGABE_ALLE_LASTKOLLEKTIVE;
   Pruefen(liste, typ, p, e, alle);
   if (!liste) return 0;
+  Ungeteilte_Lasten(liste, typ, p, e);
 
   // The permanent-load checks have their one result in the first combination.
   const bool staendig =

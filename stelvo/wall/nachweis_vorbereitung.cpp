@@ -204,8 +204,11 @@ void Prepare_Kippen_Momente(WSM_Projekt* p) {
       Add_Lastfall(z, p, LFA_LINIENLAST, &l);
       const int k = Naechster_Fall(a, false, &luft);
       if (k >= 0) Add_Erddruck(e, a, false, k, f_red, b2);
-    } else if (Is_Linienlast_Wirksam(p, i)) {
+    } else {
+      // Its weight on the heel holds the wall even where the load presses
+      // nothing onto the back face.
       Add_Lastfall(z, p, LFA_LINIENLAST, &l);
+      if (!Is_Linienlast_Wirksam(p, i)) continue;
       const int k = Naechster_Fall(a, true, &erde);
       if (k >= 0) Add_Erddruck(e, a, true, k, 1.0, b2);
     }

@@ -169,6 +169,34 @@ TEST_F(Lasten, SevenRowsAtMostAndLoadsRoundTrip) {
   }
 }
 
+// A stored permanent load that becomes variable gets the split flag of a
+// new variable load; a stored variable load keeps the flag it was stored
+// with (splitting multiplies the load cases, so an unsplit one may be
+// meant); a permanent load is stored unsplit.
+TEST_F(Lasten, SplitFlagOfNewVariableLoadsAndOfStoredOnes) {
+  Resize_Flaechenlasten(3, &p.Flaechenlasten);
+  p.Anzahl_Flaechenlasten = 3;
+  for (int i = 0; i < 3; ++i) {
+    WSM_Flaechenlast& f = p.Flaechenlasten[i];
+    Init_Flaechenlast(&f);
+    std::snprintf(f.Name, sizeof f.Name, "L%d", i);
+    f.Ort = 1;
+    f.Lasttyp = i == 0 ? 0 : 1;
+    f.Lastoptionen = 1 << 1;
+  }
+  p.Flaechenlasten[2].Lastoptionen |= 1;
+  zktest::load_script("button 10001\n"
+                      "click 781 351\nbutton 8\n"       // row 1's options under type 0: box cleared
+                      "click 360 351\nclick 340 383\n"  // row 1: type 1 "veränd."
+                      "button 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 3);
+  EXPECT_EQ(p.Flaechenlasten[0].Lasttyp, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].Lastoptionen, 1 | (1 << 1));
+  EXPECT_EQ(p.Flaechenlasten[1].Lastoptionen, 1 << 1);
+  EXPECT_EQ(p.Flaechenlasten[2].Lastoptionen, 1 | (1 << 1));
+}
+
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,11 @@ inline const void* Last(const WSM_Projekt* p, const Zeile& z) {
 }
 
 // Reads the wall into p (cleared first) with the project prefix dir/WAND1,
-// sets up the code's foundation data, earth pressures and loads, and gives
-// every check type of the code its two combinations. False when the example
-// cannot be read.
-inline bool Laden(WSM_Projekt* p, int norm, const std::string& dir) {
+// lets `aendern` change the record as read, sets up the code's foundation
+// data, earth pressures and loads, and gives every check type of the code
+// its two combinations. False when the example cannot be read.
+inline bool Laden(WSM_Projekt* p, int norm, const std::string& dir,
+                  const std::function<void(WSM_Projekt*)>& aendern = {}) {
   std::memset(p, 0, sizeof *p);
   FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
   if (!f) return false;
@@ -79,6 +81,7 @@ inline bool Laden(WSM_Projekt* p, int norm, const std::string& dir) {
   if (!gelesen) return false;
   Set_Project_Prefix((dir + "/WAND1").c_str());
   p->Grundbaunorm = norm;
+  if (aendern) aendern(p);
   Init_Fundament_Daten(p, norm);
   Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
   Calc_Charakteristische_Schnittgroessen(p, 0);

@@ -4,6 +4,7 @@
 // slices of equal width), and each further term against hand values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -53,11 +54,13 @@ TEST_F(Gleitkreis_Lauf_Test, BishopAgainstIndependentSlices) {
   }
 }
 
-TEST_F(Gleitkreis_Lauf_Test, PassLimitTakesTheLargerOfTheLastTwoValues) {
+TEST_F(Gleitkreis_Lauf_Test, SwingingIterationIsBracketedToItsRoot) {
   // The slices lie in soil without strength; only a horizontal anchor
   // crossing the circle in sand (phi 30) behind y = 8.2 resists. Its
   // tangential force goes with 1/eta, so each pass gives B / eta_prev with
-  // B = 0.158936 and the values swing between two levels for ever.
+  // B = 0.158936: a plain iteration swings between two levels for ever.
+  // Bisecting the bracket the passes span finds the root sqrt(B) = 0.398668
+  // within the iteration's 0.01, from either start.
   Boden(19, 10, 0, 0);
   unten = schicht;
   unten.phi = 30.0;
@@ -71,12 +74,9 @@ TEST_F(Gleitkreis_Lauf_Test, PassLimitTakesTheLargerOfTheLastTwoValues) {
   a.abstand = 2.0;
   a.f_a = 100.0;
   anker = {a};
-  struct Fall {
-    double eta_start, wert;
-  } faelle[] = {{2.0, 2.0}, {0.2, 0.7946778751}};
-  for (const Fall& f : faelle) {
-    lauf.eta_start = f.eta_start;
-    EXPECT_NEAR(Einzeln(), f.wert, 1e-6) << f.eta_start;
+  for (double start : {2.0, 0.2}) {
+    lauf.eta_start = start;
+    EXPECT_NEAR(Einzeln(), std::sqrt(0.158936), 0.01) << start;
   }
 }
 
@@ -90,31 +90,106 @@ TEST_F(Gleitkreis_Lauf_Test, CircleWithoutBodyKeepsItsDesignSlots) {
   }
 }
 
-// Bishop's method needs m_alpha = cos(alpha) + sin(alpha) tan(phi_d) / eta
-// above 0 in every slice that carries a weight. The circle of centre
-// (1, 3) and radius 3 leaves the level ground z = 4 at y = 1 - sqrt(8) =
-// -1.83, where its base falls at asin(-sqrt(8) / 3) = -70.5 degrees, and
-// the slope z = 4 - y at y = 1 + 3 / sqrt(2) = 3.12. Its first slice is
-// based steeper than -40 degrees. At the start value 1.5, with phi 70
-// (tan 2.747) m_alpha = cos + 1.831 sin is negative below -28.6 degrees:
-// the circle has no Bishop value (listed as not computable, as a circle
-// without slices is) and its slots stay unset. With phi 20 (tan 0.364) m_alpha stays positive down to
-// -76.4 degrees, and the circle has a value.
-TEST_F(Gleitkreis_Lauf_Test, CircleWithoutBishopSolutionIsNotComputable) {
+// Bishop's slice table written out: for an assumed safety eta each slice
+// resists (G tan(phi_d) + c_d b) / m_alpha with m_alpha = cos(alpha) +
+// sin(alpha) tan(phi_d) / eta; F(eta) is R times their sum over
+// R sum(G sin(alpha)) plus the driving moment of the outer loads. The terms
+// hold only above the safety where a slice with weight reaches m_alpha = 0
+// (the largest -tan(alpha) tan(phi_d)); Bishop's safety is the root of
+// F(eta) = eta there, found here by plain bisection.
+struct Bishop_Tabelle {
+  std::vector<double> g, b, sin_a, cos_a, tan_phi, c;
+  double r = 0, m_aussen = 0;
+
+  Bishop_Tabelle(const Gleitkreis_Zustand& z, double m) : r(z.Radius), m_aussen(m) {
+    for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+      const Lamelle& l = z.Lamellen[i];
+      g.push_back(l.g);
+      b.push_back(l.b);
+      sin_a.push_back(std::sin(l.alpha));
+      cos_a.push_back(std::cos(l.alpha));
+      tan_phi.push_back(std::tan(l.phi_d * 3.14159265358979323846 / 180.0));
+      c.push_back(l.c_d);
+    }
+  }
+  double Grenze() const {
+    double grenze = 0;
+    for (size_t i = 0; i < g.size(); ++i)
+      if (g[i] > 0) grenze = std::max(grenze, -sin_a[i] * tan_phi[i] / cos_a[i]);
+    return grenze;
+  }
+  double Sicherheit(double eta) const {
+    double t = 0, d = 0;
+    for (size_t i = 0; i < g.size(); ++i) {
+      t += (g[i] * tan_phi[i] + c[i] * b[i]) / (cos_a[i] + sin_a[i] * tan_phi[i] / eta);
+      d += g[i] * sin_a[i];
+    }
+    return r * t / (r * d + m_aussen);
+  }
+  double Wurzel() const {
+    double unten = Grenze() + 1e-12, oben = 100;
+    while (oben - unten > 1e-10) {
+      const double mitte = 0.5 * (unten + oben);
+      (Sicherheit(mitte) > mitte ? unten : oben) = mitte;
+    }
+    return unten;
+  }
+};
+
+// A horizontal force at (3, 1) inside the body pushes towards the low side:
+// (Mz - z) H = (-4 - 1) H drives. The heavier it is, the nearer the safety
+// comes to the limit where the slice at the exit, rising at asin(-0.3227),
+// stops holding (0.197): a plain iteration swings about the root there or
+// steps below the limit. The circle keeps its Bishop safety, within the
+// iteration's 0.01, and a heavier load never reads safer.
+TEST_F(Gleitkreis_Lauf_Test, OverloadedCircleKeepsItsBishopSafety) {
+  lauf.eta_start = 1.0;
+  for (int art : {0, 1}) {
+    lauf.ergebnisart = art;
+    double vorher = GLEITKREIS_NICHT_SINNVOLL;
+    for (double h : {-200.0, -1000.0, -3000.0, -10000.0}) {
+      SCOPED_TRACE(testing::Message() << art << " " << h);
+      std::vector<Gleitkreis_Linienlast> last = {{1, 0.0, h, 0.0, 3.0, 1.0}};
+      komb[0].anzahl_linienlasten = 1;
+      komb[0].linienlasten = last.data();
+      const double wert = Einzeln();
+      ASSERT_LT(wert, GLEITKREIS_NICHT_SINNVOLL);
+      const Bishop_Tabelle t(Z(), (-4.0 - 1.0) * h);
+      EXPECT_NEAR(werte[GK_M_H], (-4.0 - 1.0) * -h, 1e-9);
+      EXPECT_NEAR(t.Grenze(), 0.32273 * std::tan(3.14159265358979 / 6) / std::sqrt(1 - 0.32273 * 0.32273), 1e-4);
+      EXPECT_NEAR(wert, t.Wurzel(), 0.015);
+      EXPECT_LT(wert, vorher);
+      if (h <= -3000.0) {
+        // The first pass, F(1), already lies below the limit.
+        if (h <= -10000.0) {
+          EXPECT_LT(t.Sicherheit(1.0), t.Grenze());
+        }
+        EXPECT_LT(wert, 0.25);
+      }
+      vorher = wert;
+    }
+  }
+  komb[0].anzahl_linienlasten = 0;
+  komb[0].linienlasten = nullptr;
+}
+
+// The circle of centre (1, 3) and radius 3 leaves the level ground z = 4 at
+// y = 1 - sqrt(8) = -1.83, where its base falls at asin(-sqrt(8) / 3) =
+// -70.5 degrees, and the slope z = 4 - y at y = 1 + 3 / sqrt(2) = 3.12. With
+// phi 70 (tan 2.747) its first slice has m_alpha <= 0 at the start value
+// 1.5: the circle can be formed all the same, so it has its Bishop safety
+// above the limit where every slice holds.
+TEST_F(Gleitkreis_Lauf_Test, SteepExitStillGivesTheBishopSafety) {
   Boden(19, 10, 70, 0);
-  for (double& w : werte) w = 7.0;
-  EXPECT_EQ(Einzeln(0, 1.0, 3.0, 3.0), GLEITKREIS_NICHT_SINNVOLL);
+  const double wert = Einzeln(0, 1.0, 3.0, 3.0);
   ASSERT_GT(Z().Anzahl_Lamellen, 1);
   const Lamelle& erste = Z().Lamellen[0];
   EXPECT_GT(erste.g, 0.0);
   EXPECT_LT(erste.alpha, -40.0 * 3.14159265358979 / 180.0);
-  EXPECT_EQ(werte[GK_SUMME_T], GLEITKREIS_NICHT_BERECHNET);
-  EXPECT_EQ(werte[GK_E], 7.0);
-
-  Boden(19, 10, 20, 0);
-  const double wert = Einzeln(0, 1.0, 3.0, 3.0);
-  EXPECT_GT(wert, 0.0);
-  EXPECT_LT(wert, GLEITKREIS_NICHT_SINNVOLL);
+  const Bishop_Tabelle t(Z(), 0.0);
+  EXPECT_GT(t.Grenze(), 1.5);
+  EXPECT_NEAR(wert, t.Wurzel(), 0.015);
+  EXPECT_NE(werte[GK_SUMME_T], GLEITKREIS_NICHT_BERECHNET);
 }
 
 TEST_F(Gleitkreis_Lauf_Test, SurfaceWaterOnlyInPoreWaterMode) {

@@ -51,18 +51,21 @@ TEST_F(Auflast, NoLoadsNoSlicesGiveZero) {
   EXPECT_EQ(z().Mit_Auflast, 0);
 }
 
-// A variable line load left of the limit distance counts nothing, not even
-// its horizontal force; right of it, where it drives, it counts whole.
+// A variable line load left of the limit distance loses its vertical force
+// there (it only helps), but its horizontal force and moment still count
+// where they drive; right of it, where the vertical force drives, it counts
+// whole.
 TEST_F(Auflast, VariableLineLoads) {
   Vorbereiten();
   linien = {{0, 10, 10, 5, 1.0, 0}, {0, 10, -10, 0, 3.0, 0}};
   const Auflast_Summen s = Rechnen(1.0);
   EXPECT_EQ(L(1).q + L(2).q, 0);
-  EXPECT_EQ(s.m_m, 0);
-  // (Mz - z) H = (-3)(-10) = 30 leaves M_H = -30.
+  EXPECT_EQ(s.m_m, 0);  // +5 holds the body: a variable moment counts 0
+  // (Mz - z) H = (-3)(-10) = 30 leaves M_H = -30; the first load's
+  // (-3)(10) = -30 holds and counts 0.
   EXPECT_NEAR(s.m_h, -30, 1e-9);
   EXPECT_EQ(z().Mit_Horizontallast, 1);
-  EXPECT_EQ(z().Mit_Momentenlast, 0);
+  EXPECT_EQ(z().Mit_Momentenlast, 1);
   EXPECT_NEAR(L(3).q, 10, 1e-12);
   EXPECT_NEAR(L(3).q_a, 10, 1e-12);
   EXPECT_NEAR(L(3).qa_sin_alpha, 6, 1e-9);
@@ -71,6 +74,35 @@ TEST_F(Auflast, VariableLineLoads) {
   EXPECT_NEAR(s.qa_sin_alpha, 6, 1e-9);
   EXPECT_EQ(z().Mit_Auflast, 1);
   EXPECT_STREQ(z().Auflast_Name, "BS-P");
+}
+
+// One load at y = 1, left of the limit distance 2.5, at depth z: its
+// vertical force V = 10 stays out when variable; M_H = -(Mz - z) H and
+// M_M = M count for a permanent load, and for a variable one only where they
+// drive (M_H < 0, M_M < 0).
+TEST_F(Auflast, VariableLoadNearTheCentreDrivesWithItsHorizontalForce) {
+  struct Fall {
+    int art;
+    double h, m, z;
+    double m_h, m_m, q;  // by hand
+  } faelle[] = {
+      {0, -10, 0, 0, -30, 0, 0},   // (-3 - 0)(-10) = 30 drives
+      {0, -10, 0, 1, -40, 0, 0},   // (-3 - 1)(-10) = 40 drives
+      {0, 10, 0, 0, 0, 0, 0},      // -30 holds
+      {1, 10, 0, 0, 30, 0, 10},    // permanent: counts as it is
+      {0, 0, -5, 0, 0, -5, 0},     // a driving moment
+      {0, 0, 5, 0, 0, 0, 0},       // a holding one
+      {1, 0, 5, 0, 0, 5, 10},
+  };
+  Vorbereiten();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.art << " " << f.h << " " << f.m << " " << f.z);
+    linien = {{f.art, 10, f.h, f.m, 1.0, f.z}};
+    const Auflast_Summen s = Rechnen(1.0);
+    EXPECT_NEAR(s.m_h, f.m_h, 1e-9);
+    EXPECT_NEAR(s.m_m, f.m_m, 1e-9);
+    EXPECT_NEAR(L(2).q, f.q, 1e-12);  // the slice from 0 to 2
+  }
 }
 
 // A variable load's favourable horizontal moment counts 0, a permanent one

@@ -9,6 +9,7 @@
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/flgr_kippen.h"
 #include "stelvo/boden/fundament_daten.h"
+#include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/nachweis_vorbereitung.h"
@@ -211,9 +212,10 @@ TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
   // The weights keep the combination's factors; earth pressure and uplift
   // take G,dst = 1.05 where they overturn and the factors of their load
   // cases where they hold (soil 0.96, wall 0.99); the load's earth pressure
-  // takes the load's factors.
+  // takes the load's factors. Both loads are variable (type 1): where they
+  // would hold, their factor is 0.
   const double F[] = {1.1, 1.2, 1.5, 1.3, 1.0, 1.0, 0.0, 1.5}, G[] = {0.9, 0.8, 0.0, 0.7, 1.05, 1.05, 0.0, 0.0};
-  const double stb[] = {0.99, 0.96, 0.0, 0.91, 0.96, 0.99, 0.0, 0.0};
+  const double stb[] = {0.99, 0.96, 0.0, 0.0, 0.96, 0.99, 0.0, 0.0};
   for (int j = 0; j < 8; ++j) {
     EXPECT_EQ(F[j], o.F[8 + j]) << j;
     EXPECT_EQ(G[j], o.G[8 + j]) << j;
@@ -275,6 +277,50 @@ TEST(LastfallBeitrag, OverturningSeesEarthPressureAndUplift) {
   EXPECT_NEAR(0.9, o.F_stb[e], 1e-12);
   EXPECT_NEAR(135.18 / 55.0, Nachweis_Kippen(nullptr, 2, &d, 1, nullptr, nullptr, &p->Nachweisoptionen.kippen, 1,
                                              &ergebnis), 1e-9);
+  Free_Fundament_Daten(&d);
+  a.anzahl_abschnitte_erde[0] = 0;
+  Free_Erddruck_Lastfaelle(&a);
+}
+
+// The same wall with its terrain load of 20 kN/m wholly on the heel (10 cm
+// long behind the wall head: it presses nothing onto the back face) at
+// 180 cm, 1.8 m from the toe. About the toe it holds with 20 * 1.8 = 36:
+//   permanent, with the combination's 0.95: 160.02 + 0.95 * 36 = 194.22
+//   variable, 1.5 in the combination: it never holds, 160.02 as without it
+// against the destabilising 55 (about the heel it holds too, and the toe
+// governs throughout).
+TEST(LastfallBeitrag, OverturningTakesAHeelLoadPermanentWithItsFactorAndVariableNever) {
+  Projekt p;
+  WSM_Flaechenlast& l = p->Flaechenlasten[0];
+  l.Laenge_gegeben = 1, l.l = 10;
+  l.Arbeitswerte[LAST_X] = 180;
+  ASSERT_FALSE(Is_Linienlast_Wirksam(p.get(), 0));
+  Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
+  Create_Erddruck_Lastfaelle(&a, 1);
+  std::strcpy(a.namen_erde[0], "Eigengewicht");
+  a.anzahl_abschnitte_erde[0] = 1;
+  a.eh_erde[0] = -30.0, a.ev_erde[0] = 0.0, a.y_erde[0] = 0.0, a.z_erde[0] = -100.0;
+  p->Teilsicherheitsbeiwerte.Gamma_Einwirkung[0] = 1.1;
+  Create_Nachweis_Ergebnis(p.get(), 450, 1);
+  p.Add(450, 0, LFA_EIGENGEWICHT_WAND, 1.0, 0.9, 1);
+  p.Add(450, 0, LFA_EIGENGEWICHT_BODEN, 1.0, 0.9, 2);
+  Fundament_Daten d{};
+  Default_Fundament_Daten(&d);
+  d.y[0] = 2.0;
+  struct Fall {
+    int lasttyp;
+    double f1, f2, stabil;
+  } faelle[] = {{0, 1.0, 0.95, 194.22}, {1, 1.5, 1.0, 160.02}, {1, 1.0, 0.0, 160.02}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.lasttyp << " " << f.f1 * f.f2);
+    l.Lasttyp = f.lasttyp;
+    p.Add(450, 0, LFA_LINIENLAST, f.f1, f.f2, 101);
+    Prepare_Kippen_Momente(p.get());
+    EXPECT_NEAR(20.0, p->Nachweisoptionen.kippen.zeilen[2].V, 1e-12);  // the load's own row
+    double ergebnis = 0.0;
+    EXPECT_NEAR(f.stabil / 55.0, Nachweis_Kippen(nullptr, 2, &d, 1, nullptr, nullptr, &p->Nachweisoptionen.kippen,
+                                                 1, &ergebnis), 1e-9);
+  }
   Free_Fundament_Daten(&d);
   a.anzahl_abschnitte_erde[0] = 0;
   Free_Erddruck_Lastfaelle(&a);

@@ -98,3 +98,51 @@ TEST(Standsicherheit, CohesiveSoilDesignEarthPressureIsTheFactorTimesTheCharacte
   delete p;
   std::system(("rm -rf " + dir).c_str());
 }
+
+// A variable load of 10 kN/m2 behind the wall head, unbounded, in the second
+// combination of every check with 1.5. Not split, its part on the heel
+// enters the vertical force of sliding and bearing capacity, where it helps,
+// and those checks name it with the words "Lastbild nicht geteilt"; split,
+// it leaves them (its earth pressure stays) and nothing is named. The
+// heel behind the stem's back face is 10 + 180 = 190 cm long: 19 kN/m on
+// it, 28.5 kN/m with 1.5.
+TEST(Standsicherheit, UnsplitVariableLoadOnTheHeelIsNamedWhereItHelps) {
+  Install_Fundament_Pruefungen(nullptr);
+  Install_Nachweis_Ausgabe_Aufzeichnung();
+  double v_ungeteilt = 0, v_geteilt = 0;
+  for (int teilen : {0, 1}) {
+    SCOPED_TRACE(teilen);
+    char vorlage[] = "/tmp/standsichXXXXXX";
+    const std::string dir = mkdtemp(vorlage);
+    WSM_Projekt* p = new WSM_Projekt;
+    ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [teilen](WSM_Projekt* q) {
+      q->Anzahl_Flaechenlasten = 1;
+      Resize_Flaechenlasten(1, &q->Flaechenlasten);
+      WSM_Flaechenlast& l = q->Flaechenlasten[0];
+      Init_Flaechenlast(&l);
+      std::snprintf(l.Name, LAST_NAME, "Verkehr");
+      l.Lasttyp = 1, l.Ort = 1, l.ya = 0, l.l = -1, l.q = 10, l.b = -1;
+      l.Lastoptionen = 2 | teilen;
+    }));
+    EXPECT_NEAR(p->Flaechenlasten[0].Arbeitswerte[LAST_P], 19.0, 1e-9);
+    zktest::Scratch_File datei;
+    for (int typ : {NW_2010_GLEITEN, NW_2010_GRUNDBRUCH, NW_2010_KIPPEN}) {
+      Oli_Init_Headings(3, 2, 1);
+      const long vor = std::ftell(datei.fp);
+      Run_Standsicherheit_Nachweis(datei.fp, typ, p);
+      const std::string teil = datei.contents().substr(static_cast<size_t>(vor));
+      const bool genannt = teil.find("Lastbild nicht geteilt") != std::string::npos;
+      EXPECT_EQ(genannt, !teilen && typ != NW_2010_KIPPEN) << typ;
+      if (genannt) {
+        EXPECT_NE(teil.find("Lf101 (Verkehr)"), std::string::npos) << typ;
+      }
+    }
+    (teilen ? v_geteilt : v_ungeteilt) = Get_Nachweis_Eintrag(p, NW_2010_GLEITEN)->sohllasten[1].V;
+    for (int typ : REIHENFOLGE[2]) Free_Nachweis_Ergebnis(p, typ);
+    Free_Fundament_Daten(&p->Fundament);
+    Free_Projekt(p);
+    delete p;
+    std::system(("rm -rf " + dir).c_str());
+  }
+  EXPECT_NEAR(v_ungeteilt - v_geteilt, 28.5, 1e-9);
+}
