@@ -207,6 +207,39 @@ TEST_F(Gleitkreis_Suche_Test, NoSensibleCircle) {
   EXPECT_EQ(Z().Aufgebaut, 0);
 }
 
+// A horizontal force of 10000 kN/m at (3, 1), inside every circle of the
+// grid, drives far beyond what the slices can hold: every centre keeps a
+// value (none is dropped as not computable), each above 1 as a
+// utilisation, and the verdict reads exceeded.
+TEST_F(Gleitkreis_Suche_Test, OverloadedCirclesFailInsteadOfBeingDropped) {
+  lauf.ergebnisart = 1;
+  lauf.eta_start = 1.0;
+  lauf.raster_y1 = -1;
+  lauf.raster_y2 = 3;
+  lauf.raster_z1 = -6;
+  lauf.raster_z2 = -2;
+  lauf.raster_ny = lauf.raster_nz = 5;
+  std::vector<Gleitkreis_Linienlast> last = {{1, 0.0, -10000.0, 0.0, 3.0, 1.0}};
+  komb[0].anzahl_linienlasten = 1;
+  komb[0].linienlasten = last.data();
+  Binden();
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 5; ++i) {
+      const double y = -1.0 + i, z = -6.0 + j;
+      const double w = Wert(0, y, z, std::hypot(lauf.p1_y - y, lauf.p1_z - z));
+      EXPECT_LT(w, 1.0) << y << " " << z;  // R/E below 1: the circle fails
+    }
+  Oli_Notes_Open(1);
+  FILE* liste = std::tmpfile();
+  Suche(liste);
+  const std::string text = Lies(liste);
+  std::fclose(liste);
+  EXPECT_NE(text.find("Maximale Ausnutzung der Böschungsstabilität überschritten"), std::string::npos);
+  EXPECT_EQ(text.find("eingehalten"), std::string::npos);
+  komb[0].anzahl_linienlasten = 0;
+  komb[0].linienlasten = nullptr;
+}
+
 TEST_F(Gleitkreis_Suche_Test, GivenCircles) {
   Kombinationen(2);
   komb[1].eta_erf = 2.0;
