@@ -258,7 +258,9 @@ void Ungeteilte_Lasten(FILE* liste, std::int32_t typ, const WSM_Projekt* p, cons
     if (!Wirkt_In(e, LF_LINIENLAST_BASIS + i)) continue;
     std::string name = l.Name;
     name.erase(name.find_last_not_of(' ') + 1);
-    Oli_Text(liste, "\316bHinweis: Lastbild nicht geteilt\316_ - der Anteil von Lf%d (%s) auf der Ferse wirkt im Widerstand mit.",
+    Oli_Text(liste,
+             "\316bHinweis: Lastbild nicht geteilt\316_ - der Anteil von Lf%d (%s) auf der Ferse wirkt im "
+             "Widerstand mit.",
              LF_LINIENLAST_BASIS + i, name.c_str());
   }
 }
