@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/boeschungen.h"
 #include "stelvo/app/dialog_orte.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
@@ -60,7 +62,21 @@ void draw(int area, int table) {
 
 }  // namespace
 
-void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14) {
+namespace {
+
+// The error bits of the slopes in the table and of the end of the ground.
+int Fehler_Der_Tabelle(int table, double phi) {
+  std::vector<Boeschung> bermen;
+  for (void* p = First_Record_Table_Row(table); p; p = Next_Record_Table_Row(table)) {
+    const auto* row = static_cast<const Berm_Row*>(p);
+    bermen.push_back({row->boeschung_b, row->boeschung_h});
+  }
+  return Boeschung_Fehler_Bits(bermen, g_end[0], phi);
+}
+
+}  // namespace
+
+void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14, double phi) {
   const int saved = pxBuff(-1);
   const Table_Sheet sheet =
       Open_Table_Sheet(297, 257, 270, 269, "Beschreibung der Bermen", 11, "Bermen_und_Boeschungen", 267, 37, 0);
@@ -90,7 +106,15 @@ void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double
   int id;
   for (;;) {
     id = Edit_Prop_Sheet();
-    if (id == ID_OK || id == ID_CANCEL) break;
+    if (id == ID_CANCEL) break;
+    if (id == ID_OK) {
+      // Slopes the soil cannot hold are refused: the sheet names them and
+      // the dialog stays open for their correction.
+      const int fehler = Fehler_Der_Tabelle(table, phi);
+      if (fehler == 0) break;
+      Show_Berm_Errors(fehler, g_end[0], phi);
+      continue;
+    }
     if (id != ID_AREA) continue;
     const int r = Handle_Record_Table_Event(table);
     if (r == 2) {

@@ -273,6 +273,12 @@ void Fuelle_Auflast_Abschnitt(Erddruck_Abschnitt &S, int side, int i, const Erdd
   S.e_hlv_unten = E.ehlv_u;
   S.e_h_oben = E.eq_o + E.ehl_o;
   S.e_h_unten = E.eq_u + E.ehl_u;
+  // The at-rest share of the mixed coefficients beside the active share.
+  const double m = Get_Erddruck_Modul()->profil.aktivanteil;
+  S.e_0_oben = E.p_o * E.lg_o * (B.K_cal - m * B.K) + E.q_o * E.lg_o * (H.KH_cal - m * H.KH);
+  S.e_0_unten = E.p_u * E.lg_u * (B.K_cal - m * B.K) + E.q_u * E.lg_u * (H.KH_cal - m * H.KH);
+  S.e_a_oben = S.e_h_oben - S.e_0_oben;
+  S.e_a_unten = S.e_h_unten - S.e_0_unten;
   S.e_v_oben = E.eqv_o + E.ehlv_o;
   S.e_v_unten = E.eqv_u + E.ehlv_u;
   S.l_g_oben = E.lg_o;
@@ -591,14 +597,15 @@ void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3],
   const double L1 = teile[0].zb - teile[0].za, L2 = teile[1].zb - teile[1].za, L3 = teile[2].zb - teile[2].za;
   const double za = teile[0].za, ze = teile[2].zb;
   const double teiler = (L1 + L3) / 2.0 + L2;
-  double F_h = 0.0, F_q = 0.0, F_hl = 0.0;
+  double F_h = 0.0, F_q = 0.0, F_hl = 0.0, F_0 = 0.0;
   for (int k = 0; k < n; ++k) {
     const double h = A[k].z_unten - A[k].z_oben;
     F_h += (A[k].e_h_oben + A[k].e_h_unten) / 2.0 * h;
     F_q += (A[k].e_q_oben + A[k].e_q_unten) / 2.0 * h;
     F_hl += (A[k].e_hl_oben + A[k].e_hl_unten) / 2.0 * h;
+    F_0 += (A[k].e_0_oben + A[k].e_0_unten) / 2.0 * h;
   }
-  const double p_h = F_h / teiler, p_q = F_q / teiler, p_hl = F_hl / teiler;
+  const double p_h = F_h / teiler, p_q = F_q / teiler, p_hl = F_hl / teiler, p_0 = F_0 / teiler;
   auto form = [&](int t, double z) {
     if (t == 0) return L1 > 0.0 ? (z - za) / L1 : 0.0;
     if (t == 1) return 1.0;
@@ -629,6 +636,10 @@ void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3],
     s.e_q_unten = p_q * fu;
     s.e_hl_oben = p_hl * fo;
     s.e_hl_unten = p_hl * fu;
+    s.e_0_oben = p_0 * fo;
+    s.e_0_unten = p_0 * fu;
+    s.e_a_oben = s.e_h_oben - s.e_0_oben;
+    s.e_a_unten = s.e_h_unten - s.e_0_unten;
     const double To = T_bei(s.z_oben + 1e-5), Tu = T_bei(s.z_unten - 1e-5);
     s.e_v_oben = -(R(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben) * To;
     s.e_v_unten = -(R(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten) * Tu;
