@@ -149,7 +149,8 @@ void Show_Berm_Errors(int bits, double beta_g, double phi) {
   int& cx = Stelvo_Dialog_Orte().bermen_fehler.x;
   int& cy = Stelvo_Dialog_Orte().bermen_fehler.y;
   if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  const int x0 = cx - 230, x1 = cx + 229, y0 = cy - 150, y1 = cy + 149;
+  // Wide enough for the longest line, the slope at the end of the ground.
+  const int x0 = cx - 250, x1 = cx + 249, y0 = cy - 150, y1 = cy + 149;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "FEHLERMELDUNGEN", 6, 1);
   // The help of the berms (not the prestressing-steel topic, which says nothing of berms).
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "Bermen_und_Boeschungen");
