@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/boeschungen.h"
 #include "stelvo/app/dialog_orte.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
@@ -60,7 +62,21 @@ void draw(int area, int table) {
 
 }  // namespace
 
-void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14) {
+namespace {
+
+// The error bits of the slopes in the table and of the end of the ground.
+int Fehler_Der_Tabelle(int table, double phi) {
+  std::vector<Boeschung> bermen;
+  for (void* p = First_Record_Table_Row(table); p; p = Next_Record_Table_Row(table)) {
+    const auto* row = static_cast<const Berm_Row*>(p);
+    bermen.push_back({row->boeschung_b, row->boeschung_h});
+  }
+  return Boeschung_Fehler_Bits(bermen, g_end[0], phi);
+}
+
+}  // namespace
+
+void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14, double phi) {
   const int saved = pxBuff(-1);
   const Table_Sheet sheet =
       Open_Table_Sheet(297, 257, 270, 269, "Beschreibung der Bermen", 11, "Bermen_und_Boeschungen", 267, 37, 0);
@@ -90,7 +106,15 @@ void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double
   int id;
   for (;;) {
     id = Edit_Prop_Sheet();
-    if (id == ID_OK || id == ID_CANCEL) break;
+    if (id == ID_CANCEL) break;
+    if (id == ID_OK) {
+      // Slopes the soil cannot hold are refused: the sheet names them and
+      // the dialog stays open for their correction.
+      const int fehler = Fehler_Der_Tabelle(table, phi);
+      if (fehler == 0) break;
+      Show_Berm_Errors(fehler, g_end[0], phi);
+      continue;
+    }
     if (id != ID_AREA) continue;
     const int r = Handle_Record_Table_Event(table);
     if (r == 2) {
@@ -125,7 +149,8 @@ void Show_Berm_Errors(int bits, double beta_g, double phi) {
   int& cx = Stelvo_Dialog_Orte().bermen_fehler.x;
   int& cy = Stelvo_Dialog_Orte().bermen_fehler.y;
   if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  const int x0 = cx - 230, x1 = cx + 229, y0 = cy - 150, y1 = cy + 149;
+  // Wide enough for the longest line, the slope at the end of the ground.
+  const int x0 = cx - 250, x1 = cx + 249, y0 = cy - 150, y1 = cy + 149;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "FEHLERMELDUNGEN", 6, 1);
   // The help of the berms (not the prestressing-steel topic, which says nothing of berms).
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "Bermen_und_Boeschungen");

@@ -5,8 +5,10 @@
 
 // Edits the berms (at most 10) and the end of the ground surface (d12 angle,
 // d13 length, d14 unit weight) on copies; OK stores them and sets
-// Eingabe_Geaendert, cancel changes nothing.
-void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14);
+// Eingabe_Geaendert, cancel changes nothing. With phi > 0 (the friction
+// angle of the top soil layer) OK refuses slopes steeper than phi: the error
+// sheet names them and the dialog stays open.
+void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14, double phi = -1.0);
 // The sheet "FEHLERMELDUNGEN" listing the slope-angle errors set in `bits`
 // (beta_g: the angle at the end of the ground surface, phi: the friction
 // angle), until OK.

@@ -17,6 +17,7 @@
 #include "stelvo/frame/bettungsmodul.h"
 #include "stelvo/app/bermen.h"
 #include "stelvo/app/bodenschichten.h"
+#include "stelvo/app/boeschungen.h"
 #include "stelvo/app/detailpunkte_dialog.h"
 #include "stelvo/app/lasten.h"
 #include "stelvo/app/programm.h"
@@ -284,10 +285,27 @@ bool wandform_gilt(bool speichern) {
   return Answer_is_Yes(0) != 0;
 }
 
+// Slopes steeper than the friction angle of the soil: a calculation stops
+// with them named; after reading a project they are named once. True: every
+// slope stands.
+bool boeschungen_stehen(bool gelesen) {
+  const std::vector<std::string> fehler = Boeschung_Fehler(Z().Projekt);
+  if (fehler.empty()) return true;
+  Init_Message();
+  Set_Message_Title("BÖSCHUNGEN");
+  Set_Message_Symbol(3, 0, 0, 0);
+  Fill_Message(gelesen ? "Die Projektdatei enthält Böschungen, die nicht stehen:"
+                       : "Diese Wand kann nicht berechnet werden:");
+  for (const std::string& f : fehler) Fill_Message(("- " + f).c_str());
+  Fill_Message("Bitte die Bermen oder die Bodenschichten berichtigen.");
+  Draw_Message();
+  return false;
+}
+
 void run_command(int id) {
   // A hint in the status strip tells about the edit before: it goes now.
   if (!zw::status_line().empty()) PrintMessage(nullptr);
-  if (computes(id) && !wandform_gilt(false)) return;
+  if (computes(id) && (!wandform_gilt(false) || !boeschungen_stehen(false))) return;
   switch (id) {
     case CMD_AUSGABE: {
       WSM_Projekt& p = Z().Projekt;
@@ -304,7 +322,8 @@ void run_command(int id) {
     case CMD_SCHICHTEN: Edit_Bodenschichten(&Z().Projekt.Anzahl_Bodenschichten, &Z().Projekt.Bodenschichten); break;
     case CMD_BERMEN: {
       WSM_Geometrie& g = Z().Projekt.Geometrie;
-      Edit_Bermen(&Z().Projekt.Anzahl_Bermen, &Z().Projekt.Bermen, &g.d12, &g.d13, &g.d14);
+      Edit_Bermen(&Z().Projekt.Anzahl_Bermen, &Z().Projekt.Bermen, &g.d12, &g.d13, &g.d14,
+                  Boeschung_Phi(Z().Projekt));
       break;
     }
     case CMD_LASTEN: Edit_Lasten(&Z().Projekt); break;
@@ -365,6 +384,7 @@ int Run_Main_Screen() {
       Terminate_Program();
     }
     Z().Sicherung_Ausstehend = r != 0;
+    (void)boeschungen_stehen(true);
   } else {
     Init_Projekt(&Z().Projekt);
   }

@@ -65,10 +65,14 @@ char *Kopie(const std::string &t) { return t.empty() ? nullptr : Dup_String(t.c_
 int Get_Auflast_Blocklast() { return blocklast; }
 int Get_Auflast_Lastbild6() { return lastbild6; }
 
-double Calc_Blocklast_Verteilungslaenge(double x_ende, double breite) { return 2.0 * x_ende + breite; }
+double Calc_Blocklast_Verteilungslaenge(double x_ende, double breite, double winkel) {
+  // An angle outside (0, 90) degrees spreads nothing sensible: 45 degrees.
+  const double w = (winkel > 0.0 && winkel < 90.0) ? winkel : 45.0;
+  return 2.0 * x_ende * tand(w) + breite;
+}
 
-double Calc_Blocklast_Intensitaet(double q, double x_ende, double breite) {
-  return q * breite / (2.0 * x_ende + breite);
+double Calc_Blocklast_Intensitaet(double q, double x_ende, double breite, double winkel) {
+  return q * breite / Calc_Blocklast_Verteilungslaenge(x_ende, breite, winkel);
 }
 
 namespace {
@@ -269,6 +273,12 @@ void Fuelle_Auflast_Abschnitt(Erddruck_Abschnitt &S, int side, int i, const Erdd
   S.e_hlv_unten = E.ehlv_u;
   S.e_h_oben = E.eq_o + E.ehl_o;
   S.e_h_unten = E.eq_u + E.ehl_u;
+  // The at-rest share of the mixed coefficients beside the active share.
+  const double m = Get_Erddruck_Modul()->profil.aktivanteil;
+  S.e_0_oben = E.p_o * E.lg_o * (B.K_cal - m * B.K) + E.q_o * E.lg_o * (H.KH_cal - m * H.KH);
+  S.e_0_unten = E.p_u * E.lg_u * (B.K_cal - m * B.K) + E.q_u * E.lg_u * (H.KH_cal - m * H.KH);
+  S.e_a_oben = S.e_h_oben - S.e_0_oben;
+  S.e_a_unten = S.e_h_unten - S.e_0_unten;
   S.e_v_oben = E.eqv_o + E.ehlv_o;
   S.e_v_unten = E.eqv_u + E.ehlv_u;
   S.l_g_oben = E.lg_o;
@@ -397,6 +407,7 @@ struct Auflast_Band {
   int index;  // the load's ground-surface segment, -1 a level of its own
   double z1 = 0.0, z2 = 0.0, z3 = 0.0, z4 = 0.0;
   double e1 = 0.0, e2 = 0.0, e3 = 0.0, e4 = 0.0;
+  double z_gleit = 0.0;  // where the slip-plane line from the far edge meets the wall (UNBEGRENZT: no far edge)
   int modus = 1;
   int bild = 0;
 };
@@ -471,12 +482,13 @@ void Nahe_Kante(int side, const Erddruck_Profil &P, const Erddruck_Auflast &S, A
 // 8. far edge; false when the band ends above its start.
 bool Ferne_Kante(int side, const Erddruck_Auflast &S, Auflast_Band &B) {
   if (R(S.x_ende, 3) < 0.0 || R(B.b - 99.0, 3) > 0.0) {
-    B.z3 = B.z4 = UNBEGRENZT;
+    B.z3 = B.z4 = B.z_gleit = UNBEGRENZT;
+    blocklast = 0;  // a band without end is the uniform one, also of a block
   } else if (R(S.x_anfang, 3) < 0.0 && S.lastbild != 1 && S.lastbild != 4 && S.lastbild != 5) {
-    B.z3 = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
+    B.z3 = B.z_gleit = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
     B.z4 = 1.5 * B.z3;
   } else {
-    B.z4 = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
+    B.z4 = B.z_gleit = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
     if (R(B.z4 - B.z1, 3) <= 0.0) return false;
     const double z_phi = Calc_Tiefe_Linie_Phi(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
     if (R(B.z2 - z_phi, 3) <= 0.0) {
@@ -499,14 +511,18 @@ void Forme_Band(Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast
   const double hoehe = B.z4 - B.z1;
   B.bild = S.lastbild;
   // A band without a far edge has no height to spread q b over: an unbounded
-  // strip acts as a uniform surcharge, whatever shape the load was given.
+  // strip acts as a uniform surcharge from the phi line of its near edge
+  // down, whatever shape the load was given (the trapezoid keeps its
+  // transition from that line to the slip-plane line).
+  bool gleichmaessig = false;
   if (B.z4 >= UNBEGRENZT && B.bild != 0 && B.bild != 4) {
     B.bild = 0;
     S.lastbild = 0;
+    gleichmaessig = true;
   }
   auto form_0 = [&]() {
     B.e1 = B.e4 = 0.0;
-    if (blocklast) {
+    if (blocklast && B.z4 < UNBEGRENZT) {
       B.z3 = B.z2;
       B.e2 = B.e3 = 2.0 * qf * B.b / hoehe;
     } else {
@@ -548,6 +564,7 @@ void Forme_Band(Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast
     default:
       B.bild = 0;
       form_0();
+      if (gleichmaessig) B.z2 = B.z1;
       break;
   }
   if (B.bild != 0) {
@@ -580,14 +597,15 @@ void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3],
   const double L1 = teile[0].zb - teile[0].za, L2 = teile[1].zb - teile[1].za, L3 = teile[2].zb - teile[2].za;
   const double za = teile[0].za, ze = teile[2].zb;
   const double teiler = (L1 + L3) / 2.0 + L2;
-  double F_h = 0.0, F_q = 0.0, F_hl = 0.0;
+  double F_h = 0.0, F_q = 0.0, F_hl = 0.0, F_0 = 0.0;
   for (int k = 0; k < n; ++k) {
     const double h = A[k].z_unten - A[k].z_oben;
     F_h += (A[k].e_h_oben + A[k].e_h_unten) / 2.0 * h;
     F_q += (A[k].e_q_oben + A[k].e_q_unten) / 2.0 * h;
     F_hl += (A[k].e_hl_oben + A[k].e_hl_unten) / 2.0 * h;
+    F_0 += (A[k].e_0_oben + A[k].e_0_unten) / 2.0 * h;
   }
-  const double p_h = F_h / teiler, p_q = F_q / teiler, p_hl = F_hl / teiler;
+  const double p_h = F_h / teiler, p_q = F_q / teiler, p_hl = F_hl / teiler, p_0 = F_0 / teiler;
   auto form = [&](int t, double z) {
     if (t == 0) return L1 > 0.0 ? (z - za) / L1 : 0.0;
     if (t == 1) return 1.0;
@@ -618,6 +636,10 @@ void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3],
     s.e_q_unten = p_q * fu;
     s.e_hl_oben = p_hl * fo;
     s.e_hl_unten = p_hl * fu;
+    s.e_0_oben = p_0 * fo;
+    s.e_0_unten = p_0 * fu;
+    s.e_a_oben = s.e_h_oben - s.e_0_oben;
+    s.e_a_unten = s.e_h_unten - s.e_0_unten;
     const double To = T_bei(s.z_oben + 1e-5), Tu = T_bei(s.z_unten - 1e-5);
     s.e_v_oben = -(R(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben) * To;
     s.e_v_unten = -(R(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten) * Tu;
@@ -626,6 +648,29 @@ void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3],
     s.e_hlv_oben = -s.e_hl_oben * To;
     s.e_hlv_unten = -s.e_hl_unten * Tu;
   }
+}
+
+// The shapes that spread the load as a trapezoid (shape 0 and the values
+// that behave as it).
+bool Trapez_Form(int bild) { return bild != 1 && bild != 4 && bild != 5 && bild != 6 && bild != 7 && bild != 8; }
+
+// The trapezoid carries on the wall what the uniform band of the same load
+// carries: q b spread evenly from the top of the band to the slip-plane line
+// of the far edge, or q from the top of the band down when the load has no
+// far edge. The clipped parts are scaled to that area; the shape only
+// decides how the pressure is distributed over the band.
+void Gleiche_Resultierende(const Auflast_Band &B, double qf, double z_kopf, double z_fuss, Teil (&teile)[3]) {
+  const bool ohne_ende = B.z_gleit >= UNBEGRENZT;
+  if (!ohne_ende && !(R(B.b, 5) > 0.0 && B.z_gleit > B.z1)) return;
+  const double oben = B.z1 > z_kopf ? B.z1 : z_kopf;
+  const double unten = B.z_gleit < z_fuss ? B.z_gleit : z_fuss;
+  const double e = ohne_ende ? qf : qf * B.b / (B.z_gleit - B.z1);
+  const double soll = unten > oben ? e * (unten - oben) : 0.0;
+  double ist = 0.0;
+  for (const Teil &t : teile) ist += (t.ea + t.eb) / 2.0 * (t.zb - t.za);
+  if (!(ist > 1e-12 * qf) || !(soll > 0.0)) return;
+  const double f = soll / ist;
+  for (Teil &t : teile) t.ea *= f, t.eb *= f;
 }
 
 // How the band's ordinates become loads on a section: the vertical share (0
@@ -692,12 +737,17 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   // 5.
   if (S.art >= 0) S.wert_1 = S.wert_2 = 0.0;
 
-  // A block reaches the wall only with the part in front of the slip plane
-  // from the wall foot: it ends where that plane meets the loaded level,
-  // whether it runs on without end or stops behind that point. The part
-  // beyond would only widen the spread length and push the band below the
-  // foot, so that a longer block would press less.
   B.index = S.art < 0 ? -1 : S.art;
+  Nahe_Kante(side, P, S, B);
+
+  // 6. block load: spread along the wall at the load's angle, as far as its
+  // far edge reaches, but not beyond the slip plane from the wall foot (nor
+  // nearer than its near edge). The part of the block beyond that plane
+  // still loads the lower wall through its band, as the same strip does,
+  // with the intensity the block has there; so a block is the strip of its
+  // spread intensity: a longer or wider block never presses less, and a
+  // very wide block tends to the strip.
+  double L_s = -1.0;
   if (R(S.x_anfang, 3) >= 0.0 && R(S.breite, 3) >= 0.0) {
     const bool ohne_ende = R(S.x_ende, 3) < 0.0;
     // depth offset of the load line at x (a bounded line may slope)
@@ -706,30 +756,25 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
     };
     const double x_g =
         Austritt_Gleitflaeche(side, B.index, [&](double x) { return S.z_last - versatz(x); }, V.z_fuss);
-    if (!(R(x_g - S.x_anfang, 3) > 0.0)) return leer();
-    if (ohne_ende || S.x_ende > x_g) {
-      if (!ohne_ende) S.wert_2 = versatz(x_g);
-      S.x_ende = x_g;
-      B.b = S.x_ende - S.x_anfang;
-    }
-  }
-
-  // 6. block load
-  double L_s = -1.0;
-  if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) >= 0.0 && R(S.breite, 3) >= 0.0) {
+    double x_s = ohne_ende || S.x_ende > x_g ? x_g : S.x_ende;
+    if (x_s < S.x_anfang) x_s = S.x_anfang;
     blocklast = 1;
-    L_s = Calc_Blocklast_Verteilungslaenge(S.x_ende, S.breite);
-    B.q = Calc_Blocklast_Intensitaet(B.q, S.x_ende, S.breite);
+    L_s = Calc_Blocklast_Verteilungslaenge(x_s, S.breite, S.ausbreitungswinkel);
+    B.q = Calc_Blocklast_Intensitaet(B.q, x_s, S.breite, S.ausbreitungswinkel);
   }
 
-  Nahe_Kante(side, P, S, B);
   if (!Ferne_Kante(side, S, B)) return leer();
   // A band without height acts nowhere (and would divide by zero below).
   if (R(B.z4 - B.z1, 3) <= 0.0) return leer();
 
   const bool ohne_q = R(B.q, 2) == 0.0;
   const double qf = ohne_q ? 1.0 : B.q;
+  const int bild = S.lastbild;
   Forme_Band(P, V, S, qf, B);
+  // A bounded band on the active side takes the coefficient of a load at a
+  // distance whatever its shape, so that the shape never changes how much
+  // pressure there is.
+  if (side && S.beiwert_art == 0 && B.z_gleit < UNBEGRENZT) S.beiwert_art = 3;
 
   // 10. inclination of the loaded surface
   double beta_grenz = S.wert_3;
@@ -742,6 +787,7 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   Teil teile[3] = {Beschneide({B.z1, B.e1, B.z2, B.e2}, V.z_kopf, V.z_fuss),
                    Beschneide({B.z2, B.e2, B.z3, B.e3}, V.z_kopf, V.z_fuss),
                    Beschneide({B.z3, B.e3, B.z4, B.e4}, V.z_kopf, V.z_fuss)};
+  if (Trapez_Form(bild) && B.bild == 0) Gleiche_Resultierende(B, qf, V.z_kopf, V.z_fuss, teile);
 
   const int platz = P.anzahl_schichten + 10 + 2 * P.anzahl_auflasten;
   *abschnitte = static_cast<Erddruck_Abschnitt *>(

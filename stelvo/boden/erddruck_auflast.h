@@ -21,10 +21,11 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
 int Get_Auflast_Blocklast();
 int Get_Auflast_Lastbild6();
 
-// Spread length 2 x_ende + breite of a block load, and its intensity
-// q breite / (2 x_ende + breite).
-double Calc_Blocklast_Verteilungslaenge(double x_ende, double breite);
-double Calc_Blocklast_Intensitaet(double q, double x_ende, double breite);
+// Spread length 2 x_ende tan(winkel) + breite of a block load that spreads
+// sideways at the angle winkel (degrees; 45 when outside 0 to 90), and its
+// intensity q breite / (2 x_ende tan(winkel) + breite).
+double Calc_Blocklast_Verteilungslaenge(double x_ende, double breite, double winkel = 45.0);
+double Calc_Blocklast_Intensitaet(double q, double x_ende, double breite, double winkel = 45.0);
 
 // Sections of the depth range z1..z2 per working layer it touches: vertical
 // stresses p1, p2 and horizontal stresses q1, q2 of the load at both ends,

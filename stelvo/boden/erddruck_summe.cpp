@@ -132,8 +132,19 @@ int Mindesterddruck(const Erddruck_Profil *p, Erddruck_Abschnitt &S, Erddruck_Ab
   }
   S.k_min = K_min;
 
+  // Under a mixed pressure m e_a + (1 - m) e_0 the minimum bounds the active
+  // share alone: m e_a is raised to m K_min sigma, the at-rest share (the
+  // sections' e_0) stays, else a cohesive soil's suction would survive
+  // inside the mix. With m = 1 this is K_min sigma itself.
+  const double m = p->aktivanteil < 0.0 ? 0.0 : (p->aktivanteil > 1.0 ? 1.0 : p->aktivanteil);
   double em_o = K_min * p->faktor_min * S.sigma_oben;
   double em_u = K_min * p->faktor_min * S.sigma_unten;
+  if (R(m, 3) <= 0.0) {
+    em_o = em_u = 0.0;  // no active share to bound
+  } else if (R(m - 1.0, 3) < 0.0) {
+    em_o = m * em_o + S.e_0_oben;
+    em_u = m * em_u + S.e_0_unten;
+  }
   if (p->tiefe_min_zusatz < 0.0 || R(z_u - p->tiefe_min_zusatz, 5) <= 0.0) {
     const double g = p->faktor_min * p->e_min_grenze;
     if (em_o < g) em_o = g;

@@ -546,8 +546,12 @@ void Berechne_Ordinaten(int side, const Erddruck_Schicht &s, const Erddruck_Ordi
     E.eh_u = bf * E.lg_u * sp.sigb_u * B.k_cal + pm * E.lc_u * C;
     E.ev_o = -E.eh_o * tan_d;
     E.ev_u = -E.eh_u * tan_d;
-    E.ea_o = E.eh_o;
-    E.ea_u = E.eh_u;
+    // The at-rest share of the mixed coefficient, k_cal - m k_grenz (the
+    // at-rest value as the mix raised it), and the active share beside it.
+    E.e0_o = bf * E.lg_o * sp.sigb_o * (B.k_cal - m * B.k_grenz);
+    E.e0_u = bf * E.lg_u * sp.sigb_u * (B.k_cal - m * B.k_grenz);
+    E.ea_o = E.eh_o - E.e0_o;
+    E.ea_u = E.eh_u - E.e0_u;
     E.ec_o = pm * C;
     E.ec_u = pm * C;
   }

@@ -155,6 +155,24 @@ void Resultierende_Zeile(FILE* list, const WSM_Projekt* p, int aussen, const Res
            std::sqrt(r.eh * r.eh + r.ev * r.ev));
 }
 
+// Under a mixed approach a layer with a given K_agh and no at-rest
+// coefficient of its own takes the given value as its at-rest coefficient as
+// well: the list says so for each such layer, so that the approach in the
+// heading is read with it.
+void Ruhedruck_Aus_Vorgabe(FILE* list, const WSM_Projekt* p, int aussen) {
+  const int ansatz = aussen ? p->Erddruckansatz_aussen : p->Erddruckansatz_innen;
+  const double f = aussen ? p->Faktor_F_aussen : p->Faktor_F_innen;
+  if (ansatz < 2 || ansatz > 6 || (ansatz == 6 && std::fabs(f - 1.0) < 1e-9)) return;
+  for (int i = 0; p->Bodenschichten && i < p->Anzahl_Bodenschichten; ++i) {
+    const WSM_Bodenschicht& b = p->Bodenschichten[i];
+    if (!((b.Vorgaben >> 1) & 1)) continue;
+    Oli_Indented_Text(list,
+                      "Schicht %d: K\316\\0\316r = vorgegebenes K\316\\agh\316r = %.3lf (kein eigener "
+                      "Erdruhedruckbeiwert vorgegeben)",
+                      i + 1, b.K_agh);
+  }
+}
+
 // The name of a case's table with the reference of its numbers.
 void Tabellenkopf(FILE* list, const char* name) {
   Oli_Indented_Text(list, "Erddruck aus %s (z ab Oberkante Wand, y\316\\s\316r ab Punkt A)", name);
@@ -172,6 +190,7 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
       Oli_Heading(list, 2, "%s", kopf);
       Oli_Heading(list, 3, "Luftseitige Erddrücke");
     }
+    if (Abschnitte(luft, k) <= 0) continue;  // a load without effect has no table
     Tabellenkopf(list, Name(luft, k));
     Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, false, k, aussen));
     // The air side presses on the front face of the toe, through point A.
@@ -187,17 +206,17 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
         if (aussen) Gleitflaechen_Text(list, p);
       }
       Oli_Heading(list, 3, "Erdseitige Erddrücke");
+      Ruhedruck_Aus_Vorgabe(list, p, aussen);
     }
+    if (Abschnitte(erde, k) <= 0) continue;  // a load without effect has no table
     Tabellenkopf(list, Name(erde, k));
-    if (Abschnitte(erde, k) > 0) {
-      Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, true, k, aussen));
-      const Resultierende r = Resultierende_Von(erde, k);
-      // The profile's y runs from the foot of its section line: the vertical
-      // through the heel's end (external), the stem's back face (design).
-      const WSM_Geometrie& g = p->Geometrie;
-      const double fuss = g.d7 + g.d8 + g.d9 + g.d10 + (aussen ? g.d11 : 0.0);
-      Resultierende_Zeile(list, p, aussen, r, 1.0, fuss + r.ys * 100.0);
-    }
+    Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, true, k, aussen));
+    const Resultierende r = Resultierende_Von(erde, k);
+    // The profile's y runs from the foot of its section line: the vertical
+    // through the heel's end (external), the stem's back face (design).
+    const WSM_Geometrie& g = p->Geometrie;
+    const double fuss = g.d7 + g.d8 + g.d9 + g.d10 + (aussen ? g.d11 : 0.0);
+    Resultierende_Zeile(list, p, aussen, r, 1.0, fuss + r.ys * 100.0);
     OLI_setYPositionCM(list, 1, 0.2);
   }
 }

@@ -41,9 +41,9 @@ Erddruck_Auflast Last_Aus(const WSM_Projekt* p, const WSM_Flaechenlast& l, doubl
 }
 
 // Coefficient kind of a load that runs on without end: that of a uniform
-// surcharge. The library ends a block where the slip plane from the wall foot
-// meets it and spreads it like a bounded one, so a block keeps the kind of a
-// bounded load.
+// surcharge. The library ends a block at the far edge where it presses most
+// and spreads it like a bounded one, so a block keeps the kind of a bounded
+// load.
 int Beiwert_Art_Ohne_Ende(const WSM_Flaechenlast& l) { return l.Blocklast_gegeben ? 0 : 1; }
 
 }  // namespace

@@ -80,6 +80,24 @@ TEST_F(EingabeDialoge, BermsAreEditedOnCopiesAndStoredOnlyOnOk) {
   std::free(berms);
 }
 
+// On a soil of phi 30 the berm sheet refuses an end of the ground at 45
+// degrees: OK opens the error sheet and the dialog stays open; at 30 it
+// stores.
+TEST_F(EingabeDialoge, BermsRefuseSlopesSteeperThanTheFrictionAngle) {
+  WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
+  int count = 0;
+  double d12 = 0, d13 = 0, d14 = 19;
+  zktest::load_script("click 535 367\nedit 45\nbutton 1\nscreenshot " + shot("bermen_zu_steil.png") +
+                      "\nbutton 8\nbutton 2\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14, 30.0);
+  EXPECT_EQ(d12, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
+  zktest::load_script("click 535 367\nedit 30\nbutton 1\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14, 30.0);
+  EXPECT_EQ(d12, 30);
+  std::free(berms);
+}
+
 // The soil sheet lies at (18, 117); its view area starts at screen (27, 158),
 // the first row at screen y 258, 21 pixels a row; level and thickness fields
 // at screen x 214 and 278, the check box of a level field left of it.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -212,8 +213,8 @@ TEST(ErddruckAuflast, BlockLoadTriangleAndFactorLimit) {
   l.S().breite = 2;
   ASSERT_EQ(2, l.Rechne());
   EXPECT_EQ(1, Get_Auflast_Blocklast());
-  EXPECT_EQ(8.0, Calc_Blocklast_Verteilungslaenge(3, 2));
-  EXPECT_EQ(10.0, Calc_Blocklast_Intensitaet(40, 3, 2));
+  EXPECT_NEAR(8.0, Calc_Blocklast_Verteilungslaenge(3, 2), 1e-12);
+  EXPECT_NEAR(10.0, Calc_Blocklast_Intensitaet(40, 3, 2), 1e-12);
   const double z1 = TAN30, z2 = TAN60, z4 = 3 * TAN60, spitze = 2 * 10 * 2 / (z4 - z1);
   l.Lueckenlos();
   EXPECT_NEAR(z1, l.a[0].z_oben, 1e-12);
@@ -236,64 +237,183 @@ TEST(ErddruckAuflast, BlockLoadTriangleAndFactorLimit) {
   ASSERT_EQ(2, l.Rechne());
   EXPECT_NEAR(8 * spitze * KAHH60, l.a[0].e_h_unten, 1e-11);
   EXPECT_NEAR(spitze * KAHH60, l.a[0].e_q_unten, 1e-12);
-  EXPECT_EQ(8.0, l.a[0].faktor);
+  EXPECT_NEAR(8.0, l.a[0].faktor, 1e-12);
 }
 
-TEST(ErddruckAuflast, BlockWithoutFarEdgeEndsAtTheSlipPlaneFromTheFoot) {
-  // Block 2 m wide from 1 m on, unbounded away from the wall, q 40, wall
-  // foot at 10 m: the 60 degree slip plane from the foot meets the ground at
-  // x_g = 10 / tan 60 = 5.7735; beyond it the load does not reach the wall.
-  // Spread length 2 x_g + 2 = 13.5470, q' = 40 * 2 / 13.5470 = 5.9054; the
-  // triangle z1 = tan 30, z2 = tan 60, z4 = x_g tan 60 = 10 carries q' (x_g -
-  // 1) = 28.189 kN/m, E_h = 28.189 * 0.47709 = 13.449 kN/m. (As a strip
-  // without block it would be the uniform K q over 10 m: 111.75 kN/m.)
-  Lastfall l(1, -1, 40, {10});
-  l.S().breite = 2;
-  ASSERT_EQ(2, l.Rechne());
-  EXPECT_EQ(1, Get_Auflast_Blocklast());
-  const double x_g = 10.0 / TAN60, q = 40.0 * 2.0 / (2.0 * x_g + 2.0);
-  EXPECT_NEAR(TAN30, l.a[0].z_oben, 1e-9);
-  EXPECT_NEAR(TAN60, l.a[0].z_unten, 1e-9);
-  EXPECT_NEAR(10.0, l.a[1].z_unten, 1e-6);
-  EXPECT_NEAR(2.0 * q * (x_g - 1.0) / (10.0 - TAN30), l.a[0].sigma_unten, 1e-6);
-  EXPECT_NEAR(q * (x_g - 1.0), l.Flaeche(&Erddruck_Abschnitt::sigma_oben, &Erddruck_Abschnitt::sigma_unten), 1e-6);
-  EXPECT_NEAR(13.449, l.Flaeche(&Erddruck_Abschnitt::e_h_oben, &Erddruck_Abschnitt::e_h_unten), 1e-3);
-
-  // A block whose near edge lies beyond that point does not act.
-  Lastfall fern(6, -1, 40, {10});
-  fern.S().breite = 2;
-  EXPECT_EQ(0, fern.Rechne());
+// The horizontal force of a load on the wall by a plane trial wedge from the
+// foot of a vertical wall of height H under level ground, without soil
+// weight (the load's share is largest then): the largest over all slip
+// planes of the load the wedge carries times the wedge's force factor. A
+// strip carries q over its part between x_a and x_e that lies on the wedge;
+// a block of width B along the wall spreads at the angle w, so that the
+// wedge carries q B / (B + 2 x tan w) over that part, x being where the
+// wedge's loaded part ends (B < 0: a strip).
+double Keilkraft(const probekeil::Keil &k, double H, double q, double x_a, double x_e, double B = -1,
+                 double w = 45) {
+  double best = 0.0;
+  for (double t = k.phi + 0.005; t < 89.99; t += 0.005) {
+    const double L = H / std::tan(probekeil::Rad(t));
+    const double x = x_e < 0.0 || L < x_e ? L : x_e;
+    if (x <= x_a) continue;
+    const double last = B < 0.0 ? q * (x - x_a) : q * B * (x - x_a) / (B + 2.0 * x * std::tan(probekeil::Rad(w)));
+    const double e = last * probekeil::Faktor(k, t);
+    if (e > best) best = e;
+  }
+  return best;
 }
 
-TEST(ErddruckAuflast, LongerBlockPressesMoreUpToTheSlipPlaneFromTheFoot) {
-  // Block 1 m wide along the wall, q 100, from 0.5 m to x_e, wall foot at
-  // 10 m. Only the part in front of the 60 degree slip plane from the foot
-  // reaches the wall: x = min(x_e, x_g), x_g = 10 / tan 60 = 5.7735. The load
-  // spreads over 2 x + 1, q' = 100 / (2 x + 1); the triangle from tan 30 * 0.5
-  // to x tan 60 (at most the foot) carries q' (x - 0.5), kind 3 (at a
-  // distance with the block state), so E_h = KaHh q' (x - 0.5). The far
-  // edges end with the unbounded block.
-  const double x_g = 10.0 / TAN60;
-  const double fern[] = {1.5, 3.0, 4.0, 5.0, x_g, 6.0, 10.0, 50.0, -1.0};
+TEST(ErddruckAuflast, TrapezoidAndRectangleCarryTheSameResultant) {
+  // The shape chooses how a load's pressure is spread over its band, never
+  // how much there is: shape 0 (trapezoid) and shape 1 (rectangle) give the
+  // same force on the wall, the load's q b (spread q' b for a block) times
+  // the coefficient of a load at a distance, for the part of the uniform
+  // band from the near phi line to the far slip-plane line that lies on the
+  // wall (theta 60: z1 = x_a tan 30, z4 = x_e tan 60).
+  struct Fall {
+    const char *name;
+    double x_a, x_e, q, breite, z_fuss, E;
+  };
+  auto teil = [](double x_a, double x_e, double H) {
+    const double z1 = x_a * TAN30, z4 = x_e * TAN60;
+    return (std::min(z4, H) - z1) / (z4 - z1);
+  };
+  const Fall faelle[] = {
+      {"strip within the wall", 1, 3, 10, -1, 10, KAHH60 * 10 * 2},
+      {"strip from the wall beyond the slip plane from the foot", 0, 8, 10, -1, 10,
+       KAHH60 * 10 * 8 * teil(0, 8, 10)},
+      {"strip at a distance beyond it", 0.5, 8, 10, -1, 10, KAHH60 * 10 * 7.5 * teil(0.5, 8, 10)},
+      {"block within the wall", 1, 3, 40, 2, 10, KAHH60 * 40 * 2 / 8 * 2},
+  };
+  for (const Fall &f : faelle) {
+    for (int bild : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << f.name << ", shape " << bild);
+      Lastfall l(f.x_a, f.x_e, f.q, {10}, f.z_fuss);
+      l.S().lastbild = bild;
+      l.S().breite = f.breite;
+      ASSERT_LE(1, l.Rechne());
+      l.Lueckenlos();
+      EXPECT_NEAR(f.E, Calc_Erddruck_Horizontalkraft(l.n, l.a), 1e-9);
+      EXPECT_NEAR(KAHH60, l.a[0].k_q_cal, 1e-12);
+    }
+  }
+
+  // With the slip plane that takes the wall friction, a strip from the wall
+  // that covers the whole slip wedge acts as a uniform surcharge: both shapes
+  // give K q H of the trial wedge (q 100, H 3.6 m: 100.58 kN/m).
+  const probekeil::Keil keil{0, 0, 20, 30};
+  const double K = probekeil::Maximum(keil, 0.0, 1.0);
+  for (int bild : {0, 1}) {
+    Lastfall l(0, 3.478, 100, {10}, 3.6);
+    l.profil.gleitflaeche_ohne_delta = 0;
+    l.S().lastbild = bild;
+    ASSERT_LE(1, l.Rechne()) << bild;
+    EXPECT_NEAR(K * 100 * 3.6, Calc_Erddruck_Horizontalkraft(l.n, l.a), 1e-4) << bild;
+  }
+}
+
+TEST(ErddruckAuflast, LoadsBeyondTheSlipPlaneFromTheFootStillPress) {
+  // Wall foot at 10 m: the slip plane from the foot (theta with the wall
+  // friction, about 56 degrees) meets the ground near 6.75 m, the phi line
+  // from the foot at 17.3 m. A load whose near edge lies between them still
+  // loads the lower wall: the band runs from the near phi line down. Strips
+  // and blocks follow one band rule: never below the trial wedge, a larger
+  // loaded area never less, a very wide block tends to the strip, a long
+  // strip to the unbounded one.
+  const probekeil::Keil keil{0, 0, 20, 30};
+  double theta = 0.0;
+  probekeil::Maximum(keil, 0.0, 1.0, &theta);
+  const double K = probekeil::Faktor(keil, theta), Ka = K / std::tan(theta * ERDDRUCK_RAD);
+  auto E = [](double x_a, double x_e, double breite, double winkel = 45) {
+    Lastfall l(x_a, x_e, 20, {10}, 10);
+    l.profil.gleitflaeche_ohne_delta = 0;
+    l.S().lastbild = 1;
+    l.S().breite = breite;
+    l.S().ausbreitungswinkel = winkel;
+    l.Rechne();
+    return Calc_Erddruck_Horizontalkraft(l.n, l.a);
+  };
+  for (double x_a : {3.0, 4.0, 6.0, 8.0, 12.0}) {
+    SCOPED_TRACE(testing::Message() << "near edge " << x_a);
+    // Unbounded strip: K_a q from the near phi line to the foot.
+    const double streifen = E(x_a, -1, -1);
+    EXPECT_NEAR(Ka * 20 * (10 - x_a * TAN30), streifen, 1e-6);
+    EXPECT_GE(streifen, Keilkraft(keil, 10, 20, x_a, -1));
+    // A strip 1000 m long falls short of it by x_a (1 - tan 30 / tan theta)
+    // in 1000 m, under 1 %.
+    EXPECT_NEAR(streifen, E(x_a, x_a + 1000, -1), 1e-2 * streifen);
+    // Blocks: never below the wedge, growing with their width and length,
+    // tending to the strip.
+    double vorher = 0.0;
+    for (double breite : {1.0, 10.0, 100.0, 1000.0, 1e7}) {
+      const double block = E(x_a, -1, breite);
+      EXPECT_GE(block, Keilkraft(keil, 10, 20, x_a, -1, breite)) << breite;
+      EXPECT_GT(block, vorher) << breite;
+      EXPECT_LE(block, streifen * (1 + 1e-9)) << breite;
+      vorher = block;
+    }
+    EXPECT_NEAR(streifen, vorher, 5e-3 * streifen);
+    vorher = 0.0;
+    for (double laenge : {0.5, 1.0, 2.0, 5.0, 10.0, 50.0, 200.0}) {
+      const double block = E(x_a, x_a + laenge, 5.0);
+      EXPECT_GE(block, vorher - 1e-9) << laenge;
+      vorher = block;
+    }
+    EXPECT_NEAR(E(x_a, -1, 5.0), vorher, 1e-2 * vorher);
+  }
+  // Beyond the phi line from the foot nothing reaches the wall.
+  EXPECT_EQ(0.0, E(18, -1, -1));
+  EXPECT_EQ(0.0, E(18, -1, 5));
+}
+
+TEST(ErddruckAuflast, BlockSpreadsNoFurtherThanTheSlipPlaneFromTheFoot) {
+  // Block 1 m wide, q 100, from 0.5 m on, wall foot at 10 m, theta 60: it
+  // spreads as far as its far edge, but not beyond x_g = 10 / tan 60 where
+  // the slip plane from the foot meets the ground, q' = 100 / (2 x + 1) with
+  // x = min(x_e, x_g). Then it is the strip of that intensity: the uniform
+  // band from z1 = 0.5 tan 30 to z4 = x_e tan 60 carries KaHh q' (x_e - 0.5),
+  // of which the part above the foot acts; without far edge the uniform
+  // surcharge K q' from z1 to the foot.
+  const double x_g = 10.0 / TAN60, z1 = 0.5 * TAN30;
+  auto hand = [&](double x_e) {
+    if (x_e < 0) return KAGH * 100.0 / (2.0 * x_g + 1.0) * (10.0 - z1);
+    const double q = 100.0 / (2.0 * std::min(x_e, x_g) + 1.0), z4 = x_e * TAN60;
+    return KAHH60 * q * (x_e - 0.5) * (z4 <= 10.0 ? 1.0 : (10.0 - z1) / (z4 - z1));
+  };
+  const double fern[] = {1.5, 3.0, 5.0, x_g, 6.0, 8.0, 10.0, 50.0, -1.0};
   double vorher = 0.0;
   for (double x_e : fern) {
     Lastfall l(0.5, x_e, 100, {10});
     l.S().breite = 1.0;
-    ASSERT_EQ(2, l.Rechne()) << x_e;
-    const double x = (x_e < 0.0 || x_e > x_g) ? x_g : x_e;
-    const double q = 100.0 / (2.0 * x + 1.0);
-    const double e = l.Flaeche(&Erddruck_Abschnitt::e_h_oben, &Erddruck_Abschnitt::e_h_unten);
-    EXPECT_NEAR(KAHH60 * q * (x - 0.5), e, 1e-6) << x_e;
-    EXPECT_NEAR(x * TAN60, l.a[1].z_unten, 1e-6) << x_e;
+    ASSERT_LE(1, l.Rechne()) << x_e;
+    const double e = Calc_Erddruck_Horizontalkraft(l.n, l.a);
+    EXPECT_NEAR(hand(x_e), e, 1e-6) << x_e;
     EXPECT_GE(e, vorher - 1e-9) << x_e;
     vorher = e;
   }
-  // 11.93 kN/m to 1.5 m, 17.04 to 3 m, 20.05 from the slip plane on.
+  // 11.93 kN/m to 1.5 m, 17.04 to 3 m, 20.05 to the slip plane, 26.6 without end.
+  EXPECT_NEAR(11.93, hand(1.5), 5e-3);
+  EXPECT_NEAR(17.04, hand(3.0), 5e-3);
+  EXPECT_NEAR(20.05, hand(x_g), 5e-3);
+}
 
-  // A bounded block wholly behind that plane does not act, as the unbounded one.
-  Lastfall hinten(6, 8, 100, {10});
-  hinten.S().breite = 1.0;
-  EXPECT_EQ(0, hinten.Rechne());
+TEST(ErddruckAuflast, BlockSpreadsAtItsOwnAngle) {
+  // Block 2 m wide from 1 to 3 m, q 40: at 30 degrees it spreads over
+  // 2 + 2 * 3 tan 30 = 5.4641 m, q' = 80 / 5.4641 = 14.641, E = KaHh q' 2;
+  // at 45 degrees over 8 m (q' 10). An angle outside 0..90 spreads at 45.
+  struct Fall {
+    double winkel, laenge;
+  };
+  const Fall faelle[] = {{30, 2 + 6 * TAN30}, {45, 8}, {0, 8}, {90, 8}, {-5, 8}};
+  for (const Fall &f : faelle) {
+    SCOPED_TRACE(f.winkel);
+    EXPECT_NEAR(f.laenge, Calc_Blocklast_Verteilungslaenge(3, 2, f.winkel), 1e-12);
+    EXPECT_NEAR(40 * 2 / f.laenge, Calc_Blocklast_Intensitaet(40, 3, 2, f.winkel), 1e-12);
+    Lastfall l(1, 3, 40, {10});
+    l.S().breite = 2;
+    l.S().ausbreitungswinkel = f.winkel;
+    ASSERT_EQ(2, l.Rechne());
+    EXPECT_NEAR(KAHH60 * 80 / f.laenge * 2, Calc_Erddruck_Horizontalkraft(l.n, l.a), 1e-9);
+  }
 }
 
 TEST(ErddruckAuflast, ShapesOfTheBand) {

@@ -5,6 +5,7 @@
 #include "stelvo/boden/erddruck_summe.h"
 
 #include "stelvo/boden/erddruck_auflast.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/erddruck_wasser.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -326,5 +328,71 @@ TEST(ErddruckSumme, LoadCaseOfSoilSurchargeAndWater) {
     for (int i = 0; i < n; ++i) Free_Erddruck_Abschnitt(&(*a)[i]);
     Free_And_Null(a);
   }
+  Free_Erddruck_Profil(&p);
+}
+
+TEST(ErddruckSumme, MinimumBoundsTheActiveShareBeforeMixing) {
+  // 0.5 E_a + 0.5 E_0 in a cohesive soil (phi 20, c 20, gamma 20, no wall
+  // friction, vertical wall, level ground, 6 m): the minimum earth pressure
+  // (K_min at phi 40 without wall friction, tan^2 25) bounds the active share
+  // before it is mixed, so no suction of the active share survives inside the
+  // mix: e = 0.5 K_0 sigma + 0.5 max(K_a sigma - K_c c, K_min sigma), with
+  // K_a = tan^2 35, K_c = 2 tan 35, K_0 = 1 - sin 20.
+  const double t35 = std::tan(35.0 * ERDDRUCK_RAD), t25 = std::tan(25.0 * ERDDRUCK_RAD);
+  const double Ka = t35 * t35, Kc = 2.0 * t35, K0 = 1.0 - std::sin(20.0 * ERDDRUCK_RAD), Kmin = t25 * t25;
+  auto soll = [&](double z) {
+    const double s = 20.0 * z;
+    return 0.5 * K0 * s + 0.5 * std::max(Ka * s - Kc * 20.0, Kmin * s);
+  };
+  // The same mixed ordinate with the old order, minimum after the mix.
+  auto danach = [&](double z) {
+    const double s = 20.0 * z;
+    return std::max(0.5 * K0 * s + 0.5 * (Ka * s - Kc * 20.0), Kmin * s);
+  };
+  // Forces by Simpson's rule on 6000 strips (the kinks fall between nodes
+  // closely enough for 1e-4).
+  auto kraft = [](auto f) {
+    const int n = 6000;
+    const double h = 6.0 / n;
+    double e = f(0.0) + f(6.0);
+    for (int i = 1; i < n; ++i) e += (i % 2 ? 4.0 : 2.0) * f(i * h);
+    return e * h / 3.0;
+  };
+
+  Erddruck_Profil p{};
+  Create_Erddruck_Profil(&p, 0, 0, 1, nullptr);
+  p.schichten[0].dicke = 6;
+  p.schichten[0].phi = 20;
+  p.schichten[0].gamma = 20;
+  p.schichten[0].kohaesion = 20;
+  p.schichten[0].delta_vorgabe = 0;
+  p.aktivanteil = 0.5;
+  p.c_faktor_aktiv = 1.0;
+  p.k_min_vorgabe = -1.0;
+  p.z_wasser = 100;
+  Erddruck_Vorgaben v;
+  Init_Erddruck_Vorgaben(&v, nullptr);
+  v.z_fuss = 6;
+  Liste l;
+  l.n = Calc_Erddruck_Verteilung(1, &p, &v, &l.a);
+  ASSERT_GT(l.n, 0);
+  EXPECT_NEAR(Ka, l.a[0].k_grenz, 1e-12);
+  EXPECT_NEAR(K0, l.a[0].k_0, 1e-12);
+  ASSERT_LT(0, l.Summe(1, &p));
+  for (int i = 0; i < l.n; ++i) {
+    EXPECT_NEAR(soll(l.a[i].z_oben), l.a[i].e_h_oben, 1e-9) << i;
+    EXPECT_NEAR(soll(l.a[i].z_unten), l.a[i].e_h_unten, 1e-9) << i;
+  }
+  const double E = kraft(soll);
+  EXPECT_NEAR(E, Calc_Erddruck_Horizontalkraft(l.n, l.a), 1e-4);
+  EXPECT_GT(E, kraft(danach) + 5.0);  // the old order lost more than 5 kN/m here
+
+  // Pure active pressure: the minimum as before, K_min sigma.
+  p.aktivanteil = 1.0;
+  Liste a;
+  a.n = Calc_Erddruck_Verteilung(1, &p, &v, &a.a);
+  ASSERT_LT(0, a.Summe(1, &p));
+  EXPECT_NEAR(kraft([&](double z) { return std::max(Ka * 20 * z - Kc * 20, Kmin * 20 * z); }),
+              Calc_Erddruck_Horizontalkraft(a.n, a.a), 1e-4);
   Free_Erddruck_Profil(&p);
 }

@@ -167,15 +167,40 @@ TEST_F(Tabellen, HeadingsApproachAndSlipPlanes) {
       << out;
 }
 
-TEST_F(Tabellen, CasesWithoutSections) {
+TEST_F(Tabellen, CasesWithoutSectionsLeaveNoHeading) {
+  // A load without effect on either side: the side's headings stay, the
+  // case leaves no "Erddruck aus" heading and no resultant.
   Create_Erddruck_Lastfaelle(&set, 1);
   std::snprintf(set.namen_luft[0], ERDDRUCK_LASTFALL_NAME, "leer L");
   std::snprintf(set.namen_erde[0], ERDDRUCK_LASTFALL_NAME, "leer E");
   const std::string out = zktest::capture([&](FILE* f) { Print_Earth_Pressure_Tables(f, p.get(), &set, 1); });
-  // The air side still states its (zero) resultant; the earth side only its name.
-  EXPECT_NE(out.find("Erddruck aus leer L"), std::string::npos);
-  EXPECT_NE(out.find("Erddruck aus leer E"), std::string::npos);
-  EXPECT_EQ(std::count(out.begin(), out.end(), '='), 5) << out;
+  EXPECT_NE(out.find("Luftseitige Erddrücke"), std::string::npos);
+  EXPECT_NE(out.find("Erdseitige Erddrücke"), std::string::npos);
+  EXPECT_EQ(out.find("Erddruck aus"), std::string::npos) << out;
+  EXPECT_EQ(out.find("E\316\\h\316r ="), std::string::npos) << out;
+}
+
+TEST_F(Tabellen, AtRestCoefficientTakenFromTheGivenKagh) {
+  // Under 0.5 Ea + 0.5 Eo a layer with a given K_agh takes it as its at-rest
+  // coefficient too; the list says so for that layer and for no other, and
+  // not under the active pressure alone.
+  Erdseite();
+  ASSERT_EQ(2, Resize_Bodenschichten(2, &p->Bodenschichten));
+  Init_Bodenschicht(&p->Bodenschichten[0]);
+  Init_Bodenschicht(&p->Bodenschichten[1]);
+  p->Anzahl_Bodenschichten = 2;
+  p->Bodenschichten[0].Vorgaben = 1 << 1;
+  p->Bodenschichten[1].Vorgaben = 0;  // every value of this layer determined automatically
+  p->Bodenschichten[0].K_agh = 0.3;
+  p->Erddruckansatz_aussen = 3;
+  std::string out = zktest::capture([&](FILE* f) { Print_Earth_Pressure_Tables(f, p.get(), &set, 1); });
+  EXPECT_NE(out.find("Schicht 1: K\316\\0\316r = vorgegebenes K\316\\agh\316r = 0.300"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("Schicht 2:"), std::string::npos);
+  EXPECT_LT(out.find("Erdseitige Erddrücke"), out.find("Schicht 1:"));
+  p->Erddruckansatz_aussen = 1;
+  out = zktest::capture([&](FILE* f) { Print_Earth_Pressure_Tables(f, p.get(), &set, 1); });
+  EXPECT_EQ(out.find("Schicht 1:"), std::string::npos);
 }
 
 }  // namespace

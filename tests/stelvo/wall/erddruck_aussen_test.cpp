@@ -529,3 +529,34 @@ TEST(ErddruckAussen, ExampleWallGolden) {
 }
 
 }  // namespace
+
+namespace {
+
+// The horizontal earth pressure of the load case of a strip (ya 50, l 347.8,
+// q 100) behind the default wall, in the pressure form given.
+double Streifen_E(int form, int block) {
+  Projekt p;
+  p->Geometrie.d15 = p->Geometrie.d16 = 2000.0;  // no water
+  WSM_Flaechenlast& a = p.Last(1, 50, 347.8, 1);
+  a.q = 100.0;
+  a.H = 0.0;
+  a.Erddruckform = form;
+  a.Blocklast_gegeben = block;
+  a.b = 100.0;
+  Erddruck_Lastfaelle& s = p.Rechnen();
+  EXPECT_EQ(3, s.n_erde);
+  return s.n_erde == 3 ? std::fabs(s.eh_erde[1]) : 0.0;
+}
+
+}  // namespace
+
+TEST(ErddruckAussen, PressureFormsCarryTheSameResultant) {
+  // "Trapez" (1) and "Rechteck" (2) spread a load differently over its band
+  // but carry the same force, for a strip and for a block.
+  for (int block : {0, 1}) {
+    const double trapez = Streifen_E(1, block), rechteck = Streifen_E(2, block);
+    EXPECT_GT(rechteck, 1.0) << block;
+    EXPECT_NEAR(rechteck, trapez, 1e-3 * rechteck) << block;
+    std::printf("block %d: Trapez %.2f, Rechteck %.2f kN/m\n", block, trapez, rechteck);
+  }
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -177,6 +178,32 @@ TEST(ErddruckInnen, CohesiveSoilTakesAtLeastTheMinimumEarthPressure) {
       EXPECT_GE(x.e_h_unten, -1e-9) << i;
     }
   }
+}
+
+TEST(ErddruckInnen, MixedPressureBoundsOnlyTheActiveShare) {
+  // 0.5 E_a + 0.5 E_0 on a cohesive soil (phi 20, c 20, 18 kN/m3, smooth
+  // wall, 6 m): the minimum earth pressure (K_min = tan^2 25) bounds the
+  // active share before it is mixed, e = 0.5 K_0 g z + 0.5 max(K_a g z -
+  // K_c c, K_min g z) with K_a = tan^2 35, K_c = 2 tan 35, K_0 = 1 - sin 20;
+  // its force by Simpson's rule. The suction of the active share never
+  // survives inside the mix.
+  const double k_a = std::pow(std::tan(Rad(35.0)), 2), k_c = 2.0 * std::tan(Rad(35.0));
+  const double k_0 = 1.0 - std::sin(Rad(20.0)), k_min = std::pow(std::tan(Rad(25.0)), 2);
+  auto e = [&](double z) { return 0.5 * k_0 * 18 * z + 0.5 * std::max(k_a * 18 * z - k_c * 20, k_min * 18 * z); };
+  const int n = 6000;
+  double E = e(0.0) + e(6.0);
+  for (int i = 1; i < n; ++i) E += (i % 2 ? 4.0 : 2.0) * e(i * 6.0 / n);
+  E *= 6.0 / n / 3.0;
+  Projekt p;
+  p.Trocken(20.0);
+  p->Bodenschichten[0].Kohaesion = 20.0;
+  p->Wandbeschaffenheit = 4;
+  p->Erddruck_Optionen &= ~2;  // the minimum coefficient after DIN 4085
+  p->Erddruckansatz_innen = 3;
+  p->Geometrie.d3 = 600.0;
+  Erddruck_Lastfaelle& s = p.Rechnen();
+  ASSERT_EQ(1, s.n_erde);
+  EXPECT_NEAR(-E, s.eh_erde[0], 2e-3 * E);
 }
 
 // Earth resistance in front of the stem from 1 m to 3 m below the crown, smooth
