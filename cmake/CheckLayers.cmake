@@ -262,7 +262,9 @@ foreach(t RANGE ${last_target})
   file(READ "${reply_dir}/${json_file}" target_json)
   string(JSON type GET "${target_json}" type)
   set(folder_of_target_${name} "${folder}")
-  if(name STREQUAL key)
+  # A library without sources (an INTERFACE library) has no entry of its
+  # own; its probe stands for it.
+  if(name STREQUAL "layer_probe_${key}")
     list(APPEND configured "${folder}")
   endif()
   # Static libraries: their archives, by which a link line names them.
@@ -276,8 +278,8 @@ foreach(t RANGE ${last_target})
     get_filename_component(archive_name "${artifact}" NAME_WE)
     set("archive_named_${archive_name}" "${folder}")
   endif()
-  # The libraries of the folder: the folders of the targets they depend on.
-  if(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY)$")
+  # The folder's library: the folders of the targets its probe depends on.
+  if(name STREQUAL "layer_probe_${key}")
     string(JSON dependency_count ERROR_VARIABLE none LENGTH "${target_json}" dependencies)
     if(dependency_count GREATER 0)
       math(EXPR last "${dependency_count} - 1")
