@@ -7,9 +7,15 @@
 #
 # The library is named after the folder ("platform/runtime" -> platform_runtime).
 # Tests live in tests/<same folder>/*.cpp and become the executable
-# test_<library>, registered with CTest test by test.
+# test_<library>, registered with CTest test by test and labelled with the
+# library's name.
 
 set(ZK_WARNINGS -Wall -Wextra)
+set(ZK_LAYER_PROBE_SOURCE ${CMAKE_CURRENT_LIST_DIR}/layer_probe.cpp)
+
+# The layering check (cmake/CheckLayers.cmake) reads what CMake resolved
+# from its file API: the query asks each configure for the code model.
+file(WRITE ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2 "")
 
 # Texts are byte strings in the programs' code page: CP437 for the visualiser
 # and the print-list generator, CP850 for everything else.
@@ -50,6 +56,11 @@ function(zk_library)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 
+  # What the library links, resolved by CMake, for the layering check: a
+  # program that links nothing else (never built).
+  add_executable(layer_probe_${name} EXCLUDE_FROM_ALL ${ZK_LAYER_PROBE_SOURCE})
+  target_link_libraries(layer_probe_${name} PRIVATE ${name})
+
   set(tdir ${PROJECT_SOURCE_DIR}/tests/${rel})
   file(GLOB tsrcs CONFIGURE_DEPENDS ${tdir}/*.cpp)
   if(tsrcs)
@@ -64,7 +75,7 @@ function(zk_library)
     gtest_discover_tests(test_${name}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "ZK_BINARY_DIR=${PROJECT_BINARY_DIR}")
+      PROPERTIES ENVIRONMENT "ZK_BINARY_DIR=${PROJECT_BINARY_DIR}" LABELS ${name})
   endif()
 endfunction()
 
@@ -87,61 +98,4 @@ function(zk_program pname)
   endif()
   set_target_properties(${pname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   zk_charset(${pname} ${name_REL})
-endfunction()
-
-# zk_write_layer_links(FILE list_file...): writes what each folder's library,
-# programs and test program link, for the layering check: one line "folder:
-# targets" per library, "folder (program NAME): targets" per program and
-# "folder (test NAME): targets" for the test program. The targets are
-# the ones the linker gets: the target's own link list (PRIVATE and PUBLIC),
-# with generator expressions such as $<LINK_ONLY:x> reduced to what they
-# name, so that no spelling of a link escapes the check.
-function(zk_layer_link_list target out)
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    get_target_property(linked ${target} INTERFACE_LINK_LIBRARIES)
-  else()
-    get_target_property(linked ${target} LINK_LIBRARIES)
-    get_target_property(exported ${target} INTERFACE_LINK_LIBRARIES)
-    if(exported)
-      list(APPEND linked ${exported})
-    endif()
-  endif()
-  if(NOT linked)
-    set(linked "")
-  endif()
-  # $<LINK_ONLY:x>, $<BUILD_INTERFACE:x>, $<TARGET_NAME:x>, ... name x.
-  set(previous "")
-  while(NOT linked STREQUAL previous)
-    set(previous "${linked}")
-    string(REGEX REPLACE "\\$<[A-Za-z_]+:([^$<>]*)>" "\\1" linked "${linked}")
-  endwhile()
-  list(REMOVE_DUPLICATES linked)
-  set(${out} "${linked}" PARENT_SCOPE)
-endfunction()
-
-function(zk_write_layer_links file)
-  set(text "")
-  foreach(list_file IN LISTS ARGN)
-    get_filename_component(dir ${list_file} DIRECTORY)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
-    string(REPLACE "/" "_" name ${rel})
-    if(TARGET ${name})
-      zk_layer_link_list(${name} linked)
-      string(APPEND text "${rel}: ${linked}\n")
-    endif()
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE")
-        zk_layer_link_list(${target} linked)
-        if(target STREQUAL "test_${name}")
-          string(APPEND text "${rel} (test ${target}): ${linked}\n")
-        else()
-          string(APPEND text "${rel} (program ${target}): ${linked}\n")
-        endif()
-      endif()
-    endforeach()
-  endforeach()
-  file(WRITE ${file} "${text}")
 endfunction()

@@ -101,6 +101,11 @@ const Skaliert kSkaliert[] = {
     {&P::Frei_eps_uk, &A::Frei_eps_uk, 1000.0},    {&P::Frei_Es, &A::Frei_Es, 0.001},
 };
 constexpr int N_SKALIERT = sizeof kSkaliert / sizeof kSkaliert[0];
+double faktor_gezeigt(double P::*feld) {
+  for (const Skaliert& s : kSkaliert)
+    if (s.projekt == feld) return s.faktor;
+  return 1.0;
+}
 
 // Bit words: the project word, the unpacked bits and their count.
 struct Bit_Feld {
@@ -169,7 +174,7 @@ void folge_modul_setzung(Sitzung& S) {
     S.modul_setzung = Calc_Bettungsmodul_Setzung(S.projekt);
     S.modul_setzung_bekannt = true;
   }
-  a.Bettungsmodul = S.modul_setzung;
+  a.Bettungsmodul = S.modul_setzung * faktor_gezeigt(&P::Bettungsmodul);
 }
 
 // ---- page "Innere Standsicherheit" ----------------------------------------------

@@ -217,7 +217,7 @@ bool innere_vorbereiten(bool with_engine) {
   if (p.Erddruck_Lastfaelle_Innen.n_erde > 0 && !Z().Eingabe_Geaendert) return true;
   Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Innen);
   Reset_Bemessung_Eintraege(&p);
-  if (p.Berechnungsschalter & 2) p.Bettungsmodul = Calc_Bettungsmodul_Setzung(&p) * 1000.0;
+  if (p.Berechnungsschalter & 2) p.Bettungsmodul = Calc_Bettungsmodul_Setzung(&p);
   if ((with_engine || Designs_Members(&Z().Projekt)) && Run_Frame_Analysis(&p, 1, p.Grundbaunorm) != RAHMEN_OK) return false;
   Calc_Erddruck_Lastfaelle_Bemessung(&p, &p.Erddruck_Lastfaelle_Innen);
   return true;

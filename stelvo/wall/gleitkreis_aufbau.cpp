@@ -13,6 +13,7 @@
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/wall/bemessungswinkel.h"
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/nullfeld.h"
@@ -240,7 +241,7 @@ void Build_Wedge(const WSM_Gleitkreis_Lauf* lauf, const Gleitkreis_Kombination* 
   for (int j = 0; j < z.Anzahl_Schichten; ++j) {
     Erddruck_Schicht& e = z.Erdwiderstand_Profil.schichten[j];
     const Gleitkreis_Schicht& s = z.Schichten[j];
-    e.phi = std::atan(std::tan(s.phi * PI / 180.0) / gamma_phi) * 180.0 / PI;
+    e.phi = Bemessungs_Reibungswinkel(s.phi, gamma_phi);
     e.gamma = s.gamma;
     e.gamma_auftrieb = Input_Gamma_Buoyant(s);
     e.kohaesion = 0.0;

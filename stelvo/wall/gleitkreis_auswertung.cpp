@@ -14,6 +14,7 @@
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/wall/bemessungswinkel.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/lamellen_auflast.h"
@@ -211,7 +212,7 @@ double Wedge_Moment(double eta) {
   for (int j = 0; j < p.anzahl_schichten; ++j) {
     Erddruck_Schicht& s = p.schichten[j];
     s.dicke = z.Erdwiderstand_Schichten[j].dicke;
-    s.phi = Deg(std::atan(std::tan(Rad(s.phi)) / eta));
+    s.phi = Bemessungs_Reibungswinkel(s.phi, eta);
     // The square as a product: pow(t, 2) of the library may differ from it
     // in the last bit, which would make the value depend on the build.
     const double t = std::tan(Rad(45.0 + s.phi / 2));
@@ -348,7 +349,7 @@ void Anchor_Tangential(int art, double eta, Durchgang* d) {
     Gleitkreis_Anker_Werte& w = z.Anker_Werte[i];
     if (!Gesetzt(w.y_s)) continue;
     const int s = Schicht_An_Punkt(w.y_s, w.z_s);
-    w.phi = s >= 0 ? Deg(std::atan(std::tan(Rad(z.Schichten[s].phi)) / z.Gamma_Phi)) : 0.0;
+    w.phi = s >= 0 ? Bemessungs_Reibungswinkel(z.Schichten[s].phi, z.Gamma_Phi) : 0.0;
     const double tan_phi = std::tan(Rad(w.phi));
     if (art == 0) {
       w.delta_a = Deg(std::asin(std::clamp(w.hebel / z.Radius, -1.0, 1.0)));

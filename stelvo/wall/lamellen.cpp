@@ -15,6 +15,7 @@
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/wall/bemessungswinkel.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int SCHNITT_PUFFER = 12;
 
 Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
 
-double Deg(double rad) { return rad * 180.0 / PI; }
 double Rad(double deg) { return deg * PI / 180.0; }
 
 // First intersection of the vertical at y with the polyline; `none` when the
@@ -698,7 +698,7 @@ void Design_Soil_Values() {
   z.Schicht_Tan_Phi_d.resize(n);
   for (size_t k = 0; k < n; ++k) {
     z.Phi_d_Schicht_Phi[k] = z.Schichten[k].phi;
-    z.Schicht_Phi_d[k] = Deg(std::atan(std::tan(Rad(z.Schichten[k].phi)) / z.Gamma_Phi));
+    z.Schicht_Phi_d[k] = Bemessungs_Reibungswinkel(z.Schichten[k].phi, z.Gamma_Phi);
     z.Schicht_Tan_Phi_d[k] = std::tan(Rad(z.Schicht_Phi_d[k]));
   }
 }

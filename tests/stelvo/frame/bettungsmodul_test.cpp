@@ -64,10 +64,10 @@ TEST_F(Bettungsmodul, GivenLimitDepthWorkedByHand) {
   p.Grenztiefe_vorgeben = 1;
   const struct {
     double tiefe, k_s;
-  } faelle[] = {{7.0, 8.2580}, {3.5, 12.7590}};
+  } faelle[] = {{7.0, 8258.0}, {3.5, 12759.0}};
   for (const auto& f : faelle) {
     p.Grenztiefe = f.tiefe;
-    EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), f.k_s, 0.001) << f.tiefe;
+    EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), f.k_s, 1.0) << f.tiefe;
     // The given modulus, the way of checking and the check selection stay;
     // the settlement check leaves no results behind.
     EXPECT_EQ(p.Bettungsmodul, 7500.0);
@@ -81,14 +81,14 @@ TEST_F(Bettungsmodul, GivenLimitDepthWorkedByHand) {
 // where k_s = 8.26 (worked above for 7.0 m).
 TEST_F(Bettungsmodul, SearchedLimitDepthOfTheExample) {
   p.Grenztiefe_vorgeben = 0;
-  EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), 8.26, 0.005);
+  EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), 8260.0, 5.0);
 }
 
 // Without a stiffness no settlement and no modulus: the given one stays.
 TEST_F(Bettungsmodul, NoModulusKeepsTheGivenOne) {
   Steifigkeit(0.0);
   p.Bettungsmodul = 12000.0;
-  EXPECT_DOUBLE_EQ(Calc_Bettungsmodul_Setzung(&p), 12.0);
+  EXPECT_DOUBLE_EQ(Calc_Bettungsmodul_Setzung(&p), 12000.0);
 }
 
 }  // namespace

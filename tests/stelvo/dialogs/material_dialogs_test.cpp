@@ -14,13 +14,13 @@
 
 namespace {
 
-class MaterialDialogs : public ::testing::Test {
+class BarAndCreepDialogs : public ::testing::Test {
  protected:
   void SetUp() override { zktest::open_headless_screen(); }
   void TearDown() override { zktest::close_headless_screen(); }
 };
 
-TEST_F(MaterialDialogs, BarAreaDialogAddsTheChosenBars) {
+TEST_F(BarAndCreepDialogs, BarAreaDialogAddsTheChosenBars) {
   // Two bars of 10 mm (third row): 1.57 cm² in the row and in total.
   ASSERT_TRUE(zw::load_script_text("sheet \"Bew.fläche Stabstahl\"\nset #3 2\nscreenshot " + zktest::screenshot_path("material-screens", "bar_area_dialog.png") + "\nbutton 2\n"));
   EXPECT_DOUBLE_EQ(Bar_Area_Dialog(), 0.000157);
@@ -31,7 +31,7 @@ TEST_F(MaterialDialogs, BarAreaDialogAddsTheChosenBars) {
   EXPECT_DOUBLE_EQ(Bar_Area_Dialog(), 0.000157 + 0.000085 + 0.000616);  // 2 x 10, 3 x 6, 1 x 28
 }
 
-TEST_F(MaterialDialogs, CreepSheetComputesAndWritesBack) {
+TEST_F(BarAndCreepDialogs, CreepSheetComputesAndWritesBack) {
   Set_Creep_Shrinkage_Code(4);
   double creep = 0, shrink = 0, area = -1, perimeter = -1, h0 = 30, t0 = 28, eff = 0;
   int creep_flag = 1, shrink_flag = 1, cement = 1;

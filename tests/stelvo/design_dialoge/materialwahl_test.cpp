@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/window/message.h"
-#include "programm.h"
+#include "tests/stelvo/design/programm.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/tabellentext.h"

@@ -21,7 +21,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
-#include "tests/stelvo/lists/heading_and_sum_table.h"
+#include "tests/stelvo/list_viewers/heading_and_sum_table.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "support/pdf_tools.h"
-#include "tests/stelvo/lists/heading_and_sum_table.h"
+#include "tests/stelvo/list_viewers/heading_and_sum_table.h"
 
 namespace fs = std::filesystem;
 

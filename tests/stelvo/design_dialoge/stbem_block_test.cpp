@@ -13,7 +13,7 @@
 
 #include "platform/window/message.h"
 #include "stelvo/design/stbem_einstellungen.h"
-#include "programm.h"
+#include "tests/stelvo/design/programm.h"
 #include "support/core_screens.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "datensatz.h"
-#include "programm.h"
+#include "tests/stelvo/design/datensatz.h"
+#include "tests/stelvo/design/programm.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
