@@ -74,6 +74,7 @@ inline uint32_t crc32Of(const Bytes& bytes) {
 // checksum field (bytes 56 to 59: the header's word at 48 after the 8-byte
 // leader) read as 0 goes into that field; a sum of 0 is stored as 1.
 inline Bytes sealed(Bytes record) {
+  if (record.size() < 60) return record;  // no whole header: nothing to seal
   for (size_t i = 56; i < 60; ++i) record[i] = 0;
   uint32_t sum = crc32Of(record);
   if (sum == 0) sum = 1;
