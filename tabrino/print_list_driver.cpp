@@ -355,8 +355,8 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
 
   // Without the definition or the list selection there is no list selection,
   // which fails the run below. A program file that is missing or damaged
-  // fails the run before any list is written or removed: the lists of the
-  // run before stay as they were.
+  // fails the run here: no list, plot file or print file is written or
+  // removed, and what the run before left stays as it was.
   SelectionLoadFaults faults;
   (void)loadPrintSelectionDefs(faults);
   bindPrintSelections();
