@@ -115,8 +115,13 @@ void writeExitReport() {
               report.commit();
   }
   if (!written) std::fputs("TABRINO: the status report cannot be written\n", stderr);
-  if (kestravo::viewerSession().messageFile && kestravo::viewerSession().messageFile != stdout) std::fclose(kestravo::viewerSession().messageFile);
-  kestravo::viewerSession().messageFile = nullptr;
+  FILE*& log = kestravo::viewerSession().messageFile;
+  if (std::unique_ptr<rt::Save_Beside> logSave = std::move(listSession().logSave)) {
+    if (log == logSave->stream()) log = nullptr;
+    if (!logSave->commit()) std::fputs("TABRINO: the log cannot be written\n", stderr);
+  }
+  if (log && log != stdout) std::fclose(log);
+  log = nullptr;
 }
 
 int onCloseWindowPL() {
@@ -176,9 +181,17 @@ int runListGen(int argc, char** argv, ListSession& session) {
   setUpListScreen();
   installServices();
   toolkit::addMemoryReleaser(kestravo::noMemoryReleaser);
+  // The log is written beside its old version (a FIFO or another file's
+  // hard link under its name is never opened). Made before the report's
+  // exit handler is registered, so that a run ended by exit() reports and
+  // puts its log in place before the unfinished saves are removed.
+  char logPath[kestravo::dataNameMax + 1];
+  if (kestravo::Prefixed_Name(logPath, ".EQT", sizeof logPath)) {
+    session.logSave = std::make_unique<rt::Save_Beside>(logPath);
+    kestravo::viewerSession().messageFile = session.logSave->stream();
+  }
   session.end.reportDue = true;
   std::atexit(reportAtExit);
-  kestravo::viewerSession().messageFile = kestravo::Open_Prefixed_File(".EQT", "w");
   toolkit::setErrorHandler(kestravo::writePrintMessage);
   Set_Unattended_Box_Fct(endAtUnansweredBox);
   QMUSetCloseFct(onCloseWindowPL);

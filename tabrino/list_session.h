@@ -111,6 +111,9 @@ class ListSession {
   // the group item a nested list is walked under when the selection has none.
   DriverWalk walk;
   std::unique_ptr<rt::Save_Beside> listSave;
+  // The run's log, written beside the old one and put in its place when the
+  // run reports.
+  std::unique_ptr<rt::Save_Beside> logSave;
   SelectionItem emptyGroupItem = [] {
     SelectionItem empty;
     empty.printMark = 0;

@@ -27,12 +27,12 @@ constexpr uint32_t resultVersion = 200;
 
 }  // namespace
 
-int setupResultCategories(feview::FEViewLayerList& list) {
+int setupResultCategories(feview::FEViewLayerList& list, kestravo::CategoryFileResult* read) {
   const kestravo::CategoryReadRules rules{categoryCountMax, true};
-  return kestravo::addResultCategories(list, CurOb_Programpath(), CurOb_Application_Number(), rules) ==
-                 kestravo::CategoryFileResult::readError
-             ? 0
-             : 1;
+  const kestravo::CategoryFileResult result =
+      kestravo::addResultCategories(list, CurOb_Programpath(), CurOb_Application_Number(), rules);
+  if (read) *read = result;
+  return result == kestravo::CategoryFileResult::readError ? 0 : 1;
 }
 
 bool setupLayerList() {
@@ -50,7 +50,22 @@ bool setupLayerList() {
                                                     cache ? cache->rdbuf() : nullptr, selectResultSetHookPL);
   feview::FEViewLayerList* passList = owned.get();
   kestravo::setPrintLayerList(passList);
-  setupResultCategories(*passList);
+  // The print file is regenerated only with the application's categories:
+  // without them it would hold the headings alone, and the visualiser's
+  // results menu would lose its entries. The file stays as it was.
+  kestravo::CategoryFileResult categories = kestravo::CategoryFileResult::notOpened;
+  setupResultCategories(*passList, &categories);
+  if (categories != kestravo::CategoryFileResult::read) {
+    const std::string path = kestravo::categoryFilePath(CurOb_Programpath(), CurOb_Application_Number());
+    const std::string text = "Die Programmdatei \"" + path +
+                             (categories == kestravo::CategoryFileResult::notOpened ? "\" fehlt" : "\" ist fehlerhaft") +
+                             "; die Druckdatei bleibt unverändert.";
+    kestravo::writePrintRecord(text.c_str());
+    passList->setScratchStream(nullptr);
+    kestravo::closeLayerCache(cache);
+    setPrintItemRowFilter(true);
+    return false;
+  }
   passList->select(passList->firstValidLayer());
 
   kestravo::PrintBusyBracket busy;

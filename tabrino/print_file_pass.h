@@ -11,8 +11,12 @@
 // not closed within 99 characters is a read error.
 //
 // The pass keeps its layer cache in this run's own temporary directory
-// (kestravo/core/scratch.h), never as "TLQT.TMP" beside the project.
+// (kestravo/core/scratch.h), never as "TLQT.TMP" beside the project. A
+// category file that is missing or damaged leaves the print file as it was
+// and fails the pass: the categories are the application's installation.
 #pragma once
+
+#include "kestravo/app/result_categories.h"
 
 namespace feview {
 class FEViewLayerList;
@@ -27,7 +31,8 @@ constexpr int categoryCountMax = 999;  // entries of one category file
 // the file does not open. 1 when added; 0 when the file is malformed (the
 // message "Fehler beim Lesen der Datei\n<path>" shown, the categories read
 // before the fault kept, no built-in ones added).
-int setupResultCategories(feview::FEViewLayerList& list);
+// How the category file went is left in *read when given.
+int setupResultCategories(feview::FEViewLayerList& list, kestravo::CategoryFileResult* read = nullptr);
 
 // The print-file pass. Runs only while bit 0 of the print-to-selection flag
 // is set: creates the result-layer list of the data directory (bound to the

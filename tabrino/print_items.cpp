@@ -151,7 +151,13 @@ bool isForeignListFile(const char* name) {
 bool isListFileName(const char* name) {
   static constexpr const char extension[] = ".OLI";
   const size_t length = name ? std::strlen(name) : 0, tail = sizeof extension - 1;
-  return length > tail && equalsCaseBlind(name + length - tail, extension) && !isForeignListFile(name);
+  if (length <= tail + 1 || name[0] != '_' || !equalsCaseBlind(name + length - tail, extension)) return false;
+  for (size_t i = 1; i < length - tail; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  // Another program's name at its end ("_XBEMS.OLI"): another object's file.
+  for (size_t at = 0; at < length; ++at)
+    if (isForeignListFile(name + at)) return false;
+  return true;
 }
 
 bool isOwnListFile(int32_t index) {

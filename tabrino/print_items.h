@@ -14,9 +14,11 @@
 // and a file that ends early are read errors: "Fehler beim Lesen der
 // Datei\n<path>" goes to the status line and the table in force stays. The
 // run removes and writes only list files of its own kind (isOwnListFile):
-// names ending in ".OLI" that no other program of the suite writes. The
-// built-in table names one of the engine's ("_ERG.OLI"), and an item file
-// may name any file of the object; such a list file is left as it is.
+// names of this object ("_" and letters or digits before ".OLI") that no
+// other program of the suite writes. The built-in table names one of the
+// engine's ("_ERG.OLI"), and an item file may name any file of the object,
+// or one that would be another object's beside it ("2_sys.oli" after
+// "WAND1" is the file of "WAND12"); such a list file is left as it is.
 //
 // Item positions (the order of the table) choose the letter of the item's
 // plot files. An item's id is the key of its entry in the print selections;
@@ -74,8 +76,11 @@ std::string printItemFilePath();
 // writes beside the object (the engine's lists, the print file, the main
 // program's lists).
 bool isForeignListFile(const char* name);
-// Whether a list-file name is of the run's own kind: it ends in ".OLI"
-// (case-blind, after at least one character) and is not another program's.
+// Whether a list-file name is of the run's own kind: "_", then letters or
+// digits, then ".OLI" (case-blind), and no other program's name ends it. An
+// object's name ends before its first "_", and the suite's other names
+// after an object's name hold one more "_" or end in another program's
+// name: the list is never another object's file.
 bool isListFileName(const char* name);
 // Whether the list file of the index may be removed and written: a name of
 // the run's own kind.

@@ -354,17 +354,39 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
     selectAllPrintItems(1);
 
   // Without the definition or the list selection there is no list selection,
-  // which fails the run below.
-  (void)loadPrintSelectionDefs();
+  // which fails the run below. A program file that is missing or damaged
+  // fails the run here: no list, plot file or print file is written or
+  // removed, and what the run before left stays as it was.
+  SelectionLoadFaults faults;
+  (void)loadPrintSelectionDefs(faults);
   bindPrintSelections();
+  bool installed = true;
+  const auto programFileFault = [&installed](const std::string& path, bool missing) {
+    const std::string text = "Die Programmdatei \"" + path + (missing ? "\" fehlt." : "\" ist fehlerhaft.");
+    kestravo::writePrintRecord(text.c_str());
+    installed = false;
+  };
+  if (!faults.programFile.empty()) programFileFault(faults.programFile, faults.programFileMissing);
+  // A damaged item file of the object costs only its items: the lists are
+  // written with the program's, and the log says so (a warning).
+  for (const std::string& path : faults.damagedItemFiles)
+    kestravo::writePrintWarning(("Die Positionsdatei \"" + path + "\" ist fehlerhaft; es gilt die Voreinstellung.").c_str());
   // A damaged choice file costs only the user's choices: the lists are
   // written with the default ones, and the log says so (a warning).
   std::vector<DamagedChoiceFile> damaged;
   (void)loadSelectionChoices(false, &damaged);
   for (const DamagedChoiceFile& file : damaged) {
+    if (file.program) {
+      programFileFault(file.path, file.missing);
+      continue;
+    }
     const std::string text = "Die Auswahldatei \"" + file.path + "\" ist fehlerhaft" +
                              (file.replaced ? "; es gilt die Voreinstellung." : ".");
     kestravo::writePrintWarning(text.c_str());
+  }
+  if (!installed) {
+    walk.failed = true;
+    return 1;
   }
 
   // The lists draw their pictures with the sizes of the run's session.

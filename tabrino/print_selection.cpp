@@ -48,47 +48,92 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-// The items read before a damaged block stay, as they do for the
-// definition's own block (the selection is made all the same).
-void readDataItemFile(const char* name, PrintSelection& selection) {
-  if (File stream{kestravo::Open_Prefixed_File(name, "r")}) (void)readSelectionObjectsOnly(stream.get(), selection);
+// The full path of a program file, for the log.
+std::string programFilePath(const char* name) {
+  const char* directory = CurOb_Programpath();
+  return std::string(directory ? directory : "") + "\\" + (name ? name : "");
+}
+
+// Notes the first program file that is missing or cannot be read whole.
+void noteProgramFile(SelectionLoadFaults* faults, const char* name, bool missing) {
+  if (!faults || !faults->programFile.empty()) return;
+  faults->programFile = programFilePath(name);
+  faults->programFileMissing = missing;
+}
+
+// A file that opened but could not be read to its end is dropped as a
+// whole, as a damaged choice file is: half of the object's items would
+// print a list nobody chose. False for it.
+bool readDataItemFile(const char* name, PrintSelection& selection) {
+  File stream{kestravo::Open_Prefixed_File(name, "r")};
+  if (!stream) return true;
+  const size_t before = selection.items.size();
+  if (readSelectionObjectsOnly(stream.get(), selection)) return true;
+  // Items are only ever appended: those after `before` are the file's.
+  selection.items.resize(before);
+  return false;
+}
+
+void noteDataItemFile(SelectionLoadFaults* faults, const char* name) {
+  if (!faults) return;
+  char path[kestravo::dataNameMax + 1];
+  faults->damagedItemFiles.push_back(kestravo::Prefixed_Name(path, name, sizeof path) ? path : name);
 }
 
 // Steps 6 and 7 of the loading: a definition file's head makes the
 // selection, whose record stays even when its own item block fails. The
 // graphic selection takes the merged list items and the data directory's
-// items before the definition's own.
-bool loadSelection(const char* name, int32_t kind, std::unique_ptr<PrintSelection>& record) {
-  File stream{openProgramFile(name)};
-  if (!stream) return false;
+// items before the definition's own. A file that is missing or damaged is
+// noted in the faults.
+bool loadSelection(const char* name, int32_t kind, std::unique_ptr<PrintSelection>& record,
+                   SelectionLoadFaults* faults) {
+  // The name is the shared buffer's, which the item file's name overwrites.
+  const std::string file = name ? name : "";
+  if (file.empty()) return false;  // the variant has none
+  File stream{openProgramFile(file.c_str())};
+  if (!stream) {
+    noteProgramFile(faults, file.c_str(), true);
+    return false;
+  }
   ListSession& session = listSession();
   record = readSelectionList(stream.get(), session.definition, kind);
-  if (!record) return false;
-  if (kind == 0) {
-    readListDefinitionFile(*record);
-  } else {
-    if (session.listSelection) mergeSelectionLists(*session.listSelection, *record);
-    readGraphicDefinitionFile(*record);
+  if (!record) {
+    noteProgramFile(faults, file.c_str(), false);
+    return false;
   }
-  return readSelectionObjectsOnly(stream.get(), *record);
+  if (kind != 0 && session.listSelection) mergeSelectionLists(*session.listSelection, *record);
+  const bool items = kind == 0 ? readListDefinitionFile(*record) : readGraphicDefinitionFile(*record);
+  if (!items) noteDataItemFile(faults, kind == 0 ? listDefaultName() : graphicDefaultName());
+  const bool read = readSelectionObjectsOnly(stream.get(), *record);
+  if (!read) noteProgramFile(faults, file.c_str(), false);
+  return read;
 }
 
-bool loadFrom(const char* objectFileName) {
+bool loadFrom(const char* objectFileName, SelectionLoadFaults* faults) {
   if (!CurOb_Programpath()) return false;
-  File stream{openProgramFile(objectFileName ? objectFileName : programDefaultName("OBJS%4.4d.PSL"))};
-  if (!stream) return false;
+  const std::string objects = objectFileName ? objectFileName : programDefaultName("OBJS%4.4d.PSL");
+  File stream{openProgramFile(objects.c_str())};
+  if (!stream) {
+    noteProgramFile(faults, objects.c_str(), true);
+    return false;
+  }
   // The selections of an earlier load were bound to the definition replaced here.
   releasePrintSelections();
   ListSession& session = listSession();
   std::shared_ptr<SelectionDefinition>& definition = session.definition;
   definition = readObjectSelectionDef(stream.get());
-  if (!definition) return false;
-  readLocalSelectionFile(*definition);
-  if (!readDefinitionEntries(stream.get(), *definition) || !selectDefinitionByKey(*definition, definition->variantKey))
+  if (!definition) {
+    noteProgramFile(faults, objects.c_str(), false);
     return false;
+  }
+  readLocalSelectionFile(*definition);
+  if (!readDefinitionEntries(stream.get(), *definition) || !selectDefinitionByKey(*definition, definition->variantKey)) {
+    noteProgramFile(faults, objects.c_str(), false);
+    return false;
+  }
   stream.reset();
-  if (!loadSelection(listDefinitionName(), 0, session.listSelection)) return session.listSelection != nullptr;
-  loadSelection(graphicDefinitionName(), 1, session.graphicSelection);
+  if (!loadSelection(listDefinitionName(), 0, session.listSelection, faults)) return session.listSelection != nullptr;
+  loadSelection(graphicDefinitionName(), 1, session.graphicSelection, faults);
   return true;
 }
 
@@ -119,11 +164,12 @@ void releaseSelection(const PrintSelection* selection) {
   if (selection == session.graphicSelection.get()) session.graphicSelection.reset();
 }
 
-bool loadPrintSelectionDefs() { return loadFrom(nullptr); }
+bool loadPrintSelectionDefs() { return loadFrom(nullptr, nullptr); }
+bool loadPrintSelectionDefs(SelectionLoadFaults& faults) { return loadFrom(nullptr, &faults); }
 
 bool readObjectSelectionFile(const char* name) {
   if (name && !isPlainFileName(name)) return false;
-  return loadFrom(name);
+  return loadFrom(name, nullptr);
 }
 
 const char* selectDefinitionByKey(SelectionDefinition& definition, int32_t key) {
@@ -152,8 +198,10 @@ const char* graphicChoiceName() { return dataFileName(&SelectionVariant::graphic
 const char* listDefaultName() { return dataFileName(&SelectionVariant::listItemFile, "L000.PSL"); }
 const char* graphicDefaultName() { return dataFileName(&SelectionVariant::graphicItemFile, "X000.PSL"); }
 
-void readListDefinitionFile(PrintSelection& selection) { readDataItemFile(listDefaultName(), selection); }
-void readGraphicDefinitionFile(PrintSelection& selection) { readDataItemFile(graphicDefaultName(), selection); }
+bool readListDefinitionFile(PrintSelection& selection) { return readDataItemFile(listDefaultName(), selection); }
+bool readGraphicDefinitionFile(PrintSelection& selection) {
+  return readDataItemFile(graphicDefaultName(), selection);
+}
 
 void mergeSelectionLists(const PrintSelection& list, PrintSelection& graphic) {
   const int32_t variantKey = graphic.definition ? graphic.definition->variantKey : 0;

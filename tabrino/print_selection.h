@@ -13,6 +13,9 @@
 // releasePrintSelections, or to the end of the session.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <cstdio>
 
 #include "tabrino/selection_records.h"
@@ -32,6 +35,17 @@ void releaseSelection(const PrintSelection* selection);
 // stay. True when the definition and the list selection exist. Without a
 // program path nothing happens.
 [[nodiscard]] bool loadPrintSelectionDefs();
+
+// What a load found missing or damaged, named by path: the first program
+// file (definition, list or graphic selection) that is missing or cannot be
+// read whole, and each of the object's item files ("L000.PSL", "X000.PSL")
+// that exists but cannot be read whole. The load itself goes as above.
+struct SelectionLoadFaults {
+  std::string programFile;
+  bool programFileMissing = false;
+  std::vector<std::string> damagedItemFiles;
+};
+[[nodiscard]] bool loadPrintSelectionDefs(SelectionLoadFaults& faults);
 // The same with the selection definition file of that (plain) name in the
 // program directory; null: "OBJS<nnnn>.PSL".
 [[nodiscard]] bool readObjectSelectionFile(const char* name);
@@ -60,9 +74,10 @@ const char* listDefaultName();
 const char* graphicDefaultName();
 
 // The items of the data directory's item file appended to the selection,
-// when the file can be opened.
-void readListDefinitionFile(PrintSelection& selection);
-void readGraphicDefinitionFile(PrintSelection& selection);
+// when the file can be opened; false when it opened but could not be read
+// to its end (the items before the damage stay).
+bool readListDefinitionFile(PrintSelection& selection);
+bool readGraphicDefinitionFile(PrintSelection& selection);
 
 // For the variant keys 1 and 1001 (list entry 2) and 2 and 1002 (list entry
 // 3): every list item of that entry with a sequence above 0 is copied into

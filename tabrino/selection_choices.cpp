@@ -285,36 +285,42 @@ bool writeOutputRecord(FILE* stream, const SelectionItem& item, const ItemOutput
   return true;
 }
 
-void noteDamaged(std::vector<DamagedChoiceFile>* damaged, std::string name, bool replaced) {
-  if (damaged) damaged->push_back({std::move(name), replaced});
-}
-
 // Reads the choice file of one selection: the data directory's unless
 // useDefaults, else the program directory's default. A data directory's
 // file that cannot be read to its end gives way to the default as a whole:
-// half of the user's choices would print a list nobody chose.
+// half of the user's choices would print a list nobody chose. A default
+// that is needed and missing or damaged is noted as the program's (a
+// missing one is no read error): without it nothing is chosen, and the
+// lists would be written empty.
 bool loadChoices(PrintSelection* selection, const char* dataName, const char* defaultName, bool useDefaults,
                  std::vector<DamagedChoiceFile>* damaged) {
   resetSelectionStates(selection);
-  bool read = true;
+  std::string damagedData;
   if (FILE* stream = useDefaults ? nullptr : kestravo::Open_Prefixed_File(dataName, "r")) {
-    read = readSelectionChoices(stream, *selection, false);
+    const bool read = readSelectionChoices(stream, *selection, false);
     std::fclose(stream);
     if (read) {
       settleSelectionStates(selection);
       return true;
     }
     char path[261];
-    noteDamaged(damaged, kestravo::Prefixed_Name(path, dataName, sizeof path) ? path : dataName, true);
+    damagedData = kestravo::Prefixed_Name(path, dataName, sizeof path) ? path : dataName;
     resetSelectionStates(selection);
   }
-  if (FILE* stream = openProgramFile(defaultName)) {
-    if (!readSelectionChoices(stream, *selection, false)) {
-      const char* program = CurOb_Programpath();
-      noteDamaged(damaged, std::string(program ? program : "") + "\\" + defaultName, false);
-      read = false;
-    }
-    std::fclose(stream);
+  bool read = true;
+  if (defaultName && *defaultName) {
+    const char* program = CurOb_Programpath();
+    const std::string defaultPath = std::string(program ? program : "") + "\\" + defaultName;
+    FILE* stream = openProgramFile(defaultName);
+    const bool defaults = stream && readSelectionChoices(stream, *selection, false);
+    if (stream) std::fclose(stream);
+    // A missing default is no read error: the states settle as without it.
+    read = damagedData.empty() && (defaults || !stream);
+    if (!damagedData.empty() && damaged) damaged->push_back({damagedData, defaults});
+    if (!defaults && damaged) damaged->push_back({defaultPath, false, true, stream == nullptr});
+  } else if (!damagedData.empty()) {
+    read = false;
+    if (damaged) damaged->push_back({damagedData, false});
   }
   settleSelectionStates(selection);
   return read;

@@ -59,10 +59,12 @@ bool settleSelectionStates(PrintSelection* selection);
 // standing for all other objects (id 0) is not selected.
 [[nodiscard]] bool writeSelectionList(FILE* stream, const PrintSelection* selection, bool shortForm);
 
-// A choice file that could not be read to its end.
+// A choice file that could not be read to its end, or a default missing.
 struct DamagedChoiceFile {
-  std::string path;  // as the programs form it
-  bool replaced;     // the data directory's: the default was read instead
+  std::string path;      // as the programs form it
+  bool replaced;         // the data directory's: the default was read instead
+  bool program = false;  // the program directory's default, needed and missing or damaged
+  bool missing = false;  // that default is not there at all
 };
 // For the list selection, then the graphic selection (each when it exists):
 // resets the states, reads the data directory's choice file (unless
@@ -70,7 +72,8 @@ struct DamagedChoiceFile {
 // states. A data directory's file that cannot be read to its end is
 // dropped as a whole and the default read in its place. True when every
 // file read reached its end; a selection without a choice file counts as
-// read. Each file that did not is added to `damaged` when given.
+// read. Each file that did not is added to `damaged` when given, and so is
+// a default that was needed and is missing.
 [[nodiscard]] bool loadSelectionChoices(bool useDefaults, std::vector<DamagedChoiceFile>* damaged = nullptr);
 
 // Writes the list and the graphic selection that exist into the data

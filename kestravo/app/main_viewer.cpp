@@ -269,6 +269,8 @@ void onExit() {
   if (!hasViewerState() || viewerState().exitDone) return;
   Exit_Grafik_Mode();
   closeLayerCache();
+  // The print selection's lock file goes with the run that held it.
+  releasePrintSelection();
   if (!writeStatusReport(PrintFileState())) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
   viewerState().exitDone = 1;
 }

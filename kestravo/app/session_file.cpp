@@ -356,11 +356,28 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
   return ok;
 }
 
+namespace {
+
+// Whether the session text holds its end record, which a saver writes last:
+// a file cut short restored only part of the display.
+bool holdsEndRecord(FILE* f) {
+  std::rewind(f);
+  int id = 0;
+  while (!std::feof(f) && !std::ferror(f)) {
+    if (scanInt(f, &id, 0) && id == SESSION_END) return true;
+    if (skipLine(f) == EOF) break;
+  }
+  return false;
+}
+
+}  // namespace
+
 void restoreSession(feview::FEViewLayerList* list) {
   const std::string path = sessionPath();
   FILE* f = path.empty() ? nullptr : rt::fopen(path.c_str(), "r");
   if (!f) return;
-  if (!readSession(f, list)) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
+  // What was read stays; the user is told that the rest was not.
+  if (!readSession(f, list) || !holdsEndRecord(f)) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
   std::fclose(f);
 }
 

@@ -67,10 +67,11 @@ void Reset_Button_State(int button, int snap, const char* tip) {
   if (tip) Set_Comment_to_Button_PS(button, tip);
 }
 
-void reportPrintFileError() {
+void reportPrintFileError(const char* detail) {
   Init_Message();
   Fill_Message("Es ist ein Fehler beim Erstellen");
   Fill_Message("der Druckdatei aufgetreten.");
+  if (detail && *detail) Fill_Message(detail);
   Draw_Message();
 }
 

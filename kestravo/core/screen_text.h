@@ -30,8 +30,9 @@ inline void drawStatusText(int x0, int y0, int x1, int y1, const char* text, int
 // `snap` is set and sets its tip when one is given.
 void Reset_Button_State(int button, int snap, const char* tip);
 
-// The message box about a print file that could not be made.
-void reportPrintFileError();
+// The message box about a print file that could not be made; the detail,
+// when given, as a line of its own (what was damaged).
+void reportPrintFileError(const char* detail = nullptr);
 
 // Shows the "#SHOWTABLE" block of a text file in the table window, titled;
 // false (nothing shown) when the file does not open or holds no sound block.

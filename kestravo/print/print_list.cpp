@@ -99,6 +99,43 @@ bool readSmallBlock(QMU_KEYDATA* c, uint8_t* out, uint32_t most) {
   return readLeader(c, &n) && n <= most && readExact(c, out, int(n)) && readTrailer(c, n);
 }
 
+// The element record's checksum: a CRC-32 (the polynomial of zip and PNG)
+// over every byte of the record, its own field read as 0. A stored 0 marks
+// a record written before records were sealed, so a sum of 0 is kept as 1.
+constexpr long checksumAt = printBlockFrameSize + 48;
+
+uint32_t crc32Step(uint32_t crc, uint8_t byte) {
+  crc ^= byte;
+  for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  return crc;
+}
+
+bool recordChecksum(QMU_KEYDATA* c, uint32_t* sum) {
+  const long size = QMUKeyFileSize(c);
+  if (size < 0 || QMUKeyFileSeek(c, 0, 0) != 0) return false;
+  uint32_t crc = 0xFFFFFFFFu;
+  uint8_t chunk[copyChunk];
+  for (long at = 0; at < size;) {
+    const int n = int(std::min<long>(size - at, copyChunk));
+    if (!readExact(c, chunk, n)) return false;
+    for (int i = 0; i < n; ++i, ++at) crc = crc32Step(crc, at >= checksumAt && at < checksumAt + 4 ? 0 : chunk[i]);
+  }
+  crc = ~crc;
+  *sum = crc == 0 ? 1 : crc;
+  return true;
+}
+
+// Stores the record's checksum; the cursor is left after the header block,
+// where the element's blocks are written on.
+bool sealElementRecord(QMU_KEYDATA* c) {
+  uint32_t sum = 0;
+  uint8_t field[4];
+  if (!recordChecksum(c, &sum)) return false;
+  put32(field, sum);
+  return QMUKeyFileSeek(c, checksumAt, 0) == checksumAt && writeExact(c, field, 4) &&
+         QMUKeyFileSeek(c, printElementFirstBlock, 0) == printElementFirstBlock;
+}
+
 void encodeHeader(const PrintListElementHeader& h, uint8_t b[printElementHeaderSize]) {
   std::memset(b, 0, printElementHeaderSize);
   put32(b, h.format);
@@ -312,6 +349,11 @@ SelectionLock holdPrintSelection() {
   return SelectionLock::failed;
 }
 
+void releasePrintSelection() {
+  releasePrintListHandle();
+  selectionRun().lock.reset();
+}
+
 int printSelectionLockError() {
   const std::unique_ptr<rt::File_Lock>& lock = selectionRun().lock;
   return lock ? lock->error() : 0;
@@ -371,13 +413,27 @@ bool writeHeaderRecord(int handle) {
 bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header) {
   uint8_t b[printElementHeaderSize];
   encodeHeader(header, b);
-  return QMUKeyFileSeek(cursor, 0, 0) == 0 && writeFramed(cursor, b, printElementHeaderSize);
+  return QMUKeyFileSeek(cursor, 0, 0) == 0 && writeFramed(cursor, b, printElementHeaderSize) &&
+         sealElementRecord(cursor);
 }
+
+bool sealPrintElement(QMU_KEYDATA* cursor) { return sealElementRecord(cursor); }
 
 bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header) {
   uint8_t b[printElementHeaderSize] = {};
   put32(b, 1);
-  if (!readSmallBlock(cursor, b, printElementHeaderSize)) return false;
+  const long start = QMUKeyFileSeek(cursor, 0, 1);
+  uint32_t n = 0;
+  if (!readLeader(cursor, &n) || n > printElementHeaderSize || !readExact(cursor, b, int(n)) || !readTrailer(cursor, n))
+    return false;
+  // A sealed record is read only whole: a changed byte that keeps every
+  // frame (a flipped bit in a picture's settings) makes it damaged.
+  if (start == 0 && n == printElementHeaderSize && get32(b + 48) != 0) {
+    uint32_t sum = 0;
+    if (!recordChecksum(cursor, &sum) || sum != get32(b + 48) ||
+        QMUKeyFileSeek(cursor, printElementFirstBlock, 0) != printElementFirstBlock)
+      return false;
+  }
   if (header) decodeHeader(b, header);
   return true;
 }
@@ -505,12 +561,17 @@ namespace {
 // one is met while the file is open (the answer stands until it is
 // closed). A damaged element may be whole data behind a damaged place of
 // the file, so the default answer keeps it.
-bool dropDamagedElements() {
+bool dropDamagedElements(const char* key) {
   int& drop = selectionRun().dropDamaged;
   if (drop < 0) {
+    // The first damaged element is named by its place in the list.
+    uint32_t position = 0, serial = 0;
+    char first[64] = "      fehlerhafte Einträge.";
+    if (parseKey(key, &position, &serial))
+      std::snprintf(first, sizeof first, "      fehlerhafte Einträge (zuerst an Stelle %" PRIu32 ").", position);
     Init_Message();
     Fill_Message("      Die Datei der Drucklistenauswahl enthält");
-    Fill_Message("      fehlerhafte Einträge.");
+    Fill_Message(first);
     Fill_Message("      Sollen sie gelöscht werden?");
     Set_Message_Symbol(2, 1, 5, 5);
     drop = Answer_is_Yes(0) ? 1 : 0;
@@ -523,7 +584,7 @@ bool dropDamagedElements() {
 bool readSoundEntry(int handle, QMU_KEYDATA* cursor, PrintListEntry* entry) {
   while (true) {
     if (readPrintListEntry(cursor, entry)) return true;
-    if (!dropDamagedElements()) {
+    if (!dropDamagedElements(QMUKeyDataKey(cursor))) {
       if (QMUKeyFileNext(cursor) != 0 || QMUKeyDataType(cursor) != PRLT_KEY_ELEMENT) return false;
       continue;
     }
@@ -580,7 +641,8 @@ bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
     elementKey(key, position, serial);
     QMU_KEYDATA c;
     if (QMUKeyFileNew(h, PRLT_KEY_ELEMENT, key, &c) == 0) {
-      ok = writeElementHeader(&c, header) && writeFramed(&c, entry->extra.data, entry->extra.size);
+      ok = writeElementHeader(&c, header) && writeFramed(&c, entry->extra.data, entry->extra.size) &&
+           sealElementRecord(&c);
       if (!ok) QMUKeyFileDelete(h, PRLT_KEY_ELEMENT, key);
     }
     if (ok) {
@@ -604,7 +666,7 @@ bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
     }
     if (ok && header.extraPosition)
       ok = QMUKeyFileSeek(&c, long(header.extraPosition), 0) >= 0 &&
-           writeFramed(&c, entry->extra.data, entry->extra.size);
+           writeFramed(&c, entry->extra.data, entry->extra.size) && sealElementRecord(&c);
     if (ok && position != entry->position) {
       char newKey[32];
       elementKey(newKey, position, entry->serial);

@@ -12,7 +12,8 @@
 //                  element: at 0 the framed 88-byte element header, then
 //                  framed blocks where the header says (0: absent)
 //   element header  0 format 1, 4 serial, 8 flags (bit 0 not printed),
-//                  12 kind, 16 name (31 characters and NUL), 48 reserved,
+//                  12 kind, 16 name (31 characters and NUL), 48 checksum
+//                  of the record (0: none; see writeElementHeader),
 //                  52 session-text block, 56 view-settings block,
 //                  60 reserved, 64 extra block, 68 layer-path block,
 //                  72 part-path block, 76-87 reserved
@@ -152,6 +153,9 @@ enum class SelectionLock { held, inUse, failed };
 SelectionLock holdPrintSelection();
 // The errno of the last failed lock (0 when there is none).
 int printSelectionLockError();
+// Closes PRLT's handle and lets go of the lock, removing the lock file: for
+// the end of a run that ends by exit(), which destroys no run part.
+void releasePrintSelection();
 // Closes PRLT (the next use opens it again), discards the print-views list
 // and sets printSelectionChanged.
 void closePrintListFile();
@@ -178,9 +182,17 @@ void makePrintViewName(char name[printNameMax + 1], unsigned long n);
 bool isPrintViewName(const char* name);
 
 [[nodiscard]] bool writeHeaderRecord(int handle);
+// Writes the framed header at the record's start and seals the record: a
+// checksum of all its bytes goes into the header's field at 48 (reserved
+// before; 0 in records of earlier files, which are read unchecked). The
+// cursor is left after the header block. A writer that writes on after the
+// header seals again with sealPrintElement when the record is complete.
 [[nodiscard]] bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header);
+[[nodiscard]] bool sealPrintElement(QMU_KEYDATA* cursor);
 // A framed block of 0 to 88 bytes at the cursor: the fields it lacks read 0
-// (format 1). Null header: read and checked only.
+// (format 1). Null header: read and checked only. At the record's start a
+// whole header with a checksum is read only when the record's bytes match
+// it (a damaged element otherwise); the cursor then stands after it.
 [[nodiscard]] bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header);
 // The framed block at the cursor into the named scratch file of the run
 // (scratch.h; its content in chunks of at most 1024 bytes), or skipped

@@ -1,6 +1,7 @@
 #include "kestravo/print/print_regeneration.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "kestravo/core/datapath.h"
@@ -123,11 +124,11 @@ struct PassDisplay {
 };
 
 // Writes every printed element of PRLT (open as h, its first element at the
-// cursor) into the stream. False when the pass failed: a damaged element or
-// a failing writer. A key that is not two numbers or is out of order (the
+// cursor) into the stream. False when the pass failed: a damaged element
+// (its position left in *damaged) or a failing writer. A key that is not two numbers or is out of order (the
 // user declined to repair it) ends the pass early and keeps what was written.
 bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& display, int* written,
-                   int* visited) {
+                   int* visited, uint32_t* damaged) {
   const int records = std::max(QMUKeyFileNoOfKeys(h), 0);
   ByteBuffer buffer;
   bool ok = true;
@@ -140,6 +141,7 @@ bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& 
     PrintListElementHeader header;
     if (!extractElementFiles(cursor, &header, elementSessionFile, elementViewFile, &buffer, nullptr)) {
       ok = false;
+      *damaged = position;
     } else if (header.flags & PRINT_NOT_PRINTED) {
       ++*visited;
     } else if (header.kind == PRINT_HEADING) {
@@ -167,17 +169,23 @@ bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& 
 // failed.
 bool regenerate(int h, QMU_KEYDATA* cursor, const PassDisplay& display, bool* failed = nullptr) {
   int written = 0, visited = 0;
+  uint32_t damaged = 0;
   bool ok = false, remains = false;
   // The explicit name leaves PrintFileState alone until a file remains.
   if (FILE* stream = openPrintFileRaw(false, false, printFileName)) {
     display.open();
-    ok = writeElements(h, cursor, stream, display, &written, &visited);
+    ok = writeElements(h, cursor, stream, display, &written, &visited, &damaged);
     remains = ok && written > 0 && visited > 0;
     if (remains) ok = closePrintFile(stream);
     else discardPrintFile(stream);
     display.close();
   }
-  if (!ok) reportPrintFileError();
+  if (!ok) {
+    // A damaged element is named by its place in the print selection.
+    char detail[80] = "";
+    if (damaged) std::snprintf(detail, sizeof detail, "Die Druckansicht an Stelle %lu ist fehlerhaft.", (unsigned long)damaged);
+    reportPrintFileError(damaged ? detail : nullptr);
+  }
   if (failed) *failed = !ok;
   remains = ok && remains;
   if (remains) PrintFileState() = std::max(PrintFileState(), int(STATE_CREATED));

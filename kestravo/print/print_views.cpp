@@ -426,8 +426,14 @@ void saveSelectionView() {
         "Es werden immer alle Objekte dargestellt.");
   const int handle = openPrintListFile(false, true);
   if (handle < 0) {
-    // PRLT could not be made, or is there and cannot be read (it is kept).
-    PrintMessage(savingFailed);
+    // PRLT could not be made, or is there and cannot be read (it is kept):
+    // the second is the file's damage, which the user is told by its name.
+    char path[261];
+    if (printListUnreadable() && printListPath(path, printListFileName))
+      PrintMessage((std::string(savingFailed) + "\nDie Druckauswahl \"" + path +
+                    "\" ist fehlerhaft; sie bleibt unverändert.").c_str());
+    else
+      PrintMessage(savingFailed);
     return;
   }
   Choice choice;

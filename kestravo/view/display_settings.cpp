@@ -23,6 +23,7 @@
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
+#include "platform/window/message.h"
 
 namespace view {
 
@@ -431,8 +432,14 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
   if (!file.stream) return false;
   const bool read = readSettings(view, readBinaryItems, file.stream, kinds & settingsFileKinds);
   std::fclose(file.stream);
-  if (!read && file.inDataDirectory) rt::remove(file.path.c_str());
-  return read;
+  if (read) return true;
+  // The view keeps its own settings; the user is told that the file's were
+  // not taken (and that a damaged file of the data directory goes).
+  if (file.inDataDirectory) rt::remove(file.path.c_str());
+  const std::string text = "Die Einstellungsdatei \"" + file.path + "\" ist fehlerhaft" +
+                           (file.inDataDirectory ? " und wurde entfernt" : "") + "; es gelten die Voreinstellungen.";
+  PrintMessage(text.c_str());
+  return false;
 }
 
 bool loadDesktopPreset(ViewProps* view, int archive, const char* key, uint32_t kinds) {

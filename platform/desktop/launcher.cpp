@@ -1,5 +1,6 @@
 #include "platform/desktop/launcher.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -22,6 +24,42 @@
 
 namespace qmu {
 namespace {
+
+volatile sig_atomic_t g_signal = 0;
+
+void note_signal(int signal) { g_signal = signal; }
+
+// Between the looks at the waited program: a signal noted stops it.
+void stop_at_signal() {
+  if (g_signal != 0) QMUStopWaitedPrograms();
+}
+
+// While the program runs it is bound to the launcher, and the ending signals
+// are noted and stop it from the wait; the launcher's own dispositions come
+// back afterwards.
+class Forwarded_Signals {
+ public:
+  Forwarded_Signals() {
+    g_signal = 0;
+    QMUBindStartedPrograms(true);
+    struct sigaction action {};
+    action.sa_handler = note_signal;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &action, &before_[i]);
+    QMUSetWaitHook(stop_at_signal);
+  }
+  ~Forwarded_Signals() {
+    QMUSetWaitHook(nullptr);
+    QMUBindStartedPrograms(false);
+    for (size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &before_[i], nullptr);
+  }
+  Forwarded_Signals(const Forwarded_Signals&) = delete;
+  Forwarded_Signals& operator=(const Forwarded_Signals&) = delete;
+
+ private:
+  static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+  struct sigaction before_[std::size(kSignals)];
+};
 
 struct Setting {
   const char* option;   // command-line option
@@ -268,8 +306,18 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
     std::fprintf(stderr, "qmu: the status report %s of an earlier run cannot be removed\n", report_path.c_str());
   struct timespec start {};
   ::clock_gettime(CLOCK_REALTIME_COARSE, &start);
+  // The program ends with the launcher: a kill of the launcher reaches it,
+  // and a signal that ends the launcher stops it first (its own answer to
+  // SIGTERM, then SIGKILL) and is the launcher's exit code.
+  const Forwarded_Signals forwarding;
   int code = QMUSpawnv(0, file.c_str(), argv.data());
-  if (code < 0) {
+  if (g_signal != 0) {
+    std::fprintf(stderr, "qmu: signal %d: %s was stopped\n", int(g_signal), file.c_str());
+    code = 128 + g_signal;
+  } else if (code == QMU_PROGRAM_KILLED) {
+    std::fprintf(stderr, "qmu: %s was ended by a signal\n", file.c_str());
+    code = kLauncherNoStart;
+  } else if (code < 0) {
     std::fprintf(stderr, "qmu: %s could not be started or did not end normally\n", file.c_str());
     return kLauncherNoStart;
   }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,50 @@ std::vector<std::string> child_environment(const char* path) {
   return env;
 }
 
+bool g_end_with_this = false;
+
+// Starts the program bound to this one: the kernel sends it SIGTERM when
+// this program ends in any way, a SIGKILL included, so that it never runs on
+// orphaned. Everything the child needs is made before the fork; a failed
+// exec is reported through a pipe closed by the exec, so that it answers -1
+// as a failed spawn does.
+pid_t start_bound(const std::string& file, char* const* args, char* const* envp, const std::string& output) {
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return -1;
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(report[0]);
+    int failure = 0;
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) failure = ECHILD;
+    if (!failure && !output.empty()) {
+      const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+      if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0 || ::dup2(fd, STDERR_FILENO) < 0) failure = errno;
+    }
+    if (!failure) ::execve(file.c_str(), args, envp);
+    if (!failure) failure = errno;
+    (void)!::write(report[1], &failure, sizeof failure);
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  if (pid < 0) {
+    ::close(report[0]);
+    return -1;
+  }
+  int failure = 0;
+  ssize_t n;
+  while ((n = ::read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+  }
+  ::close(report[0]);
+  if (n == sizeof failure) {
+    int status;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return -1;
+  }
+  return pid;
+}
+
 // Starts the program; with an output file its standard output and error go
 // there (created or emptied, never through a link).
 pid_t start(const char* path, const char* const* argv, const char* output = nullptr) {
@@ -109,13 +154,17 @@ pid_t start(const char* path, const char* const* argv, const char* output = null
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
+  if (g_end_with_this) {
+    ::posix_spawn_file_actions_destroy(&actions);
+    return start_bound(file, args.data(), envp.data(), output ? rt::map_path(output) : std::string());
+  }
   pid_t pid;
   int r = ::posix_spawn(&pid, file.c_str(), &actions, nullptr, args.data(), envp.data());
   ::posix_spawn_file_actions_destroy(&actions);
   return r == 0 ? pid : -1;
 }
 
-int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : QMU_PROGRAM_KILLED; }
 
 void (*g_wait_hook)() = nullptr;
 
@@ -223,6 +272,8 @@ int CheckQMUProcess(int handle, int* status) {
 }
 
 void QMUSetWaitHook(void (*hook)()) { g_wait_hook = hook; }
+
+void QMUBindStartedPrograms(bool bound) { g_end_with_this = bound; }
 
 void QMUStopWaitedPrograms() {
   std::lock_guard<std::recursive_mutex> hold(children_lock());

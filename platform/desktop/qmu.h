@@ -46,8 +46,8 @@ void QMUGetScreenSize(int* width, int* height);
 // directory and extension: ZK_WINDOW_SCRIPT_KESTRAVO for "KESTRAVO.EXE") and
 // is unset without it; ZK_WINDOW and ZK_WINDOW_TRACE pass on. The same holds
 // for QMUSpawnvOutput.
-//   mode 0: waits; the program's exit code, -1 when it could not be started
-//           (or ended by a signal), QMU_PROGRAM_STOPPED when
+//   mode 0: waits; the program's exit code, -1 when it could not be started,
+//           QMU_PROGRAM_KILLED when a signal ended it, QMU_PROGRAM_STOPPED when
 //           QMUStopWaitedPrograms stopped it. The wait looks at the program
 //           at least every QMU_WAIT_POLL_MS and runs the wait hook in between.
 //   mode 1: returns 0 at once (-1 when it could not be started).
@@ -55,16 +55,23 @@ void QMUGetScreenSize(int* width, int* height);
 int QMUSpawnv(int mode, const char* path, const char* const* argv);
 // Starts the program as mode 0 does, with its standard output and error
 // written into the file `output` (created or emptied; a link there is
-// refused). The exit code, -1 when it could not be started.
+// refused). The exit code, -1 when it could not be started,
+// QMU_PROGRAM_KILLED when a signal ended it.
 int QMUSpawnvOutput(const char* path, const char* const* argv, const char* output);
 // The answer of a wait whose program was stopped by QMUStopWaitedPrograms.
 constexpr int QMU_PROGRAM_STOPPED = -2;
+// The answer of a wait whose program a signal ended (a kill, a crash).
+constexpr int QMU_PROGRAM_KILLED = -3;
 // The longest pause between two looks at a program waited for (ms).
 constexpr int QMU_WAIT_POLL_MS = 20;
 // Runs between the looks of every wait of mode 0 and of QMUSpawnvOutput, on
 // the waiting thread (the window library answers a signal there and keeps
 // the caller's window drawn); null: none.
 void QMUSetWaitHook(void (*hook)());
+// Whether the programs started from now on end with this one (they get
+// SIGTERM when it ends, by a SIGKILL too): for the launcher, whose program
+// must never run on without it.
+void QMUBindStartedPrograms(bool bound);
 // Stops every program a wait of mode 0 or QMUSpawnvOutput is waiting for
 // (SIGTERM, after a second SIGKILL) and collects it; each wait then answers
 // QMU_PROGRAM_STOPPED. For a run that is being ended while it waits.

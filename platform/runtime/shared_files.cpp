@@ -21,26 +21,51 @@ FILE* fopen_read_no_link(const char* name) {
   return file;
 }
 
+namespace {
+
+// Whether the open file may be written as the file of its name: a regular
+// file that no other name shares. A FIFO, a device or a hard link under the
+// name is someone else's file.
+bool is_own_regular_file(int fd) {
+  struct stat st;
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+}  // namespace
+
 FILE* fopen_write_no_link(const char* name, const char* mode) {
   if (!name || !mode || !*mode) return nullptr;
   const bool update = std::strchr(mode, '+') != nullptr;
-  int flags = O_NOFOLLOW | O_CLOEXEC | (update ? O_RDWR : O_WRONLY);
+  // Never O_TRUNC at the open and never blocking on a FIFO: the file is
+  // looked at first, and emptied only when it is the name's own.
+  int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (update ? O_RDWR : O_WRONLY);
   switch (mode[0]) {
-    case 'w': flags |= O_CREAT | O_TRUNC; break;
+    case 'w': flags |= O_CREAT; break;
     case 'a': flags |= O_CREAT | O_APPEND; break;
     case 'r': if (!update) return nullptr; break;  // a read mode writes nothing
     default: return nullptr;
   }
   const std::string path = map_path(name);
   int fd = ::open(path.c_str(), flags, 0666);
-  // A file written anew replaces a link under its name; one appended to or
-  // updated keeps refusing it. The new file is made exclusively, so a link
-  // planted again meanwhile is refused too.
+  // A file written anew replaces a link, a FIFO, a device or a hard link
+  // under its name (the file another name reaches stays as it was); one
+  // appended to or updated keeps refusing them. The new file is made
+  // exclusively, so a name planted again meanwhile is refused too.
   struct stat st;
-  if (fd < 0 && errno == ELOOP && mode[0] == 'w' && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+  const bool foreign = fd < 0 ? errno == ELOOP || errno == ENXIO : !is_own_regular_file(fd);
+  if (foreign && fd >= 0) {
+    ::close(fd);
+    fd = -1;
+    errno = EEXIST;
+  }
+  if (foreign && mode[0] == 'w' && ::lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
       ::unlink(path.c_str()) == 0)
     fd = ::open(path.c_str(), flags | O_EXCL, 0666);
   if (fd < 0) return nullptr;
+  if ((mode[0] == 'w' && ::ftruncate(fd, 0) != 0) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
   FILE* file = ::fdopen(fd, mode);
   if (!file) ::close(fd);
   return file;

@@ -15,7 +15,10 @@ FILE* fopen_read_no_link(const char* name);
 // "r+b", ...) without following a symbolic link as its last component, so a
 // write never reaches the file a link points at: the modes that write a file
 // anew ("w...") replace a link under the name by the new file, the others
-// refuse it (null, errno ELOOP). A new file gets 0666 less the umask.
+// refuse it (null, errno ELOOP). So it goes with a FIFO, a device or a hard
+// link under the name: written anew they are replaced (the open never
+// blocks, and the file another name reaches keeps its bytes), else refused.
+// A new file gets 0666 less the umask.
 // rt::fopen opens every writing mode this way.
 FILE* fopen_write_no_link(const char* name, const char* mode);
 

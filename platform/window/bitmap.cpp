@@ -16,6 +16,7 @@
 #include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/window/draw.h"
 #include "platform/window/internal.h"
 
@@ -210,17 +211,12 @@ bool write_bmp(const std::string& path, const Picture& pic) {
       row[3 * x + 2] = static_cast<unsigned char>(v >> 16);
     }
   }
-  std::string target = rt::map_path(path);
-  std::string dir = rt::dir_of(target);
-  std::string temp = rt::make_temp_file(dir.empty() ? "." : dir, ".bmp-", ".tmp");
-  if (temp.empty()) return false;
-  FILE* f = rt::fopen(temp.c_str(), "wb");
-  bool ok = f && std::fwrite(d.data(), 1, d.size(), f) == d.size();
-  if (f && std::fclose(f) != 0) ok = false;
-  if (ok) ::chmod(temp.c_str(), 0644);  // pictures are for everyone to read
-  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  // Written beside the picture and renamed over it: a run ended midway
+  // (a kill) leaves the old picture, and its half file goes at the next
+  // save of the picture, or at exit().
+  rt::Save_Beside file(path.c_str());
+  FILE* f = file.stream();
+  return f && std::fwrite(d.data(), 1, d.size(), f) == d.size() && file.commit();
 }
 
 std::string find_picture(const char* name) {

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 
 namespace zw {
 namespace {
@@ -48,17 +49,12 @@ bool write_file(FILE* f, int width, int height, const std::vector<unsigned>& rgb
 
 bool write_png(const std::string& path, int width, int height, const std::vector<unsigned>& rgb) {
   if (width <= 0 || height <= 0 || rgb.size() != static_cast<size_t>(width) * height) return false;
-  std::string target = rt::map_path(path);
-  std::string dir = rt::dir_of(target);
-  std::string temp = rt::make_temp_file(dir.empty() ? "." : dir, ".png-", ".tmp");
-  if (temp.empty()) return false;
-  FILE* f = rt::fopen(temp.c_str(), "wb");
-  bool ok = f && write_file(f, width, height, rgb);
-  if (f && std::fclose(f) != 0) ok = false;
-  if (ok) ::chmod(temp.c_str(), 0644);  // pictures are for people to look at
-  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  // Written beside the picture and renamed over it: a run ended midway
+  // (a kill) leaves the old picture, and its half file goes at the next
+  // save of the picture, or at exit().
+  rt::Save_Beside file(path.c_str());
+  FILE* f = file.stream();
+  return f && write_file(f, width, height, rgb) && file.commit();
 }
 
 bool read_png(const std::string& path, int& width, int& height, std::vector<unsigned>& rgb) {

@@ -1,6 +1,8 @@
 // The main screen and its command dispatcher.
 #include "stelvo/app/hauptschirm.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,7 @@
 #include "stelvo/core/errorbox.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/savefiles.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/view_area.h"
@@ -177,9 +180,26 @@ void take_fields(int area) {
 
 // Saves at "Ende": the original first kept as "_00.INP.bak" after a read
 // error; the list file goes only once the project is safely written.
+// A project file that nobody may write (its write bits taken away) was
+// protected on purpose: it is replaced only when the user says so. True:
+// go on with the save.
+bool schreibschutz_aufheben(const std::string& inp) {
+  struct stat st;
+  if (::stat(rt::map_path(inp).c_str(), &st) != 0 || (st.st_mode & 0222) != 0) return true;
+  Init_Message();
+  Set_Message_Title("SPEICHERN");
+  Set_Message_Symbol(2, 0, 0, 0);
+  Fill_Message("Die Projektdatei");
+  Fill_Message(inp.c_str());
+  Fill_Message("ist schreibgeschützt.");
+  Fill_Message("Trotzdem überschreiben?");
+  return Answer_is_Yes(0) != 0;
+}
+
 int save_project() {
   const Programm_Zustand& prog = Programm_Zustand_Global();
   std::string inp = std::string(prog.Projekt_Basisname) + prog.Suffix_INP;
+  if (!schreibschutz_aufheben(inp)) return 1;
   if (Z().Sicherung_Ausstehend) {
     if (Copy_File((inp + ".bak").c_str(), inp.c_str()) != 0) return Show_Write_Error();
     Z().Sicherung_Ausstehend = 0;
@@ -243,17 +263,50 @@ void ergebnisvisualisierung() {
 // Every list written without showing it, then the desktop's print program
 // with the project's base path, waited for. A failed calculation or a list
 // that cannot be written stops before the print program, which would print
-// the lists of an earlier run.
-void ergebnisse_drucken() {
+// the lists of an earlier run. The report of an earlier run goes first, so
+// that the report under the name is this run's or none; only a print
+// program that ended with success and left a report has printed.
+// The calculations' warnings of all lists (with many loads the same few for
+// each list and check) are one box, shown when they are done.
+struct Gesammelte_Meldungen {
+  Gesammelte_Meldungen() { Begin_Report_Collection(); }
+  ~Gesammelte_Meldungen() { End_Report_Collection(); }
+  Gesammelte_Meldungen(const Gesammelte_Meldungen&) = delete;
+  Gesammelte_Meldungen& operator=(const Gesammelte_Meldungen&) = delete;
+};
+
+// Writes every list without showing it; false when a calculation failed or
+// a list could not be written (the run has said why).
+bool listen_schreiben() {
+  const Gesammelte_Meldungen meldungen;
   WSM_Projekt& p = Z().Projekt;
-  if (Show_System_Listing(&p, 0) != 0 || !aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return;
-  if (Write_Internal_Stability_List(&p, nullptr, 0) != 0) return;
-  if (Start_Print_Program() < 0) {
+  if (Show_System_Listing(&p, 0) != 0 || !aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return false;
+  return Write_Internal_Stability_List(&p, nullptr, 0) == 0;
+}
+
+void ergebnisse_drucken() {
+  if (!listen_schreiben()) return;
+  const std::string bericht = std::string(Programm_Zustand_Global().Projekt_Basisname) + "_Bericht.pdf";
+  errno = 0;
+  if (rt::remove(bericht.c_str()) != 0 && errno != ENOENT) {
+    melden({"Der Bericht eines früheren Laufs", bericht.c_str(), "kann nicht entfernt werden:", std::strerror(errno)});
+    return;
+  }
+  const int code = Start_Print_Program();
+  if (code == -1) {
     melden({"Das Druckprogramm VASKORIN", "kann nicht gestartet werden."});
     return;
   }
-  // The print program leaves the report beside the project.
-  const std::string bericht = std::string(Programm_Zustand_Global().Projekt_Basisname) + "_Bericht.pdf";
+  if (code == QMU_PROGRAM_KILLED || code == QMU_PROGRAM_STOPPED) {
+    melden({"Das Druckprogramm VASKORIN wurde abgebrochen.", "Der Bericht ist nicht geschrieben worden."});
+    return;
+  }
+  if (code != 0) {
+    char zeile[80];
+    std::snprintf(zeile, sizeof zeile, "Das Druckprogramm VASKORIN endete mit dem Fehler %d.", code);
+    melden({zeile, "Der Bericht ist nicht geschrieben worden."});
+    return;
+  }
   if (_access(bericht.c_str(), 0) == 0)
     melden({"Der Bericht wurde gedruckt in", bericht.c_str()});
   else

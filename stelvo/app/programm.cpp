@@ -15,6 +15,7 @@
 #include "stelvo/app/knopfbilder.h"
 #include "stelvo/app/signale.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/report.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/dialogs/core_screens.h"
 #include "stelvo/frame/nachweis_details.h"
@@ -157,15 +158,22 @@ int Provide_Project_File(const char* project_file, const char* program_path) {
 
 int Stelvo_Main(int argc, char** argv) {
   if (argc < 2 || !argv[1] || !*argv[1]) {
-    std::fprintf(stderr, "STELVO: der Projektpfad fehlt (Aufruf: stelvo PROJEKTPFAD)\n");
+    Write_Error_Output("STELVO: der Projektpfad fehlt (Aufruf: stelvo PROJEKTPFAD)\n");
     return STELVO_EXIT_FAILURE;
   }
   // Every file of the project is named by the path and a suffix: a path
-  // that leaves no room for the longest one is refused before anything runs.
+  // that leaves no room for the longest one is refused before anything runs,
+  // and so is a project name that leaves no room for it within the longest
+  // name a folder holds (its lists would not be made).
   constexpr int kPfadMax = PREFIX_NAME_MAX - PREFIX_SUFFIX_MAX;
   static_assert(kPfadMax <= BASISNAME_MAX);
+  constexpr int kNameMax = PREFIX_FILE_NAME_MAX - PREFIX_SUFFIX_MAX;
   if (std::strlen(argv[1]) > kPfadMax) {
-    std::fprintf(stderr, "STELVO: der Projektpfad ist länger als %d Zeichen\n", kPfadMax);
+    Write_Error_Output("STELVO: der Projektpfad ist länger als %d Zeichen\n", kPfadMax);
+    return STELVO_EXIT_FAILURE;
+  }
+  if (rt::base_of(argv[1]).size() > kNameMax) {
+    Write_Error_Output("STELVO: der Projektname ist länger als %d Zeichen\n", kNameMax);
     return STELVO_EXIT_FAILURE;
   }
   copy_bounded(Z().Projekt_Basisname, argv[1]);

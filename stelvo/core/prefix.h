@@ -16,6 +16,8 @@ constexpr int PREFIX_NAME_MAX = 260;  // characters of a prefixed name
 // "nw_verschiebung_einfach.oli"): a prefix longer than PREFIX_NAME_MAX less
 // this cannot name all its files, and is refused when the program starts.
 constexpr int PREFIX_SUFFIX_MAX = 27;
+// The longest name of one file a folder holds (bytes).
+constexpr int PREFIX_FILE_NAME_MAX = 255;
 constexpr int TEMP_FILE_SLOTS = 5;
 
 // A temporary file opened by Open_Temp_File: its stream and full path.

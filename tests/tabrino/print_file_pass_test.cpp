@@ -359,7 +359,9 @@ TEST_F(PrintFilePass, ADamagedElementMakesItFail) {
   // The regeneration's message is answered; the pass reports the failure.
   zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
   EXPECT_FALSE(setupLayerList());
-  EXPECT_EQ(zw::message_text(), "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.");
+  // The element is named by its place.
+  EXPECT_EQ(zw::message_text(),
+            "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.\nDie Druckansicht an Stelle 9 ist fehlerhaft.");
   EXPECT_FALSE(fs::exists(printFile()));
   EXPECT_FALSE(kestravo::scratchFileExists("TLQT.TMP"));
   EXPECT_FALSE(fs::exists(data / "WAND1XLST.TMP") || fs::exists(data / "WAND1XVST.TMP"));

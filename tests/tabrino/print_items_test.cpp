@@ -232,13 +232,16 @@ TEST(ForeignListFiles, TheListsOtherProgramsWriteBesideTheObject) {
     EXPECT_TRUE(tabrino::isForeignListFile(name)) << name;
     EXPECT_FALSE(tabrino::isListFileName(name)) << name;
   }
-  for (const char* name :
-       {"_DRL.OLI", "MIST.OLI", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI", "NW.OLI", "X_ERG.OLI", "a.oli"}) {
+  for (const char* name : {"_DRL.OLI", "_drl.oli", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI", "_NW.OLI", "_a1.oli"}) {
     EXPECT_FALSE(tabrino::isForeignListFile(name)) << name;
     EXPECT_TRUE(tabrino::isListFileName(name)) << name;
   }
-  // The object's other files are no lists at all.
-  for (const char* name : {"_00.INP", ".EIN", "PRLT", ".RQT", ".OLI", "_DRL.OLI.bak", "_DRL.OL", ""})
+  // The object's other files are no lists at all; nor are the files of
+  // another object whose name begins with this one's ("WAND1" + "2_sys.oli"
+  // is WAND12's system list, "_X_DRL.OLI" the print list of "WAND1_X").
+  for (const char* name : {"_00.INP", ".EIN", "PRLT", ".RQT", ".OLI", "_.OLI", "_DRL.OLI.bak", "_DRL.OL", "",
+                           "2_sys.oli", "2_ash.oli", "2nw_kippen.oli", "2_ERG.OLI", "2_DRL.OLI", "MIST.OLI",
+                           "X_ERG.OLI", "a.oli", "_X_DRL.OLI", "_XBEMS.OLI", "_Anwlb.oli", "_D.RL.OLI"})
     EXPECT_FALSE(tabrino::isListFileName(name)) << name;
   EXPECT_FALSE(tabrino::isListFileName(nullptr));
 }

@@ -345,6 +345,7 @@ TEST_F(DriverRun, FailuresAsATable) {
     // The end of the log line that names the list file that failed, up to
     // the cause; null: no list file is named.
     const char* logged = nullptr;
+    bool passRuns = true;  // false: a program file is missing, nothing is written
   };
   const std::string readError = "Fehler beim Lesen der Ergebnisse !!!";
   // A list file that cannot be made or written keeps the old one; the
@@ -354,7 +355,10 @@ TEST_F(DriverRun, FailuresAsATable) {
       {"no list selection",
        [](DriverRun& t) { fs::remove(t.program / "L0000005.PSL"); },
        {untouched, untouched, untouched},
-       {}},
+       {},
+       false,
+       nullptr,
+       false},
       {"a list file that cannot be put in place",
        [](DriverRun& t) {
          fs::remove(t.data / "_LF.OLI");
@@ -408,9 +412,14 @@ TEST_F(DriverRun, FailuresAsATable) {
     ui::setPrintToSelection(1);
     c.prepare(*this);
     EXPECT_EQ(run({}), 1);
-    // The pass ran over a list of its own, whatever failed before.
-    ASSERT_NE(printPassLayerList(), nullptr);
-    EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
+    // The pass ran over a list of its own, whatever failed before, unless
+    // the program's files are not all there.
+    if (c.passRuns) {
+      ASSERT_NE(printPassLayerList(), nullptr);
+      EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
+    } else {
+      EXPECT_EQ(printPassLayerList(), nullptr);
+    }
     ui::setPrintToSelection(0);
     resetPrintSelectionFile();
     for (int i = 0; i < 3; ++i) {

@@ -288,9 +288,16 @@ TEST_F(Choices, LoadPrefersTheDataDirectoryAndFallsBackToTheDefaults) {
   write(program / "S0000017.PSL", "0 2 6 12 0x6 0\n0\n");
   std::vector<DamagedChoiceFile> damaged;
   EXPECT_FALSE(loadSelectionChoices(false, &damaged));
-  ASSERT_EQ(damaged.size(), 1u);
+  // The program's defaults that were needed: the list's damaged, the
+  // graphic selection's missing (this program directory has none).
+  ASSERT_EQ(damaged.size(), 2u);
   EXPECT_EQ(damaged[0].path, program.string() + "\\S0000017.PSL");
   EXPECT_FALSE(damaged[0].replaced);
+  EXPECT_TRUE(damaged[0].program);
+  EXPECT_FALSE(damaged[0].missing);
+  EXPECT_EQ(damaged[1].path, program.string() + "\\Y0000017.PSL");
+  EXPECT_TRUE(damaged[1].program);
+  EXPECT_TRUE(damaged[1].missing);
   // A user's file that cannot be read to its end (empty, cut short, a
   // record without its '#') gives way to the default as a whole: none of
   // what it set before the damage stays.
@@ -302,9 +309,10 @@ TEST_F(Choices, LoadPrefersTheDataDirectoryAndFallsBackToTheDefaults) {
     damaged.clear();
     EXPECT_FALSE(loadSelectionChoices(false, &damaged));
     EXPECT_NE(states(list).find(programLine), std::string::npos) << states(list);
-    ASSERT_EQ(damaged.size(), 1u);
+    ASSERT_EQ(damaged.size(), 2u);  // and the graphic default missing, as above
     EXPECT_EQ(damaged[0].path, data.string() + "/S000.PSL");
     EXPECT_TRUE(damaged[0].replaced);
+    EXPECT_FALSE(damaged[0].program);
   }
   // Without a default the selection is settled, as without any file.
   fs::remove(program / "S0000017.PSL");

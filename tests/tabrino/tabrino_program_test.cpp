@@ -3,6 +3,7 @@
 // code, log and status report; the window's close question and the signal
 // dialog answered both ways while the run goes on; a run under X11.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../kestravo/feview/feview_test_util.h"
@@ -81,7 +83,7 @@ class TabrinoProgram : public ::testing::Test {
     const std::string scriptPath = dir().path() + "/run.script", out = dir().path() + "/out.txt",
                       trace = dir().path() + "/trace.txt";
     std::remove(trace.c_str());
-    fs::remove(base() + ".EQT");
+    if (!keepLog) fs::remove(base() + ".EQT");
     fs::remove(base() + ".RQT");
     std::string vars = "ZK_WINDOW=headless ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 ";
     if (!script.empty()) {
@@ -106,6 +108,7 @@ class TabrinoProgram : public ::testing::Test {
   }
 
   std::unique_ptr<feview_test::TempDir> dirHolder;
+  bool keepLog = false;  // what stands under the log's name stays for the run
 };
 
 TEST_F(TabrinoProgram, AnArgumentThatCannotBeUsedEndsWithCode1AndLeavesNoFiles) {
@@ -268,18 +271,18 @@ TEST_F(TabrinoProgram, HostileFilesEndWithTheirCodeAndReport) {
     std::string file;  // below the case's directory
     std::string bytes;
     int code;
-    bool warned = false;  // a choice file given up for the defaults: STAT 2
+    bool warned = false;  // a choice or item file given up for the defaults: STAT 2
   } cases[] = {
       {"item file: a huge count", program + "PRV00080.DEF", "99999999999 1\n", 1},
       {"item file: an over-long name", program + "PRV00080.DEF", "1 1\n" + std::string(300, 'x') + "\n", 1},
       {"item file: a name with directories", program + "PRV00080.DEF", "1 1\n../../x\n0 0 0 A*.QTV\n", 1},
-      {"category file: a huge count", program + "QTV00080.DEF", "999999999\n", 0},
-      {"category file: an unterminated name", program + "QTV00080.DEF", "3\n\xAEunterminated", 0},
+      {"category file: a huge count", program + "QTV00080.DEF", "999999999\n", 1},
+      {"category file: an unterminated name", program + "QTV00080.DEF", "3\n\xAEunterminated", 1},
       {"definitions: junk", program + "OBJS0080.PSL", std::string("\x01\xFF\xAE\x00junk", 9), 1},
       {"definitions: a huge count", program + "OBJS0080.PSL", "\xAE" "A\xAF \xAE" "B\xAF\n2000000000\n", 1},
       {"definitions: an over-long word", program + "L0000080.PSL", "\xAE" + std::string(5000, 'x') + "\n", 1},
-      {"list selection: a huge count", data + "L000.PSL", "2000000000 2000000000\n", 0},
-      {"list selection: junk", data + "L000.PSL", std::string("\xAE\xAF\xAE\x00\x7F", 5), 0},
+      {"list selection: a huge count", data + "L000.PSL", "2000000000 2000000000\n", 0, true},
+      {"list selection: junk", data + "L000.PSL", std::string("\xAE\xAF\xAE\x00\x7F", 5), 0, true},
       {"choices: a huge count", data + "S000.PSL", "2000000000\n", 0, true},
       {"choices: deep nesting", data + "S000.PSL", std::string(3000, '\xAE') + "\n", 0, true},
   };
@@ -417,6 +420,13 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
        statAborted, "\"_ERG.OLI\" ist keine Druckliste", "_ERG.OLI"},
       {"an item file naming the system list", "program/PRV00080.DEF", "1 1\n_sys.oli\n0 0 0 A*.QTV\n", 1,
        statAborted, "\"_sys.oli\" ist keine Druckliste", "_sys.oli"},
+      // "WAND1" + "2_sys.oli" is the system list of the project WAND12 beside it.
+      {"an item file naming a sibling's system list", "program/PRV00080.DEF", "1 1\n2_sys.oli\n0 0 0 A*.QTV\n", 1,
+       statAborted, "\"2_sys.oli\" ist keine Druckliste", "2_sys.oli"},
+      {"an item file naming a sibling's print list", "program/PRV00080.DEF", "1 1\n2_DRL.OLI\n0 0 0 A*.QTV\n", 1,
+       statAborted, "\"2_DRL.OLI\" ist keine Druckliste", "2_DRL.OLI"},
+      {"an item file naming a sibling's check list", "program/PRV00080.DEF", "1 1\n2nw_kippen.oli\n0 0 0 A*.QTV\n",
+       1, statAborted, "\"2nw_kippen.oli\" ist keine Druckliste", "2nw_kippen.oli"},
       {"table definitions cut in half", "program/RFTABLES.DEF", tables.substr(0, tables.size() / 2), 3, statAborted,
        "Fehler beim Lesen der Eingabedatei (RFTABLES.DEF).", nullptr},
   };
@@ -424,7 +434,8 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
     freshCopy();
     const std::string program = ownProgramDirectory();
     std::ofstream(base() + "_QTV.OLI", std::ios::binary) << oldPrintFile;
-    for (const char* name : {"_00.INP", "_sys.oli"}) std::ofstream(base() + name, std::ios::binary) << "Projekt\n";
+    for (const char* name : {"_00.INP", "_sys.oli", "2_sys.oli", "2_DRL.OLI", "2nw_kippen.oli"})
+      std::ofstream(base() + name, std::ios::binary) << "Projekt\n";
     const std::string target = std::string(c.file).rfind("program/", 0) == 0 ? dir().path() + "/" + c.file
                                                                              : base() + c.file;
     std::ofstream(target, std::ios::binary | std::ios::trunc) << c.bytes;
@@ -450,6 +461,96 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
   EXPECT_NE(full.log.find("WAND1_DRL.OLI\" kann nicht geschrieben werden (File too large)."), std::string::npos)
       << full.log;
   EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), "alte Liste\n");
+}
+
+// A program file that is missing or damaged fails the run with its name in
+// the log, before any list is written or removed: the lists and the print
+// file of the run before stay as they were. A damaged item file of the
+// project gives way to the program's items, with a warning.
+TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
+  const std::string oldList = "alte Liste\n", oldPrintFile = "alte Druckdatei\n";
+  const struct {
+    const char* what;
+    const char* file;  // in the program directory, or after the prefix (a leading '_' or 'L')
+    const char* bytes;  // null: removed
+    bool projectChoices;  // the project's own choice file stays
+    int code;
+    const std::string& report;
+    const char* log;  // after the program directory's path
+    bool listsKept;
+  } cases[] = {
+      {"no default choices", "S0000080.PSL", nullptr, false, 1, statAborted, "\\S0000080.PSL\" fehlt.", true},
+      {"empty default choices", "S0000080.PSL", "", false, 1, statAborted, "\\S0000080.PSL\" ist fehlerhaft.", true},
+      {"binary default choices", "S0000080.PSL", "\x01\x02\xFF", false, 1, statAborted,
+       "\\S0000080.PSL\" ist fehlerhaft.", true},
+      {"no selection definitions", "OBJS0080.PSL", nullptr, true, 1, statAborted, "\\OBJS0080.PSL\" fehlt.", true},
+      {"no list definitions", "L0000080.PSL", nullptr, true, 1, statAborted, "\\L0000080.PSL\" fehlt.", true},
+      {"no categories", "QTV00080.DEF", nullptr, true, 1, statAborted,
+       "\\QTV00080.DEF\" fehlt; die Druckdatei bleibt unverändert.", false},
+      {"damaged categories", "QTV00080.DEF", "999999999\n", true, 1, statAborted,
+       "\\QTV00080.DEF\" ist fehlerhaft; die Druckdatei bleibt unverändert.", false},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    const std::string program = ownProgramDirectory();
+    if (!c.projectChoices) fs::remove(base() + "S000.PSL");
+    fs::remove(program + "/" + c.file);
+    if (c.bytes) std::ofstream(program + "/" + c.file, std::ios::binary) << c.bytes;
+    std::ofstream(base() + "_DRL.OLI", std::ios::binary) << oldList;
+    std::ofstream(base() + "_QTV.OLI", std::ios::binary) << oldPrintFile;
+    const Outcome r = run("", "--program-path=" + program);
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, c.report) << c.what << "\n" << r.log;
+    EXPECT_NE(r.log.find("Die Programmdatei \"" + program + c.log), std::string::npos) << c.what << "\n" << r.log;
+    EXPECT_EQ(zktest::read_file(base() + "_QTV.OLI"), oldPrintFile) << c.what;
+    if (c.listsKept) {
+      EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), oldList) << c.what;
+    } else {
+      EXPECT_GT(zktest::read_file(base() + "_DRL.OLI").size(), 1000u) << c.what;
+    }
+  }
+
+  // The project's item file cut short (three items promised, none there):
+  // the lists are written with the program's items, and the log names the
+  // file (a warning, STAT 2).
+  freshCopy();
+  std::ofstream(base() + "L000.PSL", std::ios::binary | std::ios::trunc) << "3 0\n";
+  const Outcome cut = run("");
+  EXPECT_EQ(cut.code, 0) << cut.output << cut.log;
+  EXPECT_EQ(cut.report, statWarned) << cut.log;
+  EXPECT_NE(cut.log.find("Die Positionsdatei \"" + base() + "L000.PSL\" ist fehlerhaft; es gilt die Voreinstellung."),
+            std::string::npos)
+      << cut.log;
+  EXPECT_GT(zktest::read_file(base() + "_DRL.OLI").size(), 1000u);
+}
+
+// The log is written beside its name and renamed over it: a FIFO under the
+// name neither blocks the run nor receives it, and a hard link under the
+// name leaves the other name's file as it was.
+TEST_F(TabrinoProgram, TheLogNeverOpensWhatStandsUnderItsName) {
+  keepLog = true;
+  const struct {
+    const char* what;
+    bool fifo;
+  } cases[] = {{"a FIFO", true}, {"a hard link", false}};
+  for (const auto& c : cases) {
+    freshCopy();
+    const std::string other = dir().path() + "/fremd.txt";
+    std::ofstream(other, std::ios::binary) << "fremde Datei\n";
+    if (c.fifo) {
+      ASSERT_EQ(::mkfifo((base() + ".EQT").c_str(), 0600), 0) << c.what;
+    } else {
+      ASSERT_EQ(::link(other.c_str(), (base() + ".EQT").c_str()), 0) << c.what;
+    }
+    const Outcome r = run("", "", "timeout 120");
+    EXPECT_EQ(r.code, 0) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, statOk) << c.what << "\n" << r.log;
+    struct stat st {};
+    ASSERT_EQ(::lstat((base() + ".EQT").c_str(), &st), 0) << c.what;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << c.what;
+    EXPECT_EQ(st.st_nlink, 1u) << c.what;
+    EXPECT_EQ(zktest::read_file(other), "fremde Datei\n") << c.what;
+  }
 }
 
 // A place no wall has in the system file (a station of 2^31 - 1 on the
@@ -568,6 +669,57 @@ TEST_F(TabrinoProgram, AMessageBoxNobodyAnswersEndsTheRunWithItsTextInTheLog) {
     EXPECT_EQ(r.report, statAborted) << c.what << "\n" << r.log;
     EXPECT_EQ(r.trace.find("unscripted"), std::string::npos) << c.what << "\n" << r.trace;
     EXPECT_NE(r.log.find("#TX"), std::string::npos) << c.what << "\n" << r.log;
+  }
+}
+
+// One changed byte in a sealed element of the print selection, every frame
+// intact: the element is damaged, named by its place in the log, the print
+// file stays as it was and the run fails; the sound selection makes it.
+TEST_F(TabrinoProgram, AChangedByteInAPrintSelectionElementFailsTheRun) {
+  using namespace kestravo::prlt_test;
+  const std::string oldPrintFile = "alte Druckdatei\n";
+  // A heading element: its header, then the heading block at 104 (option 1,
+  // capacity 6, the text and its NUL).
+  const auto heading = [](uint32_t serial, const char* title) {
+    Bytes block = words({1, 6});
+    put(block, text(title, 7));
+    Bytes element = framed(elementHeader(serial, kestravo::PRINT_HEADING, title, kestravo::printElementFirstBlock));
+    put(element, framed(block));
+    return sealed(element);
+  };
+  const struct {
+    const char* what;
+    bool flipped;  // a byte of the second heading's text
+  } cases[] = {{"sound", false}, {"a changed byte", true}};
+  for (const auto& c : cases) {
+    freshCopy();
+    Bytes second = heading(2, "Kopf B");
+    if (c.flipped) second[104 + 8 + 8 + 5] ^= 0x01;  // "Kopf B" becomes "Kopf C"
+    const int h = QMUKeyFileOpen((base() + "PRLT").c_str());
+    ASSERT_GE(h, 0);
+    const std::vector<std::tuple<int, std::string, Bytes>> records = {
+        {kestravo::PRLT_KEY_HEADER, kestravo::printListHeaderKey, framed(words({1, 2, 2}))},
+        {kestravo::PRLT_KEY_ELEMENT, "00000001 00000001", heading(1, "Kopf A")},
+        {kestravo::PRLT_KEY_ELEMENT, "00000002 00000002", second}};
+    for (const auto& [type, key, bytes] : records) {
+      QMU_KEYDATA cursor;
+      ASSERT_EQ(QMUKeyFileNew(h, type, key.c_str(), &cursor), 0);
+      ASSERT_EQ(QMUKeyFileWrite(&cursor, bytes.data(), int(bytes.size())), int(bytes.size()));
+    }
+    ASSERT_EQ(QMUKeyFileClose(h), 0);
+    std::ofstream(base() + "_QTV.OLI", std::ios::binary) << oldPrintFile;
+    const Outcome r = run("");
+    const std::string printFile = zktest::read_file(base() + "_QTV.OLI");
+    if (!c.flipped) {
+      EXPECT_EQ(r.code, 0) << r.output << r.log;
+      EXPECT_EQ(r.report, statOk) << r.log;
+      EXPECT_NE(printFile.find("Kopf B"), std::string::npos) << printFile;
+      continue;
+    }
+    EXPECT_NE(r.code, 0) << r.output << r.log;
+    EXPECT_EQ(r.report, statAborted) << r.log;
+    EXPECT_NE(r.log.find("Die Druckansicht an Stelle 2 ist fehlerhaft."), std::string::npos) << r.log;
+    EXPECT_EQ(printFile, oldPrintFile);
   }
 }
 

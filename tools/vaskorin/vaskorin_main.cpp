@@ -6,10 +6,13 @@
 // desktop's EXEC directory write the print lists (started without a shell,
 // waited for). It then prints the lists of that project into one report PDF,
 // "BASEPATH_Bericht.pdf": a title page naming each list with its first page
-// (or that it is missing, or that TABRINO failed), then the system listing,
-// the external and the internal stability and the print lists that exist,
+// (or, where it would stand, that it is missing or was not written by this
+// run, and that TABRINO failed), then the system listing, the external and
+// the internal stability and the print lists that TABRINO wrote in this run,
 // pages numbered through, one bookmark per list with the lists' own
 // bookmarks below.
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +41,9 @@ void Help() {
       "  BASEPATH_sys.oli, BASEPATH_ash.oli, BASEPATH_ISH.OLI,\n"
       "and the list files that the application's item file PRV<nnnnn>.DEF of\n"
       "the program directory names, in its order, into one report\n"
-      "BASEPATH_Bericht.pdf. A TABRINO that cannot be started or does not\n"
-      "report \"STAT 1\" in BASEPATH.RQT is named on the title page.\n"
+      "BASEPATH_Bericht.pdf; of those only the ones TABRINO wrote in this run.\n"
+      "A TABRINO that cannot be started or does not report \"STAT 1\" in\n"
+      "BASEPATH.RQT is named on the title page, as is every list left out.\n"
       "  VASKORIN_LOG  appends \"BASEPATH\" and one line per printed list\n"
       "Exit code 0 after printing; 2 without a base path, when the report or\n"
       "the log cannot be written; 3 when the project has none of the lists.\n");
@@ -71,6 +75,7 @@ std::string Run_List_Generator(const std::string& base) {
   // window is asked for by name).
   if (!Env("ZK_WINDOW")) ::setenv("ZK_WINDOW", "headless", 1);
   const int code = QMUSpawnv(0, path.c_str(), args);
+  if (code == QMU_PROGRAM_KILLED) return "Drucklisten: TABRINO wurde durch ein Signal beendet";
   if (code < 0) return "Drucklisten: TABRINO kann nicht gestartet werden";
   std::string status = "kein Statusbericht";
   if (FILE* report = rt::fopen((base + ".RQT").c_str(), "rb")) {
@@ -80,6 +85,28 @@ std::string Run_List_Generator(const std::string& base) {
   }
   if (code == 0 && status == "STAT 1") return "";
   return "Drucklisten: TABRINO beendet mit " + std::to_string(code) + ", " + status;
+}
+
+// What tells one version of a list file from another: a writer that
+// replaces it makes a new file (beside it, renamed over it).
+struct File_Version {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  off_t size = 0;
+  bool operator==(const File_Version& o) const {
+    return exists == o.exists && device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && size == o.size;
+  }
+};
+
+File_Version Version_Of(const std::string& name) {
+  File_Version v;
+  struct stat st;
+  if (::stat(rt::map_path(name).c_str(), &st) != 0) return v;
+  v = {true, st.st_dev, st.st_ino, st.st_mtim, st.st_size};
+  return v;
 }
 
 // A word of the item file: at most max characters, else false.
@@ -147,21 +174,30 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string base = argv[1];
-  const std::string generator = Run_List_Generator(base);
-  // STELVO's lists, each named when missing; then the print lists that exist.
-  struct Wanted {
-    std::string suffix, title;
-    bool named_when_missing;
-  };
-  std::vector<Wanted> wanted;
-  for (const Report_List& l : kLists) wanted.push_back({l.suffix, l.title, true});
   std::vector<std::string> item_names;
   std::string item_file;
   const bool items_ok = Item_List_Files(item_names, item_file);
-  // The print lists hold the results of the frame analysis and the member
-  // design; several list files are told apart by their names.
-  for (const std::string& name : item_names)
-    wanted.push_back({name, std::string(kResultsTitle) + (item_names.size() > 1 ? " (" + name + ")" : ""), false});
+  // The print lists as they are before TABRINO runs: one it leaves as it
+  // was is an earlier run's, which holds another wall's results.
+  std::vector<File_Version> before;
+  for (const std::string& name : item_names) before.push_back(Version_Of(base + name));
+  const std::string generator = Run_List_Generator(base);
+  // STELVO's lists, each named when missing; then the print lists TABRINO
+  // wrote. The print lists hold the results of the frame analysis and the
+  // member design; several list files are told apart by their names.
+  struct Wanted {
+    std::string suffix, title;
+    bool named_when_missing;
+    bool stale;
+  };
+  std::vector<Wanted> wanted;
+  for (const Report_List& l : kLists) wanted.push_back({l.suffix, l.title, true, false});
+  for (size_t k = 0; k < item_names.size(); ++k) {
+    const std::string& name = item_names[k];
+    const File_Version now = Version_Of(base + name);
+    wanted.push_back({name, std::string(kResultsTitle) + (item_names.size() > 1 ? " (" + name + ")" : ""),
+                      !generator.empty(), now.exists && now == before[k]});
+  }
   // Read and laid out once each; the print refers to them.
   struct Read_List {
     std::string title;
@@ -169,16 +205,27 @@ int main(int argc, char** argv) {
     oliview::Layout layout;
   };
   std::vector<Read_List> read;
-  std::vector<std::string> missing;
-  if (!generator.empty()) missing.push_back(generator);
-  if (!items_ok) missing.push_back("Drucklisten: Datei fehlerhaft (" + rt::base_of(item_file) + ")");
+  // The title page's lines in report order: a list printed (its index in
+  // read) or the text that stands in its place.
+  struct Title_Line {
+    int list;
+    std::string text;
+  };
+  std::vector<Title_Line> lines;
+  if (!generator.empty()) lines.push_back({-1, generator});
+  if (!items_ok) lines.push_back({-1, "Drucklisten: Datei fehlerhaft (" + rt::base_of(item_file) + ")"});
   read.reserve(wanted.size());
   for (const Wanted& w : wanted) {
     const std::string path = base + w.suffix;
-    if (!rt::file_exists(path.c_str())) {
-      if (w.named_when_missing) missing.push_back(w.title + ": nicht vorhanden (" + rt::base_of(path) + ")");
+    if (w.stale) {
+      lines.push_back({-1, w.title + ": nicht in diesem Lauf geschrieben (" + rt::base_of(path) + ")"});
       continue;
     }
+    if (!rt::file_exists(path.c_str())) {
+      if (w.named_when_missing) lines.push_back({-1, w.title + ": nicht vorhanden (" + rt::base_of(path) + ")"});
+      continue;
+    }
+    lines.push_back({int(read.size()), ""});
     read.push_back({w.title, oliview::read_list(path, base), {}});
     read.back().layout = oliview::layout(read.back().doc);
   }
@@ -198,9 +245,8 @@ int main(int argc, char** argv) {
   oliview::TitlePage title;
   title.title = "Bericht " + rt::base_of(base);
   const std::vector<int> firsts = oliview::first_pages(lists, true);
-  for (size_t k = 0; k < lists.size(); ++k)
-    title.lines.push_back(lists[k].title + ", Seite " + std::to_string(firsts[k]));
-  for (const auto& m : missing) title.lines.push_back(m);
+  for (const Title_Line& l : lines)
+    title.lines.push_back(l.list < 0 ? l.text : lists[size_t(l.list)].title + ", Seite " + std::to_string(firsts[size_t(l.list)]));
 
   const std::string report = base + "_Bericht.pdf";
   std::string why;

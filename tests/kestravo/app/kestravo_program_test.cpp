@@ -154,6 +154,9 @@ TEST_F(KestravoProgram, TheExampleScriptEndsWithWhatItKeptInThePrintFile) {
   // The print file made anew is reported to the desktop, which shows it.
   EXPECT_EQ(contentOf(base() + ".RQT"), "HIST Ausgew\x84hlte Grafiken/Tabellen neu erzeugt.\nSAVE 7\n");
   EXPECT_NE(r.output.find("status report"), std::string::npos) << r.output;
+  // The print selection's lock went with the run; the selection stays.
+  EXPECT_TRUE(fs::exists(base() + "PRLT"));
+  EXPECT_FALSE(fs::exists(base() + "PRLT.LCK"));
 }
 
 // "Ende" with the settings kept: the next start shows the result set chosen

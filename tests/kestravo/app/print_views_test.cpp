@@ -433,7 +433,18 @@ TEST_F(PrintViews, LoadingBringsTheStoredDisplayBack) {
   loadSelectionView();
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "the failure was reported";
   EXPECT_EQ(viewerState().flags, 0);
-  EXPECT_EQ(elements().size(), 2u);
+  {
+    // Both records are kept; the changed one no longer reads (its checksum).
+    const int h = openPrintListFile(true, true);
+    QMU_KEYDATA c;
+    int records = 0;
+    for (int r = QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &c); r == 0 && QMUKeyDataType(&c) == PRLT_KEY_ELEMENT;
+         r = QMUKeyFileNext(&c))
+      ++records;
+    EXPECT_EQ(records, 2);
+    ASSERT_EQ(QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, "00000002 00000002", &c), 0);
+    EXPECT_FALSE(readElementHeader(&c, nullptr));
+  }
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
 

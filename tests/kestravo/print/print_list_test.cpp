@@ -32,6 +32,7 @@ TEST_F(PrintList, FreshFileHoldsTheHeaderRecordAndTheDefaultHeading) {
   put(heading, text(defaultText, n + 1));
   Bytes element = framed(elementHeader(1, PRINT_HEADING, defaultText, 104));
   put(element, framed(heading));
+  element = sealed(element);
   const auto r = records();
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0], std::make_tuple(PRLT_KEY_HEADER, std::string("QTV_PrintList_Header"), framed(words({1, 1, 1}))));
@@ -207,6 +208,45 @@ TEST_F(PrintList, DamagedElementsAreDeletedOnlyWhenTheUserAgrees) {
   zktest::load_script("answer yes \"Sollen sie gel\xC3\xB6scht werden?\"\n");
   EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000001 A", "00000004 00000004 D"}));
   EXPECT_EQ(records().size(), 3u);
+}
+
+// A sealed element whose bytes changed while every frame holds (a flipped
+// bit in a heading's text, in its name, in its checksum) is damaged: asked
+// about like a broken one, and kept when the user says so. A record from
+// before the seal (checksum 0) is read unchecked.
+TEST_F(PrintList, AChangedByteInASealedElementMakesItDamaged) {
+  ASSERT_EQ(crc32Of(text("123456789", 9)), 0xCBF43926u);  // the published check value
+  Bytes heading = words({1, 3});
+  put(heading, text("Kopf", 4));
+  Bytes element = framed(elementHeader(2, PRINT_HEADING, "Kopf", 104));
+  put(element, framed(heading));
+  const Bytes sound = sealed(element);
+  const size_t textAt = 104 + 8 + 8, nameAt = 8 + 16, sumAt = 56;
+  const struct {
+    const char* what;
+    size_t at;  // the byte flipped; 0: none
+    bool unsealed;
+    bool read;
+  } cases[] = {
+      {"sound", 0, false, true},        {"a byte of the text", textAt + 1, false, false},
+      {"a byte of the name", nameAt, false, false}, {"a byte of the checksum", sumAt + 2, false, false},
+      {"before the seal", textAt + 1, true, true},
+  };
+  for (const auto& c : cases) {
+    Bytes record = c.unsealed ? element : sound;
+    if (c.at) record[c.at] ^= 0x04;
+    writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 2, 1}))},
+                  {PRLT_KEY_ELEMENT, "00000001 00000002", record}});
+    if (!c.read) zktest::load_script("answer no \"Sollen sie gel\xC3\xB6scht werden?\"\n");
+    EXPECT_EQ(names().size(), c.read ? 1u : 0u) << c.what;
+    EXPECT_EQ(std::get<2>(records().back()), record) << c.what << ": kept as it was";
+  }
+  // A stored element is sealed again when it changes.
+  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 2, 1}))},
+                {PRLT_KEY_ELEMENT, "00000001 00000002", sound}});
+  ASSERT_TRUE(addHeading("Zweiter", "Zweiter", 1));
+  for (const auto& [type, key, bytes] : records())
+    if (type == PRLT_KEY_ELEMENT) EXPECT_EQ(bytes, sealed(bytes)) << key;
 }
 
 TEST_F(PrintList, DamagedHeaderRecordWithElementsRebuildsTheCounters) {

@@ -60,6 +60,28 @@ inline Bytes elementHeader(uint32_t serial, uint32_t kind, const char* name, uin
   return b;
 }
 
+// The standard CRC-32 (reflected, polynomial 0x04C11DB7, as zip and PNG
+// compute it), written out bit by bit.
+inline uint32_t crc32Of(const Bytes& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int k = 0; k < 8; ++k) crc = (crc & 1u) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+  }
+  return ~crc;
+}
+// An element record as a writer seals it: the CRC-32 of the record with its
+// checksum field (bytes 56 to 59: the header's word at 48 after the 8-byte
+// leader) read as 0 goes into that field; a sum of 0 is stored as 1.
+inline Bytes sealed(Bytes record) {
+  if (record.size() < 60) return record;  // no whole header: nothing to seal
+  for (size_t i = 56; i < 60; ++i) record[i] = 0;
+  uint32_t sum = crc32Of(record);
+  if (sum == 0) sum = 1;
+  for (int i = 0; i < 4; ++i) record[56 + size_t(i)] = uint8_t(sum >> (8 * i));
+  return record;
+}
+
 // Fake path readers: a count, then count pairs; the status is 1 when the
 // last number read is 7, else 0; 2 when the items run out.
 inline bool fakePart(ItemReadFunction read, void* data, PathLookup* out) {

@@ -32,6 +32,7 @@
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
+#include "platform/window/message.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "tests/kestravo/view/display_objects.h"
@@ -356,15 +357,18 @@ TEST_F(DisplaySettings, FilesAreSearchedInOrderAndOnlyTheFirstIsRead) {
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 0xFFFF, 0xFFFFFF));
 
   // A data-directory file that fails is removed and the next file is not
-  // read; the program directory's is kept.
+  // read; the program directory's is kept. Either way the user is told.
   put(dataFile("QTV.INI"), "QTX" + std::string(9, '\0'));
   put(dataFile("IQTV.TMP"), systemBlock(5));
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 0xFFFF, 0xFFFFFF));
   EXPECT_FALSE(exists(dataFile("QTV.INI")));
   EXPECT_EQ(system.options2, 4u);
+  EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
+                                   "\" ist fehlerhaft und wurde entfernt; es gelten die Voreinstellungen.");
   put(global, header(0x1, -3));
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 4, 0xFFFFFF));
   EXPECT_TRUE(exists(global));
+  EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + global + "\" ist fehlerhaft; es gelten die Voreinstellungen.");
   ::unsetenv("QMU_CUROB_PROGRAMPATH");
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 4, 0xFFFFFF));
   EXPECT_TRUE(view::loadViewSettings(&objects->view, 4, 0));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -87,6 +88,56 @@ TEST_F(DesktopTest, WaitModeReturnsExitCodes) {
   std::string missing = dir_ + "/nothing";
   EXPECT_EQ(QMUSpawnv(0, missing.c_str(), argv), -1);
   EXPECT_EQ(QMUSpawnv(2, missing.c_str(), argv), -1);
+  // A program a signal ends is told from one that never started.
+  const char* killed[] = {"/bin/sh", "-c", "kill -9 $$", nullptr};
+  EXPECT_EQ(QMUSpawnv(0, "/bin/sh", killed), QMU_PROGRAM_KILLED);
+}
+
+// Whether the process runs (a zombie nobody collects does not).
+bool runs(pid_t pid) {
+  const std::string stat = probe::slurp("/proc/" + std::to_string(pid) + "/stat");
+  const size_t close = stat.rfind(')');
+  return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+}
+
+// The launcher's program never runs on without it: a SIGTERM (or SIGINT,
+// SIGHUP) to the launcher stops the program first and ends the launcher
+// with 128 + the signal; a SIGKILL, which the launcher cannot answer,
+// reaches the program as SIGTERM.
+TEST_F(DesktopTest, TheLaunchersProgramEndsWithTheLauncher) {
+  const std::string prog = dir_ + "/long", pid_file = dir_ + "/long.pid";
+  std::ofstream(prog) << "#!/bin/sh\necho $$ > " << pid_file << "\nexec sleep 60\n";
+  ASSERT_EQ(::chmod(prog.c_str(), 0700), 0);
+  for (const int signal : {SIGTERM, SIGHUP, SIGKILL}) {
+    SCOPED_TRACE(signal);
+    std::remove(pid_file.c_str());
+    const pid_t launcher = ::fork();
+    ASSERT_GE(launcher, 0);
+    if (launcher == 0) ::_exit(qmu::launcher_main({"--root", "/r", prog, dir_ + "/WAND1"}, dir_ + "/qmu"));
+    pid_t program = 0;
+    for (int i = 0; i < 2500 && program <= 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      program = std::atoi(probe::slurp(pid_file).c_str());
+    }
+    ASSERT_GT(program, 0) << "the program never started";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(::kill(launcher, signal), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(launcher, &status, 0), launcher);
+    if (signal == SIGKILL) {
+      EXPECT_TRUE(WIFSIGNALED(status));
+    } else {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    }
+    bool gone = false;
+    for (int i = 0; i < 1500 && !gone; ++i) {
+      gone = !runs(program);
+      if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(gone) << "the program " << program << " runs on";
+    if (!gone) ::kill(program, SIGKILL);
+  }
 }
 
 // A wait looks at the program while it runs and runs the wait hook in

@@ -4,6 +4,7 @@
 #include "platform/runtime/shared_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -73,6 +74,35 @@ TEST_F(SharedFiles, WritesOfPlainFilesByMode) {
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   EXPECT_EQ(::access(path("NEU.OLI").c_str(), F_OK), 0);
+}
+
+// A FIFO or a hard link under the name: written anew, the name gets a file
+// of its own (the open does not wait for a reader, the other name's file
+// keeps its bytes); appended to or updated, they are refused.
+TEST_F(SharedFiles, AFifoOrAHardLinkUnderTheNameIsNeverWrittenThrough) {
+  std::ofstream(path("fremd")) << "fremd";
+  const struct {
+    const char* what;
+    bool fifo;
+  } kinds[] = {{"FIFO", true}, {"hard link", false}};
+  for (const auto& k : kinds)
+    for (const char* mode : {"w", "wb", "a", "r+b"}) {
+      SCOPED_TRACE(std::string(k.what) + " " + mode);
+      ::unlink(path("WAND1.EQT").c_str());
+      ASSERT_EQ(k.fifo ? ::mkfifo(path("WAND1.EQT").c_str(), 0600) : ::link(path("fremd").c_str(), path("WAND1.EQT").c_str()), 0);
+      FILE* f = rt::fopen(path("WAND1.EQT").c_str(), mode);
+      ASSERT_EQ(f != nullptr, mode[0] == 'w');
+      if (f) {
+        EXPECT_GE(std::fputs("neu", f), 0);
+        EXPECT_EQ(std::fclose(f), 0);
+        struct stat st;
+        ASSERT_EQ(::lstat(path("WAND1.EQT").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_nlink, 1u);
+        EXPECT_EQ(read(path("WAND1.EQT")), "neu");
+      }
+      EXPECT_EQ(read(path("fremd")), "fremd");
+    }
 }
 
 }  // namespace

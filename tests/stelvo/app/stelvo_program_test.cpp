@@ -232,8 +232,17 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   ASSERT_EQ(lang.size(), 242u);
   r = run({lang}, "");
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("länger als 233 Zeichen"), std::string::npos) << r.err;
+  // Standard error reads as UTF-8 ("ä" as the bytes C3 A4).
+  EXPECT_NE(r.err.find("l\xC3\xA4nger als 233 Zeichen"), std::string::npos) << r.err;
   EXPECT_NE(_access((lang + "_00.INP").c_str(), 0), 0);
+  // A project name of 229 characters within a short path: the folder takes
+  // no name longer than 255 bytes, which the longest list's 27 characters
+  // would pass; refused as well.
+  const std::string name(229, 'n');
+  r = run({name}, "");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("Projektname ist l\xC3\xA4nger als 228 Zeichen"), std::string::npos) << r.err;
+  EXPECT_NE(_access((dir_ + "/" + name + "_00.INP").c_str(), 0), 0);
 }
 
 // A project file that exists but does not open (a socket under its name, so
@@ -680,6 +689,25 @@ TEST_F(StelvoProgram, ImpossibleProportionsStopTheCalculationAndAskBeforeSaving)
   EXPECT_EQ(_access((base_ + "_00.OLI").c_str(), 0), -1);  // no list was written
 }
 
+// A project file whose write bits were taken away is replaced at "Ende"
+// only when the user says so: answered no, the file keeps its bytes and the
+// picture stays; answered yes, the save replaces it and it stays protected.
+TEST_F(StelvoProgram, AWriteProtectedProjectFileIsReplacedOnlyAfterAsking) {
+  copy_example();
+  ASSERT_EQ(::chmod(inp().c_str(), 0444), 0);
+  const std::string edit = "click 120 470\nedit 55\n";
+  Outcome r = run(edit + kEndeSave + "answer no \"ist schreibgeschützt.\"\n" + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+  r = run(edit + kEndeSave + "answer yes \"ist schreibgeschützt.\"\n");
+  EXPECT_EQ(r.code, 1) << r.err << r.trace;
+  EXPECT_NE(zktest::read_file(inp()), example_);
+  struct stat st {};
+  ASSERT_EQ(::stat(inp().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+  ::chmod(inp().c_str(), 0644);
+}
+
 // The help of the main bar reaches the index of every topic.
 TEST_F(StelvoProgram, TheHelpReachesItsIndex) {
   copy_example();
@@ -1017,6 +1045,40 @@ TEST_F(StelvoEngine, PrintingWritesEveryListAndStartsThePrintProgram) {
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_FALSE(Da("_ISH.OLI"));
   EXPECT_EQ(_access((dir_ + "/vaskorin.log").c_str(), 0), -1);
+}
+
+// A print program that fails or is killed leaves no report, and the main
+// screen says so; the report of the run before is gone at once, so that no
+// report of another wall is ever taken for this run's.
+TEST_F(StelvoEngine, AFailedOrKilledPrintProgramLeavesNoReportAndIsSaid) {
+  const std::string exec = dir_ + "/exec";
+  std::system(("rm -rf '" + exec + "'").c_str());
+  ASSERT_EQ(::mkdir(exec.c_str(), 0755), 0);
+  for (const auto& e : std::filesystem::directory_iterator(kBin)) {
+    const std::string n = e.path().filename().string();
+    if (n == "Vaskorin" || n == "VASKORIN") continue;
+    ASSERT_EQ(::symlink(e.path().c_str(), (exec + "/" + n).c_str()), 0) << n;
+  }
+  env_["EXEC"] = exec;
+  const struct {
+    const char* what;
+    const char* script;  // of the print program
+    const char* said;
+  } cases[] = {
+      {"ends with 2", "exit 2", "Das Druckprogramm VASKORIN endete mit dem Fehler 2."},
+      {"killed", "kill -9 $$", "Das Druckprogramm VASKORIN wurde abgebrochen."},
+  };
+  for (const auto& c : cases) {
+    write_text(base_ + "_Bericht.pdf", "Bericht der Wand davor\n");
+    write_text(exec + "/VASKORIN", std::string("#!/bin/sh\n") + c.script + "\n");
+    ASSERT_EQ(::chmod((exec + "/VASKORIN").c_str(), 0755), 0);
+    const Outcome r = run({base_}, std::string("button 11\nanswer ok \"") + c.said + "\"\n" + kEndeNoSave);
+    EXPECT_EQ(r.code, 0) << c.what << "\n" << r.err << r.trace;
+    EXPECT_NE(r.trace.find("Der Bericht ist nicht geschrieben worden."), std::string::npos) << c.what << "\n" << r.trace;
+    EXPECT_EQ(r.trace.find("Der Bericht wurde gedruckt"), std::string::npos) << c.what;
+    EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << c.what;
+    EXPECT_FALSE(Da("_Bericht.pdf")) << c.what;
+  }
 }
 
 // The design options from the main screen: "direkte Bemessung" on the page

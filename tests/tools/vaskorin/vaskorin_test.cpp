@@ -97,7 +97,7 @@ TEST_F(Project, FailuresEndNonZeroAndLeaveNoReport) {
 }
 
 // The desktop's EXEC directory with a stand-in print-list generator that
-// writes the list named and the report "STAT <stat>" and ends with the code;
+// writes the list named (none when empty) and the report "STAT <stat>" and ends with the code;
 // the program directory's item file of application 80 with the text.
 void Project::generator(const std::string& list_file, int stat, int code, const std::string& items) {
   const fs::path exec = root / "exec", program = root / "program";
@@ -105,8 +105,8 @@ void Project::generator(const std::string& list_file, int stat, int code, const 
   fs::create_directories(program);
   const std::string script = (exec / "TABRINO").string();
   std::ofstream(script) << "#!/bin/sh\n"
-                        << "printf '#SHOWPARA\\n0\\n7\\n-1\\n Druckliste Blatt 1\\n#END_OF_TEXT\\n' > \"$1" << list_file
-                        << "\"\nprintf 'STAT " << stat << "\\nSAVE 4\\n' > \"$1.RQT\"\n"
+                        << (list_file.empty() ? "" : "printf '#SHOWPARA\\n0\\n7\\n-1\\n Druckliste Blatt 1\\n#END_OF_TEXT\\n' > \"$1" + list_file + "\"\n")
+                        << "printf 'STAT " << stat << "\\nSAVE 4\\n' > \"$1.RQT\"\n"
                         << "printf '%s' \"$ZK_WINDOW\" > \"$1.window\"\nexit " << code << "\n";
   fs::permissions(script, fs::perms::owner_all);
   std::ofstream(program / "PRV00080.DEF") << items;
@@ -191,6 +191,39 @@ TEST_F(Project, AFailingListGeneratorIsNamedAndTheThreeListsArePrinted) {
   ASSERT_EQ(run(base), 0);
   EXPECT_NE(zktest::pdf_text(base + "_Bericht.pdf", 1, 1).find("TABRINO kann nicht gestartet werden"),
             std::string::npos);
+}
+
+// A print list that TABRINO did not write in this run is an earlier run's,
+// of another wall: it is never printed, and the title page names it where
+// it would stand; so is a list a failed TABRINO left missing.
+TEST_F(Project, OnlyPrintListsWrittenInThisRunArePrinted) {
+  list("_sys.oli", "System", 1);
+  list("_ash.oli", "Aeussere", 1);
+  list("_ISH.OLI", "Innere", 1);
+  const struct {
+    const char* what;
+    bool old_list;  // an earlier run's _DRL.OLI stands beside the project
+    const char* writes;
+    int stat, code;
+    const char* named;  // on the title page, after "Innere Standsicherheit"
+    int pages;
+  } cases[] = {
+      {"failed, the old list left", true, "", 3, 3, "und Bemessung: nicht in diesem Lauf geschrieben (WAND1_DRL.OLI)", 4},
+      {"ended well, the old list left", true, "", 1, 0, "und Bemessung: nicht in diesem Lauf geschrieben (WAND1_DRL.OLI)", 4},
+      {"failed, no list", false, "", 3, 3, "und Bemessung: nicht vorhanden (WAND1_DRL.OLI)", 4},
+      {"failed after writing the list", true, "_DRL.OLI", 3, 3, "und Bemessung, Seite 5", 5},
+  };
+  for (const auto& c : cases) {
+    fs::remove(base + "_DRL.OLI");
+    if (c.old_list) list("_DRL.OLI", "Alte Wand", 1);
+    generator(c.writes, c.stat, c.code, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n");
+    ASSERT_EQ(run(base), 0) << c.what;
+    const std::string pdf = base + "_Bericht.pdf";
+    EXPECT_EQ(zktest::pdf_pages(pdf), c.pages) << c.what;
+    const std::string text = zktest::pdf_text(pdf, 1, c.pages);
+    EXPECT_EQ(zktest::first_out_of_order(text, {"Innere Standsicherheit, Seite 4", c.named}), "") << c.what << "\n" << text;
+    EXPECT_EQ(text.find("Alte Wand"), std::string::npos) << c.what << "\n" << text;
+  }
 }
 
 }  // namespace
