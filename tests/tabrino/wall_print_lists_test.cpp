@@ -533,7 +533,7 @@ TEST_F(WallPrintLists, MemberGroupExtremesComeFromTheConcreteBars) {
     for (const ListTable& t : section.tables) {
       if (t.heads.empty() || t.heads[0] != " Extremale Schnittgr\x94\xE1" "en je Stab") continue;
       std::vector<double> lo(3, 1e30), hi(3, -1e30), extreme[2];
-      for (size_t r = 0; r + 1 < t.rows.size(); ++r) {
+      for (size_t r = 0; r < t.rows.size(); ++r) {
         std::istringstream in(t.rows[r]);
         std::string first;
         in >> first;
@@ -542,7 +542,8 @@ TEST_F(WallPrintLists, MemberGroupExtremesComeFromTheConcreteBars) {
           for (double v; in >> v;) e.push_back(v);
           continue;
         }
-        if (first.empty() || !std::isdigit(static_cast<unsigned char>(first[0])) || rigid.count(std::stoi(first)))
+        if (first.empty() || !std::isdigit(static_cast<unsigned char>(first[0])) || rigid.count(std::stoi(first)) ||
+            r + 1 == t.rows.size())
           continue;
         std::string word;
         in >> word;
