@@ -466,9 +466,12 @@ class Placer {
     f.total = f.h + captions;
     return f;
   }
-  // A picture that states its scale ("Maßstab 1:50") keeps its size; one
-  // that does not may be drawn smaller to fill a page.
+  // A picture that states its scale ("Maßstab 1:50") keeps its size, and
+  // so do STELVO's own pictures (mode -1), whose writers size them to the
+  // page and may state the scale in the heading above; a picture of the
+  // visualiser without a stated scale may be drawn smaller to fill a page.
   static bool states_scale(const Graphic& g) {
+    if (g.mode == -1) return true;
     for (const auto* captions : {&g.captions_top, &g.captions_bottom})
       for (const auto& c : *captions)
         if (plain_text(c).find("Ma\xE1stab") != std::string::npos) return true;

@@ -413,15 +413,16 @@ TEST(OliPages, AContinuedTableRepeatsItsHeadAndKeepsItsExtremeLines) {
 
 // A figure keeps its title, drawing and caption on one page: one taller
 // than the page (10 x 30 cm) is drawn 24.45 cm high (25.7 less the title's
-// 0.6, the caption's 0.45 and the gap's 0.2), 8.15 cm wide. A picture that
-// does not fit under a short table at the top of a page is drawn smaller
-// there rather than leaving the table alone: the head, its rule and 3 rows
-// take 1.76 cm, so a 10 x 24 cm picture with its captions (1.25 cm) is
-// drawn 22.69 cm high; one whose caption states its scale keeps its size on
-// the next page.
+// 0.6, the caption's 0.45 and the gap's 0.2), 8.15 cm wide. A picture of
+// the visualiser that does not fit under a short table at the top of a page
+// is drawn smaller there rather than leaving the table alone: the head, its
+// rule and 3 rows take 1.76 cm, so a 10 x 24 cm picture (its head: 240 cm2
+// as 418501 = 240 x 1743.75..., the window 10 x 24) with its captions (1.25
+// cm) is drawn 22.69 cm high; one whose caption states its scale, and
+// STELVO's own picture (mode -1), keep their size on the next page.
 TEST(OliPages, AFigureKeepsTitleDrawingAndCaptionOnOnePage) {
   const auto figure = [](const char* window, const char* caption) {
-    return std::string("#SHOWGRAFIC\n 1 0 0\n Titel\n 1 0 0\n ") + caption + "\n-1\n" + window +
+    return std::string("#SHOWGRAFIC\n 1 0 0\n Titel\n 1 0 0\n ") + caption + "\n" + window +
            "\n 1 0 0 10 5\n-1\n";
   };
   const std::string table = "#SHOWTABLE\n 0 0 0\n1 0 -1 -1 0\n Nr\n 1\n 2\n 3\n#END_OF_TEXT\n";
@@ -430,9 +431,10 @@ TEST(OliPages, AFigureKeepsTitleDrawingAndCaptionOnOnePage) {
     size_t pages;
     double height, width;  // the drawing, cm
   } cases[] = {
-      {figure("0 10 0 30", "Verformungen"), 1, 24.45, 8.15},
-      {table + figure("0 10 0 24", "Verformungen"), 1, 22.69, 10 * 22.69 / 24},
-      {table + figure("0 10 0 24", "Ma\xE1stab 1:50"), 2, 24, 10},
+      {figure("-1\n0 10 0 30", "Verformungen"), 1, 24.45, 8.15},
+      {table + figure("418501\n0 10 0 24", "Verformungen"), 1, 22.69, 10 * 22.69 / 24},
+      {table + figure("418501\n0 10 0 24", "Ma\xE1stab 1:50"), 2, 24, 10},
+      {table + figure("-1\n0 10 0 24", "Verformungen"), 2, 24, 10},
   };
   for (const auto& c : cases) {
     const Layout lay = layout(read_list_text(c.text, ""));
@@ -445,8 +447,8 @@ TEST(OliPages, AFigureKeepsTitleDrawingAndCaptionOnOnePage) {
       if (it.kind == ItemKind::Text && drawing && it.centred) caption = &it;
     }
     ASSERT_TRUE(title && drawing && caption) << c.text;
-    EXPECT_NEAR(drawing->h_cm, c.height, 1e-6) << c.text;
-    EXPECT_NEAR(drawing->w_cm, c.width, 1e-6) << c.text;
+    EXPECT_NEAR(drawing->h_cm, c.height, 1e-3) << c.text;
+    EXPECT_NEAR(drawing->w_cm, c.width, 1e-3) << c.text;
     EXPECT_LE(caption->y_cm + caption->h_cm, kTextHeightCm + 1e-9) << c.text;
   }
 }
