@@ -204,6 +204,7 @@ std::string symbol_dir() {
 }
 
 constexpr const char* kPageHeadKey = "#ZPAGEHEAD";
+constexpr size_t kPageHeadMax = 400;  // a page head's characters, before and after its fields
 
 // The date of today as the page head gives it ("16.12.2026").
 std::string today() {
@@ -230,11 +231,11 @@ class Reader {
                                      {"%POSITION%", rt::base_of(base)},
                                      {"%DATUM%", today()}};
     const size_t start = text.find_first_not_of(' ');
-    text = start == std::string::npos ? std::string() : text.substr(start);
+    text = start == std::string::npos ? std::string() : text.substr(start, kPageHeadMax);
     for (const auto& f : fields)
       for (size_t at = text.find(f[0]); at != std::string::npos; at = text.find(f[0], at + f[1].size()))
         text.replace(at, f[0].size(), f[1]);
-    return text.substr(0, 400);
+    return text.substr(0, kPageHeadMax);
   }
 
   void read_file(const std::string& name, const std::string& shown, int depth) {
