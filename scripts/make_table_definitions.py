@@ -295,19 +295,23 @@ def table(name, heads, columns=((), ()), closing=((), ()), rows=(), layout=(-1, 
 
 
 def extremes(places, n, word=""):
-    """Closing section 1: the minima and the maxima of the places (the
-    position, or x and y) and of the n value columns, their words in the
-    row number column; `word` is the room of the rows' min/max word."""
-    numbers = NUMBER * places + word + NUMBER * n
+    """Closing section 1: the minima and the maxima of the n value columns,
+    their words in the row number column; the room of the places (the
+    position, or x and y) stays blank, since the extremes of the columns
+    occur at different places; `word` is the room of the rows' min/max
+    word."""
+    numbers = " " * len(NUMBER % 0) * places + word + NUMBER * n
     return (), (cell(" Minimum", " Minimum" + numbers), cell(" Maximum", " Maximum" + numbers))
 
 
-def grid_extremes(count):
-    """The extreme lines of a min/max grid: the minima under its minimum
-    half, the maxima under its maximum half."""
-    numbers = NUMBER * count
+def grid_extremes(n):
+    """The extreme lines of a min/max grid: the minima of the n value
+    columns under its minimum half, the maxima under its maximum half; the
+    room of x and y stays blank."""
+    place = " " * len(NUMBER % 0) * 2
+    numbers = place + NUMBER * n
     return (), (cell(" Minimum", " Minimum" + numbers),
-                cell(" Maximum", " Maximum" + " " * len(NUMBER % 0) * count + numbers))
+                cell(" Maximum", " Maximum" + " " * len(NUMBER % 0) * (n + 2) + numbers))
 
 
 def heads(columns):
@@ -358,8 +362,10 @@ def result_table(base, kind, title, columns, location):
         rows = rows_of(ROW_NUMBER + lead, ROW_BLANK + lead, n, envelope)
         if kind == 9 and not envelope:
             rows.append(ROW_BLANK + lead + NUMBER * n)
+        # The extreme lines take the values alone (option 0x1 of the line
+        # tables; the node tables leave the place out themselves).
         return table(base + "0", [[title], [object_cell], [layer_cell, cell("", " Grenzen %.2f %%, %.3f")]],
-                     ([head], [unit_line]), extremes(len(places), n, word), rows)
+                     ([head], [unit_line]), extremes(len(places), n, word), rows, option=0x1 if kind == 9 else 0)
     if location == 1:
         head = GRID_HEAD % ("i", "j") + NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + word + symbols
         unit_line = GRID_HEAD % ("", "") + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + word + units
@@ -376,7 +382,7 @@ def result_table(base, kind, title, columns, location):
         unit_half = NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units
         return table(base + "2", [[title], [object_cell], [layer_cell, GRID_CELL]],
                      ([groups, GRID_HEAD % ("i", "j") + half + half], [GRID_HEAD % ("", "") + unit_half + unit_half]),
-                     grid_extremes(n + 2), [GRID_NUMBER + NUMBER * (2 * n + 4)])
+                     grid_extremes(n), [GRID_NUMBER + NUMBER * (2 * n + 4)])
     head = ROW_HEAD % "Nr" + word + symbols
     unit_line = ROW_HEAD % "" + word + units
     return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]), extremes(0, n, word),

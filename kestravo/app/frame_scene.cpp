@@ -80,7 +80,6 @@ feview::ROFA2DBeamVertex* beamVertexOf(const view::SceneVertex* v) {
 // the bar of another kind meeting it there whose direction lies nearest its
 // own, with that bar's depth at the node; an end without such a bar takes
 // the other end's depth, a link with neither keeps its own.
-constexpr uint32_t rigidLinkCode = 3;
 
 // The depths of the frame the run built its scene of last.
 struct LinkDepthsPart : RunPart {
@@ -125,7 +124,7 @@ LinkDepths rigidLinkDepths(geometry::GeoGroup* frame) {
     if (!m->isKindOf(feview::ROFA2DBeam::desc)) return;
     const auto* beam = static_cast<const feview::ROFA2DBeam*>(m);
     if (!beam->startNode || !beam->endNode) return;
-    (beam->beamCode == rigidLinkCode ? links : bars).push_back(beam);
+    (beam->beamCode == feview::rigidLinkBeamCode ? links : bars).push_back(beam);
   };
   using Sort = decltype(sort);
   frame->visitMembers(

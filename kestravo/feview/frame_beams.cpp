@@ -326,6 +326,56 @@ const char* ROFA2DBeamGroup::displayName(char* buffer, int32_t length) const {
   return FEViewObjectDesc::displayName(buffer, length, "Stabzug");
 }
 
+bool entersExtremes(const geometry::Geometric* member) {
+  return !member || !member->isKindOf(ROFA2DBeam::desc) ||
+         static_cast<const ROFA2DBeam*>(member)->beamCode != rigidLinkBeamCode;
+}
+
+namespace {
+
+// The hull of the ranges of the members that enter extremes (of every
+// member when none does) that have a value, starting from `result`; their
+// statuses OR-ed and folded into *status.
+template <class R, class Query>
+R hullOverDesigned(const geometry::GeoGroup& group, int32_t* status, R result, Query query) {
+  bool some = false;
+  for (int32_t i = 0; i < group.count() && !some; ++i) some = entersExtremes(group.at(i));
+  int32_t acc = 0;
+  for (int32_t i = 0; i < group.count(); ++i) {
+    if (some && !entersExtremes(group.at(i))) continue;
+    int32_t s = 0;
+    const R r = query(*group.at(i), &s);
+    acc |= s;
+    if (s == geometry::geoOk) result.hullWith(r);
+  }
+  *status = geometry::combineGeoStatus(acc);
+  return result;
+}
+
+}  // namespace
+
+geometry::Interval ROFA2DBeamGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+  const int32_t code = component & ~positionSelectorBits;
+  return hullOverDesigned(*this, status, geometry::Interval{}, [&](const geometry::Geometric& m, int32_t* s) {
+    return m.valueRange(s, code, variant);
+  });
+}
+
+geometry::IntervalList ROFA2DBeamGroup::valueRanges(int32_t* status, const geometry::ComponentIdList* list,
+                                                    int32_t variant) const {
+  const int32_t n = list ? list->count : 0;
+  if (n <= 0) {
+    *status = geometry::geoError;
+    return geometry::IntervalList(0, 0);
+  }
+  geometry::IntervalList result =
+      hullOverDesigned(*this, status, geometry::IntervalList(n, n), [&](const geometry::Geometric& m, int32_t* s) {
+        return m.valueRanges(s, list, variant);
+      });
+  result.updateAllEmpty();
+  return result;
+}
+
 void ROFA2DBeamGroup::updateSummary() {
   beamCount = 0;
   familyIndex = 4;

@@ -33,12 +33,21 @@ struct BeamResultRecord {
 // Component codes of the section values.
 constexpr int32_t beamLengthCode = 250;
 constexpr int32_t beamSectionValueCount = 7;
+// The beam code of the engine's rigid links: bars without a section of
+// their own (the joint of the stem and the base slab).
+constexpr uint32_t rigidLinkBeamCode = 3;
 // The largest section count a beam record may give.
 constexpr int32_t beamSectionMax = 1 << 20;
 
 // The rotation about the Y axis that turns the X axis into the direction
 // from a to b in the x-z plane.
 geometry::Quaternion orientationFromPoints(const geometry::Vector3D& a, const geometry::Vector3D& b);
+
+// Whether a member's values count for the extremes and value ranges of a
+// group that holds it: a rigid link carries the joint's forces but has no
+// section that is designed, so a member group's extremes are those of its
+// other bars.
+bool entersExtremes(const geometry::Geometric* member);
 
 class ROFA2DBeamEdge : public FEViewLineEdge {
   GEOMETRY_CLASS(ROFA2DBeamEdge, FEViewLineEdge)
@@ -147,6 +156,11 @@ class ROFA2DBeamGroup : public FEViewPosition {
 
   const char* displayName(char* buffer, int32_t length) const override;
   bool showInfo(int32_t mode, void* context) override;
+  // The ranges over the members that enter extremes (enterExtremes), or
+  // over every member when none does.
+  geometry::Interval valueRange(int32_t* status, int32_t component, int32_t variant) const override;
+  geometry::IntervalList valueRanges(int32_t* status, const geometry::ComponentIdList* list,
+                                     int32_t variant) const override;
   // The beams among the members at any depth: their count, the OR of their
   // flags and their common family (4 without beams, 3 when they differ).
   void updateSummary();

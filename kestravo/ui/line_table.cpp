@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/line_segment.h"
@@ -64,8 +65,11 @@ struct Writer {
   float* floors = nullptr;   // per column
   float* ranges = nullptr;   // per column, of the current line
   bool ok = true, stopped = false, full = false;
+  // The extremes of the points of the lines that enter extremes, and of
+  // every point (taken when no line enters them).
   geometry::Interval positions{};
-  geometry::IntervalList acc{};
+  geometry::IntervalList acc{}, accAll{};
+  bool entered = false;
   Geometric* lastHeading = nullptr;
   bool havePrinted = false;
   LinePoint lastPrinted{};
@@ -112,9 +116,14 @@ struct Writer {
   }
 
   void widen(const LinePoint& p) {
+    const bool enters = feview::entersExtremes(p.owner);
     positions = geometry::Interval::hull(positions, geometry::Interval(p.position, p.position));
-    for (int32_t k = 0; k < total; ++k)
-      if (p.statuses[k] == geometry::geoOk) acc.hullAt(k % columns, geometry::Interval(p.values[k], p.values[k]));
+    for (int32_t k = 0; k < total; ++k) {
+      if (p.statuses[k] != geometry::geoOk) continue;
+      const geometry::Interval v(p.values[k], p.values[k]);
+      accAll.hullAt(k % columns, v);
+      if (enters) acc.hullAt(k % columns, v), entered = true;
+    }
   }
 
   bool reachesLimit(const LinePoint& p) const {
@@ -389,6 +398,7 @@ bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentId
   w.floors = floorPair.first();
   w.ranges = floorPair.second();
   w.acc = geometry::IntervalList(columns, 0);
+  w.accAll = geometry::IntervalList(columns, 0);
   const uint32_t optionFlags = options ? options->optionFlags : 0;
   const float percent = options ? options->limitPercent : 0;
   const float absolute = options ? options->limitAbsolute : 0;
@@ -413,6 +423,8 @@ bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentId
     w.ranges[k] = 0;
   }
 
+  // A format whose extreme lines have room for the position gets the
+  // range of the positions there (the shipped formats leave it blank).
   const bool withPosition = !(optionFlags & FORMAT_NO_POSITION_EXTREMES);
   const int32_t extremes = columns + (withPosition ? 1 : 0);
   formatExtremeLines(format, extremes, nullptr, nullptr);
@@ -424,11 +436,12 @@ bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentId
   if (extremes <= maxExtremeColumns) {
     float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
     const int32_t at = withPosition ? 1 : 0;
+    const geometry::IntervalList& taken = w.entered ? w.acc : w.accAll;
     if (withPosition && !w.positions.empty) {
       lo[0] = w.positions.min;
       hi[0] = w.positions.max;
     }
-    w.acc.copyBounds(lo + at, hi + at, columns, 0);
+    taken.copyBounds(lo + at, hi + at, columns, 0);
     formatExtremeLines(format, extremes, lo, hi);
   }
   const bool ended = format->writeEnd(file);

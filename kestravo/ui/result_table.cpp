@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/geo_group.h"
@@ -125,14 +126,10 @@ bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, con
   return true;
 }
 
-bool formatExtremesWithBox(TableFormat* format, int32_t n, const Box2D& box, const IntervalList& accumulator) {
-  if (n < 2 || n > maxExtremeColumns) return false;
+bool formatAccumulatedExtremes(TableFormat* format, int32_t n, const IntervalList& accumulator) {
+  if (n < 0 || n > maxExtremeColumns) return false;
   float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
-  lo[0] = box.x0;
-  lo[1] = box.y0;
-  hi[0] = box.x1;
-  hi[1] = box.y1;
-  accumulator.copyBounds(lo + 2, hi + 2, n - 2, 0);
+  accumulator.copyBounds(lo, hi, n, 0);
   return formatExtremeLines(format, n, lo, hi);
 }
 
@@ -315,10 +312,9 @@ bool writeNodeTable(FILE* file, TableFormat* format, const ComponentIdList& comp
     float* maxAbs;
     bool counting = true;
     bool ok = true, stopped = false;
-    Box2D box;
     IntervalList acc;
   } v{components, columns, total, clip, nodeValues, file, format, limits.first(), limits.second(), true,
-      true, false, Box2D{}, IntervalList(columns, 0)};
+      true, false, IntervalList(columns, 0)};
   std::fill_n(v.limits, columns, 0.0f);
   std::fill_n(v.maxAbs, columns, 0.0f);
 
@@ -346,7 +342,6 @@ bool writeNodeTable(FILE* file, TableFormat* format, const ComponentIdList& comp
           v.maxAbs[k % v.columns] = std::max(v.maxAbs[k % v.columns], std::fabs(values[k]));
       return true;
     }
-    v.box.addPoint(p);
     widenAccumulator(v.acc, v.columns, v.total, values, statuses);
     if (reachesLimit(v.columns, v.total, values, statuses, v.limits)) {
       row.first()[0] = p.x;
@@ -373,9 +368,9 @@ bool writeNodeTable(FILE* file, TableFormat* format, const ComponentIdList& comp
   v.counting = false;
   v.stopped = false;
 
-  v.ok = beginTable(file, format, columns + 2);
+  v.ok = beginTable(file, format, columns);
   if (v.ok) group->visitMembers(visitNode, &v, true, false);
-  formatExtremesWithBox(format, columns + 2, v.box, v.acc);
+  formatAccumulatedExtremes(format, columns, v.acc);
   const bool ended = endTable(file, format);
   return v.ok && ended && !v.stopped;
 }
@@ -422,7 +417,7 @@ bool writeGridTable(FILE* file, TableFormat* format, const ComponentIdList& comp
   grid.setup(clip, origin, spacing, gridValues, nullptr, defaultMemberBox2D);
   IntervalList acc = rangesOverGroup(group, components, columns, total);
 
-  bool ok = beginTable(file, format, columns + 2);
+  bool ok = beginTable(file, format, columns);
   BusyGrid busy{&grid, nullptr};
   if (ok) group->visitMembers(addToGrid, &busy, true, false);
   bool stopped = false;
@@ -455,7 +450,7 @@ bool writeGridTable(FILE* file, TableFormat* format, const ComponentIdList& comp
       }
     }
   }
-  formatExtremesWithBox(format, columns + 2, clip, acc);
+  formatAccumulatedExtremes(format, columns, acc);
   const bool ended = endTable(file, format);
   return ok && ended && !stopped;
 }
@@ -477,10 +472,9 @@ bool writeMinMaxGridTable(FILE* file, TableFormat* format, const ComponentIdList
   grid.setup(clip, origin, spacing, &taken, minMaxValues, nullptr, defaultMemberBox2D);
   IntervalList acc = rangesOverGroup(group, components, columns, total);
 
-  bool ok = beginTable(file, format, columns + 2);
+  bool ok = beginTable(file, format, columns);
   BusyGrid busy{nullptr, &grid};
   if (ok) group->visitMembers(addToGrid, &busy, true, false);
-  Box2D box;
   for (int32_t j = grid.firstY; ok && j - grid.firstY < grid.countY; ++j) {
     for (int32_t i = grid.firstX; i - grid.firstX < grid.countX; ++i) {
       const IntervalList* cell = grid.cell(i, j);
@@ -498,8 +492,6 @@ bool writeMinMaxGridTable(FILE* file, TableFormat* format, const ComponentIdList
         f[2 + k] = iv.min;
         f[columns + 4 + k] = iv.max;
       }
-      box.addPoint({f[0], f[1]});
-      box.addPoint({f[columns + 2], f[columns + 3]});
       const int32_t ij[2] = {i - grid.firstX + 1, j - grid.firstY + 1};
       if (!printRow(file, format, 0, ij, 2, f, 2 * columns + 4, nullptr)) {
         ok = false;
@@ -507,7 +499,7 @@ bool writeMinMaxGridTable(FILE* file, TableFormat* format, const ComponentIdList
       }
     }
   }
-  formatExtremesWithBox(format, columns + 2, clip, acc);
+  formatAccumulatedExtremes(format, columns, acc);
   const bool ended = endTable(file, format);
   return ok && ended;
 }
@@ -533,8 +525,12 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
     FILE* file;
     TableFormat* format;
     bool ok = true, stopped = false;
-    IntervalList acc;
-  } v{components, columns, total, filter, options, group, file, format, true, false, IntervalList(columns, 0)};
+    // The extremes of the parts that enter extremes (a frame's rigid links
+    // do not), and of every part, taken when none does.
+    IntervalList acc, accAll;
+    bool entered = false;
+  } v{components, columns, total, filter, options, group, file, format, true, false, IntervalList(columns, 0),
+      IntervalList(columns, 0), false};
 
   bool ok = beginTable(file, format, columns);
   if (ok) {
@@ -550,7 +546,11 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
             return false;
           }
           if (take == Take::Skip || take == Take::Empty) return true;
-          widenAccumulator(v.acc, v.columns, v.total, row.first(), row.second());
+          widenAccumulator(v.accAll, v.columns, v.total, row.first(), row.second());
+          if (feview::entersExtremes(member)) {
+            widenAccumulator(v.acc, v.columns, v.total, row.first(), row.second());
+            v.entered = true;
+          }
           const int32_t number = member->number();
           const bool numbered = !(v.options & PART_TABLE_NO_NUMBER);
           // An envelope's row without number has a row format of its own.
@@ -569,7 +569,7 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
   }
   float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
   if (columns <= maxExtremeColumns) {
-    v.acc.copyBounds(lo, hi, columns, 0);
+    (v.entered ? v.acc : v.accAll).copyBounds(lo, hi, columns, 0);
     formatExtremeLines(format, columns, lo, hi);
   }
   const bool ended = endTable(file, format);

@@ -176,9 +176,10 @@ std::string missingValueFiller(int width, uint32_t status);
 // Closing section 1: cell 0 with the n minima, cell 1 with the n maxima;
 // false for n beyond 24 (nothing formatted).
 bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima);
-// The same with the box's corners in front of the accumulator's extremes.
-bool formatExtremesWithBox(TableFormat* format, int32_t n, const geometry::Box2D& box,
-                           const geometry::IntervalList& accumulator);
+// The same with the accumulator's extremes of the n value columns. The
+// places of the rows (x and y) have no extreme line: the columns' extremes
+// occur at different places, and the table's extreme lines leave them blank.
+bool formatAccumulatedExtremes(TableFormat* format, int32_t n, const geometry::IntervalList& accumulator);
 // Reference slot 0 (default heading section 1, cell 0): the group's display
 // name and title for a group with a positive number and a name, unless
 // FORMAT_NO_OBJECT_NAME; else cleared.

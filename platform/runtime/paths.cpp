@@ -32,14 +32,22 @@ bool iequal(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The entry of dir matching name ignoring case, or "" when none.
-std::string find_ignoring_case(const std::string& dir, const std::string& name) {
+bool is_dir_raw(const std::string& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of dir matching name ignoring case, or "" when none; with
+// want_dir only a directory.
+std::string find_ignoring_case(const std::string& dir, const std::string& name, bool want_dir = false) {
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return {};
   std::string best;
   while (dirent* e = ::readdir(d)) {
     std::string_view entry = e->d_name;
-    if (iequal(entry, name) && (best.empty() || entry < best)) best = entry;
+    if (!iequal(entry, name) || (!best.empty() && entry >= best)) continue;
+    if (want_dir && !is_dir_raw((dir.empty() ? std::string() : dir + "/") + std::string(entry))) continue;
+    best = entry;
   }
   ::closedir(d);
   return best;
@@ -79,8 +87,13 @@ std::string map_path(std::string_view name) {
     std::string comp = s.substr(pos, next - pos);
     if (!comp.empty()) {
       std::string candidate = out.empty() || out.back() == '/' ? out + comp : out + "/" + comp;
-      if (resolving && comp != "." && comp != ".." && !exists_raw(candidate)) {
-        std::string hit = find_ignoring_case(out, comp);
+      // A name that continues below this part needs a directory here: the
+      // programs carry no ".EXE", so a program ("stelvo") and its folder
+      // ("STELVO") stand side by side where Windows tells them apart.
+      const bool below = next < s.size();
+      if (resolving && comp != "." && comp != ".." &&
+          (!exists_raw(candidate) || (below && !is_dir_raw(candidate) && !find_ignoring_case(out, comp, true).empty()))) {
+        std::string hit = find_ignoring_case(out, comp, below && exists_raw(candidate));
         if (hit.empty()) {
           resolving = false;  // nothing below a missing directory can exist
         } else {

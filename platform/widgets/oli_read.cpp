@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -202,20 +203,39 @@ std::string symbol_dir() {
   return rt::join(p ? p : ".", "symbols");
 }
 
+constexpr const char* kPageHeadKey = "#ZPAGEHEAD";
+constexpr size_t kPageHeadMax = 400;  // a page head's characters, before and after its fields
+
+// The date of today as the page head gives it ("16.12.2026").
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return {};
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  return text;
+}
+
 // The reader of one document: files, include stack and the blocks.
 class Reader {
  public:
   Reader(Document& doc, const std::string& prefix) : doc_(doc), prefix_(prefix) {}
 
-  // The program list header "%EXEC%\<program>\HEADER.OLI" that print
-  // files include belongs to the desktop's installation; where it has none,
-  // the list goes on without it and without a notice (it adds no result).
-  bool absent_program_header(const std::string& name) const {
-    if (name.size() < 17 || strncasecmp(name.c_str(), "%EXEC%", 6) != 0 ||
-        strcasecmp(name.c_str() + name.size() - 11, "\\HEADER.OLI") != 0)
-      return false;
-    std::string bytes;
-    return read_bytes(resolve_placeholders(name, prefix_), bytes, 0) == Read_Result::Missing;
+  // A page head's text with its fields filled in: %PROJEKT% the folder of
+  // the project (the prefix's directory), %POSITION% the object's name (the
+  // prefix's last part), %DATUM% today's date.
+  std::string page_head(std::string text) const {
+    std::string base = prefix_;
+    while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
+    const std::string fields[][2] = {{"%PROJEKT%", rt::base_of(rt::dir_of(base))},
+                                     {"%POSITION%", rt::base_of(base)},
+                                     {"%DATUM%", today()}};
+    const size_t start = text.find_first_not_of(' ');
+    text = start == std::string::npos ? std::string() : text.substr(start, kPageHeadMax);
+    for (const auto& f : fields)
+      for (size_t at = text.find(f[0]); at != std::string::npos; at = text.find(f[0], at + f[1].size()))
+        text.replace(at, f[0].size(), f[1]);
+    return text.substr(0, kPageHeadMax);
   }
 
   void read_file(const std::string& name, const std::string& shown, int depth) {
@@ -240,6 +260,7 @@ class Reader {
                          : got == Read_Result::Not_A_File ? "[Eingebundene Datei ist keine Datei: "
                                                           : "[Eingebundene Datei fehlt: ";
       doc_.blocks.push_back(notice(what + shown + "]"));
+      if (depth > 0) doc_.missing.push_back(shown);
       return;
     }
     const bool too_big = got == Read_Result::Too_Big;
@@ -263,6 +284,12 @@ class Reader {
       const std::string& line = L[i];
       if (!is_directive(line)) {
         ++i;  // empty lines between blocks, and anything else outside a block
+        continue;
+      }
+      if (line.rfind(kPageHeadKey, 0) == 0) {
+        // The first page head of a list holds, as its first page mask does.
+        if (doc_.page_head.empty()) doc_.page_head = page_head(line.substr(std::strlen(kPageHeadKey)));
+        ++i;
         continue;
       }
       if (OLI_isLayoutDirective(line.c_str())) {
@@ -311,8 +338,7 @@ class Reader {
       } else if (kw == "INCLUDE") {
         if (i < L.size() && !is_directive(L[i])) {
           std::string name = trim(L[i++]);
-          if (!name.empty() && !absent_program_header(name))
-            read_file(resolve_placeholders(name, prefix_), name, depth + 1);
+          if (!name.empty()) read_file(resolve_placeholders(name, prefix_), name, depth + 1);
         }
       } else if (kw == "LIBMASK") {
         if (i < L.size() && !is_directive(L[i])) mask(trim(L[i++]));

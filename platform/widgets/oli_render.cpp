@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ constexpr size_t kMaxPages = 5000;
 constexpr double kWriterLineCm = 0.38;
 // The room a page leaves below a picture.
 constexpr double kGraphicGapCm = 0.2;
+// The page head: its base line, cm from the sheet's top (above the page
+// frame at 1.6 cm), and its font (the small one of the page number).
+constexpr double kPageHeadBaseCm = 1.35;
+constexpr int kPageHeadFont = 0x1002;
 constexpr double kRulerBandCm = 0.5;  // the ruler's band at a picture's edges
 
 // A piece of a text line in one style.
@@ -236,20 +241,33 @@ class Placer {
         keep_with_next(index);
         bool head = false;
         const double pitch = table_pitch(b);
+        std::vector<size_t> heads;  // the column head: its lines
         for (size_t k = 0; k < b.lines.size(); ++k) {
           int kind = k < b.line_kinds.size() ? b.line_kinds[k] : kBody;
           if (kind == kTitle1 || kind == kTitle2 || kind == kTitle3) {
             text_line(b.lines[k], kind == kTitle1 ? 4 : 7, false, kind == kTitle1, {});
             continue;
           }
-          if (kind == kHeader || kind == kUnit) head = true;
+          if (kind == kHeader || kind == kUnit) {
+            head = true;
+            heads.push_back(k);
+          }
           if (kind == kBody && head) {
             rule();
             head = false;
           }
-          // A row whose second row follows (an envelope's minima and maxima
-          // of one object) starts a page with it.
-          if (kind == kBody && continued(b, k)) ensure(2 * kFixedLineCm);
+          if (kind == kBody) {
+            // A row whose second row follows (an envelope's minima and
+            // maxima of one object, the Minimum and the Maximum line) starts
+            // a page with it; a row that starts a page repeats the head.
+            const double need = (continued(b, k) ? 2 : 1) * kFixedLineCm;
+            if (y_ + need > kTextHeightCm + 1e-9 && (y_ > 0 || !page().items.empty())) {
+              new_page();
+              if (full_) break;
+              for (size_t h : heads) text_line(b.lines[h], 7, true, false, b.tabs_cm, pitch);
+              if (!heads.empty()) rule();
+            }
+          }
           text_line(b.lines[k], 7, true, false, b.tabs_cm, pitch);
         }
         if (head) rule();
@@ -289,10 +307,16 @@ class Placer {
 
   // Body row k + 1 of a table is the second row of row k: blank up to the
   // word "max" standing where row k has "min" (the minima and maxima of one
-  // object of an envelope table).
+  // object of an envelope table), or the Maximum line under the Minimum line.
   static bool continued(const Block& b, size_t k) {
     if (k + 1 >= b.lines.size() || k + 1 >= b.line_kinds.size() || b.line_kinds[k + 1] != kBody) return false;
     const std::string above = plain_text(b.lines[k], b.tabs_cm), row = plain_text(b.lines[k + 1], b.tabs_cm);
+    auto leads = [](const std::string& s, const char* w) {
+      const size_t i = s.find_first_not_of(' ');
+      const size_t n = std::strlen(w);
+      return i != std::string::npos && s.compare(i, n, w) == 0 && (i + n == s.size() || s[i + n] == ' ');
+    };
+    if (leads(above, "Minimum") && leads(row, "Maximum")) return true;
     const size_t at = row.find_first_not_of(' ');
     auto word = [](const std::string& s, size_t i, const char* w) {
       return s.compare(i, 3, w) == 0 && (i + 3 == s.size() || s[i + 3] == ' ') && i > 0 && s[i - 1] == ' ';
@@ -317,12 +341,7 @@ class Placer {
     switch (b.kind) {
       case BlockKind::Paragraph:
         return b.space_before_cm + static_cast<double>(paragraph_lines(b)) * font_info(b.font, false).height_cm;
-      case BlockKind::Graphic: {
-        const Graphic& g = b.graphic;
-        const double w = std::min(g.width_cm, width());
-        const double h = g.width_cm > 0 ? g.height_cm * w / g.width_cm : g.height_cm;
-        return h + line_height_cm(4, false) * static_cast<double>(caption_lines(g.captions_top, 4).size());
-      }
+      case BlockKind::Graphic: return fit(b.graphic, kTextHeightCm).total;
       default: return 0;
     }
   }
@@ -426,16 +445,56 @@ class Placer {
     return out;
   }
 
+  // The size a graphic is drawn at within `room` (cm down the page): its
+  // own, narrowed to the text width and, where its captions above and below
+  // and the drawing would not share the room, made smaller so that they do.
+  struct Fit {
+    double w = 0, h = 0, total = 0;
+  };
+  Fit fit(const Graphic& g, double room) const {
+    Fit f;
+    f.w = std::min(g.width_cm, width());
+    f.h = g.width_cm > 0 ? g.height_cm * f.w / g.width_cm : g.height_cm;
+    const double captions =
+        line_height_cm(4, false) * static_cast<double>(caption_lines(g.captions_top, 4).size()) +
+        line_height_cm(7, false) * static_cast<double>(caption_lines(g.captions_bottom, 7).size()) + kGraphicGapCm;
+    const double most = room - captions;
+    if (f.h > most && most > 0 && f.h > 0) {
+      f.w *= most / f.h;
+      f.h = most;
+    }
+    f.total = f.h + captions;
+    return f;
+  }
+  // A picture that states its scale ("Maßstab 1:50") keeps its size, and
+  // so do STELVO's own pictures (mode -1), whose writers size them to the
+  // page and may state the scale in the heading above; a picture of the
+  // visualiser without a stated scale may be drawn smaller to fill a page.
+  static bool states_scale(const Graphic& g) {
+    if (g.mode == -1) return true;
+    for (const auto* captions : {&g.captions_top, &g.captions_bottom})
+      for (const auto& c : *captions)
+        if (plain_text(c).find("Ma\xE1stab") != std::string::npos) return true;
+    return false;
+  }
+
   void graphic(int index) {
     const Graphic& g = doc_.blocks[index].graphic;
-    double w = std::min(g.width_cm, width());
-    double h = g.width_cm > 0 ? g.height_cm * w / g.width_cm : g.height_cm;
+    // Title, drawing and caption stand on one page. A picture that does not
+    // fit below a page's first third is drawn smaller to fit there, down to
+    // 60 % of its size, so that a short table above it does not stand alone
+    // on a nearly empty page.
+    Fit f = fit(g, kTextHeightCm);
+    const double room = kTextHeightCm - y_;
+    if (f.total > room + 1e-9 && y_ > 0 && y_ < kTextHeightCm / 3 && !states_scale(g)) {
+      const Fit here = fit(g, room);
+      if (here.h >= 0.6 * f.h) f = here;
+    }
+    const double w = f.w, h = f.h;
     const auto top = caption_lines(g.captions_top, 4), bottom = caption_lines(g.captions_bottom, 7);
-    double total = h + line_height_cm(4, false) * static_cast<double>(top.size()) +
-                   line_height_cm(7, false) * static_cast<double>(bottom.size()) + 0.2;
-    ensure(std::min(total, kTextHeightCm));
+    ensure(f.total);
     for (const auto& c : top) text_line(c, 4, false, true, {});
-    ensure(h);
+    ensure(h);  // only captions longer than a page part a picture from its title
     if (full_) return;
     Item it;
     it.kind = ItemKind::Graphic;
@@ -656,6 +715,9 @@ class GraphicPainter {
     };
     axis(g_.x0, g_.x1, w_, true);
     axis(g_.y0, g_.y1, h_, false);
+    // The unit of both rulers in the corner between them: the visualiser's
+    // pictures are drawn in the model's metres.
+    c_.text(x_ - band + 1, y_ - tick - 2, "m", -1);
   }
 
  private:
@@ -1028,6 +1090,33 @@ std::string render_text(const Document& doc, const Layout& lay) {
   return out;
 }
 
+namespace {
+
+// The page head in the top margin, over the text area's width: the parts of
+// the text between "|" left, centred and right.
+void draw_page_head(Canvas& canvas, const std::string& head, double x, double y, double ppcm) {
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    const size_t bar = head.find('|', from);
+    parts.push_back(head.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos || parts.size() == 3) break;
+    from = bar + 1;
+  }
+  const double left = x + kLeftCm * ppcm, right = left + kTextWidthCm * ppcm;
+  const double base = y + kPageHeadBaseCm * ppcm;
+  canvas.colour(BLACK_CI);
+  canvas.font(kPageHeadFont);
+  for (size_t k = 0; k < parts.size(); ++k) {
+    const std::string& t = parts[k];
+    const double w = canvas.text_width(t.c_str(), static_cast<int>(t.size()));
+    const bool last = k + 1 == parts.size() && k > 0;
+    const double at = k == 0 ? left : last ? right - w : (left + right - w) / 2;
+    canvas.text(at, base, t.c_str(), static_cast<int>(t.size()));
+  }
+}
+
+}  // namespace
+
 void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, double y, double ppcm) {
   if (doc.mask) {
     // The mask's graphics span the whole sheet.
@@ -1035,6 +1124,7 @@ void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, 
     for (const auto& b : doc.mask->blocks)
       if (b.kind == BlockKind::Graphic) GraphicPainter(canvas, b.graphic, x, y, w, h, ppcm).draw();
   }
+  if (!doc.page_head.empty()) draw_page_head(canvas, doc.page_head, x, y, ppcm);
   double ax = x + kLeftCm * ppcm, ay = y + kTopCm * ppcm;
   for (const auto& it : page.items) {
     double px = ax + std::round(it.x_cm * ppcm);

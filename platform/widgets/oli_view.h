@@ -33,6 +33,12 @@
 // first mask of a list holds) is drawn under every page: the graphics of the
 // mask list, each window stretched over the whole sheet (21 x 29.7 cm).
 //
+// A page head: the line "#ZPAGEHEAD" and its text (the program's list header
+// "%EXEC%\<program>\HEADER.OLI" holds one). The fields %PROJEKT% (the folder
+// of the project: the prefix's directory), %POSITION% (the object: the
+// prefix's last part) and %DATUM% (the day of reading) are filled in; the
+// head is drawn over every page above the text area.
+//
 // Includes and symbol files are read only when they are regular files (a
 // FIFO or a device would block the viewer); a symbol name stays inside the
 // symbol directory ("..", a drive or a root are refused with a line).
@@ -107,6 +113,10 @@ struct Document {
   std::vector<std::string> contents;   // "#CONTENTS" entries
   std::vector<int> set_flags;          // "#SETFLAGS" words in file order
   std::shared_ptr<const Document> mask;  // "#LIBMASK": drawn under every page
+  // "#ZPAGEHEAD" (the first of the list): the head over every page, its
+  // fields filled in; parts separated by "|" stand left, centred and right.
+  std::string page_head;
+  std::vector<std::string> missing;    // includes that were not there, as named
 };
 
 // Replaces a placeholder at the start of a name (see above); other names are

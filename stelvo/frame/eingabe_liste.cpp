@@ -324,7 +324,7 @@ void Einstellungen(FILE* f, const WSM_Projekt& p) {
   } else {
     Oli_Text(f, "Ohne Berücksichtigung des passiven Erddruckes");
   }
-  Oli_Text(f, "Ausbreitungswinkel für Blocklasten: %.2lf \316/o\316r", p.Ausbreitungswinkel_Blocklast);
+  Oli_Text(f, "Ausbreitungswinkel für Blocklasten: %.2lf°", p.Ausbreitungswinkel_Blocklast);
   if (p.Erddruck_Optionen & 1) Oli_Text(f, "Erddruckumlagerung gemäß DIN4085:1987-02");
   if (p.Erddruck_Optionen & 2)
     Oli_Text(f, "Mindesterddruckbeiwert: %.2lf -", p.Mindesterddruckbeiwert);

@@ -484,7 +484,7 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
   Oli_Heading(f, 1, "Eingabedaten für Winkelstützwand n.%s%s",
               p.Grundbaunorm >= 0 && p.Grundbaunorm <= 2 ? grundbau[p.Grundbaunorm] : "",
               p.Stahlbetonnorm >= 0 && p.Stahlbetonnorm <= 2 ? beton[p.Stahlbetonnorm] : "");
-  Oli_Heading(f, 2, " Systemplot Maßstab 1:%2.0lf", d);
+  Oli_Heading(f, 2, "Systemplot Maßstab 1:%2.0lf", d);
   if (const char* version = Read_Program_Version("7Q-STELV")) Oli_Indented_Text(f, "%s", version);
   OLI_setYPositionCM(f, 1, 0.4);
   Oli_Set_Left_Margin(f, 0.4);

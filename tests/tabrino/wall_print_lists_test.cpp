@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -460,6 +461,113 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
 // The member information of the example's stem (bar 2, from the engine
 // input: 70 cm thick at its foot, 50 cm at its top, 100 cm wide) names both
 // sections, height by width, in the order of its ends.
+// A member group's extreme lines are those of its concrete bars, the
+// sections that are designed: the example wall's rigid links (bars 1 under
+// the stem and 4, 5 inside the base slab, "starr" in the engine's system
+// list) carry the joint's larger forces but stay out. Expected: per column
+// the smallest minimum and the largest maximum of the rows of the other
+// bars, a node row counting for both bars that meet there; the position
+// column of the extreme lines stays blank (the extremes of N, V and M occur
+// at different places).
+TEST_F(WallPrintLists, MemberGroupExtremesComeFromTheConcreteBars) {
+  ASSERT_EQ(run(), 0);
+  const std::set<int> rigid = {1, 4, 5};
+  int checked = 0;
+  for (const ListSection& section : readSections(listFile()))
+    for (const ListTable& t : section.tables) {
+      if (t.heads.empty() || t.heads[0] != " Extremale Schnittgr\x94\xE1" "en") continue;
+      SCOPED_TRACE(t.heads.size() > 1 ? t.heads[1] : "");
+      std::vector<double> lo(3, 1e30), hi(3, -1e30);
+      std::vector<double> extreme[2];
+      int bar = 0, rows = 0;
+      bool lastNode = false, lastNodeTaken = false;
+      std::vector<double> nodeMin, nodeMax;
+      auto take = [&](const std::vector<double>& v, bool max) {
+        for (size_t k = 0; k < 3; ++k) (max ? hi : lo)[k] = max ? std::max(hi[k], v[k]) : std::min(lo[k], v[k]);
+      };
+      auto values = [](const std::string& row) {
+        std::istringstream in(row);
+        std::vector<double> v;
+        for (std::string w; in >> w;)
+          if (w != "min" && w != "max" && w != "Minimum" && w != "Maximum") v.push_back(std::stod(w));
+        return v;
+      };
+      for (size_t r = 0; r < t.rows.size(); ++r) {
+        const std::string& row = t.rows[r];
+        const size_t at = row.find("Stab ");
+        if (row.find('\xCE') != std::string::npos && at != std::string::npos) {
+          bar = std::atoi(row.c_str() + at + 5);
+          // The node row before the heading is the new bar's start as well.
+          if (lastNode && !rigid.count(bar) && !lastNodeTaken) take(nodeMin, false), take(nodeMax, true);
+          continue;
+        }
+        const std::string word = trimmed(row).substr(0, 7);
+        if (word == "Minimum" || word == "Maximum") {
+          extreme[word == "Maximum"] = values(row);
+          continue;
+        }
+        if (row.find(" min ") == std::string::npos || r + 1 >= t.rows.size()) continue;
+        std::vector<double> mn = values(row), mx = values(t.rows[r + 1]);
+        const bool numbered = mn.size() == 5;  // number, position, N, V, M
+        mn.erase(mn.begin(), mn.end() - 3);
+        ASSERT_EQ(mx.size(), 3u) << t.rows[r + 1];
+        lastNode = numbered;
+        lastNodeTaken = !rigid.count(bar);
+        nodeMin = mn, nodeMax = mx;
+        if (!rigid.count(bar)) take(mn, false), take(mx, true), ++rows;
+      }
+      ASSERT_GT(rows, 0);
+      ASSERT_EQ(extreme[0].size(), 3u) << "the position column of the Minimum line is blank";
+      ASSERT_EQ(extreme[1].size(), 3u) << "the position column of the Maximum line is blank";
+      for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(extreme[0][k], lo[k], 0.0005) << k;
+        EXPECT_NEAR(extreme[1][k], hi[k], 0.0005) << k;
+      }
+      ++checked;
+    }
+  EXPECT_EQ(checked, 2);  // "Wand" and "Fundament"
+  // The table per bar lists every bar, the rigid links too; its extreme
+  // lines are those of the concrete bars.
+  int perBar = 0;
+  for (const ListSection& section : readSections(listFile()))
+    for (const ListTable& t : section.tables) {
+      if (t.heads.empty() || t.heads[0] != " Extremale Schnittgr\x94\xE1" "en je Stab") continue;
+      std::vector<double> lo(3, 1e30), hi(3, -1e30), extreme[2];
+      for (size_t r = 0; r < t.rows.size(); ++r) {
+        std::istringstream in(t.rows[r]);
+        std::string first;
+        in >> first;
+        if (first == "Minimum" || first == "Maximum") {
+          std::vector<double>& e = extreme[first == "Maximum"];
+          for (double v; in >> v;) e.push_back(v);
+          continue;
+        }
+        if (first.empty() || !std::isdigit(static_cast<unsigned char>(first[0])) || rigid.count(std::stoi(first)) ||
+            r + 1 == t.rows.size())
+          continue;
+        std::string word;
+        in >> word;
+        std::istringstream below(t.rows[r + 1]);
+        below >> word;
+        for (size_t k = 0; k < 3; ++k) {
+          double a = 0, b = 0;
+          in >> a;
+          below >> b;
+          lo[k] = std::min(lo[k], a);
+          hi[k] = std::max(hi[k], b);
+        }
+      }
+      ASSERT_EQ(extreme[0].size(), 3u);
+      ASSERT_EQ(extreme[1].size(), 3u);
+      for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(extreme[0][k], lo[k], 0.0005) << k;
+        EXPECT_NEAR(extreme[1][k], hi[k], 0.0005) << k;
+      }
+      ++perBar;
+    }
+  EXPECT_EQ(perBar, 1);
+}
+
 TEST_F(WallPrintLists, TheStemsInformationNamesBothSections) {
   geometry::Geometric* stem = world->findByNumber(2, &feview::ROFA2DBeam::desc, true);
   ASSERT_NE(stem, nullptr);

@@ -152,8 +152,8 @@ void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vec
   if (scope[SCOPE_PROTOCOL_EACH]) {
     Table t;
     t.number("Komb.", "-", 8, 0);
-    t.number("N", "kN", 10, 2);
-    t.number("M", "kNm", 10, 2);
+    t.number("N", "kN/m", 10, 2);
+    t.number("M", "kNm/m", 10, 2);
     t.number("As oben", "cm\xFD", 9, 2);  // squared
     t.number("As unten", "cm\xFD", 9, 2);
     t.text("Situation", 17);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 #include "platform/listfile/oli_layout.h"
@@ -75,8 +77,41 @@ void Write_System(FILE* list, const Input& input) {
   }
 }
 
-void Write_Picture(FILE* list, const Input& input, const Picture_Result& r) {
+// The load records of a picture, in the order the input gives them.
+std::vector<const Load*> Picture_Loads(const Input& input, int picture) {
+  std::vector<const Load*> out;
+  for (const Load& l : input.loads)
+    if (l.picture == picture) out.push_back(&l);
+  return out;
+}
+
+bool Same_Load(const Load& a, const Load& b) {
+  return a.kind == b.kind && a.bar == b.bar && a.direction == b.direction && a.a == b.a && a.q1 == b.q1 &&
+         a.length == b.length && a.q2 == b.q2;
+}
+
+// Per result (in the results' order) the earlier picture whose load records
+// are the same, which gives the same results; 0 for a picture of its own.
+std::vector<int> Repeated_Pictures(const Input& input, const std::vector<Picture_Result>& results) {
+  std::vector<int> repeats(results.size(), 0);
+  std::vector<std::vector<const Load*>> loads;
+  for (const Picture_Result& r : results) loads.push_back(Picture_Loads(input, r.picture));
+  for (size_t k = 0; k < results.size(); ++k)
+    for (size_t j = 0; j < k && repeats[k] == 0; ++j) {
+      if (repeats[j] != 0 || loads[j].size() != loads[k].size()) continue;
+      bool same = true;
+      for (size_t i = 0; i < loads[k].size() && same; ++i) same = Same_Load(*loads[j][i], *loads[k][i]);
+      if (same) repeats[k] = results[j].picture;
+    }
+  return repeats;
+}
+
+void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int repeats) {
   Oli_Heading(list, 3, "Lastbild %d", r.picture);
+  if (repeats > 0) {
+    Oli_Text(list, "Belastung und Ergebnisse wie Lastbild %d.", repeats);
+    return;
+  }
   if (input.iteration.tension_cutoff) Oli_Text(list, "Lösungen der Kontaktiteration: %d", r.steps);
   for (const Bar_Result& b : r.bars) {
     Oli_Text(list, "Stab %d (L = %.3f m)", b.bar, b.length);
@@ -98,15 +133,15 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r) {
     Oli_Text(list, "Lagerreaktionen (Kräfte des Lagers auf das System)");
     Table t;
     t.number("Knoten", "-", 6, 0);
-    t.number("R y", "kN", 10, 2);
-    t.number("R z", "kN", 10, 2);
-    t.number("M", "kNm", 10, 2);
+    t.number("R y", "kN/m", 10, 3);
+    t.number("R z", "kN/m", 10, 3);
+    t.number("M", "kNm/m", 10, 3);
     for (const Reaction& rc : r.reactions)
       t.row({static_cast<double>(rc.node), rc.held[0] ? rc.fy : OLI_BLANK, rc.held[1] ? rc.fz : OLI_BLANK,
              rc.held[2] ? rc.m : OLI_BLANK});
     t.write(list);
   }
-  Oli_Text(list, "Summe der Lasten: %.2f kN (y), %.2f kN (z); Bettung: %.2f kN (y), %.2f kN (z)",
+  Oli_Text(list, "Summe der Lasten: %.2f kN/m (y), %.2f kN/m (z); Bettung: %.2f kN/m (y), %.2f kN/m (z)",
            Unsigned_Zero(r.loads.fy, 2), Unsigned_Zero(r.loads.fz, 2), Unsigned_Zero(r.bedding.fy, 2),
            Unsigned_Zero(r.bedding.fz, 2));
 }
@@ -127,14 +162,14 @@ void Write_Check_Extremes(FILE* list, const Input& input, const Check_Info& info
     Oli_Text(list, "Stab %d (L = %.3f m)", c.bars[k], length);
     Table t;
     t.number("x", "m", 7, 3);
-    t.number("min N", "kN", 9, 2);
-    t.number("max N", "kN", 9, 2);
-    t.number("min V", "kN", 9, 2);
-    t.number("max V", "kN", 9, 2);
-    t.number("min M", "kNm", 9, 2);
-    t.number("zug. N", "kN", 9, 2);
-    t.number("max M", "kNm", 9, 2);
-    t.number("zug. N", "kN", 9, 2);
+    t.number("min N", "kN/m", 9, 2);
+    t.number("max N", "kN/m", 9, 2);
+    t.number("min V", "kN/m", 9, 2);
+    t.number("max V", "kN/m", 9, 2);
+    t.number("min M", "kNm/m", 9, 2);
+    t.number("zug. N", "kN/m", 9, 2);
+    t.number("max M", "kNm/m", 9, 2);
+    t.number("zug. N", "kN/m", 9, 2);
     for (size_t s = 0; s < c.stations[k].size(); ++s) {
       const Station_Extremes& e = c.stations[k][s];
       t.row({length * static_cast<double>(s) / STATIONS_PER_BAR, e.min[0][0], e.max[0][0], e.min[1][1], e.max[1][1],
@@ -148,12 +183,13 @@ void Write_Check_Extremes(FILE* list, const Input& input, const Check_Info& info
 
 std::string Combination_Text(const Check_Info& info) {
   std::string text;
+  size_t count = 0;
   for (const Check_Group& g : info.groups)
-    for (size_t k = 0; k < g.pictures.size(); ++k) {
+    for (size_t k = 0; k < g.pictures.size(); ++k, ++count) {
       text += (text.empty() ? "" : ", ") + std::to_string(g.pictures[k]);
-      if (g.flags[k] == 256) text += " (außergewöhnlich)";
+      if (k < g.flags.size() && g.flags[k] == 256) text += " (außergewöhnlich)";
     }
-  return text.empty() ? "keine" : "Lastbilder " + text;
+  return count == 0 ? "keine" : (count == 1 ? "Lastbild " : "Lastbilder ") + text;
 }
 
 bool Write_Result_List(FILE* list, const Lists& lists) {
@@ -167,12 +203,40 @@ bool Write_Result_List(FILE* list, const Lists& lists) {
   Oli_Heading(list, 2, "Rahmenberechnung: Ergebnisse je Lastbild");
   Oli_Text(list, "N > 0 Zug; V quer zum Stab; M > 0 dehnt die Faser gegen die Querrichtung des Stabes "
                  "(Querrichtung: Stabrichtung gedreht wie +y nach +z); \xCB Bodenpressung.");  // rho
-  for (const Picture_Result& r : lists.results) Write_Picture(list, input, r);
+  const std::vector<int> repeats = Repeated_Pictures(input, lists.results);
+  for (size_t k = 0; k < lists.results.size(); ++k) Write_Picture(list, input, lists.results[k], repeats[k]);
   Oli_Heading(list, 2, "Extremwerte je Nachweis");
   Oli_Text(list, "Jede Kombination ist ein Lastbild mit dem Faktor 1.0; "
                  "zug. N: Normalkraft im Zustand des Extremwerts von M.");
-  for (size_t k = 0; k < lists.checks.size(); ++k)
-    Write_Check_Extremes(list, input, input.check_info[k], lists.checks[k]);
+  // A check whose combinations are, picture for picture, those of an
+  // earlier check (a repeated picture standing for the one it repeats) has
+  // the same extremes: it names that check.
+  std::map<int, int> first_of;
+  for (size_t k = 0; k < lists.results.size(); ++k)
+    first_of[lists.results[k].picture] = repeats[k] > 0 ? repeats[k] : lists.results[k].picture;
+  std::vector<std::set<std::pair<int, int>>> keys;
+  for (size_t k = 0; k < lists.checks.size(); ++k) {
+    std::set<std::pair<int, int>> key;
+    for (const Check_Group& g : input.check_info[k].groups)
+      for (size_t i = 0; i < g.pictures.size(); ++i) {
+        const auto at = first_of.find(g.pictures[i]);
+        key.insert({at == first_of.end() ? g.pictures[i] : at->second, i < g.flags.size() ? g.flags[i] : 0});
+      }
+    keys.push_back(key);
+    size_t same = k;
+    for (size_t j = 0; j < k && same == k; ++j)
+      if (lists.checks[j].superposed && lists.checks[k].superposed && !key.empty() && keys[j] == key &&
+          lists.checks[j].bars == lists.checks[k].bars)
+        same = j;
+    if (same == k) {
+      Write_Check_Extremes(list, input, input.check_info[k], lists.checks[k]);
+    } else {
+      const Check_Result& c = lists.checks[k];
+      Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(input.check_info[k].name.c_str()).c_str());
+      Oli_Text(list, "Kombinationen: %s", Combination_Text(input.check_info[k]).c_str());
+      Oli_Text(list, "Extremwerte wie Nachweis %d.", lists.checks[same].number);
+    }
+  }
   return Close_List(list);
 }
 

@@ -27,7 +27,7 @@ struct Lists {
   const std::vector<std::string>& notes;       // what the run left aside, for the result list
 };
 
-// The load pictures of a check's combinations ("Lastbilder 1, 2"), the
+// The load pictures of a check's combinations ("Lastbild 3", "Lastbilder 1, 2"), the
 // accidental ones marked.
 std::string Combination_Text(const Check_Info& info);
 

@@ -54,9 +54,9 @@ void Deformation_Columns(Table& t) {
   t.number("\xDA", "mrad", 9, 3);  // phi
 }
 void Force_Columns(Table& t) {
-  t.number("N", "kN", 10, 2);
-  t.number("V", "kN", 10, 2);
-  t.number("M", "kNm", 10, 2);
+  t.number("N", "kN/m", 10, 2);
+  t.number("V", "kN/m", 10, 2);
+  t.number("M", "kNm/m", 10, 2);
 }
 void Add_Deformations(std::vector<double>& row, const Station& s) {
   row.insert(row.end(), {s.uy * 1000, s.uz * 1000, s.rot * 1000});

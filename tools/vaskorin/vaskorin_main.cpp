@@ -240,6 +240,21 @@ int main(int argc, char** argv) {
     if (!frame && r.doc.mask) frame = r.doc.mask;
   for (auto& r : read)
     if (!r.doc.mask) r.doc.mask = frame;
+  // One page head as well: the first a list has (the program's list header
+  // the print lists include) stands over the pages of the others too.
+  std::string head;
+  for (const auto& r : read)
+    if (head.empty()) head = r.doc.page_head;
+  for (auto& r : read)
+    if (r.doc.page_head.empty()) r.doc.page_head = head;
+  // An include a list names but the installation or the project lacks is
+  // said on the title page and in the run's output, besides the line on
+  // the list's page.
+  for (const auto& r : read)
+    for (const std::string& m : r.doc.missing) {
+      missing.push_back(r.title + ": eingebundene Datei fehlt (" + m + ")");
+      Say(stderr, "Vaskorin: %s: eingebundene Datei fehlt: %s\n", r.doc.path.c_str(), m.c_str());
+    }
   std::vector<oliview::PrintList> lists;
   for (const auto& r : read) lists.push_back({r.title, &r.doc, &r.layout});
   oliview::TitlePage title;

@@ -286,7 +286,10 @@ TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
 // The moment bands of the example's first load picture at a scale of
 // 0.01 m per kNm/m take room only where they reach beyond the wall. From
 // the engine's list: M runs from -43.73 (the stiff link under the stem, at
-// node 1) to +9.15 (base slab, bar 5 at node 1). The bands stand on the
+// node 1) to +9.15 (base slab, bar 5 at node 1); the picture's range is
+// that of the concrete bars, -33.95 (the stem's foot, bar 2) to +6.29 (the
+// heel, bar 6), the rigid links' values being drawn but not counted. The
+// bands stand on the
 // tension side: the stem's and the link's sideways (at most 0.437 m from
 // x = 1.35, inside the slab's 0 .. 3.5), the slab's negative moments above
 // it, its positive ones below: 9.15 x 0.01 = 0.0915 below the slab's
@@ -310,8 +313,8 @@ TEST_F(FramePicture, LimitLineBandsTakeRoomOnlyWhereTheyReachBeyondTheWall) {
   limits->numericFactor = 0.01f;
   limits->update(world, rows);
   ASSERT_EQ(limits->partCount, 1u);
-  EXPECT_NEAR(limits->partRanges[0].min, -43.73, 0.005);
-  EXPECT_NEAR(limits->partRanges[0].max, 9.15, 0.005);
+  EXPECT_NEAR(limits->partRanges[0].min, -33.952, 0.005);
+  EXPECT_NEAR(limits->partRanges[0].max, 6.288, 0.005);
   ASSERT_FLOAT_EQ(limits->scale, 0.01f);
 
   geometry::Vector3D min, max;

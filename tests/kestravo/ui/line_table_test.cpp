@@ -144,8 +144,9 @@ TEST_F(LineTable, ZeroDeviationKeepsAToleranceOf0001) {
 
 // The program's envelope of N and V along a beam (minima, then maxima):
 // each point's minima in the row of its place, its maxima in the row under
-// it; the extreme lines from both. Values by hand: N -3, 0.5, 0, 0.192,
-// -1, -0.5; V 10, 22.637, -44.229, 30.52, 5, 6.
+// it; the extreme lines from both, with the position left blank (-3.000
+// occurs at 0, -44.229 at 1, 30.520 at 1: no one position). Values by hand:
+// N -3, 0.5, 0, 0.192, -1, -0.5; V 10, 22.637, -44.229, 30.52, 5, 6.
 TEST_F(LineTable, EnvelopePrintsMinimaAndMaximaRows) {
   feview::FEViewPosition line(3, "Stab 3");
   const std::vector<std::vector<float>> values = {{-3, 10, 0.5f, 22.637f}, {0, -44.229f, 0.192f, 30.52f},
@@ -172,8 +173,8 @@ TEST_F(LineTable, EnvelopePrintsMinimaAndMaximaRows) {
                      "                    max      0.192     30.520\n"
                      "       2      2.000 min     -1.000      5.000\n"
                      "                    max     -0.500      6.000\n"
-                     " Minimum      0.000         -3.000    -44.229\n"
-                     " Maximum      2.000          0.500     30.520\n"),
+                     " Minimum                    -3.000    -44.229\n"
+                     " Maximum                     0.500     30.520\n"),
             std::string::npos)
       << out;
 }

@@ -154,7 +154,9 @@ TEST_F(ResultTable, TooManyColumnsForTheExtremeLines) {
 
 // Paired components (an envelope: the minima, then the maxima) print each
 // node's minima and maxima in rows of their own; the extreme lines are the
-// smallest and the largest value printed in each column.
+// smallest and the largest value printed in each column, and leave x and y
+// blank: -1.00 occurs at node 2, 0.50 at node 2, 3.00 and 9.00 at nodes 1
+// and 2, no single place.
 TEST_F(ResultTable, PairedComponents) {
   TableNode a(1, 0, 0, {1, 2, 3, 4}), b(2, 1, 1, {-1, 0.5f, 0.5f, 9});
   group.add(&a);
@@ -169,8 +171,8 @@ TEST_F(ResultTable, PairedComponents) {
                      "                        max     3.00     4.00\n"
                      "    2    1.000    1.000 min    -1.00     0.50\n"
                      "                        max     0.50     9.00\n"
-                     " Min    0.000    0.000        -1.00     0.50\n"
-                     " Max    1.000    1.000         3.00     9.00\n"),
+                     " Min" + std::string(23, ' ') + "   -1.00     0.50\n"
+                     " Max" + std::string(23, ' ') + "    3.00     9.00\n"),
             std::string::npos)
       << out;
 }

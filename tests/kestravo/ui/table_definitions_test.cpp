@@ -78,7 +78,10 @@ TEST_F(TableDefinitions, EveryNameOfTheCatalogueAndItsWriter) {
         const int m = numberColumns(f, "i");
         EXPECT_GE(m, 2) << name;
         EXPECT_TRUE(rowTakes(f, 1, repeat('f', m))) << name;
-        EXPECT_TRUE(extremesTake(f, m)) << name;
+        // The extreme lines take the components alone (option 0x1): the
+        // extremes occur at different positions.
+        EXPECT_TRUE(extremesTake(f, m - 1)) << name;
+        EXPECT_TRUE(f->optionFlags & 0x1) << name;
         // An envelope's maxima stand in a row of their own, without place.
         if (flags & 0x20) {
           EXPECT_TRUE(rowTakes(f, 2, repeat('f', m - 1))) << name;
@@ -95,15 +98,16 @@ TEST_F(TableDefinitions, EveryNameOfTheCatalogueAndItsWriter) {
       // Node number, x, y and the components.
       const int n = numberColumns(nodes, "i") - 2;
       EXPECT_GE(n, 1) << name;
-      EXPECT_TRUE(extremesTake(nodes, n + 2)) << name;
+      // The extreme lines take the components alone, x and y left blank.
+      EXPECT_TRUE(extremesTake(nodes, n)) << name;
       EXPECT_TRUE(cellTakes(nodes, 2, 1, "ff")) << name;
       // Column and row number, x, y and the components.
       EXPECT_EQ(numberColumns(grid, "ii"), n + 2) << name;
-      EXPECT_TRUE(extremesTake(grid, n + 2)) << name;
+      EXPECT_TRUE(extremesTake(grid, n)) << name;
       EXPECT_TRUE(cellTakes(grid, 2, 1, "ffff")) << name;
       // x0, y0, the minima, x1, y1, the maxima.
       EXPECT_EQ(numberColumns(cells, "ii"), 2 * (n + 2)) << name;
-      EXPECT_TRUE(extremesTake(cells, n + 2)) << name;
+      EXPECT_TRUE(extremesTake(cells, n)) << name;
       EXPECT_TRUE(cellTakes(cells, 2, 1, "ffff")) << name;
       // The part's number and the components.
       EXPECT_EQ(numberColumns(parts, "i"), n) << name;

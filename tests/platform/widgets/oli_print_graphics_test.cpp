@@ -265,10 +265,10 @@ TEST_F(OliPicture, TheRulerFlagBeforeAPictureDrawsItsCoordinates) {
   // band, draws a unit in 0.9 cm): upright labels 0, 2, ... 10 along the
   // upper edge, turned labels down the left edge; heights count upwards as
   // on the screen's ruler, so the window's y 2 and 4 (down the page) read
-  // -2 and -4.
+  // -2 and -4; the unit "m" of both stands in the corner between them.
   std::multiset<std::string> upright, turned;
   for (const auto& t : with.texts) (t.turned ? turned : upright).insert(t.text);
-  EXPECT_EQ(upright, (std::multiset<std::string>{"0", "2", "4", "6", "8", "10"}));
+  EXPECT_EQ(upright, (std::multiset<std::string>{"0", "2", "4", "6", "8", "10", "m"}));
   EXPECT_EQ(turned, (std::multiset<std::string>{"0", "-2", "-4"}));
   // The picture moved in by the band and made smaller, its shape kept: its
   // diagonal starts below and right of the band.

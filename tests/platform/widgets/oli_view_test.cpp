@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,10 +15,12 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/widgets/oli_pdf.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/status_strip.h"
 #include "platform/window/zelkwin.h"
 #include "support/headless_screen.h"
+#include "support/pdf_tools.h"
 
 namespace {
 
@@ -372,6 +375,84 @@ TEST(OliPages, AnEnvelopeRowPairIsNotParted) {
   EXPECT_EQ(body_rows(plain.pages[0]).size(), 59u);
 }
 
+// A table continued on a new page repeats its column head (head and unit
+// line, then the rule) before its next row, and its Minimum line and
+// Maximum line stand on one page. A page holds the head's two lines of
+// 0.42 cm, the rule of 0.08 cm and 59 lines more (0.92 + 59 x 0.42 = 25.70
+// cm): 57 rows and both extreme lines fill one page; with 58 rows the
+// Minimum line would be the last line of page 1 and the Maximum line the
+// first of page 2, so both open page 2; 117 rows part them at page 2's foot.
+TEST(OliPages, AContinuedTableRepeatsItsHeadAndKeepsItsExtremeLines) {
+  for (int n : {40, 57, 58, 59, 116, 117, 120}) {
+    SCOPED_TRACE(n);
+    std::string rows;
+    for (int i = 1; i <= n; ++i) rows += " " + std::to_string(1000 + i) + "      1.00\n";
+    const std::string text = "#SHOWTABLE\n 0 0 0\n1 1 -1 -1 0\n   Nr      Wert\n         [kN]\n" + rows +
+                             " Minimum      1.00\n Maximum      1.00\n#END_OF_TEXT\n";
+    const Layout lay = layout(read_list_text(text, ""));
+    int min_page = -1, max_page = -1, rows_seen = 0;
+    for (size_t p = 0; p < lay.pages.size(); ++p) {
+      std::vector<const Item*> texts;
+      for (const auto& it : lay.pages[p].items)
+        if (it.kind == ItemKind::Text) texts.push_back(&it);
+      ASSERT_GE(texts.size(), 3u) << "page " << p + 1;
+      EXPECT_EQ(texts[0]->text, "  Nr      Wert") << "page " << p + 1;
+      EXPECT_EQ(texts[1]->text, "        [kN]") << "page " << p + 1;
+      for (const Item* it : texts) {
+        if (it->text.rfind("Minimum", 0) == 0) min_page = static_cast<int>(p);
+        if (it->text.rfind("Maximum", 0) == 0) max_page = static_cast<int>(p);
+        if (it->text.rfind("1", 0) == 0) ++rows_seen;
+      }
+    }
+    EXPECT_EQ(rows_seen, n);
+    EXPECT_EQ(lay.pages.size(), n <= 57 ? 1u : n <= 116 ? 2u : 3u);
+    EXPECT_GE(min_page, 0);
+    EXPECT_EQ(min_page, max_page);
+  }
+}
+
+// A figure keeps its title, drawing and caption on one page: one taller
+// than the page (10 x 30 cm) is drawn 24.45 cm high (25.7 less the title's
+// 0.6, the caption's 0.45 and the gap's 0.2), 8.15 cm wide. A picture of
+// the visualiser that does not fit under a short table at the top of a page
+// is drawn smaller there rather than leaving the table alone: the head, its
+// rule and 3 rows take 1.76 cm, so a 10 x 24 cm picture (its head: 240 cm2
+// as 418501 = 240 x 1743.75..., the window 10 x 24) with its captions (1.25
+// cm) is drawn 22.69 cm high; one whose caption states its scale, and
+// STELVO's own picture (mode -1), keep their size on the next page.
+TEST(OliPages, AFigureKeepsTitleDrawingAndCaptionOnOnePage) {
+  const auto figure = [](const char* window, const char* caption) {
+    return std::string("#SHOWGRAFIC\n 1 0 0\n Titel\n 1 0 0\n ") + caption + "\n" + window +
+           "\n 1 0 0 10 5\n-1\n";
+  };
+  const std::string table = "#SHOWTABLE\n 0 0 0\n1 0 -1 -1 0\n Nr\n 1\n 2\n 3\n#END_OF_TEXT\n";
+  const struct {
+    std::string text;
+    size_t pages;
+    double height, width;  // the drawing, cm
+  } cases[] = {
+      {figure("-1\n0 10 0 30", "Verformungen"), 1, 24.45, 8.15},
+      {table + figure("418501\n0 10 0 24", "Verformungen"), 1, 22.69, 10 * 22.69 / 24},
+      {table + figure("418501\n0 10 0 24", "Ma\xE1stab 1:50"), 2, 24, 10},
+      {table + figure("-1\n0 10 0 24", "Verformungen"), 2, 24, 10},
+  };
+  for (const auto& c : cases) {
+    const Layout lay = layout(read_list_text(c.text, ""));
+    ASSERT_EQ(lay.pages.size(), c.pages) << c.text;
+    const Page& last = lay.pages.back();
+    const Item *title = nullptr, *drawing = nullptr, *caption = nullptr;
+    for (const auto& it : last.items) {
+      if (it.kind == ItemKind::Graphic) drawing = &it;
+      if (it.kind == ItemKind::Text && it.text == "Titel") title = &it;
+      if (it.kind == ItemKind::Text && drawing && it.centred) caption = &it;
+    }
+    ASSERT_TRUE(title && drawing && caption) << c.text;
+    EXPECT_NEAR(drawing->h_cm, c.height, 1e-3) << c.text;
+    EXPECT_NEAR(drawing->w_cm, c.width, 1e-3) << c.text;
+    EXPECT_LE(caption->y_cm + caption->h_cm, kTextHeightCm + 1e-9) << c.text;
+  }
+}
+
 // A table wider than the room right of its margin (95 columns from a margin
 // of 5 characters, 1 cm: 20 cm) is set closer: every line ends inside the
 // 17 cm text width; a narrow table keeps its 0.2 cm pitch.
@@ -479,35 +560,75 @@ struct Scratch_Dir {
 // viewer would wait for a writer forever); a symbol name never leaves the
 // symbol directory. Each refusal is a line on the page.
 // A print file includes the program's list header from the desktop's EXEC
-// directory: an installed one is read, a missing one is left out without a
-// notice; any other missing include, there or in the project, is named.
-TEST(OliRead, AMissingProgramHeaderIsLeftOutQuietly) {
+// directory: an installed one is read, also from the program's folder that
+// stands beside the program of the same name ("STELVO" beside "stelvo");
+// a missing one is named like any other missing include, there or in the
+// project: a line on the page and in the document's missing includes.
+TEST(OliRead, AMissingProgramHeaderIsNamed) {
   Scratch_Dir d;
   ASSERT_FALSE(d.path.empty());
   ASSERT_EQ(::mkdir((d.path + "/KESTRAVO").c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir((d.path + "/STELVO").c_str(), 0700), 0);
   d.file("KESTRAVO/HEADER.OLI", "\n#CONTENTS\n Kopf\n");
+  d.file("STELVO/HEADER.OLI", "#ZPAGEHEAD Kopf %POSITION%\n");
   d.file("stelvo", "a program, not a folder");
   ::setenv("EXEC", d.path.c_str(), 1);
   const struct {
     const char* include;
     const char* notice;  // "" : none
     size_t files;
+    const char* head;
   } cases[] = {
-      {"%EXEC%\\KESTRAVO\\HEADER.OLI", "", 2},
-      {"%EXEC%\\stelvo\\HEADER.OLI", "", 1},
-      {"%EXEC%\\TABRINO\\header.oli", "", 1},
-      {"%EXEC%\\TABRINO\\KOPF.OLI", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\KOPF.OLI]", 1},
-      {"%PROJ%HEADER.OLI", "[Eingebundene Datei fehlt: %PROJ%HEADER.OLI]", 1},
+      {"%EXEC%\\KESTRAVO\\HEADER.OLI", "", 2, ""},
+      {"%EXEC%\\stelvo\\HEADER.OLI", "", 2, "Kopf liste"},
+      {"%EXEC%\\TABRINO\\header.oli", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\header.oli]", 1, ""},
+      {"%EXEC%\\TABRINO\\KOPF.OLI", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\KOPF.OLI]", 1, ""},
+      {"%PROJ%HEADER.OLI", "[Eingebundene Datei fehlt: %PROJ%HEADER.OLI]", 1, ""},
   };
   for (const auto& c : cases) {
-    const Document doc = read_list(d.file("liste.oli", std::string("\n#INCLUDE\n") + c.include + "\nText\n"), d.path + "/");
+    const Document doc =
+        read_list(d.file("liste.oli", std::string("\n#INCLUDE\n") + c.include + "\nText\n"), d.path + "/liste");
     std::string notices;
     for (const Block& b : doc.blocks)
       if (b.kind == BlockKind::Notice) notices += b.lines.empty() ? "" : b.lines[0];
     EXPECT_EQ(notices, c.notice) << c.include;
     EXPECT_EQ(doc.files.size(), c.files) << c.include;
+    EXPECT_EQ(doc.missing, *c.notice ? std::vector<std::string>{c.include} : std::vector<std::string>{}) << c.include;
+    EXPECT_EQ(doc.page_head, c.head) << c.include;
   }
   ::unsetenv("EXEC");
+}
+
+// The page head of the program's list header stands over every page of the
+// print with its fields filled: the project's folder, the position (the
+// object) and the date.
+TEST(OliPages, ThePageHeadStandsOverEveryPrintedPage) {
+  Scratch_Dir d;
+  ASSERT_FALSE(d.path.empty());
+  ASSERT_EQ(::mkdir((d.path + "/Stuetzmauer").c_str(), 0700), 0);
+  std::string rows;
+  for (int i = 0; i < 100; ++i) rows += "#SHOWPARA\n0\n7\n-1\n Zeile " + std::to_string(i) + "\n#END_OF_TEXT\n";
+  const Document doc = read_list_text("#ZPAGEHEAD Projekt %PROJEKT%|Position %POSITION%|%DATUM%\n" + rows,
+                                      d.path + "/Stuetzmauer/WAND1");
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ASSERT_NE(localtime_r(&now, &local), nullptr);
+  char date[40];
+  std::snprintf(date, sizeof date, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  EXPECT_EQ(doc.page_head, std::string("Projekt Stuetzmauer|Position WAND1|") + date);
+  const Layout lay = layout(doc);
+  ASSERT_GE(lay.pages.size(), 2u);
+  const std::string pdf = d.path + "/liste.pdf";
+  std::string why;
+  ASSERT_TRUE(print_pdf({PrintList{"Liste", &doc, &lay}}, nullptr, pdf, &why)) << why;
+  for (int p = 1; p <= static_cast<int>(lay.pages.size()); ++p) {
+    const std::string page = zktest::pdf_text(pdf, p, p);
+    const size_t head = page.find("Projekt Stuetzmauer");
+    EXPECT_NE(head, std::string::npos) << page;
+    EXPECT_NE(page.find("Position WAND1"), std::string::npos) << page;
+    EXPECT_NE(page.find(date), std::string::npos) << page;
+    EXPECT_LT(head, page.find("Zeile")) << "the head stands above the text";
+  }
 }
 
 TEST(OliHostile, IncludesAndSymbolsAreRegularFilesInsideTheirPlace) {

@@ -95,6 +95,32 @@ TEST_F(EngineRun, ExampleWallWritesTheThreeListsWithExtremesAndDesign) {
   EXPECT_FALSE(fs::exists(base_ + ".ERF"));
 }
 
+// A load picture whose load records are those of an earlier one is named by
+// it in the result list instead of being printed again: picture 3 repeats
+// picture 1 (the same point load), picture 2 differs in its place.
+TEST_F(EngineRun, ARepeatedLoadPictureIsNamedOnce) {
+  using rofa_test::Frame_Bar;
+  const Frame_Bar footing{1, 1, 2, 3.0e7, 100, -1, 10000, false};
+  const std::string input = rofa_test::Engine_Input({{1, 0, 0, -1, 0, 0}, {2, 4, 0, 0, 0, 0}}, {footing},
+                                                    {{"1 1 'G' 3.0 100.0", "2 1 'G' 2.0 100.0", "3 1 'G' 3.0 100.0"}}, 3);
+  ASSERT_EQ(Run_With(input), 0) << Errors();
+  const std::string results = zktest::read_file(base_ + "_ERG.OLI");
+  const size_t third = results.find("Lastbild 3");
+  ASSERT_NE(third, std::string::npos) << results;
+  const size_t next = results.find("Extremwerte je Nachweis", third);
+  ASSERT_NE(next, std::string::npos);
+  const std::string part = results.substr(third, next - third);
+  EXPECT_NE(part.find("wie Lastbild 1."), std::string::npos) << part;
+  EXPECT_EQ(part.find("Stab 1 (L ="), std::string::npos) << part;  // no table of its own
+  // Pictures 1 and 2 are printed in full, 2 not named by 1.
+  const size_t second = results.find("Lastbild 2");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(results.substr(second, third - second).find("wie Lastbild"), std::string::npos);
+  EXPECT_NE(results.substr(second, third - second).find("Stab 1 (L ="), std::string::npos);
+  // The check still names every picture of its combinations.
+  EXPECT_NE(results.find("Kombinationen: Lastbilder 1, 2, 3"), std::string::npos) << results;
+}
+
 TEST_F(EngineRun, ChecksOfKindsWithoutDesignAreSaidInTheListWithoutErrorFile) {
   // A crack-width check: superposed, but not designed. The run succeeded,
   // so the caller must not see an error file.

@@ -78,6 +78,35 @@ TEST_F(Project, AMissingListIsNamedOnTheTitlePage) {
   EXPECT_EQ(zktest::pdf_pages(base + "_Bericht.pdf"), 2);
 }
 
+// A list that includes the program's page head from the EXEC directory:
+// the head stands over every page of the report, the other lists' too; an
+// include that is not there is named on the title page as well.
+TEST_F(Project, ThePageHeadStandsOverEveryPageAndAMissingIncludeIsNamed) {
+  fs::create_directories(root / "exec" / "STELVO");
+  std::ofstream(root / "exec" / "STELVO" / "HEADER.OLI", std::ios::binary)
+      << "#ZPAGEHEAD Projekt %PROJEKT%|Position %POSITION%|%DATUM%\n";
+  ::setenv("EXEC", (root / "exec").string().c_str(), 1);
+  list("_sys.oli", "System", 1);
+  list("_ash.oli", "Aeussere", 1);
+  {
+    std::ofstream out(base + "_ISH.OLI", std::ios::binary | std::ios::app);
+    out << "\n#INCLUDE\n%EXEC%\\stelvo\\HEADER.OLI\n\n#INCLUDE\n%PROJ%_FEHLT.OLI\n"
+           "#SHOWPARA\n0\n7\n-1\n Innere Blatt 1\n#END_OF_TEXT\n";
+  }
+  ASSERT_EQ(run(base), 0);
+  const std::string pdf = base + "_Bericht.pdf";
+  ASSERT_EQ(zktest::pdf_pages(pdf), 4);
+  EXPECT_NE(zktest::pdf_text(pdf, 1, 1).find("Innere Standsicherheit: eingebundene Datei fehlt (%PROJ%_FEHLT.OLI)"),
+            std::string::npos)
+      << zktest::pdf_text(pdf, 1, 1);
+  const std::string folder = root.filename().string();
+  for (int page = 2; page <= 4; ++page) {
+    const std::string text = zktest::pdf_text(pdf, page, page);
+    EXPECT_NE(text.find("Projekt " + folder), std::string::npos) << text;
+    EXPECT_NE(text.find("Position WAND1"), std::string::npos) << text;
+  }
+}
+
 TEST_F(Project, FailuresEndNonZeroAndLeaveNoReport) {
   const char* none[] = {program.c_str(), nullptr};
   EXPECT_EQ(QMUSpawnv(0, program.c_str(), none), 2);
