@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +63,12 @@ class LabelPlacer {
   // label or a diagram, stands nearer another member than its own, or whose
   // leader would cross another member's diagram moves: first along (ox, oy),
   // the way out of the diagram it labels (none for a zero vector), then up,
-  // down and sideways, then to the nearest free place around its point. A
-  // label moves only to places inside bounds; one that finds no such place
+  // down and sideways, then to the nearest free place around its point;
+  // where no place within reach is nearer its own member (round a node of
+  // short members), the same places are searched for one whose leader
+  // crosses no other diagram, then for any free one. A label moves only to
+  // places inside bounds;
+  // one that finds no such place
   // keeps its box when that lies inside bounds, and is not drawn otherwise.
   std::optional<LabelBox> place(const LabelBox& box, std::string_view text, float ax, float ay,
                                 const LabelBox& bounds, float ox = 0, float oy = 0, const void* member = nullptr);
@@ -75,7 +80,12 @@ class LabelPlacer {
   // on the axis may stand in box: its leader crosses no other member's
   // diagram and no other member that does not meet the foot is nearer than
   // its own.
-  bool besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by, const void* member) const;
+  // Without `nearest` only the leader is looked at.
+  bool besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by, const void* member,
+                       bool nearest) const;
+  // The first place of the search order that fits.
+  static std::optional<LabelBox> search(const LabelBox& box, float ox, float oy, float down, float aside, float step,
+                                        const std::function<bool(const LabelBox&)>& fits);
   struct Triangle {
     float x[3], y[3];
     const void* member;
