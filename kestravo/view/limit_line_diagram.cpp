@@ -126,7 +126,10 @@ class DiagramPasses {
     }
   }
 
-  static int32_t fillOfSign(float v) { return v < 0 ? 1 : 4; }
+  // The fills follow the values' own signs, also where the diagram stands
+  // on the other side of the member (its points carry the drawn signs).
+  float trueSign() const { return (props_.directionWord & 0x10000) ? -1.0f : 1.0f; }
+  int32_t fillOfSign(float v) const { return v * trueSign() < 0 ? 1 : 4; }
 
   void fillOneCurve(const DiagramPoint& a, const DiagramPoint& b) {
     if (signChanges(a.valueA, b.valueA)) {
@@ -163,8 +166,8 @@ class DiagramPasses {
   void fillPiece(const Section& a, const Section& b) {
     const Vector2D toA[6] = {a.base, b.base, a.pointA, a.pointA, b.base, b.pointA};
     const Vector2D toB[6] = {a.base, b.base, a.pointB, a.pointB, b.base, b.pointB};
-    const int32_t fillB = a.valueB + b.valueB < 0 ? 1 : 3;
-    if (a.valueA + b.valueA < 0) {
+    const int32_t fillB = trueSign() * (a.valueB + b.valueB) < 0 ? 1 : 3;
+    if (trueSign() * (a.valueA + b.valueA) < 0) {
       out_.area(fillB, 1, toB, 2);
       out_.area(2, 2, toA, 2);
     } else {
