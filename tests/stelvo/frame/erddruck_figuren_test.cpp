@@ -147,6 +147,22 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_EQ(Count(bare, "#SHOWGRAFIC"), 1u);
 }
 
+// The figure "Wand und Bodenk\x94rper" draws the soil body in both lists: the
+// backfill above the heel is a polygon of the soil's pattern (2) before
+// the wall's (19), for the design's figures as for the external
+// stability's.
+TEST_F(Figuren, TheWallFigureDrawsTheSoilBody) {
+  Erdseite(1);
+  for (int aussen : {1, 0}) {
+    Set_Figure_Placement(0);
+    const std::string out =
+        zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, aussen); });
+    const size_t boden = out.find(" 20  2\n"), wand = out.find(" 20  19\n");
+    ASSERT_NE(wand, std::string::npos) << aussen;
+    EXPECT_LT(boden, wand) << aussen;
+  }
+}
+
 // A peak that is a plateau (the water's pressure, constant below its
 // depth) carries its value once, at its first point; a negative one too.
 TEST_F(Figuren, APlateauPeakCarriesItsValueOnce) {
