@@ -30,6 +30,13 @@ constexpr float deformationScale = 0.001f, numbersScale = 1.0f;
 constexpr int32_t rotationComponent = 202;
 constexpr uint32_t numbersPairs = 0x2000;  // extremes: values i and n/2 + i form a pair
 constexpr int32_t limitLineDirection = 1;
+// A limit line drawn on the other side of the member (bit 16 of the
+// direction word) and the bending moment whose curves take it: the engine
+// counts a moment positive where it stretches the member's upper face, the
+// face opposite the transverse direction, so the diagram stands on the
+// stretched face, as the steel bands do and as structural drawings show it.
+constexpr int32_t limitLineOtherSide = 0x10000;
+constexpr int32_t bendingMomentCode = 205;
 
 [[noreturn]] void fault(std::string_view where, std::string_view what) {
   throw std::logic_error("result catalogue, " + std::string(where) + ": " + std::string(what));
@@ -199,7 +206,9 @@ const ui::LimitLineLink* ResultCatalogue::limitLineRecord(std::string_view listI
     record = std::make_unique<ui::LimitLineLink>();
     record->owner = &slots_.limitLines;
     record->curve = &curves_[size_t(curve) - 1];
-    record->direction = limitLineDirection;
+    const ui::CurveRecord& c = curves_[size_t(curve) - 1];
+    const bool moment = c.code == bendingMomentCode || c.referenceCode == bendingMomentCode;
+    record->direction = limitLineDirection | (moment ? limitLineOtherSide : 0);
   }
   return record.get();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "kestravo/state/viewer_state.h"
 
@@ -35,10 +36,52 @@ bool coversTriangle(const LabelBox& b, const float* x, const float* y) {
   return true;
 }
 
+// Distance of the point from the segment.
+float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+  const float dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+  const float t = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0f, 1.0f) : 0.0f;
+  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+float cross(float ax, float ay, float bx, float by, float cx, float cy) {
+  return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// Whether the segment from a to b runs into the inside of the triangle: b
+// strictly inside it, or a proper crossing of one of its edges, unless a
+// already lies inside it. Touching a corner or an edge (a leader from a
+// shared node) is no crossing.
+bool segmentCrossesTriangle(float ax, float ay, float bx, float by, const float* x, const float* y) {
+  const float area = cross(x[0], y[0], x[1], y[1], x[2], y[2]);
+  if (area == 0) return false;
+  const auto inside = [&](float px, float py) {
+    for (int i = 0; i < 3; ++i) {
+      const int j = (i + 1) % 3;
+      if (cross(x[i], y[i], x[j], y[j], px, py) * area <= 0) return false;
+    }
+    return true;
+  };
+  // A leader from a point inside the diagram (overlapping diagrams of
+  // members at one node) has to leave it.
+  if (inside(ax, ay)) return false;
+  if (inside(bx, by)) return true;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    const float d1 = cross(ax, ay, bx, by, x[i], y[i]), d2 = cross(ax, ay, bx, by, x[j], y[j]);
+    const float d3 = cross(x[i], y[i], x[j], y[j], ax, ay), d4 = cross(x[i], y[i], x[j], y[j], bx, by);
+    if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void LabelPlacer::reserveArea(float ax, float ay, float bx, float by, float cx, float cy) {
-  areas_.push_back({{ax, bx, cx}, {ay, by, cy}});
+void LabelPlacer::reserveArea(float ax, float ay, float bx, float by, float cx, float cy, const void* member) {
+  areas_.push_back({{ax, bx, cx}, {ay, by, cy}, member});
+}
+
+void LabelPlacer::reserveMember(const void* member, float ax, float ay, float bx, float by) {
+  if (member) members_.push_back({member, ax, ay, bx, by});
 }
 
 bool LabelPlacer::free(const LabelBox& box, float gap) const {
@@ -51,42 +94,86 @@ bool LabelPlacer::free(const LabelBox& box, float gap) const {
   return true;
 }
 
+bool LabelPlacer::besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by,
+                                  const void* member, bool nearest) const {
+  if (!member) return true;
+  // The leader: from the point to the nearest point of the box.
+  const float ex = std::clamp(ax, box.x0, box.x1), ey = std::clamp(ay, box.y0, box.y1);
+  for (const Triangle& t : areas_)
+    if (t.member != member && segmentCrossesTriangle(ax, ay, ex, ey, t.x, t.y)) return false;
+  if (!nearest) return true;
+  const float cx = 0.5f * (box.x0 + box.x1), cy = 0.5f * (box.y0 + box.y1);
+  float own = 1e30f;
+  for (const Segment& s : members_)
+    if (s.member == member) own = std::min(own, segmentDistance(cx, cy, s.ax, s.ay, s.bx, s.by));
+  if (own >= 1e30f) return true;
+  // Members meeting at the point's foot (the other members of its node)
+  // share it.
+  const float meet = 0.5f * (box.y1 - box.y0);
+  for (const Segment& s : members_) {
+    if (s.member == member || segmentDistance(bx, by, s.ax, s.ay, s.bx, s.by) <= meet) continue;
+    if (segmentDistance(cx, cy, s.ax, s.ay, s.bx, s.by) < own) return false;
+  }
+  return true;
+}
+
+std::optional<LabelBox> LabelPlacer::search(const LabelBox& box, float ox, float oy, float down, float aside,
+                                            float step, const std::function<bool(const LabelBox&)>& fits) {
+  if (fits(box)) return box;
+  // Out of the labelled diagram first, by half heights and gaps: the label
+  // stays next to its point.
+  if (const float o = std::hypot(ox, oy); o > 0)
+    for (int k = 1; k <= 2 * maxSteps; ++k)
+      if (const LabelBox t = box.shifted(k * step * ox / o, k * step * oy / o); fits(t)) return t;
+  // Then a step up or down, then sideways, then further.
+  for (int k = 1; k <= maxSteps; ++k) {
+    const LabelBox tries[4] = {box.shifted(0, -k * down), box.shifted(0, k * down), box.shifted(k * aside, 0),
+                               box.shifted(-k * aside, 0)};
+    for (const LabelBox& t : tries)
+      if (fits(t)) return t;
+  }
+  // Then the nearest free place around the point, in steps either way.
+  struct Shift {
+    float dx, dy, d;
+  };
+  std::vector<Shift> shifts;
+  const int n = 2 * maxSteps;
+  for (int i = -n; i <= n; ++i)
+    for (int j = -n; j <= n; ++j)
+      if (i || j) shifts.push_back({i * step, j * step, std::hypot(float(i), float(j))});
+  std::stable_sort(shifts.begin(), shifts.end(), [](const Shift& a, const Shift& b) { return a.d < b.d; });
+  for (const Shift& s : shifts)
+    if (const LabelBox t = box.shifted(s.dx, s.dy); fits(t)) return t;
+  return std::nullopt;
+}
+
 std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view text, float ax, float ay,
-                                           const LabelBox& bounds, float ox, float oy) {
+                                           const LabelBox& bounds, float ox, float oy, const void* member) {
+  // A point outside the picture (cut away by its clip) has no label.
+  if (ax < bounds.x0 || ax > bounds.x1 || ay < bounds.y0 || ay > bounds.y1) return std::nullopt;
   const float h = box.y1 - box.y0, w = box.x1 - box.x0;
   // The same value at the same point (within half a label's height) is one
   // label.
   for (const Placed& p : placed_)
     if (p.text == text && std::fabs(p.ax - ax) <= h / 2 && std::fabs(p.ay - ay) <= h / 2) return std::nullopt;
   const float gap = gapPerHeight * h, down = h + gap, aside = w + gap;
-  LabelBox chosen = box;
-  if (!free(box, gap)) {
-    bool found = false;
-    // Out of the labelled diagram first, by half heights and gaps: the
-    // label stays next to its point.
-    if (const float o = std::hypot(ox, oy); o > 0) {
-      const float step = 0.5f * h + gap;
-      for (int k = 1; k <= 2 * maxSteps && !found; ++k) {
-        const LabelBox t = box.shifted(k * step * ox / o, k * step * oy / o);
-        if (t.inside(bounds) && free(t, gap)) {
-          chosen = t;
-          found = true;
-        }
-      }
-    }
-    // Nearest first: a step up or down, then sideways, then further.
-    for (int k = 1; k <= maxSteps && !found; ++k) {
-      const LabelBox tries[4] = {box.shifted(0, -k * down), box.shifted(0, k * down), box.shifted(k * aside, 0),
-                                 box.shifted(-k * aside, 0)};
-      for (const LabelBox& t : tries)
-        if (t.inside(bounds) && free(t, gap)) {
-          chosen = t;
-          found = true;
-          break;
-        }
-    }
+  // The places in their order, each taken when free: first keeping beside
+  // its member, then (crowded round a node of short members) anywhere with
+  // a leader that crosses no other diagram, then anywhere free.
+  std::optional<LabelBox> chosen;
+  for (const int rule : {2, 1, 0}) {
+    const auto fits = [&](const LabelBox& t) {
+      return t.inside(bounds) && free(t, gap) &&
+             (rule == 0 || besideItsMember(t, ax, ay, ax - ox, ay - oy, member, rule == 2));
+    };
+    chosen = search(box, ox, oy, down, aside, 0.5f * h + gap, fits);
+    if (chosen || !member) break;
   }
-  placed_.push_back({chosen, std::string(text), ax, ay});
+  if (!chosen) {
+    if (!box.inside(bounds)) return std::nullopt;
+    chosen = box;
+  }
+  placed_.push_back({*chosen, std::string(text), ax, ay});
   return chosen;
 }
 

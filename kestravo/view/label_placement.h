@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,28 +45,57 @@ class LabelPlacer {
   void clear() {
     placed_.clear();
     areas_.clear();
+    members_.clear();
   }
   // A box that labels placed later keep clear of (a member number).
   void reserve(const LabelBox& box) { placed_.push_back({box, std::string(), 0, 0}); }
   // A drawn triangle (of a diagram's area, its outline and axis on its
-  // edges) that labels placed later do not cover.
-  void reserveArea(float ax, float ay, float bx, float by, float cx, float cy);
+  // edges) that labels placed later do not cover; `member` names the member
+  // whose diagram it is (null: none), whose labels' leaders may cross it.
+  void reserveArea(float ax, float ay, float bx, float by, float cx, float cy, const void* member = nullptr);
+  // A piece of a member's axis: a label of a member stands nearer to it
+  // than to any other member that does not meet its point.
+  void reserveMember(const void* member, float ax, float ay, float bx, float by);
   // Where the label with this text and box (anchored at ax, ay) is drawn;
-  // nothing when the same text already stands at that anchor. A covering
-  // label moves first along (ox, oy), the way out of the diagram it labels
-  // (none for a zero vector), then up, down and sideways. A label moves
-  // only to places inside bounds (the picture); one that finds no free
-  // place within reach keeps its box.
+  // nothing when the same text already stands at that anchor or when the
+  // anchor lies outside bounds (the picture). (ox, oy) runs from the point's
+  // foot on its member's axis to the point. A label that covers another
+  // label or a diagram, stands nearer another member than its own, or whose
+  // leader would cross another member's diagram moves: first along (ox, oy),
+  // the way out of the diagram it labels (none for a zero vector), then up,
+  // down and sideways, then to the nearest free place around its point;
+  // where no place within reach is nearer its own member (round a node of
+  // short members), the same places are searched for one whose leader
+  // crosses no other diagram, then for any free one. A label moves only to
+  // places inside bounds;
+  // one that finds no such place
+  // keeps its box when that lies inside bounds, and is not drawn otherwise.
   std::optional<LabelBox> place(const LabelBox& box, std::string_view text, float ax, float ay,
-                                const LabelBox& bounds, float ox = 0, float oy = 0);
+                                const LabelBox& bounds, float ox = 0, float oy = 0, const void* member = nullptr);
   size_t count() const { return placed_.size(); }
 
  private:
   bool free(const LabelBox& box, float gap) const;
+  // Whether a label of `member` at its point (ax, ay) with the foot (bx, by)
+  // on the axis may stand in box: its leader crosses no other member's
+  // diagram and no other member that does not meet the foot is nearer than
+  // its own.
+  // Without `nearest` only the leader is looked at.
+  bool besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by, const void* member,
+                       bool nearest) const;
+  // The first place of the search order that fits.
+  static std::optional<LabelBox> search(const LabelBox& box, float ox, float oy, float down, float aside, float step,
+                                        const std::function<bool(const LabelBox&)>& fits);
   struct Triangle {
     float x[3], y[3];
+    const void* member;
   };
   std::vector<Triangle> areas_;
+  struct Segment {
+    const void* member;
+    float ax, ay, bx, by;
+  };
+  std::vector<Segment> members_;
   struct Placed {
     LabelBox box;
     std::string text;

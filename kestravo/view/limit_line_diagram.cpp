@@ -80,6 +80,8 @@ class DiagramOutput {
   // axis: the label keeps out of the diagram on the way from it.
   virtual void label(const Vector2D& at, const Vector2D& base, float value, int32_t align, bool yellow) = 0;
   virtual void mark(const Vector2D& at) = 0;
+  // A piece of the member's axis, which its labels stand beside.
+  virtual void axis(const Vector2D& a, const Vector2D& b) = 0;
 };
 
 // The diagram of the collected points, pass by pass.
@@ -116,6 +118,7 @@ class DiagramPasses {
     for (int32_t i = 0; i + 1 < n_; ++i) {
       const DiagramPoint& a = p_[i];
       const DiagramPoint& b = p_[i + 1];
+      out_.axis(a.base, b.base);
       if (!two_)
         fillOneCurve(a, b);
       else
@@ -123,7 +126,10 @@ class DiagramPasses {
     }
   }
 
-  static int32_t fillOfSign(float v) { return v < 0 ? 1 : 4; }
+  // The fills follow the values' own signs, also where the diagram stands
+  // on the other side of the member (its points carry the drawn signs).
+  float trueSign() const { return (props_.directionWord & 0x10000) ? -1.0f : 1.0f; }
+  int32_t fillOfSign(float v) const { return v * trueSign() < 0 ? 1 : 4; }
 
   void fillOneCurve(const DiagramPoint& a, const DiagramPoint& b) {
     if (signChanges(a.valueA, b.valueA)) {
@@ -160,8 +166,8 @@ class DiagramPasses {
   void fillPiece(const Section& a, const Section& b) {
     const Vector2D toA[6] = {a.base, b.base, a.pointA, a.pointA, b.base, b.pointA};
     const Vector2D toB[6] = {a.base, b.base, a.pointB, a.pointB, b.base, b.pointB};
-    const int32_t fillB = a.valueB + b.valueB < 0 ? 1 : 3;
-    if (a.valueA + b.valueA < 0) {
+    const int32_t fillB = trueSign() * (a.valueB + b.valueB) < 0 ? 1 : 3;
+    if (trueSign() * (a.valueA + b.valueA) < 0) {
       out_.area(fillB, 1, toB, 2);
       out_.area(2, 2, toA, 2);
     } else {
@@ -347,8 +353,8 @@ struct WarningIconPart : kestravo::RunPart {
 
 class ScreenDiagram : public DiagramOutput {
  public:
-  ScreenDiagram(const geometry::ViewportMap& viewport, bool maxMode, uint32_t digits)
-      : viewport_(viewport), maxMode_(maxMode), digits_(int32_t(digits)) {}
+  ScreenDiagram(const geometry::ViewportMap& viewport, bool maxMode, uint32_t digits, const void* member)
+      : viewport_(viewport), maxMode_(maxMode), digits_(int32_t(digits)), member_(member) {}
 
   void beginPass(int32_t pass) override {
     if (pass == 2) Pop_RFont(2);
@@ -372,7 +378,7 @@ class ScreenDiagram : public DiagramOutput {
       const geometry::PixelPoint a = pixel(corners[3 * k]), b = pixel(corners[3 * k + 1]),
                                  c = pixel(corners[3 * k + 2]);
       pxTri(a.x, a.y, b.x, b.y, c.x, c.y);
-      pictureLabels().reserveArea(float(a.x), float(a.y), float(b.x), float(b.y), float(c.x), float(c.y));
+      pictureLabels().reserveArea(float(a.x), float(a.y), float(b.x), float(b.y), float(c.x), float(c.y), member_);
     }
     if (hatched) pxSFA(0);
   }
@@ -394,7 +400,7 @@ class ScreenDiagram : public DiagramOutput {
     const LabelBox picture{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::max(a.x, b.x)),
                            float(std::max(a.y, b.y))};
     const std::optional<LabelBox> placed =
-        pictureLabels().place(box, text, p.x, p.y, picture, float(p.x - foot.x), float(p.y - foot.y));
+        pictureLabels().place(box, text, p.x, p.y, picture, float(p.x - foot.x), float(p.y - foot.y), member_);
     if (!placed) return;
     const int dx = int(std::lround(placed->x0 - box.x0)), dy = int(std::lround(placed->y0 - box.y0));
     if (dx || dy) {
@@ -405,6 +411,11 @@ class ScreenDiagram : public DiagramOutput {
     }
     Draw_Aligned_Float(p.x + dx, p.y + dy, value, labelFormatFlags, digits_ + 10, digits_, 0,
                        yellow ? YELLOW_CI : WHITE_CI, BLACK_CI, align);
+  }
+
+  void axis(const Vector2D& a, const Vector2D& b) override {
+    const geometry::PixelPoint p = pixel(a), q = pixel(b);
+    pictureLabels().reserveMember(member_, float(p.x), float(p.y), float(q.x), float(q.y));
   }
 
   void mark(const Vector2D& at) override {
@@ -424,14 +435,15 @@ class ScreenDiagram : public DiagramOutput {
   const geometry::ViewportMap& viewport_;
   bool maxMode_;
   int32_t digits_;
+  const void* member_;
 };
 
 // ---- plot ---------------------------------------------------------------------
 
 class PlotDiagram : public DiagramOutput {
  public:
-  PlotDiagram(FILE* file, bool maxMode, uint32_t digits)
-      : file_(file), extended_(plotColourOutput()), maxMode_(maxMode), digits_(int32_t(digits)) {}
+  PlotDiagram(FILE* file, bool maxMode, uint32_t digits, const void* member)
+      : file_(file), extended_(plotColourOutput()), maxMode_(maxMode), digits_(int32_t(digits)), member_(member) {}
 
   void beginPass(int32_t pass) override {
     std::fputs("30\n", file_);
@@ -454,7 +466,7 @@ class PlotDiagram : public DiagramOutput {
     for (int32_t k = 0; k < triangles; ++k) {
       const Vector2D* c = corners + 3 * k;
       std::fprintf(file_, "18 3 %.6g %.6g %.6g %.6g %.6g %.6g\n", c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
-      pictureLabels().reserveArea(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
+      pictureLabels().reserveArea(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y, member_);
     }
   }
 
@@ -475,7 +487,7 @@ class PlotDiagram : public DiagramOutput {
       const geometry::Box2D& w = plotSection().window;
       const LabelBox picture{std::min(w.x0, w.x1), std::min(w.y0, w.y1), std::max(w.x0, w.x1), std::max(w.y0, w.y1)};
       const std::optional<LabelBox> placed =
-          pictureLabels().place(box, text, at.x, at.y, picture, at.x - base.x, at.y - base.y);
+          pictureLabels().place(box, text, at.x, at.y, picture, at.x - base.x, at.y - base.y, member_);
       if (!placed) return;
       shift = {placed->x0 - box.x0, placed->y0 - box.y0};
       // A moved label's leader ends at its box, not across its number.
@@ -487,6 +499,9 @@ class PlotDiagram : public DiagramOutput {
     }
     plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align, shift,
                    moved ? &edge : nullptr);
+  }
+  void axis(const Vector2D& a, const Vector2D& b) override {
+    pictureLabels().reserveMember(member_, a.x, a.y, b.x, b.y);
   }
   void mark(const Vector2D& at) override {
     std::fprintf(file_, "35 %.6g %.6g %.6g 0 BLITZ\n", at.x, at.y, 30 * plotSection().markScale);
@@ -505,6 +520,7 @@ class PlotDiagram : public DiagramOutput {
   bool extended_;
   bool maxMode_;
   int32_t digits_;
+  const void* member_;
 };
 
 bool turnedScene(const ViewProps* view) {
@@ -521,7 +537,7 @@ bool drawLimitLineDiagram(ViewProps* view, const ui::FrameProps* props, ScenePri
   if (!view || !(view->flags & viewLimitLines)) return true;
   if (pass == -1) return collectDiagramPoints(view->scene, props, beam, direction) > 0;
   if (!props || !view->scene || diagramPointCount() <= 0 || pass < 0 || pass > 3) return true;
-  ScreenDiagram out(view->scene->viewport, props->flags & ui::FRAME_MARKED, props->digits);
+  ScreenDiagram out(view->scene->viewport, props->flags & ui::FRAME_MARKED, props->digits, beam);
   DiagramPasses passes(out, *props, direction, turnedScene(view));
   if (pass == 3 && !passes.marksWanted()) return true;
   out.beginPass(pass);
@@ -535,7 +551,7 @@ bool plotLimitLineDiagram(FILE* file, ViewProps* view, const ui::FrameProps* pro
   if (!view || !(view->flags & viewLimitLines)) return true;
   if (pass == -1) return collectDiagramPoints(view->scene, props, beam, direction) > 0;
   if (!file || !props || diagramPointCount() <= 0 || pass < 0 || pass > 3) return true;
-  PlotDiagram out(file, props->flags & ui::FRAME_MARKED, props->digits);
+  PlotDiagram out(file, props->flags & ui::FRAME_MARKED, props->digits, beam);
   DiagramPasses passes(out, *props, direction, turnedScene(view));
   if (pass == 3 && !passes.marksWanted()) return true;
   out.beginPass(pass);

@@ -16,6 +16,7 @@ constexpr double kFrameRightCm = 0.4;
 constexpr double kCaptionLineCm = 0.6;  // a heading line above the graphic, as laid out
 constexpr double kLabelCm = 0.2;        // text height of the axis labels
 constexpr double kNameCm = 0.25;        // text height of the names
+constexpr double kJumpMin = 1e-6;       // a smaller change where two segments meet is none
 constexpr double kTickCm = 0.1;
 constexpr double kMaxValue = 1e30;
 
@@ -141,9 +142,10 @@ class DiagramWriter {
       rec(38, {0});
     }
 
-    // The curves; each closed to the zero line at its ends, a jump between
-    // two segments drawn upright.
-    const double zero = Y(0);
+    // The curves: a line graph, not a filled diagram, is not closed to the
+    // zero line at its ends (an upright line there would read as a jump);
+    // only a value that does jump where two segments meet is joined by an
+    // upright line.
     rec(4, {2});
     for (size_t c = 0; c < d.curves.size(); ++c) {
       const XYPlotCurve& cv = d.curves[c];
@@ -155,10 +157,9 @@ class DiagramWriter {
         if (!usable(cv.v0[k]) || !usable(cv.v1[k]) || !usable(s.start) || !usable(s.end)) continue;
         const double x0 = X(s.start), x1 = X(s.end), y0 = Y(cv.v0[k]), y1 = Y(cv.v1[k]);
         rec(1, {x0, y0, x1, y1});
-        if (k > 0 && usable(cv.v1[k - 1]) && std::fabs(p_.segments[k - 1].end - s.start) < 1e-9)
+        if (k > 0 && usable(cv.v1[k - 1]) && std::fabs(p_.segments[k - 1].end - s.start) < 1e-9 &&
+            std::fabs(cv.v1[k - 1] - cv.v0[k]) > kJumpMin * std::max(1.0, std::fabs(cv.v0[k])))
           rec(1, {x0, Y(cv.v1[k - 1]), x0, y0});
-        if (k == 0) rec(1, {x0, zero, x0, y0});
-        if (k + 1 == n) rec(1, {x1, zero, x1, y1});
       }
     }
     rec(4, {1});

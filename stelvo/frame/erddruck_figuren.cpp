@@ -20,6 +20,13 @@ constexpr double STREIFEN = 18.0;     // length of the strip (cm)
 constexpr double HOEHE = 6.414;       // drawn height of the depth range
 constexpr double UNTEN = 0.286;       // its offset from the block's edge
 constexpr double DIAGRAMM = 5.0;      // width of the largest superposition diagram
+// The least width of a diagram: one whose values are small beside the
+// largest is drawn at its own scale, wide enough to read its block, its
+// value axis and its values.
+constexpr double DIAGRAMM_MIN = 2.5;
+// The least distance of two ticks of a value axis: their values, written
+// one above the other on the page, keep a gap.
+constexpr double TEILUNG_MIN = 0.4;
 constexpr double ABSTAND = 2.0;       // between two diagrams: the depths of the upper one and the title of the lower
 constexpr double ACHSE = 0.3;         // a diagram's value axis beside the depth range
 constexpr double TIEFENSCHRIFT = 0.176;  // height of the depth values
@@ -97,8 +104,14 @@ void Werteskala(double x0, double h, double oben, const Spanne& s) {
   Oli_Graf_Set_Text_Angle(DREHUNG);
   Fprintf_If_Open(g, " 8 %d\n", 6);
   Fprintf_If_Open(g, " 13 %lf\n", 0.176);
-  const double schritt = Teilung(s.weite);
-  if (!(schritt > 0.0)) return;
+  double schritt = Teilung(s.weite);
+  if (!(schritt > 0.0) || !(h > 0.0)) return;
+  // Ticks too close for their values take the next round step: 1, 2, 5.
+  for (int k = 0; k < 30 && h * schritt < TEILUNG_MIN; ++k) {
+    const double zehner = std::pow(10.0, std::floor(std::log10(schritt) + 1e-9));
+    const double ziffer = std::round(schritt / zehner);
+    schritt = (ziffer < 2.0 ? 2.0 : ziffer < 5.0 ? 5.0 : 10.0) * zehner;
+  }
   const int stellen = schritt >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(schritt) - 1e-9));
   char format[16];
   std::snprintf(format, sizeof format, "%%.%dlf", stellen);
@@ -280,7 +293,7 @@ void Tiefenlinien(const Fall& f, double x_from, double x_to, double level_min, d
 void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_max) {
   // A negative ordinate's value stands right below the diagram.
   const bool negativ = std::any_of(f.werte.begin(), f.werte.end(), [](double w) { return w < -0.005; });
-  const double erste_zeile = negativ ? 0.55 : 0.3;
+  const double erste_zeile = negativ ? 0.65 : 0.3;
   const double bereich = level_max - level_min;
   if (bereich < 0.1 || f.ebenen.size() != f.tiefen.size()) return;
   const double v = HOEHE / bereich;
@@ -326,8 +339,9 @@ void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_ma
 // neighbours, or plateaus of them), each with its value just outside the diagram at its point -
 // above a positive one, below a negative one, where the depth values leave
 // a row free (Tiefenwerte) - running from the point towards the middle of
-// the depth range; the largest first, one that would touch a value written
-// before is left out. The value scale gives only round steps. y maps a
+// the depth range, else away from it; the largest first. A value stands
+// off the depth lines inside the diagram; one that finds neither way free
+// of them and of the values written before is left out. The value scale gives only round steps. y maps a
 // level to the strip.
 template <typename Y_Von>
 void Spitzenwerte(const std::vector<double>& levels, const std::vector<double>& werte, double x0, double h,
@@ -346,23 +360,44 @@ void Spitzenwerte(const std::vector<double>& levels, const std::vector<double>& 
   }
   std::stable_sort(spitzen.begin(), spitzen.end(),
                    [&](size_t a, size_t b) { return std::fabs(werte[a]) > std::fabs(werte[b]); });
+  // A value's box: along the depth and across it (the value's direction).
   struct Text {
-    double von, bis;  // its extent along the depth
+    double von, bis, quer_von, quer_bis;
+    bool trifft(const Text& o) const {
+      return von < o.bis + 0.1 && o.von < bis + 0.1 && quer_von < o.quer_bis + 0.05 && o.quer_von < quer_bis + 0.05;
+    }
   };
+  double lo = 0.0, hi = 0.0;
+  for (double w : werte) lo = std::min(lo, w), hi = std::max(hi, w);
+  std::vector<double> linien;  // the depth lines of the diagram, on the strip
+  for (double l : levels) linien.push_back(y(l));
   std::vector<Text> gesetzt;
   for (size_t k : spitzen) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", werte[k]);
     const double breite = 0.6 * TIEFENSCHRIFT * static_cast<double>(std::strlen(text));
-    const bool tief = 2 * k >= n;  // the deeper half: the text ends at the point
-    const double p = y(levels[k]);
-    const Text t = tief ? Text{p, p + breite} : Text{p - breite, p};
-    if (std::any_of(gesetzt.begin(), gesetzt.end(),
-                    [&](const Text& o) { return t.von < o.bis + 0.1 && o.von < t.bis + 0.1; }))
-      continue;
-    gesetzt.push_back(t);
     const double x = x0 + h * werte[k] + (werte[k] > 0 ? SPITZE : -SPITZE);
-    Oli_Graf_Box_Printf(x, p, werte[k] > 0 ? 0 : 2, tief ? 1 : 3, "%s", text);
+    const double quer_von = werte[k] > 0 ? x : x - 1.2 * TIEFENSCHRIFT;
+    const double quer_bis = quer_von + 1.2 * TIEFENSCHRIFT;
+    // Across the diagram's width a depth line runs through a value that
+    // spans its level.
+    const bool im_diagramm = quer_von < x0 + h * hi && quer_bis > x0 + h * lo;
+    const double p = y(levels[k]);
+    // Towards the middle of the depth range first, a little off the depth
+    // line at its own point; else the other way.
+    const bool tief = 2 * k >= n;
+    for (const bool nach_oben : {tief, !tief}) {
+      const double anker = nach_oben ? p + SPITZE : p - SPITZE;
+      const Text t = nach_oben ? Text{anker, anker + breite, quer_von, quer_bis}
+                               : Text{anker - breite, anker, quer_von, quer_bis};
+      const bool gekreuzt =
+          im_diagramm && std::any_of(linien.begin(), linien.end(), [&](double l) { return l > t.von - 0.03 && l < t.bis + 0.03; });
+      if (gekreuzt || std::any_of(gesetzt.begin(), gesetzt.end(), [&](const Text& o) { return t.trifft(o); }))
+        continue;
+      gesetzt.push_back(t);
+      Oli_Graf_Box_Printf(x, anker, werte[k] > 0 ? 0 : 2, nach_oben ? 1 : 3, "%s", text);
+      break;
+    }
   }
 }
 
@@ -429,14 +464,17 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
   Calc_Wall_Outline(40.0, u.y, u.z, g);
   const double tief = *std::min_element(u.z, u.z + 8);
   const bool ferse_oder_sporn = u.y[6] - u.y[5] > 1e-5 || u.y[2] - u.y[1] > 1e-5;
-  double z0;
-  if (!aussen) {
-    z0 = u.z[4] - (ferse_oder_sporn ? u.z[5] : u.z[7]);
-  } else {
-    z0 = 100.0 * p->Erddruck_Einstellungen_Arbeit.z_fuss;
+  double z0 = aussen ? 100.0 * p->Erddruck_Einstellungen_Arbeit.z_fuss
+                           : u.z[4] - (ferse_oder_sporn ? u.z[5] : u.z[7]);
+  // The soil body: the backfill up to the vertical through the heel's end
+  // (for the external stability up to the chosen slip plane) and the soil
+  // on the toe; the figure of the design shows the soil that loads the
+  // heel just as that of the external stability does.
+  {
     std::vector<double> by(2 * std::max(p->Anzahl_Bermen, 0) + 8), bz(by.size());
     int m = 0;
-    const double yc = (p->Gleitflaechen_Aussen & 1) ? u.y[4] + p->Arbeitswerte.Gleitfuge_y : u.y[6];
+    const double yc =
+        aussen && (p->Gleitflaechen_Aussen & 1) ? u.y[4] + p->Arbeitswerte.Gleitfuge_y : u.y[6];
     Calc_Backfill_Polygon_To(&m, by.data(), bz.data(), u.y, u.z, p->Anzahl_Bermen, p->Bermen, g.d13, g.d12, yc);
     u.by.assign(by.begin(), by.begin() + m);
     u.bz.assign(bz.begin(), bz.begin() + m);
@@ -494,7 +532,7 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
   if (zeichnen)
     for (const Fall& f : luft) {
       const double si = Skala(f);
-      const double breite = si > 0.0 && s > 0.0 ? DIAGRAMM * s / si : 0.0;
+      const double breite = si > 0.0 && s > 0.0 ? std::max(DIAGRAMM * s / si, DIAGRAMM_MIN) : 0.0;
       if (x + breite > STREIFEN) {
         streifen.Weiter(19.4);
         x = fuss;
@@ -517,7 +555,7 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
       const Fall& f = erde[k];
       const double si = Skala(f);
       if (si <= 0.0) continue;
-      const double breite = DIAGRAMM * s / si;
+      const double breite = s > 0.0 ? std::max(DIAGRAMM * s / si, DIAGRAMM_MIN) : DIAGRAMM;
       if (x + breite > 17.0) {
         streifen.Weiter(18.2);
         x = fuss;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
@@ -10,6 +12,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/core/output.h"
 #include "stelvo/geometry/polygon.h"
+#include "stelvo/geometry/polyops.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
@@ -25,9 +28,11 @@ constexpr double RAND = 0.1;           // margin around the body, in radii
 constexpr double WASSER_MARKE = 0.3;   // size of the water-level mark, cm
 constexpr double ANKER_BREITE = 0.06;  // anchor tendon on paper, cm
 constexpr double VERPRESS_BREITE = 0.2;  // grouted body on paper, cm
-constexpr double NUMMER_ZIFFER = 0.13;   // width of a digit of a slice number on paper, cm
+constexpr double NUMMER_ZIFFER = 0.18;   // width of a digit of a slice number on paper, cm (as printed)
 constexpr double NUMMER_HOEHE = 0.2;     // height of a slice number on paper, cm
-constexpr double NUMMER_ABSTAND = 0.05;  // least room between two slice numbers, cm
+constexpr double NUMMER_ABSTAND = 0.05;  // least room between two slice numbers one above the other, cm
+constexpr double NUMMER_LUECKE = 0.12;   // and side by side: they never read as one number
+constexpr double AUFLAST_HOEHE = 0.4;    // height of a surcharge block on paper, cm
 constexpr int NUMMER_ZEILEN = 4;         // lines a number may move up or down in its slice
 
 struct Linie {
@@ -126,6 +131,43 @@ void Kreis(const Bild& b, double ym, double zm, double r) {
   }
 }
 
+// Whether the point lies inside one of the structures (the wall).
+bool In_Bauwerk(const Gleitkreis_Zustand& z, double y, double zp) {
+  for (int i = 0; z.Baukoerper && i < z.Anzahl_Baukoerper; ++i) {
+    const BOESCH_KOERPER& k = z.Baukoerper[i];
+    if (k.n >= 3 && k.y && k.z && Point_In_Polygon(k.n, k.y, k.z, y, zp) == 1) return true;
+  }
+  return false;
+}
+
+// The polyline without its parts inside the structures: the ground water
+// has no level inside the wall, its line would run unexplained through it.
+void Ausserhalb_Der_Bauwerke(const Gleitkreis_Zustand& z, const Linie& l) {
+  for (int i = 0; i + 1 < l.n(); ++i) {
+    const double ya = l.y[i], za = l.z[i], dy = l.y[i + 1] - ya, dz = l.z[i + 1] - za;
+    // The segment's crossings with the structures' edges part it.
+    std::vector<double> t{0.0, 1.0};
+    for (int k = 0; z.Baukoerper && k < z.Anzahl_Baukoerper; ++k) {
+      const BOESCH_KOERPER& b = z.Baukoerper[k];
+      for (int j = 0; b.y && b.z && j < b.n; ++j) {
+        const int m = (j + 1) % b.n;
+        const double ey = b.y[m] - b.y[j], ez = b.z[m] - b.z[j];
+        const double nenner = dy * ez - dz * ey;
+        if (std::fabs(nenner) < 1e-12) continue;
+        const double s = ((b.y[j] - ya) * ez - (b.z[j] - za) * ey) / nenner;
+        const double u = ((b.y[j] - ya) * dz - (b.z[j] - za) * dy) / nenner;
+        if (s > 0.0 && s < 1.0 && u >= 0.0 && u <= 1.0) t.push_back(s);
+      }
+    }
+    std::sort(t.begin(), t.end());
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+      const double mitte = 0.5 * (t[k] + t[k + 1]);
+      if (t[k + 1] - t[k] < 1e-9 || In_Bauwerk(z, ya + mitte * dy, za + mitte * dz)) continue;
+      Oli_Graf_Line(ya + t[k] * dy, za + t[k] * dz, ya + t[k + 1] * dy, za + t[k + 1] * dz);
+    }
+  }
+}
+
 void Schichten(const Bild& b, const Gleitkreis_Zustand& z) {
   const int n = z.Schichten ? std::max(z.Anzahl_Schichten, 0) : 0;
   for (int i = 0; i < n; ++i) {
@@ -147,7 +189,9 @@ void Schichten(const Bild& b, const Gleitkreis_Zustand& z) {
     Oli_Graf_Fill_Pattern(muster);
     Oli_Graf_Fill_Polygon(flaeche.n(), flaeche.y.data(), flaeche.z.data());
     Fprintf_If_Open(b.g, " 13 %lf\n", 0.15);
-    Oli_Graf_Polyline(-oben.n(), oben.y.data(), oben.z.data());
+    // The layer's top runs on behind the wall (from the terrain before it to
+    // that behind it); it is drawn outside the structures only.
+    Ausserhalb_Der_Bauwerke(z, oben);
   }
 }
 
@@ -158,7 +202,7 @@ Linie Grundwasser(const Bild& b, const Gleitkreis_Zustand& z) {
   if (w.y.empty()) return w;
   Fprintf_If_Open(b.g, " 4 %d\n", 2);
   Oli_Graf_Set_Line_RGB(0, 0, 150);
-  Oli_Graf_Polyline(-w.n(), w.y.data(), w.z.data());
+  Ausserhalb_Der_Bauwerke(z, w);
   // The mark carries no value: the water level is given with the system
   // (its depth below the crown), in the notation of the system plot.
   const double y = b.y_rechts - 0.003 * b.massstab;
@@ -182,19 +226,31 @@ struct Nummer_Box {
 // or down within its slice by a line at a time, and the number of a slice
 // too shallow for that goes below its base. A number that finds no free
 // place is left out.
-void Lamellen(const Bild& b, const Gleitkreis_Zustand& z, FILE* g, const Linie& wasser) {
-  const double ziffer = NUMMER_ZIFFER * b.m_je_cm(), abstand = NUMMER_ABSTAND * b.m_je_cm();
-  const double hoehe = NUMMER_HOEHE * b.m_je_cm();
-  std::vector<Nummer_Box> gesetzt;
+void Lamellen(const Gleitkreis_Zustand& z, FILE* g) {
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     const Lamelle& l = z.Lamellen[i];
     Oli_Graf_Line(l.y[0], l.z[0], l.y[3], l.z[3]);
     Oli_Graf_Line(l.y[3], l.z[3], l.y[2], l.z[2]);
+  }
+  const Lamelle& letzte = z.Lamellen[z.Anzahl_Lamellen - 1];
+  Oli_Graf_Line(letzte.y[1], letzte.z[1], letzte.y[2], letzte.z[2]);
+  Fprintf_If_Open(g, " 8 %d\n", 6);
+  Oli_Graf_Anchor_Text(z.Mittelpunkt_y, z.Mittelpunkt_z, "+");
+}
+
+// The slice numbers, written last on a white box of their own: no line of
+// the layers' hatching, the structures or the slices runs through them.
+void Nummern(const Bild& b, const Gleitkreis_Zustand& z, const Linie& wasser) {
+  const double ziffer = NUMMER_ZIFFER * b.m_je_cm(), abstand = NUMMER_ABSTAND * b.m_je_cm();
+  const double luecke = NUMMER_LUECKE * b.m_je_cm(), hoehe = NUMMER_HOEHE * b.m_je_cm();
+  std::vector<Nummer_Box> gesetzt;
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+    const Lamelle& l = z.Lamellen[i];
     const double ym = (l.y[0] + l.y[1] + l.y[2] + l.y[3]) / 4, zm = (l.z[0] + l.z[1] + l.z[2] + l.z[3]) / 4;
     // z grows downwards: the slice's top and base at its middle.
     const double oben = 0.5 * (l.z[0] + l.z[1]), unten = 0.5 * (l.z[2] + l.z[3]);
     const int stellen = i + 1 >= 100 ? 3 : i + 1 >= 10 ? 2 : 1;
-    const double hb = 0.5 * ziffer * stellen + 0.5 * abstand, hh = 0.5 * hoehe + 0.5 * abstand;
+    const double hb = 0.5 * ziffer * stellen + 0.5 * luecke, hh = 0.5 * hoehe + 0.5 * abstand;
     // 0, +1, -1, +2, -2, ... lines from the middle, then (a slice too
     // shallow or too crowded for them) lines below its base, outside the body.
     for (int k = 0; k <= 3 * NUMMER_ZEILEN; ++k) {
@@ -205,15 +261,59 @@ void Lamellen(const Bild& b, const Gleitkreis_Zustand& z, FILE* g, const Linie& 
       if (innen && k > 0 && (box.z - hh < oben || box.z + hh > unten)) continue;
       if (!wasser.y.empty() && std::fabs(Hoehe_Bei(wasser, ym) - box.z) < hh) continue;
       if (std::any_of(gesetzt.begin(), gesetzt.end(), [&](const Nummer_Box& o) { return box.Trifft(o); })) continue;
+      const double rand_y = hb - 0.5 * luecke + 0.02 * b.m_je_cm(), rand_z = hh - 0.5 * abstand;
+      Oli_Graf_Fill_Empty();
+      Oli_Graf_Filled_Box(box.y - rand_y, box.z - rand_z, box.y + rand_y, box.z + rand_z);
       Oli_Graf_Box_Printf(box.y, box.z, 4, 4, "%d", i + 1);
       gesetzt.push_back(box);
       break;
     }
   }
-  const Lamelle& letzte = z.Lamellen[z.Anzahl_Lamellen - 1];
-  Oli_Graf_Line(letzte.y[1], letzte.z[1], letzte.y[2], letzte.z[2]);
-  Fprintf_If_Open(g, " 8 %d\n", 6);
-  Oli_Graf_Anchor_Text(z.Mittelpunkt_y, z.Mittelpunkt_z, "+");
+}
+
+// The surcharges the slices carry (strip and area loads on the terrain): a
+// block of arrows-free load lines over each run of loaded slices, with the
+// run's total load above it.
+void Auflasten(const Bild& b, const Gleitkreis_Zustand& z, FILE* g) {
+  const double hoehe = AUFLAST_HOEHE * b.m_je_cm();
+  for (int i = 0; i < z.Anzahl_Lamellen;) {
+    if (!(z.Lamellen[i].q > 1e-6)) {
+      ++i;
+      continue;
+    }
+    int j = i;
+    double summe = 0.0;
+    while (j < z.Anzahl_Lamellen && z.Lamellen[j].q > 1e-6) summe += z.Lamellen[j++].q;
+    // z grows downwards: the block stands above the slices' tops.
+    std::vector<double> py, pz;
+    for (int k = i; k < j; ++k) py.push_back(z.Lamellen[k].y[0]), pz.push_back(z.Lamellen[k].z[0] - hoehe);
+    py.push_back(z.Lamellen[j - 1].y[1]), pz.push_back(z.Lamellen[j - 1].z[1] - hoehe);
+    for (int k = j - 1; k >= i; --k) {
+      py.push_back(z.Lamellen[k].y[1]), pz.push_back(z.Lamellen[k].z[1]);
+      py.push_back(z.Lamellen[k].y[0]), pz.push_back(z.Lamellen[k].z[0]);
+    }
+    Fprintf_If_Open(g, " 4 %d\n", 2);
+    Oli_Graf_Fill_Pattern(55);
+    Oli_Graf_Polygon(static_cast<int>(py.size()), py.data(), pz.data());
+    Oli_Graf_Polyline(static_cast<int>(py.size()), py.data(), pz.data());
+    Fprintf_If_Open(g, " 4 %d\n", 1);
+    for (int k = i + 1; k < j; ++k)
+      Oli_Graf_Line(z.Lamellen[k].y[0], z.Lamellen[k].z[0], z.Lamellen[k].y[0], z.Lamellen[k].z[0] - hoehe);
+    const double mitte = 0.5 * (z.Lamellen[i].y[0] + z.Lamellen[j - 1].y[1]);
+    double oben = 1e300;
+    for (int k = i; k < j; ++k) oben = std::min({oben, z.Lamellen[k].z[0], z.Lamellen[k].z[1]});
+    // Its total on a white box of its own above the block, clear of the
+    // circle and the hatching.
+    char text[48];
+    std::snprintf(text, sizeof text, "q = %.2f kN/m", summe);
+    const double halb_breite = (0.5 * NUMMER_ZIFFER * static_cast<double>(std::strlen(text)) + 0.05) * b.m_je_cm();
+    const double halb_hoehe = (0.5 * NUMMER_HOEHE + 0.03) * b.m_je_cm();
+    const double zt = oben - hoehe - halb_hoehe - 0.08 * b.m_je_cm();
+    Oli_Graf_Fill_Empty();
+    Oli_Graf_Filled_Box(mitte - halb_breite, zt - halb_hoehe, mitte + halb_breite, zt + halb_hoehe);
+    Oli_Graf_Box_Printf(mitte, zt, 4, 4, "%s", text);
+    i = j;
+  }
 }
 
 void Baukoerper(const Gleitkreis_Zustand& z, FILE* g) {
@@ -303,9 +403,14 @@ int Write_Gleitkreis_Bild(FILE* liste, double breite) {
   Schichten(b, z);
   const Linie wasser = Grundwasser(b, z);
   Fprintf_If_Open(liste, " 7 %d\n", 10);
-  if (mit_kreis) Lamellen(b, z, liste, wasser);
+  if (mit_kreis) Lamellen(z, liste);
   Baukoerper(z, liste);
   Anker_Und_Pfaehle(b, z);
+  if (mit_kreis) {
+    Auflasten(b, z, liste);
+    Fprintf_If_Open(liste, " 7 %d\n", 10);
+    Nummern(b, z, wasser);
+  }
   Fprintf_If_Open(liste, " -1\n");
   OLI_setYPositionCM(liste, 4, -0.5);
   return 0;

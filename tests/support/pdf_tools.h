@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,23 @@ inline int pdf_pages(const std::string& pdf) {
   if (run_tool({"pdfinfo", pdf}, &out) != 0) return 0;
   size_t at = out.find("Pages:");
   return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + 6);
+}
+
+// The words of page `page` with their boxes in points, y downwards
+// (pdftotext -bbox).
+struct PdfWord {
+  double x0, y0, x1, y1;
+  std::string text;
+};
+inline std::vector<PdfWord> pdf_words(const std::string& pdf, int page) {
+  std::string out;
+  EXPECT_EQ(run_tool({"pdftotext", "-bbox", "-f", std::to_string(page), "-l", std::to_string(page), pdf, "-"}, &out), 0)
+      << "pdftotext -bbox " << pdf;
+  std::vector<PdfWord> words;
+  const std::regex word(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), word); it != std::sregex_iterator(); ++it)
+    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), (*it)[5]});
+  return words;
 }
 
 }  // namespace zktest

@@ -454,6 +454,18 @@ TEST(CatalogueLinks, RowsReachTheirRecords) {
   EXPECT_EQ(g->owner, &c.propertySlots().limitLines);
   EXPECT_EQ(g->curve, c.curve(1));
   EXPECT_EQ(g->direction, 1);
+  // Bending moments, single and as an envelope, stand on the other side of
+  // the member (bit 16): the stretched face; forces and pressures do not.
+  const struct {
+    const char* list;
+    int32_t row, direction;
+  } sides[] = {{"G1", 5, 0x10001}, {"G2", 3, 0x10001}, {"G24", 3, 0x10001}, {"G1", 3, 1},
+               {"G1", 4, 1},       {"G24", 1, 1},      {"G24", 4, 1}};
+  for (const auto& s : sides) {
+    const ui::LimitLineLink* l = ui::linkRecord<ui::LimitLineLink>(row(s.list, s.row));
+    ASSERT_NE(l, nullptr) << s.list << " " << s.row;
+    EXPECT_EQ(l->direction, s.direction) << s.list << " " << s.row;
+  }
   // Rows without a record, the none row and no row at all.
   EXPECT_EQ(ui::linkRecord<ui::TableLink>(row("K1", 1)), nullptr);
   EXPECT_EQ(ui::linkRecord<ui::LimitLineLink>(row("G1", 0)), nullptr);

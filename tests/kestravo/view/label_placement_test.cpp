@@ -55,11 +55,64 @@ TEST(LabelPlacement, TheSameValueAtTheSamePointIsDrawnOnce) {
   EXPECT_EQ(placer.count(), 3u);
 }
 
+// The farthest search reaches maxSteps whole steps aside (a width and gap)
+// or 2 maxSteps half heights and gaps either way; a wall wider than that
+// leaves no free place.
 TEST(LabelPlacement, NoFreePlaceWithinReachKeepsTheBox) {
   LabelPlacer placer;
-  const float reach = float(LabelPlacer::maxSteps + 1) * (1 + LabelPlacer::gapPerHeight);
+  const float reach = float(2 * LabelPlacer::maxSteps + 2) * (1 + LabelPlacer::gapPerHeight);
   ASSERT_TRUE(placer.place({-50 * reach, -10 * reach, 50 * reach, 10 * reach}, "wall", 0, 0, everywhere));
   expectBox(placer.place({0, 0, 50, 10}, "1.0", 300, 300, everywhere), 0, 0, 50, 10, "kept");
+}
+
+// A point cut away by the picture's clip has no label, nor has a label
+// that finds no place inside the picture (it would stand over the rulers).
+TEST(LabelPlacement, NoLabelOutsideThePicture) {
+  LabelPlacer placer;
+  const LabelBox picture{0, 0, 100, 100};
+  EXPECT_FALSE(placer.place({40, -10, 80, 0}, "1.5", 50, -5, picture));
+  EXPECT_FALSE(placer.place({0, 0, 40, 10}, "2.5", 5, 5, {0, 0, 30, 10}));
+  // A box reaching over the top edge moves inside: one step down.
+  expectBox(placer.place({40, -5, 80, 5}, "3.5", 50, 1, picture), 40, 7.5f, 80, 17.5f, "moved inside");
+  EXPECT_EQ(placer.count(), 1u);
+}
+
+// The stem's largest moment at its foot: the stem along x = 0 from (0, 0)
+// up to (0, 100), its diagram the triangle (0, 0), (0, 100), (-60, 0), the
+// label's point (-60, 0) at the foot (0, 0). The toe's axis runs at y = -10
+// from x = -100 to -5, not through the foot. Left of the stem every place
+// within reach is nearer the toe (the box below the point: centre (-80, -5),
+// 5 from the toe, 80 from the stem); pushed out, up, down and one width
+// left or right it stays so. Two widths and gaps right, (-15, -10) to
+// (25, 0), its centre (5, -5) is 7.07 from the stem and 11.18 from the toe.
+// Without its member the label keeps its box.
+TEST(LabelPlacement, ALabelStandsBesideItsOwnMember) {
+  LabelPlacer placer;
+  const int stem = 0, toe = 0;
+  placer.reserveArea(0, 0, 0, 100, -60, 0, &stem);
+  placer.reserveMember(&stem, 0, 0, 0, 100);
+  placer.reserveMember(&toe, -100, -10, -5, -10);
+  expectBox(placer.place({-100, -10, -60, 0}, "-83.528", -60, 0, everywhere, -60, 0, &stem), -15, -10, 25, 0,
+            "beside the stem");
+  expectBox(placer.place({-100, -10, -60, 0}, "-83.529", -60, 0, everywhere, -60, 0), -100, -10, -60, 0,
+            "no member");
+}
+
+// A moved label's leader does not cross another member's diagram: the
+// label of the point (0, 0) of a member along x = 0 covers the triangle
+// (6, -30), (6, 30), (16, 0) of another member's diagram, and so does a
+// step up or down; one width and gap to the right is free, but its leader
+// from (0, 0) to (42.5, 0) runs through that diagram, so the label goes one
+// width and gap to the left. A label of no member takes the right.
+TEST(LabelPlacement, ALeaderCrossesNoOtherDiagram) {
+  LabelPlacer placer;
+  const int own = 0, other = 0;
+  placer.reserveMember(&own, 0, 0, 0, 100);
+  placer.reserveArea(6, -30, 6, 30, 16, 0, &other);
+  expectBox(placer.place({0, -5, 40, 5}, "1.0", 0, 0, everywhere, 0, 0, &own), -42.5f, -5, -2.5f, 5, "left");
+  placer.clear();
+  placer.reserveArea(6, -30, 6, 30, 16, 0, &other);
+  expectBox(placer.place({0, -5, 40, 5}, "1.0", 0, 0, everywhere), 42.5f, -5, 82.5f, 5, "right");
 }
 
 // A label moves only inside the picture: with the picture ending at the

@@ -162,6 +162,38 @@ TEST(OliLineGraphics, TheDiagramsOfABlockAreOneGraphicWithAxesUnitsAndNamesAbove
   }
 }
 
+// The curves' lines (records 1 between the pens 2 and 1 of the curves),
+// upright ones (x0 = x1) apart.
+std::pair<int, int> curve_lines(const Graphic& g) {
+  int lines = 0, upright = 0;
+  bool curves = false;
+  for (const auto& r : g.records) {
+    if (r.code == 4) curves = r.v[0] == 2;
+    if (curves && r.code == 1) {
+      ++lines;
+      upright += std::fabs(r.v[0] - r.v[2]) < 1e-9;
+    }
+  }
+  return {lines, upright};
+}
+
+// A line graph is not closed to its zero line: the moment, continuous over
+// its three segments, is three lines and no upright one; a curve that
+// jumps from -11 to -9 where its first two segments meet gets one upright
+// line there, and nothing at the line's ends.
+TEST(OliLineGraphics, OnlyARealJumpIsDrawnUpright) {
+  const Curve jump{"N [kN/m]", -12.5, 0.01, {{-12.5, -11}, {-9, -8.5}, {-8.5, -8}}};
+  struct Case {
+    Curve curve;
+    int lines, upright;
+  } cases[] = {{moment, 3, 0}, {normal, 3, 0}, {jump, 4, 1}};
+  for (const Case& c : cases) {
+    Document doc = read_list_text(plot_block({c.curve}), "");
+    ASSERT_EQ(doc.blocks.size(), 1u);
+    EXPECT_EQ(curve_lines(doc.blocks[0].graphic), std::make_pair(c.lines, c.upright)) << c.curve.name;
+  }
+}
+
 // Five diagrams do not fit on one page: they become three and two, each
 // part with the block's heading, so that no diagram stands alone.
 TEST(OliLineGraphics, DiagramsThatDoNotFitOnAPageAreSplitEvenly) {

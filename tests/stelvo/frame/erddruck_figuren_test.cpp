@@ -22,6 +22,7 @@
 #include "tests/stelvo/wall/test_projekt.h"
 #include "tests/support/golden.h"
 #include "tests/support/headless_screen.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
@@ -146,6 +147,22 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_EQ(Count(bare, "#SHOWGRAFIC"), 1u);
 }
 
+// The figure "Wand und Bodenk\x94rper" draws the soil body in both lists: the
+// backfill above the heel is a polygon of the soil's pattern (2) before
+// the wall's (19), for the design's figures as for the external
+// stability's.
+TEST_F(Figuren, TheWallFigureDrawsTheSoilBody) {
+  Erdseite(1);
+  for (int aussen : {1, 0}) {
+    Set_Figure_Placement(0);
+    const std::string out =
+        zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, aussen); });
+    const size_t boden = out.find(" 20  2\n"), wand = out.find(" 20  19\n");
+    ASSERT_NE(wand, std::string::npos) << aussen;
+    EXPECT_LT(boden, wand) << aussen;
+  }
+}
+
 // A peak that is a plateau (the water's pressure, constant below its
 // depth) carries its value once, at its first point; a negative one too.
 TEST_F(Figuren, APlateauPeakCarriesItsValueOnce) {
@@ -159,17 +176,96 @@ TEST_F(Figuren, APlateauPeakCarriesItsValueOnce) {
 }
 
 TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
-  // The last case spans 5 cm, the k-th 5k/n cm plus 1 cm gaps: twelve
-  // cases need about 44 cm of strip after the wall.
+  // The last case spans 5 cm, the k-th 5k/n cm but at least 2.5 cm, plus
+  // 2 cm gaps: twelve cases need about 63 cm of strip after the wall, two
+  // columns of a page and both of another.
   Erdseite(12);
   const std::string out = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
   EXPECT_GE(Count(out, "#SHOWGRAFIC"), 3u) << out;
-  EXPECT_EQ(Count(out, "#NEWPAGE"), 1u);
+  EXPECT_EQ(Count(out, "#NEWPAGE"), 2u);
   const size_t right = out.find("#ZMARGINS 1 10.2");
   EXPECT_NE(right, std::string::npos) << out;
   EXPECT_LT(right, out.find("#NEWPAGE"));
   for (int k = 1; k <= 12; ++k)
     EXPECT_NE(out.find("\xAE" "Fall " + std::to_string(k) + " (erdseitig)\xAF"), std::string::npos) << k;
+}
+
+// A 6 m wall's earth side as the external stability has it: the soil's own
+// weight up to 22.2 kN/m2, a surcharge with a peak, a strip load of only
+// 1.12 kN/m2 from 2 to 5.5 m and the water's excess pressure down to -10.
+// Printed, each diagram is readable at its own size: the strip's is at
+// least 2.5 cm wide (its title stands that and the 2 cm between diagrams,
+// at 0.85 in the right column, above the next one's), and no text on the
+// page touches another (the font boxes' leading, a fifth of their height
+// above and below, left aside): the ticks of the small diagram take a
+// coarser step instead of 0.0 / 0.5 / 1.0 piled up, and the water's -10.00
+// stands apart from the depth 2.00 below it.
+TEST_F(Figuren, EachDiagramIsReadableAtItsOwnSizeAndNoTextTouchesAnother) {
+  struct Abschnitt {
+    double z_oben, z_unten, e_oben, e_unten;
+  };
+  const struct {
+    const char* name;
+    std::vector<Abschnitt> abschnitte;
+  } faelle[] = {
+      {"Eigengewicht", {{0, 2, 0, 11.1}, {2, 5.5, 11.1, 20.9}, {5.5, 6, 20.9, 22.2}}},
+      {"\x9A" "berlagerung", {{0, 1, 1.0, 6.82}, {1, 2, 6.82, 2.5}, {2, 5.5, 2.5, 12.0}, {5.5, 6, 12.0, 13.32}}},
+      {"Streifen", {{0, 2, 0, 1.12}, {2, 5.5, 1.12, 1.12}, {5.5, 6, 1.12, 0}}},
+      {"Wasser\x81" "berdruck", {{0, 1, 0, 0}, {1, 2, 0, -10}, {2, 5.5, -10, -10}, {5.5, 6, -10, -10}}},
+  };
+  Create_Erddruck_Lastfaelle_Seite(&set, 1, 4);
+  for (int k = 0; k < 4; ++k) {
+    const auto& f = faelle[k];
+    const int m = static_cast<int>(f.abschnitte.size());
+    auto* a = static_cast<Erddruck_Abschnitt*>(Alloc_Block(nullptr, static_cast<int>(sizeof(Erddruck_Abschnitt)) * m, 1));
+    Init_Erddruck_Abschnitte(m, a);
+    for (int i = 0; i < m; ++i)
+      a[i].z_oben = f.abschnitte[i].z_oben, a[i].z_unten = f.abschnitte[i].z_unten,
+      a[i].e_h_oben = f.abschnitte[i].e_oben, a[i].e_h_unten = f.abschnitte[i].e_unten;
+    set.abschnitte_erde[k] = a;
+    set.anzahl_abschnitte_erde[k] = m;
+    std::snprintf(set.namen_erde[k], ERDDRUCK_LASTFALL_NAME, "%s", f.name);
+  }
+  p->Erddruck_Einstellungen_Arbeit.z_fuss = 6.0;
+  char dir[] = "/tmp/ep_readableXXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  ::setenv("ZK_OLI_SYMBOLS", (std::string(ZK_SOURCE_DIR) + "/data/program/symbols").c_str(), 1);
+  const std::string list = std::string(dir) + "/erddruck.oli", base = std::string(dir) + "/WAND1";
+  FILE* s = std::fopen(list.c_str(), "wb");
+  ASSERT_NE(s, nullptr);
+  Draw_Earth_Pressure_Figures(s, p.get(), &set, 1);
+  Oli_Graf_Stream_Closed(s);
+  std::fclose(s);
+  ASSERT_EQ(Quick_OLI_Print(base.c_str(), list.c_str()), 0);
+  const std::string pdf = base + "_erddruck.pdf";
+  const int seiten = zktest::pdf_pages(pdf);
+  ASSERT_GE(seiten, 1);
+  std::vector<std::vector<zktest::PdfWord>> woerter;
+  for (int k = 1; k <= seiten; ++k) woerter.push_back(zktest::pdf_words(pdf, k));
+  ::unsetenv("ZK_OLI_SYMBOLS");
+  std::filesystem::remove_all(dir);
+  // The strip's diagram and the water's after it stand in one column.
+  bool beide = false;
+  for (const auto& w : woerter) {
+    double streifen = -1, wasser = -1;
+    for (const zktest::PdfWord& a : w) {
+      if (a.text == "Streifen") streifen = a.y0;
+      if (a.text.rfind("Wasser", 0) == 0) wasser = a.y0;
+    }
+    if (streifen > 0 && wasser > 0) {
+      beide = true;
+      EXPECT_GE(wasser - streifen, (2.5 + 2.0) * 0.85 / 2.54 * 72.0 - 0.5);
+    }
+    for (size_t i = 0; i < w.size(); ++i)
+      for (size_t j = i + 1; j < w.size(); ++j) {
+        const zktest::PdfWord &a = w[i], &b = w[j];
+        const double ra = 0.2 * (a.y1 - a.y0), rb = 0.2 * (b.y1 - b.y0);
+        const bool touching = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 + ra < b.y1 - rb && b.y0 + rb < a.y1 - ra;
+        EXPECT_FALSE(touching) << a.text << " (" << a.x0 << ", " << a.y0 << ") and " << b.text << " (" << b.x0
+                               << ", " << b.y0 << ")";
+      }
+  }
+  EXPECT_TRUE(beide);
 }
 
 // Tables and figures of three earth-side cases and a passive air side in the

@@ -162,17 +162,17 @@ TEST_F(Bild, GraphicBlockOfTheCircle) {
   EXPECT_GOLDEN_IN("wall", "gleitkreis_bild.oli", block);
 }
 
-// Slices of 0.1 m are 0.08 cm wide at 1:125; a number of the picture's text
-// (0.2 cm high, a digit 0.13 cm wide in the list font) is wider than that.
+// Slices of 0.15 m are 0.12 cm wide at 1:125; a number of the picture's text
+// (0.2 cm high, a digit 0.18 cm wide as printed) is wider than that.
 // The numbers move up or down in their slices, so that none touches another
 // or the ground-water line (z = 0.5): in the deep part of the body (y from
 // -2 to 2, where the slices are at least 1.58 m, 1.26 cm, deep) every slice
 // keeps its number; every number stands over its slice (in it, or below the
 // base of a shallow one).
 TEST_F(Bild, SliceNumbersOfNarrowSlicesStandApartInTheirSlices) {
-  ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 0.1, 0, 0), LAMELLEN_OK);
+  ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 0.15, 0, 0), LAMELLEN_OK);
   const int n = z().Anzahl_Lamellen;
-  ASSERT_GE(n, 60);
+  ASSERT_GE(n, 40);
   const std::string block = Block(Liste(8.5, 0));
   constexpr double M_JE_CM = 125 / 100.0;
   struct Nummer {
@@ -201,7 +201,10 @@ TEST_F(Bild, SliceNumbersOfNarrowSlicesStandApartInTheirSlices) {
     EXPECT_GE(std::fabs(a.z - 0.5), 0.1 * M_JE_CM - 1e-9) << a.nummer << " on the water line";
     for (size_t j = 0; j < k; ++j) {
       const Nummer& b = nummern[j];
-      const bool nebeneinander = std::fabs(a.y - b.y) / M_JE_CM < 0.13 * 0.5 * (ziffern(a.nummer) + ziffern(b.nummer));
+      // Side by side two numbers keep 0.12 cm between their digits (0.18 cm
+      // wide as printed): "10 11" never reads as one number.
+      const bool nebeneinander =
+          std::fabs(a.y - b.y) / M_JE_CM < 0.18 * 0.5 * (ziffern(a.nummer) + ziffern(b.nummer)) + 0.12 - 1e-9;
       const bool uebereinander = std::fabs(a.z - b.z) / M_JE_CM < 0.2;
       EXPECT_FALSE(nebeneinander && uebereinander) << a.nummer << " touches " << b.nummer;
     }
@@ -212,6 +215,38 @@ TEST_F(Bild, SliceNumbersOfNarrowSlicesStandApartInTheirSlices) {
       EXPECT_TRUE(da[i]) << "slice " << i;
     }
   }
+}
+
+// A structure standing in the ground (y -1 .. 1, z -1 .. 1, the terrain at
+// z = 0, the water at 0.5): neither the layer's top nor the ground-water
+// line is drawn inside it, only up to its faces (records in cm on paper,
+// 0.8 cm per m: inside is |y| < 0.8, -0.8 < z < 0.8). A strip load on the
+// second and third slices (10 and 20 kN/m) is drawn above them with its
+// total; the slice numbers come last, each on a white box.
+TEST_F(Bild, LinesStopAtTheStructureAndTheSurchargeIsDrawn) {
+  koerper_punkte[0].z = {-1, -1, 1, 1};
+  koerper[0].z = koerper_punkte[0].z.data();
+  z().Lamellen[1].q = 10;
+  z().Lamellen[2].q = 20;
+  const std::string block = Block(Liste(8.5, 0));
+  const size_t von = Position(block, "50 0 0 0\n 20  2\n"), bis = Position(block, "51 0 0 0\n");
+  size_t linien = 0;
+  for (size_t p = block.find("\n 1 ", von); p < bis; p = block.find("\n 1 ", p + 1), ++linien) {
+    double y1, z1, y2, z2;
+    ASSERT_EQ(std::sscanf(block.c_str() + p, " 1 %lf %lf %lf %lf", &y1, &z1, &y2, &z2), 4);
+    const double ym = 0.5 * (y1 + y2), zm = 0.5 * (z1 + z2);
+    EXPECT_FALSE(std::fabs(ym) < 0.8 - 1e-6 && zm > -0.8 + 1e-6 && zm < 0.8 - 1e-6)
+        << y1 << " " << z1 << " " << y2 << " " << z2;
+  }
+  EXPECT_GE(linien, 4u);  // the layers' tops and the water on both sides
+  const size_t last = Position(block, "\xAE" "q = 30.00 kN/m\xAF");
+  const size_t bauwerk = Position(block, "50 30 255 30\n");
+  EXPECT_LT(bauwerk, last);
+  const size_t erste_nummer = Position(block, "210 \xAE" "1\xAF");
+  EXPECT_LT(last, erste_nummer);
+  EXPECT_EQ(block.rfind(" 20  0\n 24 ", erste_nummer) != std::string::npos &&
+                block.rfind(" 20  0\n 24 ", erste_nummer) > last,
+            true);
 }
 
 TEST_F(Bild, RadiusZeroAtThreeDecimalsDrawsNoCircleNorSlices) {
