@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
   // the list's page.
   for (const auto& r : read)
     for (const std::string& m : r.doc.missing) {
-      missing.push_back(r.title + ": eingebundene Datei fehlt (" + m + ")");
+      lines.push_back({-1, r.title + ": eingebundene Datei fehlt (" + m + ")"});
       Say(stderr, "Vaskorin: %s: eingebundene Datei fehlt: %s\n", r.doc.path.c_str(), m.c_str());
     }
   std::vector<oliview::PrintList> lists;

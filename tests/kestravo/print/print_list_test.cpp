@@ -246,7 +246,9 @@ TEST_F(PrintList, AChangedByteInASealedElementMakesItDamaged) {
                 {PRLT_KEY_ELEMENT, "00000001 00000002", sound}});
   ASSERT_TRUE(addHeading("Zweiter", "Zweiter", 1));
   for (const auto& [type, key, bytes] : records())
-    if (type == PRLT_KEY_ELEMENT) EXPECT_EQ(bytes, sealed(bytes)) << key;
+    if (type == PRLT_KEY_ELEMENT) {
+      EXPECT_EQ(bytes, sealed(bytes)) << key;
+    }
 }
 
 TEST_F(PrintList, DamagedHeaderRecordWithElementsRebuildsTheCounters) {

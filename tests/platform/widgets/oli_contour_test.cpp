@@ -131,7 +131,9 @@ TEST(ContourPlot, BrokenBlocksBecomeALine) {
   oliview::Document doc = oliview::read_list_text(head + " 4 0 0 1 0 2 1 3 1\n 0\n 0\n 0\n", "");
   ASSERT_EQ(doc.blocks.size(), 1u);
   for (const auto& r : doc.blocks[0].graphic.records)
-    if (r.code == 18) EXPECT_GT(r.v[1], 1);  // only the colour scale's swatches, right of the plot
+    if (r.code == 18) {
+      EXPECT_GT(r.v[1], 1);  // only the colour scale's swatches, right of the plot
+    }
 }
 
 struct MaskList : ::testing::Test {
