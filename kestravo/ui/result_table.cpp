@@ -98,7 +98,15 @@ bool printMaximaRow(FILE* file, TableFormat* format, const float* maxima, int32_
 
 // ---- cells ----
 
-bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima) {
+void emptyColumns(const IntervalList& accumulator, bool* empty, int32_t n, int32_t start) {
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t at = start + i;
+    empty[i] = accumulator.allEmpty || at < 0 || at >= accumulator.count || accumulator.items[at].empty;
+  }
+}
+
+bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima,
+                        const bool* empty) {
   if (!format || n < 0 || n > maxExtremeColumns) return false;
   double lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
   for (int32_t i = 0; i < n; ++i) {
@@ -115,7 +123,10 @@ bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, con
     if (cellIndex >= int32_t(format->closingCells[1].size())) return;
     TableFormatCell& cell = format->closingCells[1][size_t(cellIndex)];
     if (const char* f = cell.checkedFormat(kinds.c_str())) {
-      std::string text = printTableFormat(f, args.data(), int(args.size()));
+      std::string text = printTableFormatWith(f, args.data(), int(args.size()), [&](int index, int width, std::string& converted) {
+        if (empty && index >= 0 && index < n && empty[index])
+          converted = std::string(size_t(width > 0 ? width : int(converted.size())), ' ');
+      });
       if (text.size() > 999) text.resize(999);
       cell.set(text.c_str());
     }
@@ -133,7 +144,9 @@ bool formatExtremesWithBox(TableFormat* format, int32_t n, const Box2D& box, con
   hi[0] = box.x1;
   hi[1] = box.y1;
   accumulator.copyBounds(lo + 2, hi + 2, n - 2, 0);
-  return formatExtremeLines(format, n, lo, hi);
+  bool empty[maxExtremeColumns] = {};
+  emptyColumns(accumulator, empty + 2, n - 2, 0);
+  return formatExtremeLines(format, n, lo, hi, empty);
 }
 
 void fillObjectNameCell(TableFormat* format, Geometric* group) {
@@ -570,7 +583,9 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
   float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
   if (columns <= maxExtremeColumns) {
     v.acc.copyBounds(lo, hi, columns, 0);
-    formatExtremeLines(format, columns, lo, hi);
+    bool empty[maxExtremeColumns] = {};
+    emptyColumns(v.acc, empty, columns, 0);
+    formatExtremeLines(format, columns, lo, hi, empty);
   }
   const bool ended = endTable(file, format);
   return ok && v.ok && ended && !v.stopped;
