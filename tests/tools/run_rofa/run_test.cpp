@@ -97,6 +97,27 @@ TEST_F(EngineRun, ExampleWallWritesTheThreeListsWithExtremesAndDesign) {
   EXPECT_NE(zktest::read_file(base_ + "NWUE.OLI").find("Geführt und erfüllt: 2, geführt und nicht erfüllt: 0, "
                                                          "nicht geführt: 0."),
             std::string::npos);
+}
+
+// A permissible steel stress of 10 N/mm2 (the member lines' zul sigma_s) is
+// exceeded wherever the bending of the example stretches a face, with a
+// base reinforcement of 10 cm2 at each face: the stress check is carried
+// out and not met, and the overview says so first.
+TEST_F(EngineRun, AStressAboveItsLimitIsNotMet) {
+  std::string input = Replace(Example(), " 41 41 0 0 3", " 44 44 0 0 3");
+  const std::string covers = "5.000000 5.000000 5.000000 5.000000 0.200000 0.000000 0.000000\n      0.000000 0.000000";
+  for (size_t at = input.find(covers); at != std::string::npos; at = input.find(covers, at + 1))
+    input.replace(at, covers.size(),
+                  "5.000000 5.000000 5.000000 5.000000 0.200000 0.000000 10.000000\n      0.000000 10.000000");
+  for (size_t at = input.find("-15.000000 400.000000"); at != std::string::npos;
+       at = input.find("-15.000000 400.000000", at + 1))
+    input.replace(at, 21, "-15.000000 10.000000 ");
+  ASSERT_EQ(Run_With(input), 0);
+  const std::string overview = zktest::read_file(base_ + "NWUE.OLI");
+  EXPECT_NE(overview.find("geführt und nicht erfüllt: 1"), std::string::npos);
+  EXPECT_NE(overview.find("Nicht alle geführten Nachweise sind erfüllt."), std::string::npos);
+  EXPECT_NE(overview.find("Stahlspannungen: nicht erfüllt"), std::string::npos);
+  EXPECT_NE(overview.find("Betonspannungen: erfüllt"), std::string::npos);
   // Everything computed: nothing to report.
   EXPECT_FALSE(fs::exists(base_ + ".ERF"));
 }
