@@ -442,7 +442,9 @@ bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentId
       hi[0] = w.positions.max;
     }
     taken.copyBounds(lo + at, hi + at, columns, 0);
-    formatExtremeLines(format, extremes, lo, hi);
+    bool empty[maxExtremeColumns] = {};
+    emptyColumns(taken, empty + at, columns, 0);
+    formatExtremeLines(format, extremes, lo, hi, empty);
   }
   const bool ended = format->writeEnd(file);
   return w.ok && ended && scanned && !w.stopped && !w.full;

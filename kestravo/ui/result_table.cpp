@@ -99,7 +99,15 @@ bool printMaximaRow(FILE* file, TableFormat* format, const float* maxima, int32_
 
 // ---- cells ----
 
-bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima) {
+void emptyColumns(const IntervalList& accumulator, bool* empty, int32_t n, int32_t start) {
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t at = start + i;
+    empty[i] = accumulator.allEmpty || at < 0 || at >= accumulator.count || accumulator.items[at].empty;
+  }
+}
+
+bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima,
+                        const bool* empty) {
   if (!format || n < 0 || n > maxExtremeColumns) return false;
   double lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
   for (int32_t i = 0; i < n; ++i) {
@@ -116,7 +124,10 @@ bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, con
     if (cellIndex >= int32_t(format->closingCells[1].size())) return;
     TableFormatCell& cell = format->closingCells[1][size_t(cellIndex)];
     if (const char* f = cell.checkedFormat(kinds.c_str())) {
-      std::string text = printTableFormat(f, args.data(), int(args.size()));
+      std::string text = printTableFormatWith(f, args.data(), int(args.size()), [&](int index, int width, std::string& converted) {
+        if (empty && index >= 0 && index < n && empty[index])
+          converted = std::string(size_t(width > 0 ? width : int(converted.size())), ' ');
+      });
       if (text.size() > 999) text.resize(999);
       cell.set(text.c_str());
     }
@@ -130,7 +141,9 @@ bool formatAccumulatedExtremes(TableFormat* format, int32_t n, const IntervalLis
   if (n < 0 || n > maxExtremeColumns) return false;
   float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
   accumulator.copyBounds(lo, hi, n, 0);
-  return formatExtremeLines(format, n, lo, hi);
+  bool empty[maxExtremeColumns] = {};
+  emptyColumns(accumulator, empty, n, 0);
+  return formatExtremeLines(format, n, lo, hi, empty);
 }
 
 void fillObjectNameCell(TableFormat* format, Geometric* group) {
@@ -569,8 +582,11 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
   }
   float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
   if (columns <= maxExtremeColumns) {
-    (v.entered ? v.acc : v.accAll).copyBounds(lo, hi, columns, 0);
-    formatExtremeLines(format, columns, lo, hi);
+    const geometry::IntervalList& taken = v.entered ? v.acc : v.accAll;
+    taken.copyBounds(lo, hi, columns, 0);
+    bool empty[maxExtremeColumns] = {};
+    emptyColumns(taken, empty, columns, 0);
+    formatExtremeLines(format, columns, lo, hi, empty);
   }
   const bool ended = endTable(file, format);
   return ok && v.ok && ended && !v.stopped;

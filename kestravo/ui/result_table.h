@@ -174,8 +174,12 @@ bool printMaximaRow(FILE* file, TableFormat* format, const float* maxima, int32_
 // The filler of a missing value in a conversion of the width (0: none).
 std::string missingValueFiller(int width, uint32_t status);
 // Closing section 1: cell 0 with the n minima, cell 1 with the n maxima;
-// false for n beyond 24 (nothing formatted).
-bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima);
+// false for n beyond 24 (nothing formatted). A column that `empty` marks
+// (no value of it was shown) gets blanks in place of its extremes.
+bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima,
+                        const bool* empty = nullptr);
+// Which of the accumulator's n intervals from `start` hold no value.
+void emptyColumns(const geometry::IntervalList& accumulator, bool* empty, int32_t n, int32_t start);
 // The same with the accumulator's extremes of the n value columns. The
 // places of the rows (x and y) have no extreme line: the columns' extremes
 // occur at different places, and the table's extreme lines leave them blank.

@@ -51,6 +51,19 @@ void Nicht_Gefuehrte(FILE* list, WSM_Projekt* p) {
   }
 }
 
+// The engine's overview of its checks stands first, so that the reader
+// learns which checks were carried out and met before the details; without
+// it (no engine run yet) the list says so.
+void Uebersicht(FILE* list) {
+  const std::string datei = std::string(Get_Project_Prefix()) + "NWUE.OLI";
+  if (_access(datei.c_str(), 0) == 0) {
+    std::fputs("\n#INCLUDE\n%PROJ%NWUE.OLI\n", list);
+    return;
+  }
+  Oli_Heading(list, 2, "Übersicht der Nachweise");
+  Oli_Text(list, "\316bKeine Ergebnisse des Stabwerksprogramms: die Nachweise der Bauteile sind nicht geführt.\316r");
+}
+
 }  // namespace
 
 int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
@@ -69,6 +82,7 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   if (show == 1) Oli_Init_Headings(3, 2, 1);
   Oli_Heading(list, 1, "Innere Standsicherheit");
   Nicht_Gefuehrte(list, p);
+  if (bemessen) Uebersicht(list);
 
   Erddruck_Lastfaelle* set = &p->Erddruck_Lastfaelle_Innen;
   if (Bits(p, ERDDRUCK | GRAFIK)) {

@@ -31,7 +31,7 @@ struct {
 } umriss;
 
 // The engine's files of an earlier run that must not outlive a new one.
-const char* const kAlteErgebnisse[] = {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"};
+const char* const kAlteErgebnisse[] = {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"};
 
 void Meldung(std::initializer_list<const char*> zeilen) { Report_Box(nullptr, zeilen); }
 

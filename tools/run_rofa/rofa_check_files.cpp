@@ -21,13 +21,17 @@
 //   reinforcement), the reinforcement ratio, the reinforcement beyond the
 //   base reinforcement of each face, the base reinforcement of each face,
 //   the bending design's reinforcement of each face (the largest any
-//   combination of the group requires), then compression reinforcement and
-//   the shear design, which the engine does not compute (0, their bits
-//   clear);
+//   combination of the group requires), then compression reinforcement,
+//   which the engine does not compute (0, its bit clear), and the shear
+//   design under its own bit: the largest shear reinforcement of the
+//   group's combinations (cm2/m), and of the combination with the largest
+//   V_Ed / V_Rd,c its V_Ed, V_Rd,c and V_Rd,max (kN), and the range of the
+//   station (1 without shear reinforcement, 2 with it, 3 not met);
 //   the design summary: per face the base reinforcement, the reinforcement
 //   (the larger of the largest bending design of all designed checks and
-//   the base reinforcement), the ratio, and 0 for the shear reinforcement
-//   and the last float, which no design list reads;
+//   the base reinforcement), the ratio, the largest shear reinforcement
+//   (under the shear bit) and 0 for the last float, which no design list
+//   reads;
 //   values no bit enables are always computed; a value whose bit is clear
 //   is written as 0;
 //   a set's description is the group's number and «check name: group
@@ -46,6 +50,7 @@ namespace {
 
 constexpr int CATEGORY_SUMMARY = 5, CATEGORY_EXTREMES = 7, CATEGORY_VALUES = 11;
 constexpr unsigned BENDING = 1;   // availability bit of the bending design's values
+constexpr unsigned SHEAR = 2;     // availability bit of the shear design's values
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
@@ -125,12 +130,24 @@ struct Frame_View {
   }
 };
 
-// The bending design of one check's group at a station, where computed.
+// The bending design of one check's group at a station, where computed,
+// and its shear design.
 struct Station_Design {
   const Bar_Design* bar = nullptr;
   bool computed = false;
   double asb_o = 0, asb_u = 0;
+  bool shear = false;
+  double asw = 0, v_ed = 0, v_rdc = 0, v_rdmax = 0, range = 0;
 };
+
+// The shear values of the design row.
+void Add_Shear(const Station_Design& d, Design_Row& v) {
+  v[11] = d.asw;
+  v[12] = d.v_ed;
+  v[13] = d.v_rdc;
+  v[14] = d.v_rdmax;
+  v[15] = d.range;
+}
 
 const Bar_Design* Design_Of_Bar(const Check_Result& c, int bar) {
   for (const Bar_Design& d : c.design)
@@ -143,10 +160,20 @@ Station_Design Design_At(const Check_Result& c, const Group_States& g, size_t ba
   out.bar = Design_Of_Bar(c, bar);
   const int flags = g.flags[bar_index][static_cast<size_t>(station)];
   out.computed = out.bar && Design_Computed(flags) && out.bar->sections.size() == STATIONS_PER_BAR + 1;
+  double ratio = -1;
   for (const Point_State& st : g.bars[bar_index][static_cast<size_t>(station)]) {
     out.asb_o = std::max(out.asb_o, st.as_o);
     out.asb_u = std::max(out.asb_u, st.as_u);
+    out.asw = std::max(out.asw, st.v[B_ASW]);
+    if (st.v[B_SHEAR_RATIO] > ratio) {
+      ratio = st.v[B_SHEAR_RATIO];
+      out.v_ed = st.v[B_VED];
+      out.v_rdc = st.v[B_VRDC];
+      out.v_rdmax = st.v[B_VRDMAX];
+    }
   }
+  out.shear = out.computed && out.bar->shear.designed;
+  out.range = (flags & CHECK_SHEAR_FAILED) ? 3 : (flags & CHECK_SHEAR_REINFORCED) ? 2 : 1;
   return out;
 }
 
@@ -203,9 +230,10 @@ std::string Extremes_Set(const Frame_View& view, const Check_Result& c, const Gr
         unsigned mask = 0;
         const Station_Design d = Design_At(c, g, i, bar->id, k);
         if (layout.bits && d.computed) {
-          const Design_Row row = Design_Values(*d.bar->props, d.bar->sections[static_cast<size_t>(k)], d.asb_o, d.asb_u);
+          Design_Row row = Design_Values(*d.bar->props, d.bar->sections[static_cast<size_t>(k)], d.asb_o, d.asb_u);
+          if (d.shear) Add_Shear(d, row);
           std::copy(row.begin(), row.end(), v.begin() + EXTREMES_DESIGN_AT);
-          mask = layout.bits;
+          mask = layout.bits | (d.shear ? SHEAR : 0u);
         }
         out += Vertex(vertex++, mask, v);
       }
@@ -238,9 +266,10 @@ std::string Values_Set(const Frame_View& view, const Check_Result& c, const Grou
         v.resize(static_cast<size_t>(layout.floats), 0.0);
         unsigned mask = 0;
         if (d.computed) {
-          const Design_Row row = Design_Values(*d.bar->props, d.bar->sections[static_cast<size_t>(k)], d.asb_o, d.asb_u);
+          Design_Row row = Design_Values(*d.bar->props, d.bar->sections[static_cast<size_t>(k)], d.asb_o, d.asb_u);
+          if (d.shear) Add_Shear(d, row);
           std::copy(row.begin(), row.end(), v.begin() + RESULTS);
-          mask = layout.bits;
+          mask = layout.bits | (d.shear ? SHEAR : 0u);
         }
         out += Vertex(vertex++, mask, v);
       }
@@ -259,8 +288,8 @@ std::string Summary_Set(const Frame_View& view, const std::vector<Check_Result>&
     for (int s = 0; s < STATIONS_PER_BAR; ++s)
       for (int k = s; k <= s + 1; ++k) {
         const Bar_Design* design = nullptr;
-        bool failed = false;
-        double asb_o = 0, asb_u = 0;
+        bool failed = false, shear = false;
+        double asb_o = 0, asb_u = 0, asw = 0;
         for (const Check_Result& c : checks) {
           if (!Design_Family(c.type)) continue;
           for (const Group_States& g : c.groups) {
@@ -273,14 +302,16 @@ std::string Summary_Set(const Frame_View& view, const std::vector<Check_Result>&
             design = d.bar;
             asb_o = std::max(asb_o, d.asb_o);
             asb_u = std::max(asb_u, d.asb_u);
+            shear = shear || d.shear;
+            asw = std::max(asw, d.asw);
           }
         }
         std::vector<double> v(SUMMARY_FLOATS, 0.0);
         unsigned mask = 0;
         if (design && !failed) {
           const Design_Row row = Design_Values(*design->props, design->sections[static_cast<size_t>(k)], asb_o, asb_u);
-          v = {row[5], row[6], row[0], row[1], row[2], 0.0, 0.0};
-          mask = Design_Summary_Layout().bits;
+          v = {row[5], row[6], row[0], row[1], row[2], shear ? asw : 0.0, 0.0};
+          mask = Design_Summary_Layout().bits | (shear ? SHEAR : 0u);
         }
         out += Vertex(vertex++, mask, v);
       }

@@ -6,6 +6,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "tools/run_rofa/rofa_lists.h"
 #include "tools/run_rofa/rofa_table.h"
+#include "tools/run_rofa/rofa_verdicts.h"
 
 namespace rofa {
 
@@ -48,6 +49,157 @@ const char* Governs(const Bar_Design& d, size_t station, double as, bool face_o)
   return std::fabs(as - minimum) <= 1e-6 * minimum ? "Mindestbew." : "statisch";
 }
 
+// The shear of a bar: per station the combination with the largest V_Ed /
+// V_Rd,c, its resistances and the largest shear reinforcement required.
+void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
+  const Bar_Design& d = c.design[k];
+  if (!d.shear.designed) {
+    Oli_Text(list, "Querkraftnachweis: in den Bemessungsvorgaben ausgeschaltet, nicht geführt.");
+    return;
+  }
+  Oli_Text(list,
+           "Querkraftnachweis: V\xCE\\Rd,c\xCEr ohne Schubbewehrung mit v\xCE\\min\xCEr, V\xCE\\Rd,max\xCEr mit z = 0.9 d "
+           "und cot \xB0 zwischen %.2f und %.2f%s; Schubbewehrung a\xCE\\sw\xCEr, wo V\xCE\\Ed\xCEr > V\xCE\\Rd,c\xCEr%s.",
+           SHEAR_COT_MIN, SHEAR_COT_MAX, d.shear.strut_angle > 0 ? " (vorgegebener Druckstrebenwinkel)" : "",
+           d.shear.minimum ? ", mindestens die Mindestschubbewehrung von Platten" : "");  // theta
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("VEd", "kN", 9, 1);
+  t.number("VRd,c", "kN", 9, 1);
+  t.number("VRd,max", "kN", 9, 1);
+  t.number("asw", "cm\xFD/m", 9, 2);  // squared
+  t.text("Nachweis", 24);
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    if (!e.computed || (e.design_flags & DESIGN_FAILED)) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
+      continue;
+    }
+    const char* verdict = (e.design_flags & CHECK_SHEAR_FAILED) ? "nicht erfüllt"
+                          : (e.design_flags & CHECK_SHEAR_REINFORCED) ? "mit Schubbewehrung"
+                                                                       : "ohne Schubbewehrung";
+    t.row({x, e.governing[B_VED], e.governing[B_VRDC], e.governing[B_VRDMAX],
+           (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
+          {verdict});
+  }
+  t.write(list);
+}
+
+// The crack width of a bar: the steel in place, the minimum for crack
+// control, the steel that the crack check requires and w_k with it.
+void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
+  const Bar_Design& d = c.design[k];
+  Oli_Text(list,
+           "Rissbreite durch direkte Berechnung: w\xCE\\k\xCEr \xF3 %.2f mm, \x8C oben %.0f mm, \x8C unten %.0f mm, "
+           "%s Lasteinwirkung; Mindestbewehrung zur Rissbreitenbegrenzung mit k\xCE\\zt\xCEr = %.2f.",
+           d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds, d.crack_o.short_term ? "kurzzeitige" : "langzeitige",
+           d.crack_o.kzt);  // diameter
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("As vorh o", "cm\xFD", 9, 2);  // squared
+  t.number("As erf o", "cm\xFD", 9, 2);
+  t.number("wk o", "mm", 7, 3);
+  t.number("As vorh u", "cm\xFD", 9, 2);
+  t.number("As erf u", "cm\xFD", 9, 2);
+  t.number("wk u", "mm", 7, 3);
+  t.text("Hinweis", 22);
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    if (!e.computed) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
+      continue;
+    }
+    const char* note = (e.design_flags & CHECK_CRACK_LIMIT)  ? "nicht einzuhalten"
+                       : (e.design_flags & CHECK_NOT_SOLVED) ? "ohne Bewehrung gedehnt"
+                       : (e.design_flags & CHECK_CRACK_MORE) ? "mehr als aus Biegung"
+                                                             : "";
+    t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_WK_O], e.in_place[1], e.vmax[W_AS_U], e.vmax[W_WK_U]}, {note});
+  }
+  t.write(list);
+}
+
+void Write_Stress(FILE* list, const Check_Result& c, size_t k, double length) {
+  const Bar_Design& d = c.design[k];
+  Oli_Text(list,
+           "Spannungen im gerissenen Zustand mit der vorhandenen Bewehrung: zul \xCC\xCE\\c\xCEr = %.2f N/mm\xFD, "
+           "zul \xCC\xCE\\s\xCEr = %.1f N/mm\xFD.",
+           d.sigma_c_limit, d.sigma_s_limit);  // sigma, squared
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("min \xCC" "c", "N/mm\xFD", 9, 2);  // sigma, squared
+  t.number("max \xCC" "s o", "N/mm\xFD", 9, 1);
+  t.number("max \xCC" "s u", "N/mm\xFD", 9, 1);
+  t.text("Nachweis", 16);
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
+      continue;
+    }
+    const bool met = e.vmin[S_SIGMA_C] >= d.sigma_c_limit && e.vmax[S_SIGMA_S_O] <= d.sigma_s_limit &&
+                     e.vmax[S_SIGMA_S_U] <= d.sigma_s_limit;
+    t.row({x, e.vmin[S_SIGMA_C], e.vmax[S_SIGMA_S_O], e.vmax[S_SIGMA_S_U]}, {met ? "erfüllt" : "nicht erfüllt"});
+  }
+  t.write(list);
+}
+
+void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
+  const Bar_Design& d = c.design[k];
+  const double limit = d.fatigue_range / GAMMA_S_FAT;
+  Oli_Text(list,
+           "Schwingbreite des Betonstahls im gerissenen Zustand gegen \xA3\xCC\xCE\\Rsk\xCEr / \xC0\xCE\\s,fat\xCEr = "
+           "%.1f / %.2f = %.1f N/mm\xFD; Beton: |\xCC\xCE\\max\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.5 + 0.45 "
+           "|\xCC\xCE\\min\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.9 mit f\xCE\\cd,fat\xCEr = %.2f N/mm\xFD (t\xCE\\0\xCEr = %.0f d).",
+           d.fatigue_range, GAMMA_S_FAT, limit, Fatigue_Concrete_Strength(d.persistent, d.t0), d.t0);
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("\xA3\xCC" "s o", "N/mm\xFD", 9, 1);  // Delta sigma, squared
+  t.number("\xA3\xCC" "s u", "N/mm\xFD", 9, 1);
+  t.number("Uc", "-", 7, 2);
+  t.text("Nachweis", 16);
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
+      continue;
+    }
+    const double ro = Fatigue_Steel_Range(e, true), ru = Fatigue_Steel_Range(e, false), uc = Fatigue_Concrete(d, e);
+    const bool met = (limit <= 0 || std::max(ro, ru) <= limit) && uc <= 1;
+    t.row({x, ro, ru, uc}, {met ? "erfüllt" : "nicht erfüllt"});
+  }
+  t.write(list);
+}
+
+void Write_Bending(FILE* list, const Check_Result& c, size_t k, double length) {
+  const Bar_Design& d = c.design[k];
+  Write_Rules(list, d);
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("h", "cm", 7, 1);
+  t.number("As oben", "cm\xFD", 9, 2);  // squared
+  t.number("As unten", "cm\xFD", 9, 2);
+  t.text("maßgebend oben", 15);
+  t.text("maßgebend unten", 15);
+  t.text("Hinweis", 17);
+  double top = 0, bottom = 0;
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const bool bad = (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED)) != 0;
+    t.row({x, d.sections[s].h, e.as_o, e.as_u},
+          {Governs(d, s, e.as_o, true), Governs(d, s, e.as_u, false), bad ? "nicht bemessbar" : ""});
+    top = std::max(top, e.as_o);
+    bottom = std::max(bottom, e.as_u);
+  }
+  t.write(list);
+  Oli_Text(list, "Größte erforderliche Bewehrung: oben %.2f cm\xFD, unten %.2f cm\xFD", top, bottom);
+  Write_Shear(list, c, k, length);
+}
+
 void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) {
   const Bar_Design& d = c.design[k];
   const Bar* bar = input.bar(d.bar);
@@ -70,27 +222,20 @@ void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) 
     Oli_Text(list, "Keine Kombinationen: nicht berechnet.");
     return;
   }
-  Write_Rules(list, d);
-  Table t;
-  t.number("x", "m", 7, 3);
-  t.number("h", "cm", 7, 1);
-  t.number("As oben", "cm\xFD", 9, 2);  // squared
-  t.number("As unten", "cm\xFD", 9, 2);
-  t.text("maßgebend oben", 15);
-  t.text("maßgebend unten", 15);
-  t.text("Hinweis", 17);
-  double top = 0, bottom = 0;
-  for (size_t s = 0; s < c.stations[k].size(); ++s) {
-    const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
-    const bool bad = (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED)) != 0;
-    t.row({x, d.sections[s].h, e.as_o, e.as_u},
-          {Governs(d, s, e.as_o, true), Governs(d, s, e.as_u, false), bad ? "nicht bemessbar" : ""});
-    top = std::max(top, e.as_o);
-    bottom = std::max(bottom, e.as_u);
+  switch (c.role) {
+    case ROLE_BENDING: Write_Bending(list, c, k, length); break;
+    case ROLE_CRACK: Write_Crack(list, c, k, length); break;
+    case ROLE_STRESS: Write_Stress(list, c, k, length); break;
+    case ROLE_FATIGUE: Write_Fatigue(list, c, k, length); break;
+    default: break;
   }
-  t.write(list);
-  Oli_Text(list, "Größte erforderliche Bewehrung: oben %.2f cm\xFD, unten %.2f cm\xFD", top, bottom);
+}
+
+// The verdicts of a check, one line each.
+void Write_Verdicts(FILE* list, const Check_Result& c) {
+  for (const Verdict& v : Check_Verdicts(c))
+    Oli_Text(list, "%s%s: %s%s (%s)", v.state == VERDICT_NOT_MET ? "\xCE" "b" : "", v.what.c_str(), Verdict_Word(v.state),
+             v.state == VERDICT_NOT_MET ? "\xCEr" : "", v.text.c_str());
 }
 
 }  // namespace
@@ -98,21 +243,43 @@ void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) 
 bool Write_Design_List(FILE* list, const Lists& lists) {
   Open_List(list);
   Oli_Heading(list, 2, "Bemessung");
-  Oli_Text(list, "Biegebemessung je Kombination mit den Teilsicherheitsbeiwerten ihrer Bemessungssituation; "
-                 "Bewehrung je Stabbreite, oben: Seite gegen die Querrichtung des Stabes.");
+  Oli_Text(list, "Nachweise je Kombination, die Bemessung mit den Teilsicherheitsbeiwerten ihrer Bemessungssituation; "
+                 "Bewehrung je Stabbreite, oben: Seite gegen die Querrichtung des Stabes. Beiwerte des "
+                 "deutschen nationalen Anhangs (gleich DIN 1045-1).");
   for (size_t k = 0; k < lists.checks.size(); ++k) {
     const Check_Result& c = lists.checks[k];
     const Check_Info& info = lists.input.check_info[k];
     Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
-    if (!c.design_check) {
-      Oli_Text(list,
-               "Nachweisart %d: Bemessung nicht berechnet (bemessen werden nur die Biegenachweise nach "
-               "DIN 1045-1, DIN-Fachbericht 102 und Eurocode 2).",
-               c.type);
-      continue;
-    }
+    Write_Verdicts(list, c);
+    if (c.role == ROLE_NONE) continue;
     Oli_Text(list, "Kombinationen: %s", Combination_Text(info).c_str());
     for (size_t b = 0; b < c.bars.size(); ++b) Write_Bar(list, lists.input, c, b);
+  }
+  return Close_List(list);
+}
+
+bool Write_Verdict_List(FILE* list, const Lists& lists) {
+  Open_List(list);
+  Oli_Heading(list, 2, "Übersicht der Nachweise");
+  int counts[3] = {};
+  std::vector<std::pair<const Check_Result*, std::vector<Verdict>>> all;
+  for (size_t k = 0; k < lists.checks.size() && k < lists.input.check_info.size(); ++k) {
+    const Check_Result& c = lists.checks[k];
+    if (Code_Family(c.type) == 0 && !(c.type >= 1 && c.type <= 3)) continue;  // not a reinforced-concrete check
+    all.emplace_back(&c, Check_Verdicts(c));
+    for (const Verdict& v : all.back().second) ++counts[v.state];
+  }
+  Oli_Text(list, "Geführt und erfüllt: %d, geführt und nicht erfüllt: %d, nicht geführt: %d.", counts[VERDICT_MET],
+           counts[VERDICT_NOT_MET], counts[VERDICT_NOT_DONE]);
+  if (counts[VERDICT_NOT_MET] > 0) Oli_Text(list, "\xCE" "bNicht alle geführten Nachweise sind erfüllt.\xCEr");
+  for (size_t k = 0; k < all.size(); ++k) {
+    const Check_Result& c = *all[k].first;
+    const Check_Info* info = nullptr;
+    for (const Check_Info& i : lists.input.check_info)
+      if (i.number == c.number) info = &i;
+    Oli_Text(list, "Nachweis %d %s:", c.number, info ? Oli_User_Text(info->name.c_str()).c_str() : "");
+    for (const Verdict& v : all[k].second)
+      Oli_Text(list, "   %s: %s (%s)", v.what.c_str(), Verdict_Word(v.state), v.text.c_str());
   }
   return Close_List(list);
 }

@@ -4,7 +4,10 @@
 //               of the section forces per check;
 //   "BEMS.OLI"  the design per check and bar with the materials, covers and
 //               partial factors used;
-//   "NWLB.OLI"  per detail point what its scope selects.
+//   "NWLB.OLI"  per detail point what its scope selects;
+//   "NWUE.OLI"  the overview: per reinforced-concrete check its verdicts
+//               (met, not met, not carried out and why), which the
+//               internal-stability list puts first.
 // What the engine does not compute is said so in the list, never given a
 // number.
 #pragma once
@@ -35,5 +38,6 @@ std::string Combination_Text(const Check_Info& info);
 [[nodiscard]] bool Write_Result_List(FILE* list, const Lists& lists);
 [[nodiscard]] bool Write_Design_List(FILE* list, const Lists& lists);
 [[nodiscard]] bool Write_Detail_List(FILE* list, const Lists& lists);
+[[nodiscard]] bool Write_Verdict_List(FILE* list, const Lists& lists);
 
 }  // namespace rofa

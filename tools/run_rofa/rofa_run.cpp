@@ -48,6 +48,7 @@ void Compute_And_List(const std::string& base, const std::vector<std::string>& n
   Write_List(base + "_ERG.OLI", [&](FILE* f) { return Write_Result_List(f, lists); });
   Write_List(base + "BEMS.OLI", [&](FILE* f) { return Write_Design_List(f, lists); });
   Write_List(base + "NWLB.OLI", [&](FILE* f) { return Write_Detail_List(f, lists); });
+  Write_List(base + "NWUE.OLI", [&](FILE* f) { return Write_Verdict_List(f, lists); });
   Write_View_Files(base, input, results, checks);
   Write_Info_Texts(base, Info_Texts(input, results, checks));
 }

@@ -17,11 +17,11 @@ namespace rofa {
 namespace {
 
 constexpr int STATIONS = STATIONS_PER_BAR + 1;
-constexpr int CHECK_VALUES = 2;  // required reinforcement of face o and face u
 
 // Positions of the materials in the member lines' reals (long layout):
-// fck, alpha, eps_c2, eps_c2u, n, then fyk, ftk, eps_su, Es.
-constexpr size_t D1_CONCRETE = 29, D1_STEEL = 34, EC2_CONCRETE = 58, EC2_STEEL = 63;
+// fck, alpha, eps_c2, eps_c2u, n, then fyk, ftk, eps_su, Es; the second
+// steel (shear reinforcement) four places after the first.
+constexpr size_t D1_CONCRETE = 29, D1_STEEL = 34, EC2_CONCRETE = 58, EC2_STEEL = 63, SECOND_STEEL = 4;
 constexpr size_t COVER_O = 0, COVER_U = 2;
 constexpr size_t BASE_O = 6, BASE_U = 8;  // base reinforcement of face o and of face u
 // Positions in the member lines (long layout): the switch "design this
@@ -29,6 +29,18 @@ constexpr size_t BASE_O = 6, BASE_U = 8;  // base reinforcement of face o and of
 // unreinforced, 1 to 3 slabs and walls), the largest reinforcement ratio
 // (per cent of the concrete area) among the reals.
 constexpr size_t DESIGN_SWITCH = 0, D1_MINIMUM = 21, EC2_MINIMUM = 41, MAX_RATIO = 46;
+// The options of the checks beyond bending, per family (DIN 1045-1,
+// Eurocode 2): among the ints the shear switch, "no minimum shear
+// reinforcement", "avoid shear reinforcement", t0 and the short-term load;
+// among the reals the fatigue range, the permissible stresses, w_k, the bar
+// diameters of face o and u, k_zt, the strut angle, Ecm, the angle of the
+// shear reinforcement and the cover of the compressed reinforcement.
+struct Option_Positions {
+  size_t shear, no_min_shear, avoid, t0, short_term;
+  size_t range, sigma_c, sigma_s, wk, ds_o, ds_u, kzt, strut, ecm, reinf_angle, cover_d;
+};
+constexpr Option_Positions D1_OPTIONS{20, 22, 31, 30, 56, 21, 22, 23, 24, 25, 27, 43, 45, 47, 48, 106};
+constexpr Option_Positions EC2_OPTIONS{40, 42, 49, 48, 57, 50, 51, 52, 53, 54, 56, 71, 72, 73, 74, 99};
 // Eurocode 2 leaves the reduction of the concrete strength to the national
 // annex; an entry of 0 means its German value.
 constexpr double ALPHA_CC_DEFAULT = 0.85;
@@ -39,6 +51,10 @@ struct Run {
   std::vector<std::vector<double>> pictures;  // per picture: n_pnt rows of COMPONENTS
   std::map<int, Check_Result*> checks;        // by check number
   Check_Result* current = nullptr;
+  // Per code family, bar and station the reinforcement of face o and u
+  // that the checks computed so far require: the bending design's, then
+  // the crack check's; the later checks of the family work with it.
+  std::map<int, std::vector<std::array<double, 2>>> in_place[3];
 };
 
 // The points: bars in ascending id order, STATIONS points each, then the
@@ -79,20 +95,125 @@ int Check_Bar_Of(const Check_Result& check, int point) {
   return -1;
 }
 
-// The design of one combination at one point: the check values and flags.
-int Design_Combination(NachweisData*, int point, const double* forces, double* values, Lastkollektiv* combination,
-                       ExtrInfoCell*) {
+// The reinforcement in place at a station of a bar for the checks after
+// the bending design: the larger of the base reinforcement and what the
+// family's checks so far require.
+std::array<double, 2> In_Place(const Bar_Design& d, int family, int station) {
+  std::array<double, 2> as{Base_Reinforcement(*d.props, true), Base_Reinforcement(*d.props, false)};
+  if (run && family >= 1 && family <= 2) {
+    const auto& bars = run->in_place[family];
+    if (const auto it = bars.find(d.bar); it != bars.end() && static_cast<size_t>(station) < it->second.size())
+      for (int f = 0; f < 2; ++f) as[f] = std::max(as[f], it->second[static_cast<size_t>(station)][f]);
+  }
+  return as;
+}
+
+void Raise_In_Place(int family, int bar, int station, double as_o, double as_u) {
+  if (!run || family < 1 || family > 2) return;
+  auto& stations = run->in_place[family][bar];
+  if (stations.size() < STATIONS) stations.resize(STATIONS, {0.0, 0.0});
+  auto& as = stations[static_cast<size_t>(station)];
+  as[0] = std::max(as[0], as_o);
+  as[1] = std::max(as[1], as_u);
+}
+
+// Bending design, then shear with the steel in place at the stretched face.
+int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design_Materials& m, const double* forces,
+                      double* values) {
+  const Design_Result r = Design_Rectangle(s, m, forces[0], forces[2], d.rules);
+  values[B_AS_O] = r.as_o;
+  values[B_AS_U] = r.as_u;
+  int flags = r.flags;
+  if (!d.shear.designed || (r.flags & DESIGN_FAILED)) return flags;
+  const Shear_Result v = Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2],
+                                     std::max(r.as_o, Base_Reinforcement(*d.props, true)),
+                                     std::max(r.as_u, Base_Reinforcement(*d.props, false)));
+  values[B_ASW] = v.asw;
+  values[B_VED] = v.v_ed;
+  values[B_VRDC] = v.v_rdc;
+  values[B_VRDMAX] = v.v_rdmax;
+  values[B_SHEAR_RATIO] = v.v_rdc > 0 ? v.v_ed / v.v_rdc : (v.v_ed > 0 ? HUGE_VAL : 0.0);
+  values[B_MAX_RATIO] = v.v_rdmax > 0 ? v.v_ed / v.v_rdmax : (v.v_ed > 0 ? HUGE_VAL : 0.0);
+  if (v.flags & SHEAR_REINFORCED) flags |= CHECK_SHEAR_REINFORCED;
+  if (v.flags & SHEAR_FAILED) flags |= CHECK_SHEAR_FAILED;
+  return flags;
+}
+
+// The crack check of both faces: the minimum reinforcement of a stretched
+// face, the steel that holds w_k, and w_k with the steel then in place.
+int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
+                  double* values) {
+  const Design_Materials& m = d.persistent;
+  const double n = forces[0], moment = forces[2];
+  int flags = DESIGN_DONE;
+  // Faces stretched in the uncracked section (kN/m2 per metre of width).
+  const double h = s.h / 100;
+  const bool stretched[2] = {n / h + 6 * moment / (h * h) > 1e-3, n / h - 6 * moment / (h * h) > 1e-3};
+  double as[2] = {in[0], in[1]};
+  for (int f = 0; f < 2; ++f) {
+    if (!stretched[f]) continue;
+    const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
+    const double minimum = Crack_Minimum_Reinforcement(s, m, o, stretched[0] && stretched[1]);
+    double holds = Crack_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio);
+    if (holds < 0) {
+      flags |= CHECK_CRACK_LIMIT;
+      holds = 0;
+    }
+    const double required = std::max(minimum, holds);
+    values[f == 0 ? W_MIN_O : W_MIN_U] = minimum;
+    values[f == 0 ? W_AS_O : W_AS_U] = required;
+    if (required > in[f] * (1 + 1e-6) + 1e-6) flags |= CHECK_CRACK_MORE;
+    as[f] = std::max(in[f], required);
+  }
+  for (int f = 0; f < 2; ++f) {
+    const double wk = Crack_Width(s, m, d.ecm, f == 0 ? d.crack_o : d.crack_u, as[0], as[1], n, moment, f == 0);
+    if (!std::isfinite(wk)) flags |= CHECK_NOT_SOLVED;
+    values[f == 0 ? W_WK_O : W_WK_U] = std::isfinite(wk) ? wk : 0.0;
+  }
+  const Cracked_Stresses st = Cracked_Section(s, m.es, d.ecm, as[0], as[1], n, moment);
+  if (!st.solved) return flags | CHECK_NOT_SOLVED;
+  values[W_SIGMA_O] = st.sigma_s_o;
+  values[W_SIGMA_U] = st.sigma_s_u;
+  return flags;
+}
+
+// Stresses of the cracked section with the steel in place, for the stress
+// and the fatigue check.
+int Section_Stresses(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
+                     Check_Role role, double* values) {
+  const Cracked_Stresses st = Cracked_Section(s, d.persistent.es, d.ecm, in[0], in[1], forces[0], forces[2]);
+  if (!st.solved) return DESIGN_DONE | CHECK_NOT_SOLVED;
+  if (role == ROLE_STRESS) {
+    values[S_SIGMA_C] = std::min(st.sigma_c_o, st.sigma_c_u);
+    values[S_SIGMA_S_O] = st.sigma_s_o;
+    values[S_SIGMA_S_U] = st.sigma_s_u;
+  } else {
+    values[F_SIGMA_S_O] = st.sigma_s_o;
+    values[F_SIGMA_S_U] = st.sigma_s_u;
+    values[F_SIGMA_C_O] = st.sigma_c_o;
+    values[F_SIGMA_C_U] = st.sigma_c_u;
+  }
+  return DESIGN_DONE;
+}
+
+// The check values of one combination at one point, by the check's role.
+int Check_Combination(NachweisData*, int point, const double* forces, double* values, Lastkollektiv* combination,
+                      ExtrInfoCell*) {
   if (!run || !run->current) return 0;
   const Check_Result& check = *run->current;
   const int k = Check_Bar_Of(check, point);
   if (k < 0 || !check.design[static_cast<size_t>(k)].possible) return 0;
   const Bar_Design& d = check.design[static_cast<size_t>(k)];
+  const int station = point % STATIONS;
+  const Design_Section& s = d.sections[static_cast<size_t>(station)];
   const bool accidental = combination && (combination->header.type & COMBI_TYPE6);
-  const Design_Result r = Design_Rectangle(d.sections[static_cast<size_t>(point % STATIONS)],
-                                           accidental ? d.accidental : d.persistent, forces[0], forces[2], d.rules);
-  values[0] = r.as_o;
-  values[1] = r.as_u;
-  return r.flags;
+  switch (check.role) {
+    case ROLE_BENDING: return Bending_And_Shear(d, s, accidental ? d.accidental : d.persistent, forces, values);
+    case ROLE_CRACK: return Crack_Control(d, s, forces, In_Place(d, check.family, station), values);
+    case ROLE_FATIGUE:
+    case ROLE_STRESS: return Section_Stresses(d, s, forces, In_Place(d, check.family, station), check.role, values);
+    default: return 0;
+  }
 }
 
 int Begin_Check(NachweisData*, Nachweis* check, void*, int) {
@@ -122,12 +243,28 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
           e.min[j][c] = min[j * COMPONENTS + c];
           e.max[j][c] = max[j * COMPONENTS + c];
         }
-      if (extremes->values.cols == CHECK_VALUES) {
-        // The largest reinforcement of each face over all combinations.
+      const int count = extremes->values.cols;
+      if (count > 0 && count == Value_Count(check.role)) {
+        // Per value its extremes over all combinations (row j of the matrix
+        // is the combination in which value j is extreme).
         const double* vmax = Extreme_Matrix_Max_Row(&extremes->values, p);
-        e.as_o = vmax[0 * CHECK_VALUES + 0];
-        e.as_u = vmax[1 * CHECK_VALUES + 1];
+        const double* vmin = Extreme_Matrix_Min_Row(&extremes->values, p);
+        for (int j = 0; j < count; ++j) {
+          e.vmax[static_cast<size_t>(j)] = vmax[j * count + j];
+          e.vmin[static_cast<size_t>(j)] = vmin[j * count + j];
+        }
+        const int governing = check.role == ROLE_BENDING ? B_SHEAR_RATIO : 0;
+        std::copy_n(vmax + governing * count, count, e.governing.begin());
         e.design_flags = extremes->flags[p];
+        e.computed = (e.design_flags & DESIGN_DONE) != 0;
+        if (check.role == ROLE_BENDING) {
+          e.as_o = e.vmax[B_AS_O];
+          e.as_u = e.vmax[B_AS_U];
+        }
+        const Bar_Design& d = check.design[k];
+        if (d.possible && check.role != ROLE_BENDING) e.in_place = In_Place(d, check.family, s);
+        if (check.role == ROLE_BENDING || check.role == ROLE_CRACK)
+          Raise_In_Place(check.family, check.bars[k], s, e.vmax[0], e.vmax[1]);
       }
     }
   }
@@ -144,7 +281,9 @@ int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe* group, Lastkollekt
   Group_States g;
   g.number = group->header.id;
   g.name = group->header.name ? group->header.name : "";
-  const bool designed = result->values.cols == CHECK_VALUES;
+  const int count = result->values.cols;
+  const bool designed = count > 0 && count == Value_Count(run->current->role);
+  const bool bending = designed && run->current->role == ROLE_BENDING;
   auto states = [&](int point) {
     std::vector<Point_State> out(static_cast<size_t>(result->n_lk));
     for (int m = 0; m < result->n_lk; ++m) {
@@ -152,8 +291,11 @@ int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe* group, Lastkollekt
       std::copy_n(Gruppe_Lastkollektiv_Components(result, point, m), COMPONENTS, st.c);
       if (designed) {
         const double* v = Gruppe_Lastkollektiv_Values(result, point, m);
-        st.as_o = v[0];
-        st.as_u = v[1];
+        std::copy_n(v, count, st.v.begin());
+        if (bending) {
+          st.as_o = v[B_AS_O];
+          st.as_u = v[B_AS_U];
+        }
       }
     }
     return out;
@@ -164,7 +306,7 @@ int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe* group, Lastkollekt
     auto& flags = g.flags.emplace_back();
     for (int s = 0; s < STATIONS; ++s) {
       stations.push_back(states(first + s));
-      flags.push_back(designed ? result->flags[first + s] : 0);
+      flags.push_back(bending ? result->flags[first + s] : 0);
     }
   }
   for (size_t n = 0; n < input.nodes.size(); ++n) g.nodes.push_back(states(points.first_node + static_cast<int>(n)));
@@ -173,7 +315,12 @@ int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe* group, Lastkollekt
 }
 
 NachweisResultSource source{COMPONENTS, Picture_Results, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-NachweisValueOps design_values{CHECK_VALUES, nullptr, nullptr, Design_Combination, nullptr, nullptr, nullptr};
+NachweisValueOps value_ops[] = {
+    {BENDING_VALUES, nullptr, nullptr, Check_Combination, nullptr, nullptr, nullptr},
+    {CRACK_VALUES, nullptr, nullptr, Check_Combination, nullptr, nullptr, nullptr},
+    {FATIGUE_VALUES, nullptr, nullptr, Check_Combination, nullptr, nullptr, nullptr},
+    {STRESS_VALUES, nullptr, nullptr, Check_Combination, nullptr, nullptr, nullptr},
+};
 NachweisCalcOps steps = [] {
   NachweisCalcOps ops{};
   ops.Init_Nachweis = Begin_Check;
@@ -181,7 +328,7 @@ NachweisCalcOps steps = [] {
   ops.Exit_Nachweis = Keep_Extremes;
   return ops;
 }();
-NachweisCalcType design_type{}, plain_type{};
+NachweisCalcType role_types[4]{}, plain_type{};  // per role from ROLE_BENDING
 
 void Fill_Type(NachweisCalcType& type, const NachweisValueOps* values) {
   type = NachweisCalcType{static_cast<int>(points.point_map.size()),
@@ -220,12 +367,51 @@ bool Usable(const Design_Materials& m) {
          m.gamma_c > 0 && m.gamma_s > 0;
 }
 
+int Int_At(const Member_Props& p, size_t at, int otherwise) { return at < p.ints.size() ? p.ints[at] : otherwise; }
+// A real of the member lines, or the value given when the lines hold none
+// or one outside the range.
+double Real_At(const Member_Props& p, size_t at, double otherwise, double lo, double hi) {
+  const double v = at < p.reals.size() ? p.reals[at] : otherwise;
+  return std::isfinite(v) && v >= lo && v <= hi ? v : otherwise;
+}
+
+// Ecm of normal concrete where the member lines give none: 22000 (fcm /
+// 10)^0.3 with fcm = fck + 8.
+double Ecm_Of(double fck) { return 22000 * std::pow((fck + 8) / 10, 0.3); }
+
+// The options of shear, crack width, stresses and fatigue.
+void Read_Check_Options(const Member_Props& p, int family, size_t steel, Bar_Design* d) {
+  const Option_Positions& o = family == 2 ? EC2_OPTIONS : D1_OPTIONS;
+  const double fck = d->persistent.fck;
+  d->ecm = Real_At(p, o.ecm, 0, 1, 1e6);
+  if (d->ecm <= 0 && fck > 0) d->ecm = Ecm_Of(fck);
+  d->shear.designed = Int_At(p, o.shear, 1) != 0;
+  d->shear.minimum = Int_At(p, o.no_min_shear, 0) == 0;
+  d->shear.avoid = Int_At(p, o.avoid, 0) != 0;
+  d->shear.strut_angle = Real_At(p, o.strut, 0, 0, 89.9);
+  d->shear.reinf_angle = Real_At(p, o.reinf_angle, 90, 45, 90);
+  d->shear.cover_d = Real_At(p, o.cover_d, 3, 0, 100);
+  d->shear.fywk = Real_At(p, steel + SECOND_STEEL, d->persistent.fyk, 1, 5000);
+  const double wk = Real_At(p, o.wk, 0.3, 0.01, 10);
+  const bool short_term = Int_At(p, o.short_term, 0) != 0;
+  const double kzt = Real_At(p, o.kzt, 1, 0.01, 1);
+  d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt};
+  d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt};
+  // Permissible stresses: the concrete's negative (compression), the
+  // steel's positive; a value of the wrong sign falls back to the factors
+  // 0.6 fck and 0.8 fyk.
+  d->sigma_c_limit = Real_At(p, o.sigma_c, -0.6 * fck, -1000, -0.001);
+  d->sigma_s_limit = Real_At(p, o.sigma_s, 0.8 * d->persistent.fyk, 0.001, 5000);
+  d->fatigue_range = Real_At(p, o.range, 0, 0, 5000);
+  d->t0 = Int_At(p, o.t0, 28) > 0 ? Int_At(p, o.t0, 28) : 28;
+}
+
 Bar_Design Design_Of(const Input& input, int type, int bar) {
   Bar_Design d;
   d.bar = bar;
   const Member_Props* p = Props_Of(input, bar);
   d.props = p;
-  const int family = Design_Family(type);
+  const int family = Code_Family(type);
   if (!p || family == 0) return d;
   if (p->ints.size() > DESIGN_SWITCH && p->ints[DESIGN_SWITCH] == 0) {
     d.switched_off = true;
@@ -246,6 +432,7 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   d.persistent = Materials(p->reals, concrete, steel, factors[2], factors[3]);
   d.accidental = Materials(p->reals, concrete, steel, factors[4], factors[5]);
   d.possible = Usable(d.persistent) && Usable(d.accidental);
+  Read_Check_Options(*p, family, steel, &d);
   if (const Bar* b = input.bar(bar); d.possible && b) {
     const double length = Bar_Length(input, *b);
     for (int s = 0; s < STATIONS; ++s) d.sections.push_back(Station_Section(input, *b, *p, length * s / STATIONS_PER_BAR));
@@ -274,6 +461,33 @@ int Remember_Check(Nachweis* check, void* word) {
 
 }  // namespace
 
+Check_Role Role_Of(int check_type) {
+  if (!Code_Family(check_type)) return ROLE_NONE;
+  switch (check_type % 10) {
+    case 1: return ROLE_BENDING;
+    case 2: return ROLE_CRACK;
+    case 3: return ROLE_FATIGUE;
+    case 4: return ROLE_STRESS;
+    default: return ROLE_NONE;
+  }
+}
+
+int Code_Family(int check_type) {
+  if ((check_type >= 31 && check_type <= 34) || (check_type >= 61 && check_type <= 64)) return 1;
+  if ((check_type >= 41 && check_type <= 44) || (check_type >= 91 && check_type <= 94)) return 2;
+  return 0;
+}
+
+int Value_Count(Check_Role role) {
+  switch (role) {
+    case ROLE_BENDING: return BENDING_VALUES;
+    case ROLE_CRACK: return CRACK_VALUES;
+    case ROLE_FATIGUE: return FATIGUE_VALUES;
+    case ROLE_STRESS: return STRESS_VALUES;
+    default: return 0;
+  }
+}
+
 int Design_Family(int check_type) {
   switch (check_type) {
     case 31:
@@ -294,12 +508,13 @@ void Prepare_Check_Points(const Input& input) {
   for (size_t k = 0; k < points.bars.size(); ++k) points.point_map.insert(points.point_map.end(), STATIONS, static_cast<int>(k));
   points.first_node = static_cast<int>(points.point_map.size());
   points.point_map.insert(points.point_map.end(), input.nodes.size(), -1);
-  Fill_Type(design_type, &design_values);
+  for (int r = 0; r < 4; ++r) Fill_Type(role_types[r], &value_ops[r]);
   Fill_Type(plain_type, nullptr);
 }
 
 const int* Check_Descriptor_Param(int check_type) {
-  return Nachweis_Calc_Type_Param(Design_Family(check_type) ? &design_type : &plain_type);
+  const Check_Role role = Role_Of(check_type);
+  return Nachweis_Calc_Type_Param(role == ROLE_NONE ? &plain_type : &role_types[role - ROLE_BENDING]);
 }
 
 Design_Section Station_Section(const Input& input, const Bar& bar, const Member_Props& props, double x) {
@@ -359,6 +574,8 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
     c.number = info.number;
     c.type = info.type;
     c.design_check = Design_Family(info.type) != 0;
+    c.role = Role_Of(info.type);
+    c.family = Code_Family(info.type);
     for (int bar : info.bars)
       if (const Bar* b = input.bar(bar); b && b->kind == BAR_CONCRETE) c.bars.push_back(bar);
     c.stations.resize(c.bars.size());

@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <array>
+
 #include "tools/run_rofa/rofa_design.h"
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_input.h"
+#include "tools/run_rofa/rofa_section_checks.h"
 
 namespace rofa {
 
@@ -29,11 +32,48 @@ constexpr int POINT_COMPONENTS = 3;  // N, V, M: the section forces of the lists
 enum Component { C_N, C_V, C_M, C_ALONG, C_ACROSS, C_ROT, C_SOIL, COMPONENTS };
 enum Node_Component { C_FY, C_FZ, C_MOMENT, C_UY, C_UZ, C_TURN };
 
+// What a check of the reinforced-concrete families computes per
+// combination at a station (the check values, by role):
+// - bending and shear: the bending design's reinforcement of face o and u,
+//   the shear reinforcement, V_Ed / V_Rd,c, |V_Ed|, V_Rd,c, V_Rd,max and
+//   V_Ed / V_Rd,max (the shear values 0 where shear is not designed);
+// - crack width: the reinforcement the crack check requires at face o and
+//   u (the larger of the minimum for crack control and the steel that holds
+//   w_k), w_k of face o and u with the steel then in place, the steel
+//   stress of face o and u, the minimum for crack control of face o and u;
+// - fatigue: the steel stress of face o and u, the concrete stress at face
+//   o and u;
+// - stresses: the least concrete stress, the steel stress of face o and u.
+enum Check_Role { ROLE_NONE, ROLE_BENDING, ROLE_CRACK, ROLE_FATIGUE, ROLE_STRESS };
+enum Bending_Value { B_AS_O, B_AS_U, B_ASW, B_SHEAR_RATIO, B_VED, B_VRDC, B_VRDMAX, B_MAX_RATIO, BENDING_VALUES };
+enum Crack_Value { W_AS_O, W_AS_U, W_WK_O, W_WK_U, W_SIGMA_O, W_SIGMA_U, W_MIN_O, W_MIN_U, CRACK_VALUES };
+enum Fatigue_Value { F_SIGMA_S_O, F_SIGMA_S_U, F_SIGMA_C_O, F_SIGMA_C_U, FATIGUE_VALUES };
+enum Stress_Value { S_SIGMA_C, S_SIGMA_S_O, S_SIGMA_S_U, STRESS_VALUES };
+constexpr int MAX_CHECK_VALUES = 8;
+using Check_Values = std::array<double, MAX_CHECK_VALUES>;
+
+// Flags of a check's values beyond the bending design's DESIGN_* bits.
+constexpr int CHECK_SHEAR_REINFORCED = 16;  // shear reinforcement needed
+constexpr int CHECK_SHEAR_FAILED = 32;      // V_Ed above V_Rd,max, or shear reinforcement to be avoided
+constexpr int CHECK_CRACK_MORE = 64;        // the crack width needs more steel than is in place
+constexpr int CHECK_CRACK_LIMIT = 128;      // no reinforcement up to the largest holds w_k
+constexpr int CHECK_NOT_SOLVED = 256;       // no cracked state found (a stretched face without steel)
+
+// The role of a check type, and its code family: 1 DIN 1045-1 and
+// DIN-Fachbericht 102, 2 Eurocode 2, 0 none (DIN 1045 (7.88) and the
+// other types).
+Check_Role Role_Of(int check_type);
+int Code_Family(int check_type);
+// The count of check values of a role.
+int Value_Count(Check_Role role);
+
 // One state of a group at a point: the components of one of its
-// combinations and the reinforcement that combination requires (cm2).
+// combinations and its check values (the bending design's reinforcement,
+// cm2, also as as_o and as_u).
 struct Point_State {
   double c[COMPONENTS] = {};
   double as_o = 0, as_u = 0;
+  Check_Values v{};
 };
 
 // The states of one generated group of a check (its combinations, each
@@ -53,7 +93,16 @@ struct Station_Extremes {
   double min[POINT_COMPONENTS][POINT_COMPONENTS] = {};
   double max[POINT_COMPONENTS][POINT_COMPONENTS] = {};
   double as_o = 0, as_u = 0;
-  int design_flags = 0;  // DESIGN_* ORed over the combinations
+  int design_flags = 0;  // DESIGN_* and CHECK_* ORed over the combinations
+  bool computed = false;  // check values exist
+  // Per check value its smallest and its largest over the combinations,
+  // and the values of the combination with the largest first shear or
+  // crack value of the role (bending: V_Ed / V_Rd,c).
+  Check_Values vmin{}, vmax{}, governing{};
+  // The reinforcement of face o and u in place before a check after the
+  // bending design (the base reinforcement and what the family's earlier
+  // checks require).
+  std::array<double, 2> in_place{};
 };
 
 // What a design check's bar is designed with.
@@ -65,12 +114,24 @@ struct Bar_Design {
   Design_Materials persistent, accidental;
   Design_Rules rules;                   // minimum and largest reinforcement
   std::vector<Design_Section> sections;  // per result station, when possible
+  // The checks beyond bending.
+  double ecm = 0;                       // N/mm2
+  Shear_Options shear;
+  Crack_Options crack_o, crack_u;       // per face: w_k, bar diameter, duration
+  double sigma_c_limit = 0, sigma_s_limit = 0;  // permissible stresses (concrete negative)
+  double fatigue_range = 0;             // Delta sigma_Rsk of the steel, N/mm2
+  double t0 = 28;                       // days, age at first fatigue loading
 };
+
+// The partial factor of the steel in the fatigue check.
+constexpr double GAMMA_S_FAT = 1.15;
 
 struct Check_Result {
   int number = 0, type = 0;
   bool superposed = false;            // extremes exist
   bool design_check = false;          // a bending design of a code the engine knows
+  Check_Role role = ROLE_NONE;        // what the engine computes for the type
+  int family = 0;                     // its code family (Code_Family)
   std::vector<int> bars;              // the check's bars in input order
   std::vector<Bar_Design> design;     // per bar of `bars` (design checks)
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station

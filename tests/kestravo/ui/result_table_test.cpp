@@ -133,6 +133,27 @@ TEST_F(ResultTable, RowFillersAndMarks) {
   EXPECT_EQ(missingValueFiller(12, geometry::geoNoValue), "      ------");
 }
 
+// A column of which no node has a value (its rows print the filler) has no
+// extremes: its place in the extreme lines stays blank, never 0.000; the
+// other columns keep theirs.
+TEST_F(ResultTable, AColumnWithoutValuesHasNoExtremes) {
+  TableNode a(1, 0, 0, {1.5f, 0.0f}, {geometry::geoOk, geometry::geoNoValue});
+  TableNode b(2, 1, 1, {-2.0f, 0.0f}, {geometry::geoOk, geometry::geoNoValue});
+  group.add(&a);
+  group.add(&b);
+  std::vector<int32_t> codes{100, 101};
+  const std::string out = zktest::capture([&](FILE* f) {
+    EXPECT_TRUE(writeNodeTable(f, ui_test::testFormat("TW_NODE0"), ui_test::componentsOf(codes), 2, &group, clip,
+                               ui_test::nodeItself, 0, 0));
+  });
+  const size_t min = out.find(" Min"), max = out.find(" Max");
+  ASSERT_NE(min, std::string::npos) << out;
+  ASSERT_NE(max, std::string::npos) << out;
+  // Position columns (0 to 1), the first value's -2.00 and 1.50, blanks.
+  EXPECT_EQ(out.substr(min), " Min    0.000    0.000    -2.00         \n"
+                             " Max    1.000    1.000     1.50         \n#END_OF_TEXT\n");
+}
+
 // 23 components give 25 columns of extremes: the extreme lines stay out.
 TEST_F(ResultTable, TooManyColumnsForTheExtremeLines) {
   std::vector<float> values;

@@ -456,7 +456,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
 TEST_F(StelvoProgram, NoFileIsWrittenThroughALinkPlantedUnderItsName) {
   const std::set<std::string> engine_and_lists = {
       "A1.QTV", "L2.QTV", "SYST.QTV", "BEMS.QTV", "D410511.QTV", "XD410507.QTV", "XD420507.QTV", "XD430507.QTV",
-      "XD440507.QTV", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "_DRL.OLI", ".RQT", ".EQT"};
+      "XD440507.QTV", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI", "_DRL.OLI", ".RQT", ".EQT"};
   std::set<std::string> written = {"_sys.oli", "_ash.oli", "_ISH.OLI", "_Bericht.pdf", ".EIN", "QTV.INI", "QTVS.INI",
                                    "_QTV.OLI", "PRLT", "QTLB", "nw_gleiten.oli", "nw_grundbruch.oli", "nw_kippen.oli",
                                    "nw_kippen_gesamtlast.oli", "nw_kippen_staendig.oli", "nw_regefallbemessung.oli"};

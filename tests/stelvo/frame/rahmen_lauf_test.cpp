@@ -74,7 +74,7 @@ class RahmenLauf : public ::testing::Test {
   bool Da(const char* suffix) const { return rt::file_exists((prefix_ + suffix).c_str()); }
   std::string Log() const { return zktest::read_file(dir_ + "/log"); }
   void Alte_Ergebnisse() {
-    for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) write_file(prefix_ + s, "alt\n");
+    for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"}) write_file(prefix_ + s, "alt\n");
   }
   // The engine's log line as the run should have started it: the program's
   // name as formed and the prefix.
@@ -94,7 +94,7 @@ class RahmenLauf : public ::testing::Test {
 TEST_F(RahmenLauf, ModeZeroTouchesNoEngineFile) {
   Alte_Ergebnisse();
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 0, 2), RAHMEN_OK);
-  for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) EXPECT_TRUE(Da(s)) << s;
+  for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"}) EXPECT_TRUE(Da(s)) << s;
   EXPECT_FALSE(Da(".EIN"));
   EXPECT_FALSE(Da("BRESKA.EIN"));
   EXPECT_FALSE(Da("L000.PSL"));
@@ -108,7 +108,7 @@ TEST_F(RahmenLauf, EngineStartsAfterTheOldResultsAreRemoved) {
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
   // Started once, with the input written and no earlier results left.
   EXPECT_EQ(Log(), Aufruf("RUN_ROFA.EXE", "ein=1 erf=0 erg=0 qtv="));
-  for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) EXPECT_FALSE(Da(s)) << s;
+  for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"}) EXPECT_FALSE(Da(s)) << s;
   EXPECT_TRUE(Da("L000.PSL"));
 }
 

@@ -91,6 +91,33 @@ TEST_F(EngineRun, ExampleWallWritesTheThreeListsWithExtremesAndDesign) {
   for (int bar : {2, 3, 6}) EXPECT_NE(design.find("Stab " + std::to_string(bar) + " (L ="), std::string::npos) << bar;
   EXPECT_NE(design.find("Größte erforderliche Bewehrung"), std::string::npos);
   EXPECT_EQ(design.find("nicht"), std::string::npos);
+  // The example's shear: every station passes without shear reinforcement.
+  EXPECT_NE(design.find("Querkraft: erfüllt (ohne Schubbewehrung: V"), std::string::npos);
+  EXPECT_EQ(design.find("mit Schubbewehrung"), std::string::npos);
+  EXPECT_NE(zktest::read_file(base_ + "NWUE.OLI").find("Geführt und erfüllt: 2, geführt und nicht erfüllt: 0, "
+                                                         "nicht geführt: 0."),
+            std::string::npos);
+}
+
+// A permissible steel stress of 10 N/mm2 (the member lines' zul sigma_s) is
+// exceeded wherever the bending of the example stretches a face, with a
+// base reinforcement of 10 cm2 at each face: the stress check is carried
+// out and not met, and the overview says so first.
+TEST_F(EngineRun, AStressAboveItsLimitIsNotMet) {
+  std::string input = Replace(Example(), " 41 41 0 0 3", " 44 44 0 0 3");
+  const std::string covers = "5.000000 5.000000 5.000000 5.000000 0.200000 0.000000 0.000000\n      0.000000 0.000000";
+  for (size_t at = input.find(covers); at != std::string::npos; at = input.find(covers, at + 1))
+    input.replace(at, covers.size(),
+                  "5.000000 5.000000 5.000000 5.000000 0.200000 0.000000 10.000000\n      0.000000 10.000000");
+  for (size_t at = input.find("-15.000000 400.000000"); at != std::string::npos;
+       at = input.find("-15.000000 400.000000", at + 1))
+    input.replace(at, 21, "-15.000000 10.000000 ");
+  ASSERT_EQ(Run_With(input), 0);
+  const std::string overview = zktest::read_file(base_ + "NWUE.OLI");
+  EXPECT_NE(overview.find("geführt und nicht erfüllt: 1"), std::string::npos);
+  EXPECT_NE(overview.find("Nicht alle geführten Nachweise sind erfüllt."), std::string::npos);
+  EXPECT_NE(overview.find("Stahlspannungen: nicht erfüllt"), std::string::npos);
+  EXPECT_NE(overview.find("Betonspannungen: erfüllt"), std::string::npos);
   // Everything computed: nothing to report.
   EXPECT_FALSE(fs::exists(base_ + ".ERF"));
 }
@@ -121,14 +148,29 @@ TEST_F(EngineRun, ARepeatedLoadPictureIsNamedOnce) {
   EXPECT_NE(results.find("Kombinationen: Lastbilder 1, 2, 3"), std::string::npos) << results;
 }
 
-TEST_F(EngineRun, ChecksOfKindsWithoutDesignAreSaidInTheListWithoutErrorFile) {
-  // A crack-width check: superposed, but not designed. The run succeeded,
-  // so the caller must not see an error file.
-  EXPECT_EQ(Run_With(Replace(Example(), " 41 41 0 0 3", " 42 42 0 0 3")), 0);
-  EXPECT_FALSE(fs::exists(base_ + ".ERF"));
-  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("Nachweisart 42: Bemessung nicht berechnet (bemessen werden nur"),
-            std::string::npos);
-  EXPECT_NE(zktest::read_file(base_ + "_ERG.OLI").find("min M"), std::string::npos);
+// The example's combinations under the other check kinds: each computes
+// its own verification and says its verdict in the design list and the
+// overview; the old DIN 1045 family says why it is not carried out. None of
+// them is an error of the run.
+TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
+  struct Case {
+    const char* kind;
+    std::vector<const char*> texts;
+  } cases[] = {
+      {" 42 42 0 0 3", {"Rissbreite: erfüllt (max w", "Rissbreite durch direkte Berechnung", "wk o"}},
+      {" 44 44 0 0 3", {"Betonspannungen: ", "Stahlspannungen: ", "zul \xCC\xCE\\s\xCEr = 400.0"}},
+      {" 43 43 0 0 3", {"Ermüdung Betonstahl: ", "Ermüdung Beton: ", "175.0 / 1.15 = 152.2"}},
+      {" 2 2 0 0 3",
+       {"Nachweis: nicht geführt (Nachweise nach DIN 1045 (7.88) führt das Stabwerksprogramm nicht)"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run_With(Replace(Example(), " 41 41 0 0 3", c.kind)), 0) << c.kind;
+    EXPECT_FALSE(fs::exists(base_ + ".ERF"));
+    const std::string design = zktest::read_file(base_ + "BEMS.OLI");
+    for (const char* text : c.texts) EXPECT_NE(design.find(text), std::string::npos) << c.kind << ": " << text;
+    const std::string overview = zktest::read_file(base_ + "NWUE.OLI");
+    EXPECT_NE(overview.find(c.texts[0]), std::string::npos) << c.kind;
+  }
 }
 
 // Only the wall designed: the base slab's member lines (bars 3 and 6)

@@ -685,7 +685,7 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
   const double m1 = At(pictures[0], sys, 1, 20, 5), m2 = At(pictures[1], sys, 1, 20, 5);
   EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 5)), static_cast<float>(std::min(m1, m2)));
   EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 13)), static_cast<float>(std::max(m1, m2)));
-  EXPECT_EQ(Mask_At(extremes, sys, 1, 20), 1u);
+  EXPECT_EQ(Mask_At(extremes, sys, 1, 20), 1u);  // the member lines switch the shear design off
   EXPECT_GE(At(extremes, sys, 1, 20, 16), 2.0);
   EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 21)), 2.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 16)),
@@ -819,7 +819,7 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
       const std::pair<int, int> columns[] = {{3, 1}, {11, 2}, {4, 3}, {12, 4}, {5, 5}, {13, 7}};
       for (const auto& [index, column] : columns)
         EXPECT_NEAR(At(extremes, sys, bar, s, index), r[static_cast<size_t>(column)], 0.0051) << bar << " " << s;
-      EXPECT_EQ(Mask_At(extremes, sys, bar, s), 1u);
+      EXPECT_EQ(Mask_At(extremes, sys, bar, s), 3u);  // bending and shear
     }
   }
   // The largest reinforcement of each designed bar as the design list
@@ -844,8 +844,13 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
   for (const auto& [bar, as] : largest) {
     double top = 0, bottom = 0, summary_top = 0, summary_bottom = 0;
     for (int s = 0; s <= 20; ++s) {
-      EXPECT_EQ(Mask_At(values, sys, bar, s), 1u);
-      EXPECT_EQ(Mask_At(summary, sys, bar, s), 1u);
+      EXPECT_EQ(Mask_At(values, sys, bar, s), 3u);  // bending and shear
+      EXPECT_EQ(Mask_At(summary, sys, bar, s), 3u);
+      // The wall passes without shear reinforcement: a_sw 0, V_Ed within
+      // V_Rd,c (range 1), as the design list says.
+      EXPECT_EQ(At(values, sys, bar, s, 8 + 11), 0.0);
+      EXPECT_LE(At(values, sys, bar, s, 8 + 12), At(values, sys, bar, s, 8 + 13));
+      EXPECT_EQ(At(values, sys, bar, s, 8 + 15), 1.0);
       top = std::max(top, At(values, sys, bar, s, 15));
       bottom = std::max(bottom, At(values, sys, bar, s, 16));
       summary_top = std::max(summary_top, At(summary, sys, bar, s, 2));

@@ -1,0 +1,115 @@
+// The checks of a rectangular reinforced-concrete section beyond bending:
+// shear of a slab or wall strip, the stresses of the cracked section, the
+// crack width by direct calculation with the reinforcement that holds it,
+// the minimum reinforcement for crack control and the fatigue limits.
+//
+// DIN 1045-1 and Eurocode 2 are used with the German values (the national
+// annex of Eurocode 2 adopts those of DIN 1045-1 for every check here), so
+// one set of formulas serves both families.
+//
+// Units as in the bending design: forces kN and kNm per bar width (N
+// tension positive, M positive stretching face o), lengths cm, areas cm2,
+// shear reinforcement cm2/m along the bar, stresses N/mm2 (tension
+// positive), crack widths and bar diameters mm.
+#pragma once
+
+#include "tools/run_rofa/rofa_design.h"
+
+namespace rofa {
+
+// German values of the shear resistance (national annex of Eurocode 2 and
+// DIN 1045-1:2008).
+constexpr double SHEAR_C_RDC = 0.15;         // V_Rd,c = C / gamma_c k (100 rho fck)^(1/3) ...
+constexpr double SHEAR_K1 = 0.12;            // ... + k1 sigma_cp
+constexpr double SHEAR_NU1 = 0.75;           // strength reduction of the struts
+constexpr double SHEAR_COT_MIN = 0.5773503;  // cot theta between cot 60 degrees ...
+constexpr double SHEAR_COT_MAX = 3.0;        // ... and 3
+constexpr double SHEAR_RHO_W_MIN = 0.16;     // rho_w,min = 0.16 fctm / fyk of beams ...
+constexpr double SHEAR_SLAB_SHARE = 0.6;     // ... of which slabs and walls need 60 %
+
+// What the member lines ask of the shear design.
+struct Shear_Options {
+  bool designed = true;         // shear design switched on
+  bool minimum = true;          // minimum shear reinforcement where any is needed
+  bool avoid = false;           // shear reinforcement is to be avoided
+  double strut_angle = 0;       // degrees; 0: cot theta as large as the code allows
+  double reinf_angle = 90;      // angle of the shear reinforcement, degrees
+  double cover_d = 3;           // cm, cover of the compressed face's reinforcement (lever arm)
+  double fywk = 500;            // shear reinforcement's steel
+};
+
+// Flags of a shear check.
+constexpr int SHEAR_REINFORCED = 1;  // V_Ed above V_Rd,c: shear reinforcement needed
+constexpr int SHEAR_FAILED = 2;      // V_Ed above V_Rd,max, or reinforcement needed but to be avoided
+
+struct Shear_Result {
+  int flags = 0;
+  double v_ed = 0;             // |V|
+  double v_rdc = 0, v_rdmax = 0;
+  double asw = 0;              // required shear reinforcement, cm2/m, 0 where none is needed
+  double d = 0, z = 0, cot_theta = 0;
+};
+
+// The shear check of one combination at a station: the effective depth and
+// the longitudinal reinforcement are those of the face the moment stretches
+// (as_o or as_u, the steel in place there).
+Shear_Result Shear_Check(const Design_Section& section, const Design_Materials& materials, const Shear_Options& options,
+                         double n, double v, double m, double as_o, double as_u);
+
+// Stresses of the section in the cracked state (concrete without tension,
+// linear in compression with ecm, steel linear with es) under N and M with
+// the reinforcement of both faces. Where the uncracked section has no
+// tension the full section works.
+struct Cracked_Stresses {
+  bool solved = false;
+  double sigma_s_o = 0, sigma_s_u = 0;  // steel of each face
+  double sigma_c_o = 0, sigma_c_u = 0;  // concrete at each face (<= 0)
+  double x = 0;                         // depth of the compression zone, cm (0 when none, h when all)
+};
+Cracked_Stresses Cracked_Section(const Design_Section& section, double es, double ecm, double as_o, double as_u, double n,
+                                 double m);
+
+// What the member lines give the crack check of one face.
+struct Crack_Options {
+  double wk_limit = 0.3;  // mm
+  double ds = 16;         // bar diameter of the face, mm
+  bool short_term = false;  // load duration: short-term (k_t 0.6) or long-term (0.4)
+  double kzt = 1;         // share of fctm at first cracking for the minimum reinforcement
+};
+
+// Crack width of one face by direct calculation, German rule:
+// w_k = s_r,max (eps_sm - eps_cm), s_r,max = ds / (3.6 rho_eff) <= sigma_s ds
+// / (3.6 fctm), eps_sm - eps_cm = (sigma_s - k_t fctm / rho_eff (1 + alpha_e
+// rho_eff)) / Es >= 0.6 sigma_s / Es, rho_eff = As / (b h_c,eff), h_c,eff =
+// min(2.5 (h - d), (h - x) / 3) with a compression zone, else min(2.5 (h -
+// d), h / 2). 0 for a face in compression or a section that does not crack
+// (its uncracked tension at most fctm).
+double Crack_Width(const Design_Section& section, const Design_Materials& materials, double ecm, const Crack_Options& options,
+                   double as_o, double as_u, double n, double m, bool face_o);
+
+// The least reinforcement of a face that holds the crack width limit with
+// the other face's reinforcement as it is; -1 when even the largest
+// reinforcement (the ratio of the rules) does not.
+double Crack_Reinforcement(const Design_Section& section, const Design_Materials& materials, double ecm,
+                           const Crack_Options& options, double as_other, double n, double m, bool face_o,
+                           double max_ratio);
+
+// Minimum reinforcement for crack control of a stretched face (German rule):
+// As,min = k_c k fct,eff A_ct / sigma_s with fct,eff = k_zt fctm, k 0.8 up to
+// h = 30 cm, 0.5 from 80 cm, linear between; bending k_c 0.4 and A_ct = b h
+// / 2, centric tension (both faces stretched) k_c 1.0 and A_ct = b h / 2 per
+// face; sigma_s the steel stress the bar diameter allows, sqrt(w_k 3.48e6 /
+// ds*) with ds* = ds 2.9 / fct,eff, at most fyk.
+double Crack_Minimum_Reinforcement(const Design_Section& section, const Design_Materials& materials,
+                                   const Crack_Options& options, bool both_faces_stretched);
+
+// Fatigue strength of the concrete: f_cd,fat = beta_cc(t0) fcd (1 - fck /
+// 250) with beta_cc = exp(0.2 (1 - sqrt(28 / t0))) and fcd = alpha fck / gamma_c
+// (N/mm2).
+double Fatigue_Concrete_Strength(const Design_Materials& materials, double t0);
+// The concrete's fatigue check at one face (compression as magnitudes):
+// sigma_max / fcd,fat <= 0.5 + 0.45 sigma_min / fcd,fat <= 0.9. Returns the
+// utilisation (left side over right side).
+double Fatigue_Concrete_Utilisation(double fcd_fat, double sigma_c_1, double sigma_c_2);
+
+}  // namespace rofa

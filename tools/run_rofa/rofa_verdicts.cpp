@@ -1,0 +1,210 @@
+// The verdicts of the checks from their station extremes.
+#include "tools/run_rofa/rofa_verdicts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace rofa {
+
+namespace {
+
+std::string Format(const char* format, double a, double b = 0, double c = 0) {
+  char text[200];
+  std::snprintf(text, sizeof text, format, a, b, c);
+  return text;
+}
+
+// Why a check computed nothing: the first reason that applies.
+std::string Reason_None(const Check_Result& c) {
+  if (c.family == 0) {
+    if (c.type >= 1 && c.type <= 3)
+      return "Nachweise nach DIN 1045 (7.88) führt das Stabwerksprogramm nicht";
+    return "keine Nachweisart des Stahlbetons";
+  }
+  if (c.bars.empty()) return "der Nachweis nennt keine Betonstäbe";
+  bool props = false, on = false;
+  for (const Bar_Design& d : c.design) {
+    props = props || d.props;
+    on = on || (d.props && !d.switched_off);
+  }
+  if (!props) return "keine Bemessungsvorgaben";
+  if (!on) return "die Bemessung der Bauteile ist ausgeschaltet";
+  if (!c.superposed) return "keine Kombinationen";
+  return "die Baustoffangaben der Bemessungsvorgaben sind unvollständig";
+}
+
+// Walks the computed stations of a check.
+template <class Visit>
+bool Each_Station(const Check_Result& c, Visit visit) {
+  bool any = false;
+  for (size_t k = 0; k < c.bars.size() && k < c.design.size() && k < c.stations.size(); ++k) {
+    const Bar_Design& d = c.design[k];
+    if (!d.possible) continue;
+    for (const Station_Extremes& e : c.stations[k])
+      if (e.computed) {
+        any = true;
+        visit(d, e);
+      }
+  }
+  return any;
+}
+
+void Bending(const Check_Result& c, std::vector<Verdict>& out) {
+  Verdict bending{"Biegebemessung", VERDICT_NOT_DONE, ""}, shear{"Querkraft", VERDICT_NOT_DONE, ""};
+  double top = 0, bottom = 0, ratio = 0, ratio_max = 0, asw = 0, v_ed = 0, v_rdc = 0;
+  int flags = 0;
+  bool shear_on = false;
+  const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
+    flags |= e.design_flags;
+    top = std::max(top, e.as_o);
+    bottom = std::max(bottom, e.as_u);
+    if (!d.shear.designed) return;
+    shear_on = true;
+    if (e.governing[B_SHEAR_RATIO] > ratio) {
+      ratio = e.governing[B_SHEAR_RATIO];
+      v_ed = e.governing[B_VED];
+      v_rdc = e.governing[B_VRDC];
+    }
+    ratio_max = std::max(ratio_max, e.vmax[B_MAX_RATIO]);
+    asw = std::max(asw, e.vmax[B_ASW]);
+  });
+  if (!any) {
+    bending.text = shear.text = Reason_None(c);
+    out.push_back(bending);
+    out.push_back(shear);
+    return;
+  }
+  const bool failed = flags & (DESIGN_LIMIT | DESIGN_FAILED);
+  bending.state = failed ? VERDICT_NOT_MET : VERDICT_MET;
+  bending.text = Format("erf. As oben %.2f cm\xFD, unten %.2f cm\xFD", top, bottom);  // squared
+  if (flags & DESIGN_LIMIT) bending.text += "; die größte Bewehrung reicht nicht";
+  if (flags & DESIGN_FAILED) bending.text += "; kein Bruchzustand gefunden";
+  out.push_back(bending);
+  if (!shear_on) {
+    shear.text = "die Schubbemessung ist in den Bemessungsvorgaben ausgeschaltet";
+  } else if (flags & CHECK_SHEAR_FAILED) {
+    shear.state = VERDICT_NOT_MET;
+    shear.text = ratio_max > 1 ? Format("V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f > 1", ratio_max)
+                               : std::string("Schubbewehrung erforderlich, soll aber vermieden werden");
+  } else if (flags & CHECK_SHEAR_REINFORCED) {
+    shear.state = VERDICT_MET;
+    shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,
+                        ratio_max);  // squared
+  } else {
+    shear.state = VERDICT_MET;
+    shear.text = Format("ohne Schubbewehrung: V\xCE\\Ed\xCEr" " = %.1f kN \xF3 V\xCE\\Rd,c\xCEr" " = %.1f kN", v_ed, v_rdc);
+  }
+  out.push_back(shear);
+}
+
+void Crack(const Check_Result& c, std::vector<Verdict>& out) {
+  Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""};
+  double wk = 0, limit = 0, more = 0;
+  int flags = 0;
+  const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
+    flags |= e.design_flags;
+    wk = std::max({wk, e.vmax[W_WK_O], e.vmax[W_WK_U]});
+    limit = d.crack_o.wk_limit;
+    if (e.design_flags & CHECK_CRACK_MORE) more = std::max({more, e.vmax[W_AS_O], e.vmax[W_AS_U]});
+  });
+  if (!any) {
+    v.text = Reason_None(c);
+  } else if (flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
+    v.state = VERDICT_NOT_MET;
+    v.text = flags & CHECK_CRACK_LIMIT ? "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein"
+                                       : "gedehnter Rand ohne Bewehrung: kein gerissener Zustand";
+  } else {
+    v.state = VERDICT_MET;
+    v.text = Format("max w\xCE\\k\xCEr = %.3f mm \xF3 %.2f mm", wk, limit);
+    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
+  }
+  out.push_back(v);
+}
+
+void Stress(const Check_Result& c, std::vector<Verdict>& out) {
+  Verdict concrete{"Betonspannungen", VERDICT_NOT_DONE, ""}, steel{"Stahlspannungen", VERDICT_NOT_DONE, ""};
+  double sc = 0, ss = 0, sc_limit = 0, ss_limit = 0, uc = 0, us = 0;
+  int flags = 0;
+  const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
+    flags |= e.design_flags;
+    const double s = std::max(e.vmax[S_SIGMA_S_O], e.vmax[S_SIGMA_S_U]);
+    if (e.vmin[S_SIGMA_C] / d.sigma_c_limit >= uc) uc = e.vmin[S_SIGMA_C] / d.sigma_c_limit, sc = e.vmin[S_SIGMA_C], sc_limit = d.sigma_c_limit;
+    if (s / d.sigma_s_limit >= us) us = s / d.sigma_s_limit, ss = s, ss_limit = d.sigma_s_limit;
+  });
+  if (!any || (flags & CHECK_NOT_SOLVED)) {
+    concrete.text = steel.text = any ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand" : Reason_None(c);
+    if (any) concrete.state = steel.state = VERDICT_NOT_MET;
+  } else {
+    concrete.state = uc <= 1 ? VERDICT_MET : VERDICT_NOT_MET;
+    concrete.text = Format("min \xCC\xCE\\c\xCEr" " = %.2f N/mm\xFD, zul \xCC\xCE\\c\xCEr" " = %.2f N/mm\xFD", sc, sc_limit);  // sigma, squared
+    steel.state = us <= 1 ? VERDICT_MET : VERDICT_NOT_MET;
+    steel.text = Format("max \xCC\xCE\\s\xCEr" " = %.1f N/mm\xFD, zul \xCC\xCE\\s\xCEr" " = %.1f N/mm\xFD", ss, ss_limit);
+  }
+  out.push_back(concrete);
+  out.push_back(steel);
+}
+
+void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
+  Verdict steel{"Ermüdung Betonstahl", VERDICT_NOT_DONE, ""}, concrete{"Ermüdung Beton", VERDICT_NOT_DONE, ""};
+  double range = 0, limit = HUGE_VAL, uc = 0;
+  bool limited = false;
+  int flags = 0;
+  const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
+    flags |= e.design_flags;
+    range = std::max({range, Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)});
+    if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range / GAMMA_S_FAT);
+    uc = std::max(uc, Fatigue_Concrete(d, e));
+  });
+  if (!any || (flags & CHECK_NOT_SOLVED)) {
+    steel.text = concrete.text = any ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand" : Reason_None(c);
+    if (any) steel.state = concrete.state = VERDICT_NOT_MET;
+  } else {
+    if (limited) {
+      steel.state = range <= limit ? VERDICT_MET : VERDICT_NOT_MET;
+      steel.text = Format("max \xA3\xCC\xCE\\s\xCEr" " = %.1f N/mm\xFD, \xA3\xCC\xCE\\Rsk\xCEr" " / \xC0\xCE\\s,fat\xCEr" " = %.1f N/mm\xFD", range,
+                          limit);  // Delta sigma, gamma
+    } else {
+      steel.text = "die Bemessungsvorgaben geben keine Schwingbreite";
+    }
+    concrete.state = uc <= 1 ? VERDICT_MET : VERDICT_NOT_MET;
+    concrete.text = Format("Ausnutzung %.2f", uc);
+  }
+  out.push_back(steel);
+  out.push_back(concrete);
+}
+
+}  // namespace
+
+double Fatigue_Steel_Range(const Station_Extremes& e, bool face_o) {
+  const size_t at = face_o ? F_SIGMA_S_O : F_SIGMA_S_U;
+  return e.vmax[at] - e.vmin[at];
+}
+
+double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {
+  const double fcd_fat = Fatigue_Concrete_Strength(d.persistent, d.t0);
+  return std::max(Fatigue_Concrete_Utilisation(fcd_fat, e.vmin[F_SIGMA_C_O], e.vmax[F_SIGMA_C_O]),
+                  Fatigue_Concrete_Utilisation(fcd_fat, e.vmin[F_SIGMA_C_U], e.vmax[F_SIGMA_C_U]));
+}
+
+std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
+  std::vector<Verdict> out;
+  switch (c.role) {
+    case ROLE_BENDING: Bending(c, out); break;
+    case ROLE_CRACK: Crack(c, out); break;
+    case ROLE_STRESS: Stress(c, out); break;
+    case ROLE_FATIGUE: Fatigue(c, out); break;
+    default: out.push_back({"Nachweis", VERDICT_NOT_DONE, Reason_None(c)}); break;
+  }
+  return out;
+}
+
+const char* Verdict_Word(Verdict_State state) {
+  switch (state) {
+    case VERDICT_MET: return "erfüllt";
+    case VERDICT_NOT_MET: return "nicht erfüllt";
+    default: return "nicht geführt";
+  }
+}
+
+}  // namespace rofa
