@@ -149,9 +149,10 @@ TEST_F(ResultTable, AColumnWithoutValuesHasNoExtremes) {
   const size_t min = out.find(" Min"), max = out.find(" Max");
   ASSERT_NE(min, std::string::npos) << out;
   ASSERT_NE(max, std::string::npos) << out;
-  // Position columns (0 to 1), the first value's -2.00 and 1.50, blanks.
-  EXPECT_EQ(out.substr(min), " Min    0.000    0.000    -2.00         \n"
-                             " Max    1.000    1.000     1.50         \n#END_OF_TEXT\n");
+  // Position columns blank (the extremes occur at different places), the
+  // first value's -2.00 and 1.50, blanks for the column without values.
+  EXPECT_EQ(out.substr(min), " Min                      -2.00         \n"
+                             " Max                       1.50         \n#END_OF_TEXT\n");
 }
 
 // 23 components give 25 columns of extremes: the extreme lines stay out.

@@ -64,7 +64,8 @@ TEST_F(ScreenlessReports, QuestionIsRefusedWithoutAUserAndAskedOnTheInstalledScr
   const int set = 1, unset = 0;
   testing::internal::CaptureStderr();
   EXPECT_EQ(Ask_Unzulaessiger_Lastfall(&set, &unset), 0);  // no: the input is not continued
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Unzul\x84ssiger Lastfall!"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Unzul\xC3\xA4ssiger Lastfall!"),
+            std::string::npos);  // standard error is UTF-8
 
   Core_Screen_Hooks recording = {};
   recording.question = Record_Question;
