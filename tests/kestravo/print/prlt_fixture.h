@@ -14,6 +14,7 @@
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/view/printer_props.h"
 #include "platform/desktop/keyfile.h"
 
 namespace kestravo {
@@ -57,6 +58,19 @@ inline Bytes elementHeader(uint32_t serial, uint32_t kind, const char* name, uin
   std::memcpy(n.data(), name, std::strlen(name));
   put(b, n);
   put(b, words({0, 0, 0, 0, extra, layer, part, 0, 0, 0}));
+  return b;
+}
+
+// An element: the framed header, then its extra block at 104.
+inline Bytes element(uint32_t serial, uint32_t kind, const char* name, const Bytes& extra, uint32_t flags = 0) {
+  Bytes b = framed(elementHeader(serial, kind, name, printElementFirstBlock, flags));
+  put(b, framed(extra));
+  return b;
+}
+// A picture's printer settings as its extra block holds them.
+inline Bytes printerBlock(const view::PrinterProps& p) {
+  Bytes b(view::PrinterProps::blockSize);
+  p.save(b.data());
   return b;
 }
 
