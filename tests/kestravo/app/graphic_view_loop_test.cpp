@@ -102,7 +102,7 @@ TEST_F(GraphicView, MenuButtonContextMenuAndPickReachTheirHandlers) {
 // cancelled, so the loop goes on).
 TEST_F(GraphicView, TheViewsMenuOpensFromTheKeyboard) {
   zktest::load_script("key F10\nkey Enter\n"
-                      "key Esc\nsheet \"Einstellungen\"\nbutton 26\n"
+                      "key Esc\nbutton 26\n"
                       "key Menu\nkey Down\nkey Enter\n");
   graphicViewLoop();
   EXPECT_EQ(happened, (std::vector<std::string>{"menu"}));

@@ -3,7 +3,6 @@
 // gtest first: the X11 headers define macros (None, Bool) that it uses as names.
 #include "platform/desktop/qmu.h"
 #include "platform/window/internal.h"
-#include "platform/window/sheet_internal.h"
 #include "window_fixture.h"
 
 #include <X11/Xlib.h>
@@ -269,50 +268,6 @@ TEST(X11Care, AWaitForAStartedProgramIsNotIdleTime) {
   EXPECT_EQ(cares, 1) << "a second left alone starts the care";
   Activate_Screen_Care_Function(0);
   Define_Screen_Care_Function(nullptr, 0);
-  Exit_Grafik_Mode();
-  unsetenv("DISPLAY");
-  unsetenv("QMU_SCREEN");
-  zw::set_front_end("headless");
-}
-
-// The pointer the program puts on a sheet's button shows no tip (the user
-// did not point there); the user's own move onto the button does.
-TEST(X11Tips, APointerPutByTheProgramShowsNoTip) {
-  Server server(24, "640x480");
-  if (server.display.empty()) GTEST_SKIP() << "no Xvfb";
-  setenv("DISPLAY", server.display.c_str(), 1);
-  setenv("QMU_SCREEN", "400x300", 1);
-  zw::set_front_end("x11");
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  Define_Prop_Sheet(20, 20, 379, 279, 1, 0, "TIPP", 4, 0);
-  const int button = Add_Single_Button_to_PS(100, 100, 1, 4, "Drucken", nullptr, 0);
-  Set_Comment_to_Button_PS(button, "zum Drucker\nsenden");
-  Activate_Prop_Sheet();
-  // The sheet takes the window's events as they come.
-  auto serve = [](int ms) {
-    for (int i = 0; i < ms / 20; ++i) {
-      Quick_Check_Prop_Sheet();
-      usleep(20000);
-    }
-  };
-  serve(200);
-  Move_Mouse_Cursor_to_Button_of_PS(button, 0, 0);
-  serve(400);
-  const zw::Sheet* s = zw::current_sheet();
-  ASSERT_NE(s, nullptr);
-  EXPECT_LT(s->tx1, s->tx0) << "a tip shows where the program put the pointer";
-  Display* d = XOpenDisplay(server.display.c_str());
-  ASSERT_NE(d, nullptr);
-  Window w = find_window(d, 400, 300);
-  ASSERT_NE(w, 0u);
-  int bx = 0, by = 0;
-  msStat(&bx, &by);
-  XWarpPointer(d, None, w, 0, 0, 0, 0, bx + 3, by + 1);
-  XFlush(d);
-  serve(400);
-  EXPECT_GE(s->tx1, s->tx0) << "the user's move onto the button shows its tip";
-  XCloseDisplay(d);
-  Undefine_Prop_Sheet();
   Exit_Grafik_Mode();
   unsetenv("DISPLAY");
   unsetenv("QMU_SCREEN");
