@@ -104,6 +104,7 @@ void graphicViewLoop() {
       withLockedWindow([] { QMUExecMenu(); });
       continue;
     }
+    if (takeViewKey(menu)) continue;
     // The ruler's marks are off while a floating window may move or draw
     // over them, and follow the mouse otherwise.
     if (M_LEFT) {
@@ -125,7 +126,6 @@ void graphicViewLoop() {
       withLockedWindow([] { runContextMenu(showViewMenu); });
       continue;
     }
-    if (takeViewKey(menu)) continue;
     if (result & DOUBLE_CLICK) {
       if (M_LEFT) GetQMUMessage(QMU_EV_LEFT_UP, nullptr);  // the release that ends it
       if (viewerState().pickHook) {
