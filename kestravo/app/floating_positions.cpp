@@ -95,7 +95,11 @@ geometry::PixelPoint placeMoveWin(int index, int width, int height) {
   const Place& p = governingPlace(e);
   const PixelRect& area = screenLayout.floatingBase;
   int x = p.x, y = p.y;
-  if (x < 0 || p.open == 0) x = screenLayout.pictureRect.x0 - 2;
+  // A window placed afresh stands right of the ruler's left band (16 pixels
+  // wide, as screen_setup hands it to the ruler), whose labels it would
+  // cover.
+  constexpr int rulerBand = 16;
+  if (x < 0 || p.open == 0) x = screenLayout.pictureRect.x0 + rulerBand + 2;
   if (y < 0 || p.open == 0) y = area.y0 + 50 * slot;
   x = clampInto(x, width, area.x0, area.x1);
   y = clampInto(y, height, area.y0, area.y1);

@@ -5,8 +5,8 @@
 // window was last removed, the stacking slot that decides the default place,
 // and the library handle while the window exists.
 //
-// A window without a remembered place opens at the left edge of the picture,
-// 50 pixels below the previous one (in the order windows are first placed);
+// A window without a remembered place opens at the left edge of the picture
+// right of the ruler's band, 50 pixels below the previous one (in the order windows are first placed);
 // its icon sits in a column at the screen's left edge, 30 pixels apart.
 // Indices outside 0 .. 8 share one spare entry (slot 9).
 //

@@ -10,6 +10,7 @@
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/zelkwin.h"
+#include "platform/window/keyboard.h"
 
 namespace kestravo {
 
@@ -32,10 +33,36 @@ void withLockedWindow(Run&& run) {
   applyWindowMinMaxSize();
 }
 
+void showViewMenu() {
+  if (viewerState().contextMenuHook) viewerState().contextMenuHook();
+  else ui::showContextMenu(viewerState().appMenu);
+}
+
+// The keys of the picture: F10, Shift+F10 and the Menu key open the view's
+// menu (at the mouse when it stands on the picture, else in its middle),
+// F1 the help, Esc asks to end the visualiser. True when a key was taken.
+bool takeViewKey(ui::ViewMenu* menu) {
+  if (hitkey() < 0) return false;
+  const int key = getkey();
+  if (key == QMU_KEY_F10 || key == QMU_KEY_SHIFT_F10) {
+    if (!viewerState().contextMenuHook && !menu) return true;
+    const PixelRect& r = screenLayout.screenRect;
+    const bool onPicture = M_XPOS >= r.x0 && M_XPOS <= r.x1 && M_YPOS >= r.y0 && M_YPOS <= r.y1;
+    const int x = onPicture ? M_XPOS : (r.x0 + r.x1) / 2, y = onPicture ? M_YPOS : (r.y0 + r.y1) / 2;
+    Lineal_Cursor(0);
+    withLockedWindow([x, y] { runContextMenuByKey(showViewMenu, x, y); });
+  } else if (key == QMU_KEY_F1) {
+    withLockedWindow([] { helpIndexCommand(); });
+  } else if (key == 27) {
+    withLockedWindow([] { endCommand(); });
+  }
+  return true;
+}
+
 }  // namespace
 
 void graphicViewLoop() {
-  const int mask = DOUBLE_CLICK | (viewerState().desktopMenuFlag ? 0x6000002a : 0x4000002a);
+  const int mask = DOUBLE_CLICK | QMU_EV_KEY | (viewerState().desktopMenuFlag ? 0x6000002a : 0x4000002a);
   Hide_Really_All_Move_Wins();
   viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   const PixelRect& s = screenLayout.screenRect;
@@ -77,8 +104,14 @@ void graphicViewLoop() {
       withLockedWindow([] { QMUExecMenu(); });
       continue;
     }
+    if (takeViewKey(menu)) continue;
+    // The ruler's marks are off while a floating window may move or draw
+    // over them, and follow the mouse otherwise.
+    if (M_LEFT) {
+      Lineal_Cursor(0);
+      if (Check_Move_Wins()) continue;
+    }
     Lineal_Cursor(1);
-    if (M_LEFT && Check_Move_Wins()) continue;
     // The sheet is asked on every pass: after a left press for the control
     // under it, otherwise so that it follows the releases that the mask
     // leaves out (and takes the presses a script hands it).
@@ -90,12 +123,7 @@ void graphicViewLoop() {
     }
     if (M_RIGHT && (viewerState().contextMenuHook || menu)) {
       Lineal_Cursor(0);
-      withLockedWindow([] {
-        runContextMenu([] {
-          if (viewerState().contextMenuHook) viewerState().contextMenuHook();
-          else ui::showContextMenu(viewerState().appMenu);
-        });
-      });
+      withLockedWindow([] { runContextMenu(showViewMenu); });
       continue;
     }
     if (result & DOUBLE_CLICK) {

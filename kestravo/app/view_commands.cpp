@@ -33,6 +33,7 @@
 #include "platform/window/movewin.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
+#include "platform/window/keyboard.h"
 
 namespace kestravo {
 
@@ -163,12 +164,21 @@ void selectPlaneRow(Test accepts) {
 
 // ---- clip and zoom ----
 
-void runContextMenu(void (*show)()) {
+namespace {
+void runContextMenuAt(void (*show)(), int x, int y) {
   ViewerSession::ContextOrigin& origin = viewerSession().contextOrigin;
   const ViewerSession::ContextOrigin outer = origin;
-  origin = {true, M_XPOS, M_YPOS};
+  origin = {true, x, y};
   show();
   viewerSession().contextOrigin = outer;
+}
+}  // namespace
+
+void runContextMenu(void (*show)()) { runContextMenuAt(show, M_XPOS, M_YPOS); }
+
+void runContextMenuByKey(void (*show)(), int x, int y) {
+  Open_Next_Menue_by_Key(x, y);
+  runContextMenuAt(show, x, y);
 }
 
 void zoomInCommand() { clipCommand<zoomIn>(); }

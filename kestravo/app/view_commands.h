@@ -32,6 +32,9 @@ extern ui::ViewMenu cutMenu;
 // the graphic view runs its context menu through this, which keeps that
 // point while the chosen command runs.
 void runContextMenu(void (*show)());
+// The same from the keyboard: the menu opens at (x, y) with its first entry
+// marked, and its zoom commands act at that point.
+void runContextMenuByKey(void (*show)(), int x, int y);
 // Centres on the point of the context menu when it lies in the picture,
 // then half the width and height (about the window's centre from the menu
 // bar).

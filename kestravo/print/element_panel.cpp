@@ -18,6 +18,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/object_stream.h"
 #include "platform/palette/colour.h"
+#include "platform/window/message.h"
 #include "platform/widgets/treeview.h"
 
 namespace kestravo {
@@ -262,6 +263,9 @@ void margins(Builder& b, PrintListNode* n) {
 }
 
 void clip(Builder& b, PrintListNode* n) {
+  ElementPanelState& panel = elementPanel();
+  panel.clipNode = n;
+  panel.clip[0] = n->clipMinX, panel.clip[1] = n->clipMaxX, panel.clip[2] = n->clipMinY, panel.clip[3] = n->clipMaxY;
   b.check(30, "automatisch", &n->autoClip);
   b.check(160, "beschneiden", &n->cut);
   b.line();
@@ -324,6 +328,25 @@ void initElementPanelSections() {
 }
 
 void clearDescribedElement() { elementPanel().described = nullptr; }
+
+bool refuseInvertedClip() {
+  ElementPanelState& panel = elementPanel();
+  PrintListNode* n = printList().selected;
+  if (!n || n != panel.clipNode || n->autoClip) return false;
+  const bool x = n->clipMinX > n->clipMaxX, y = n->clipMinY > n->clipMaxY;
+  if (!x && !y) return false;
+  char line[120];
+  const char* axis = x ? "x" : "y";
+  std::snprintf(line, sizeof line, "min %s = %.2f m liegt über max %s = %.2f m.", axis,
+                x ? n->clipMinX : n->clipMinY, axis, x ? n->clipMaxX : n->clipMaxY);
+  n->clipMinX = panel.clip[0], n->clipMaxX = panel.clip[1], n->clipMinY = panel.clip[2], n->clipMaxY = panel.clip[3];
+  Init_Message();
+  Fill_Message("Dieser Ausschnitt wäre leer:");
+  Fill_Message(line);
+  Fill_Message("Die Eingabe wurde zurückgenommen.");
+  Draw_Message();
+  return true;
+}
 
 void describeElement(const PrintListNode* node) {
   ElementPanelState& panel = elementPanel();

@@ -36,6 +36,10 @@ struct ElementPanelState {
   char resultObjectText[elementDescriptionMax] = {};
   int resultCaseColour = 0, resultObjectColour = 0;
   int nameEnabled = 1;  // headings: the name is edited while it is not the heading text
+  // The clip of the picture node last drawn, as it stood then: what an
+  // inverted clip typed since goes back to.
+  const PrintListNode* clipNode = nullptr;
+  double clip[4] = {};  // min x, max x, min y, max y
 };
 ElementPanelState& elementPanel();
 
@@ -48,6 +52,10 @@ void clearDescribedElement();
 // Rebuilds the panel in the view area for the selected node of the print
 // list (an empty area without one).
 void editPrintListElement(int area);
+// After an edit in the panel: a clip of the selected node whose minimum
+// lies above its maximum (an empty picture) is refused with a note and goes
+// back to the clip drawn last; true when it was refused.
+bool refuseInvertedClip();
 // Fills the two descriptions for the node (nothing when it is the described
 // node already).
 void describeElement(const PrintListNode* node);

@@ -395,7 +395,10 @@ int printListManager() {
         }
         break;
       case MANAGER_DETAILS_AREA:
-        if (Handle_View_Area_Event(detailsArea)) drawPrintList(listArea, 0);
+        if (Handle_View_Area_Event(detailsArea)) {
+          refuseInvertedClip();
+          drawPrintList(listArea, 0);
+        }
         editPrintListElement(detailsArea);
         break;
       case MANAGER_MOVE_BAR: {

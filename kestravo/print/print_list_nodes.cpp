@@ -10,6 +10,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/table_format.h"
 #include "kestravo/view/printer_props.h"
+#include "kestravo/view/ruler_numbers.h"
 #include "platform/listfile/oli_layout.h"
 #include "platform/window/message.h"
 
@@ -103,10 +104,13 @@ void unpackPrinterSettings(PrintListNode* node, const view::PrinterProps& p) {
   node->marginRight = p.margins[1];
   node->marginTop = p.margins[2];
   node->marginBottom = p.margins[3];
-  node->clipMinX = p.enteredWindow.x0;
-  node->clipMinY = p.enteredWindow.y0;
-  node->clipMaxX = p.enteredWindow.x1;
-  node->clipMaxY = p.enteredWindow.y1;
+  // The clip fields hold the window in the rulers' numbers, as the printer
+  // sheet shows it.
+  const geometry::Box2D shown = view::storedPictureInRulerNumbers(p.enteredWindow);
+  node->clipMinX = shown.x0;
+  node->clipMinY = shown.y0;
+  node->clipMaxX = shown.x1;
+  node->clipMaxY = shown.y1;
   node->width = p.paperSize[0];
   node->height = p.paperSize[1];
   node->rotate = (p.layout & 0xFF) == 1;
@@ -368,7 +372,7 @@ void applyNodeSettings(PrintListNode* node) {
     geometry::Box2D clip(float(node->clipMinX), float(node->clipMinY), float(node->clipMaxX), float(node->clipMaxY));
     clip.normalize();
     clip.empty = 0;
-    p.enteredWindow = clip;
+    p.enteredWindow = view::storedPictureInRulerNumbers(clip);
   }
   setFlag(p.flags, view::printerNoCrop, !node->cut);
   setFlag(p.flags, view::printerRulerOff, !node->ruler);

@@ -37,6 +37,7 @@ using view::PrinterProps;
 struct PrinterSheetRun : RunPart {
   PrinterSheetMemory memory;
   void (*viewerHook)() = nullptr;
+  const InfoText* summary = nullptr;  // the open sheet's summary box
 };
 
 PrinterSheetRun& sheetRun() { return runPart<PrinterSheetRun>(); }
@@ -193,6 +194,7 @@ class PrinterSheet {
     if (buffer && p_.save(buffer)) backup_.assign(buffer, buffer + PrinterProps::blockSize);
     p_.composeCaption(view_);
     summary_ = newEmptyInfoText();
+    sheetRun().summary = summary_;
     const int buffering = pxBuff(-1);
 
     PrinterSheetMemory& memory = printerSheetMemory();
@@ -248,6 +250,8 @@ class PrinterSheet {
     clipMode_ = voidMode ? CLIP_SCREEN : int((o >> 12) & 0xFF);
     if (clipMode_ != CLIP_INPUT || voidMode) p_.enteredWindow = p_.clipWindow;
     loadClip(p_.enteredWindow);
+    if (clipMode_ == CLIP_INPUT) typedClip_ = p_.enteredWindow;
+    storedMode_ = clipMode_;
   }
 
   void loadValues(const PrinterProps& from) {
@@ -460,9 +464,15 @@ class PrinterSheet {
     p_.enteredWindow = view::inRulerNumbers(view_, box);
   }
 
+  // A clip typed under "Eingabe" outlives a look at another mode: coming
+  // back to "Eingabe" gives the fields what was typed, not the clip the
+  // other mode showed in them.
   void store() {
     storeWords();
+    if (clipMode_ == CLIP_INPUT && storedMode_ != CLIP_INPUT && !typedClip_.empty) loadClip(typedClip_);
     storeClip();
+    if (clipMode_ == CLIP_INPUT) typedClip_ = p_.enteredWindow;
+    storedMode_ = clipMode_;
     p_.composeCaption(view_);
     if (clipMode_ != CLIP_INPUT) {
       p_.enteredWindow = p_.clipWindow;
@@ -500,6 +510,7 @@ class PrinterSheet {
     rotation_ = int(defaults.layout & 0xFF) > 1 ? 0 : int(defaults.layout & 0xFF);
     clipMode_ = (defaults.layout & view::printerClipFrozen) ? CLIP_SCREEN : int((defaults.layout >> 12) & 0xFF);
     loadClip(defaults.enteredWindow);
+    typedClip_ = geometry::Box2D();
     for (int h : {rotationList_, clipList_}) Show_Chosen_Entry_of_Stringlist_PS(h);
   }
 
@@ -511,6 +522,7 @@ class PrinterSheet {
     deactivateInfoText(summary_);
     deleteInfoText(summary_);
     summary_ = nullptr;
+    sheetRun().summary = nullptr;
     p_.renewChangeNumber();
     Undefine_Prop_Sheet();
   }
@@ -552,7 +564,9 @@ class PrinterSheet {
     else
       addTableRows(headingTables_);
     addInfoTextRow(summary_, "\xCE" "bGRAFIK\xCE" "r", 0);
-    const geometry::Box2D c = view::inRulerNumbers(view_, p_.clipWindow);
+    // The window the printed picture spans, its margins included: what its
+    // rulers will show.
+    const geometry::Box2D c = view::inRulerNumbers(view_, p_.pictureWindow);
     std::snprintf(line, sizeof line, " x-Ausschnitt:  von %.2f m bis %.2f m", c.x0, c.x1);
     addInfoTextRow(summary_, line, 1);
     std::snprintf(line, sizeof line, " y-Ausschnitt:  von %.2f m bis %.2f m", c.y0, c.y1);
@@ -590,6 +604,8 @@ class PrinterSheet {
   double width_ = 0, height_ = 0, left_ = 0, right_ = 0, top_ = 0, bottom_ = 0, scale_ = 0, textSize_ = 0,
          symbolSize_ = 0, minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
   int rotation_ = 0, clipMode_ = 0;
+  int storedMode_ = 0;           // the clip mode of the last store
+  geometry::Box2D typedClip_;    // the clip last typed under "Eingabe" (empty: none)
 
   std::vector<Control> controls_, tablePages_;
   int register_ = 0;
@@ -610,6 +626,8 @@ class PrinterSheet {
 PrinterSheetMemory& printerSheetMemory() { return sheetRun().memory; }
 
 void setPrinterSheetViewer(void (*show)()) { sheetRun().viewerHook = show; }
+
+const InfoText* printerSheetSummary() { return sheetRun().summary; }
 
 int showPrinterSheet(view::PrinterProps& props, view::ViewProps* view) {
   if (PrinterSheetMemory& memory = printerSheetMemory(); !memory.placed) {

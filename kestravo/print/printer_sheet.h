@@ -13,6 +13,7 @@
 
 #include <memory>
 
+struct InfoText;
 namespace ui {
 class TableFormat;
 }
@@ -63,5 +64,8 @@ struct PrinterSheetMemory {
   bool placed = false;
 };
 PrinterSheetMemory& printerSheetMemory();
+// The summary box of the open sheet (null while none is open), as it
+// states what will be printed.
+const InfoText* printerSheetSummary();
 
 }  // namespace kestravo

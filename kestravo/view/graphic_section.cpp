@@ -26,6 +26,7 @@
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/window_library.h"
+#include "kestravo/view/ruler_numbers.h"
 
 namespace view {
 
@@ -388,6 +389,10 @@ void writeLevels(FILE* file, const PrinterProps& p, const ViewProps* view) {
 
 geometry::Box2D inRulerNumbers(const ViewProps* view, const geometry::Box2D& box) {
   if (!view || turnedScene(view)) return box;
+  return storedPictureInRulerNumbers(box);
+}
+
+geometry::Box2D storedPictureInRulerNumbers(const geometry::Box2D& box) {
   geometry::Box2D r = box;
   r.y0 = -box.y1;
   r.y1 = -box.y0;

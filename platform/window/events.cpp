@@ -1,8 +1,10 @@
 // The event queue, the mouse and key state, waits and the hooks they serve.
 #include "platform/window/events.h"
+#include "platform/window/keyboard.h"
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <deque>
 #include <thread>
 
@@ -69,6 +71,11 @@ struct Event_State {
   std::vector<Rect> restrictions;
   Rect restriction{0, 0, -1, -1};  // none
   int saved_x = 0, saved_y = 0;
+  bool escape_signals = false;  // Esc during a wait for a program raises SIGINT
+  // Where the program last put the pointer, until the window's move event
+  // of that placing has come (placed: still awaited).
+  bool placed = false;
+  int placed_x = 0, placed_y = 0;
 };
 Event_State E;
 
@@ -130,6 +137,12 @@ void default_close() {
 }
 
 }  // namespace
+
+bool placed_pointer_echo(int x, int y) {
+  if (!E.placed) return false;
+  E.placed = false;
+  return x == E.placed_x && y == E.placed_y;
+}
 
 long long now_ms() {
   using namespace std::chrono;
@@ -272,17 +285,57 @@ void serve_signal_outside_hooks() {
   E.in_hooks = false;
 }
 
+bool is_input(const Event& e) {
+  switch (e.type) {
+    case EventType::MouseDown:
+    case EventType::MouseUp:
+    case EventType::MouseMove:
+    case EventType::DoubleClick:
+    case EventType::Wheel:
+    case EventType::Key:
+    case EventType::Menu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Throws away the clicks, keys and moves that came to the window while it
+// waited for a started program: the user meant them for a window that did
+// not answer, and replayed afterwards they would run commands nobody asked
+// for then. An Esc among them raises the interrupt signal while the program
+// waited for asks for it, so that the signal dialog offers to end the run.
+void drop_input_while_waiting() {
+  bool escape = false;
+  auto& q = E.queue;
+  for (auto it = q.begin(); it != q.end();) {
+    if (!is_input(*it)) {
+      ++it;
+      continue;
+    }
+    if (it->type == EventType::Key && it->value == 27) escape = true;
+    it = q.erase(it);
+  }
+  if (escape && E.escape_signals) std::raise(SIGINT);
+}
+
 // A program the desktop waits for (the frame-analysis engine, the print
-// program) may run for minutes: its wait answers a signal that came
-// meanwhile, as polling for keys does, and keeps the caller's window drawn
-// (an exposure, e.g. by the started program's window closing over it, is
-// answered at once; input waits in its queue). Only the thread that draws
-// serves the window.
+// program, the visualiser) may run for minutes: its wait answers a signal
+// that came meanwhile, as polling for keys does, and keeps the caller's
+// window drawn (an exposure, e.g. by the started program's window closing
+// over it, is answered at once); input to the waiting window is dropped.
+// Waiting for the program is not idle time: the screen care starts its
+// delay afresh when the wait ends; the tickers run, so that a busy display
+// moves. Only the thread that draws serves the window.
 const std::thread::id g_drawing_thread = std::this_thread::get_id();
 void serve_while_waiting() {
+  if (std::this_thread::get_id() == g_drawing_thread) {
+    if (FrontEnd* fe = front_end()) fe->pump(0);
+    drop_input_while_waiting();
+    E.last_event = now_ms();
+    run_tickers();  // a busy display moves on
+  }
   serve_signal_outside_hooks();
-  if (std::this_thread::get_id() != g_drawing_thread) return;
-  if (FrontEnd* fe = front_end()) fe->pump(0);
 }
 const bool g_wait_hook = [] {
   QMUSetWaitHook(serve_while_waiting);
@@ -474,7 +527,12 @@ void msStCu(int x, int y) {
   zw::clamp_mouse(x, y);
   M_XPOS = x;
   M_YPOS = y;
-  if (zw::FrontEnd* fe = zw::front_end()) fe->warp_mouse(x, y);
+  if (zw::FrontEnd* fe = zw::front_end()) {
+    zw::E.placed = true;
+    zw::E.placed_x = x;
+    zw::E.placed_y = y;
+    fe->warp_mouse(x, y);
+  }
 }
 void msStat(int* x, int* y) {
   if (x) *x = M_XPOS;
@@ -538,6 +596,8 @@ int GetQMUMessage(int mask, QMU_MESSAGE* message) {
     }
   }
 }
+
+void Set_Escape_Signals_While_Waiting(int on) { E.escape_signals = on != 0; }
 
 void Serve_Window() {
   static bool serving = false;

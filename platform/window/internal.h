@@ -101,6 +101,13 @@ enum class WaitResult { Event, Step, Timeout };
 WaitResult wait_event(Event& out, const char* call, const std::vector<std::string>& verbs, int timeout_ms);
 // Takes an event into the mouse variables and the key buffer.
 void apply_event(const Event& event);
+// True for the move event that the window sends when the program put the
+// pointer (msStCu) there: not a move of the user's. Any move ends the wait
+// for that event.
+bool placed_pointer_echo(int x, int y);
+// Whether an open floating window or a window's icon covers the pixel
+// (movewin.cpp).
+bool move_win_covers(int x, int y);
 // Puts an event taken too early back at the head of the queue: the next
 // wait takes it first.
 void push_event_back(const Event& event);

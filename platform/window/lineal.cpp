@@ -12,6 +12,7 @@
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
+#include "platform/window/internal.h"
 #include "platform/window/screen.h"
 
 namespace zw {
@@ -30,14 +31,25 @@ struct Ruler {
 };
 Ruler g;
 
+// The marks of the mouse position in both bands, drawn by exclusive or (a
+// second drawing removes them); pixels under a floating window are left
+// alone, so that the marks never draw across it.
 void marks() {
   if (g.x1 < g.x0 || g.cx < 0) return;
+  int vx0, vy0, vx1, vy1;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxView(g.x0, g.y0, g.x1, g.y1);
   int op = pxQBop();
   pxSBop(3);
   pxFgc(g.accent);
-  if (g.cx > g.x0 + g.band && g.cx <= g.x1) pxLine(g.cx, g.y0, g.cx, g.y0 + g.band - 1);
-  if (g.cy > g.y0 + g.band && g.cy <= g.y1) pxLine(g.x0, g.cy, g.x0 + g.band - 1, g.cy);
+  if (g.cx > g.x0 + g.band && g.cx <= g.x1)
+    for (int y = g.y0; y < g.y0 + g.band; ++y)
+      if (!move_win_covers(g.cx, y)) pxDot(g.cx, y);
+  if (g.cy > g.y0 + g.band && g.cy <= g.y1)
+    for (int x = g.x0; x < g.x0 + g.band; ++x)
+      if (!move_win_covers(x, g.cy)) pxDot(x, g.cy);
   pxSBop(op);
+  pxView(vx0, vy0, vx1, vy1);
   pxFlsh();
 }
 
@@ -159,8 +171,13 @@ void Draw_Lineal() {
   if (had_cursor) Lineal_Cursor(1);
 }
 
+// On again while on, the marks move to where the mouse is now.
 int Lineal_Cursor(int on) {
   int old = g.cursor ? 1 : 0;
+  if (on && g.cursor && (g.cx != M_XPOS || g.cy != M_YPOS)) {
+    zw::marks();  // the marks follow the mouse: off at the old place
+    g.cursor = false;
+  }
   if (on && !g.cursor) {
     g.cx = M_XPOS;
     g.cy = M_YPOS;

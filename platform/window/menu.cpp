@@ -12,6 +12,7 @@
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"
+#include "platform/window/keyboard.h"
 
 void* MENUE_EXEC_DATA = nullptr;
 MENUE_t* PROP_SHEET_MENUE = nullptr;
@@ -30,6 +31,8 @@ struct Menu_State {
   bool bar_active = true;
   MEN_TEXT_t* bar_choice = nullptr;
   long long click_ms = 300;
+  bool key_open = false;  // the next pop-up opens from the keyboard at (key_x, key_y)
+  int key_x = 0, key_y = 0;
 };
 Menu_State M;
 
@@ -74,7 +77,10 @@ int menu_font() { return g_spaces.font != 0 ? g_spaces.font : kSheetFont; }
 int row_height() { return RFONT_HEIGHT + g_spaces.row_gap; }
 int base_line() { return (row_height() + RFONT_HEIGHT) / 2 - RFONT_HEIGHT / 4; }
 
-Box layout(const MENUE_t* m, int x, int y, int* row) {
+// The menu's box at (x, y), kept on the screen. A sub-menu (parent given)
+// that does not fit to the right of its parent opens to its left, so that
+// it never covers the parent's texts.
+Box layout(const MENUE_t* m, int x, int y, int* row, const Box* parent = nullptr) {
   Pop_RFont(menu_font());
   const int margin = 2 * kFrame + g_spaces.indent + g_spaces.after_text + g_spaces.arrows;
   int w = 60;
@@ -86,6 +92,10 @@ Box layout(const MENUE_t* m, int x, int y, int* row) {
   Push_RFont();
   int h = count_of(m) * *row + 2 * kFrame;
   Box b{x, y, x + w - 1, y + h - 1};
+  if (parent && b.x1 >= NPIXEL_X && parent->x0 - w + 4 >= 0) {
+    b.x1 = parent->x0 + 3;
+    b.x0 = b.x1 - w + 1;
+  }
   if (b.x1 >= NPIXEL_X) {
     b.x0 -= b.x1 - NPIXEL_X + 1;
     b.x1 = NPIXEL_X - 1;
@@ -145,15 +155,23 @@ bool in_box(const Box& b, int x, int y) { return x >= b.x0 && x <= b.x1 && y >= 
 
 // Runs the menu m at (x, y) over the menus it opened from (outer); 1 chosen,
 // 0 cancelled, kHandedBack when a press on an outer menu ended it.
-int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, std::vector<Box> outer = {}) {
+// A menu opened from the keyboard starts on its first active entry.
+int first_active(const MENUE_t* m) {
+  for (int k = 0; k < count_of(m); ++k)
+    if (m->entries[k].active) return k;
+  return -1;
+}
+
+int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, std::vector<Box> outer = {},
+          bool by_key = false) {
   if (depth > kMaxDepth || count_of(m) == 0) return 0;
   int row;
-  Box b = layout(m, x, y, &row);
+  Box b = layout(m, x, y, &row, outer.empty() ? nullptr : &outer.back());
   // the screen under the menu and its shadow
   int sx0 = b.x0, sy0 = b.y0, sx1 = b.x1, sy1 = b.y1;
   if (g_look.density > 0) add_shadow(sx0, sy0, sx1, sy1, g_look.dx, g_look.dy);
   std::vector<unsigned> below = grab(sx0, sy0, sx1, sy1);
-  int hot = -1;
+  int hot = by_key ? first_active(m) : -1;
   draw_menu(m, b, hot);
   long long opened = now_ms();
   int result = -1;
@@ -162,13 +180,13 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, s
     int k = (py - b.y0 - kFrame) / row;
     return k < count_of(m) ? k : -1;
   };
-  auto choose = [&](int k) {
+  auto choose = [&](int k, bool key) {
     MEN_TEXT_t* e = &m->entries[k];
     if (!e->active) return;
     if (e->subMenu) {
       std::vector<Box> inner = outer;
       inner.push_back(b);
-      int r = popup(top, e->subMenu, b.x1 - 4, b.y0 + kFrame + k * row, depth + 1, out, inner);
+      int r = popup(top, e->subMenu, b.x1 - 4, b.y0 + kFrame + k * row, depth + 1, out, inner, key);
       // Chosen below or cancelled altogether; a press on this menu or one
       // before it waits in the queue, and this menu's loop takes it.
       if (r != kHandedBack) result = r;
@@ -218,13 +236,13 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, s
           result = 0;
         } else if (k >= 0) {
           if (k != hot) draw_menu(m, b, hot = k);  // the row pressed shows whose submenu opens
-          choose(k);
+          choose(k, false);
         }
         break;
       }
       case EventType::MouseUp: {
         int k = row_at(ev.x, ev.y);
-        if (ev.button == 1 && k >= 0 && now_ms() - opened >= M.click_ms) choose(k);
+        if (ev.button == 1 && k >= 0 && now_ms() - opened >= M.click_ms) choose(k, false);
         break;
       }
       case EventType::MouseMove: {
@@ -244,7 +262,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, s
           hot = hot < 0 ? 0 : (hot + (key == 336 ? 1 : n - 1)) % n;
           draw_menu(m, b, hot);
         } else if ((key == 13 || key == 333) && hot >= 0) {
-          choose(hot);
+          choose(hot, true);
         }
         break;
       }
@@ -312,7 +330,10 @@ int Menue_Manager(MENUE_t* menu) {
   register_menu_verb();
   ensure_screen();
   MEN_TEXT_t* chosen = nullptr;
-  if (!popup(menu, menu, M_XPOS, M_YPOS, 0, &chosen) || !chosen) {
+  const bool by_key = M.key_open;
+  const int x = by_key ? M.key_x : M_XPOS, y = by_key ? M.key_y : M_YPOS;
+  M.key_open = false;
+  if (!popup(menu, menu, x, y, 0, &chosen, {}, by_key) || !chosen) {
     trace("menu", "cancelled");
     return 0;
   }
@@ -321,6 +342,12 @@ int Menue_Manager(MENUE_t* menu) {
 }
 
 void Connect_Menue_to_Property_Sheet(MENUE_t* menu) { PROP_SHEET_MENUE = menu; }
+
+void Open_Next_Menue_by_Key(int x, int y) {
+  zw::M.key_open = true;
+  zw::M.key_x = x;
+  zw::M.key_y = y;
+}
 
 void Set_Menue_Colours(int menu, int shadow, int sunny, int line, int white, int button) {
   g_look.face = menu;

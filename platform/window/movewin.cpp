@@ -191,6 +191,16 @@ bool move_win_visible(int handle) {
   return w && w->open && !w->hidden;
 }
 
+bool move_win_covers(int x, int y) {
+  for (const auto& p : W.wins) {
+    const MoveWin& w = *p;
+    if (w.open && !w.hidden && in_frame(w, x, y)) return true;
+    if (!w.open && w.icon_drawn && x >= w.ix && x <= w.ix + kIcon + 1 && y >= w.iy && y <= w.iy + kIcon + 1)
+      return true;
+  }
+  return false;
+}
+
 namespace {
 
 void register_verb_once() {

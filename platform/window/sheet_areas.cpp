@@ -15,6 +15,7 @@
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
+#include "platform/window/keyboard.h"
 
 namespace zw {
 namespace {
@@ -135,6 +136,11 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int /*mode*/, int id) 
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
   Control* c = find_control(area);
   if (c && c->kind == CtlKind::Escape) c->move_events = on != 0;
+}
+
+void Set_Escape_Area_Keys(int area, int on) {
+  Control* c = find_control(area);
+  if (c && c->kind == CtlKind::Escape) c->key_region = on != 0;
 }
 
 // ---- Scrollable areas ----------------------------------------------------------------

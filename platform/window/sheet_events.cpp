@@ -235,7 +235,13 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
       return false;
     }
     case EventType::MouseMove: {
-      if (!s.dragging) {
+      // The pointer the program put on a control (the sheet's default
+      // button) shows no tip: the user did not point there.
+      if (placed_pointer_echo(e.x, e.y)) {
+        hide_tip(s);
+        s.hover = nullptr;
+        s.hover_member = -1;
+      } else if (!s.dragging) {
         Control* h = control_at(s, e.x, e.y);
         const int member = h && h->kind == CtlKind::Register ? member_at(*h, e.x, e.y) : -1;
         if (h != s.hover || member != s.hover_member) {

@@ -96,6 +96,7 @@ struct Control {
   int base_y = 0;
   // escape areas
   bool move_events = false;
+  bool key_region = false;  // takes the keyboard place and hands its keys to the program
   // scrollable areas and sliders
   PS_SCROLL_FCT draw = nullptr;
   PS_AREA_LAYOUT_FCT describe = nullptr;  // what the drawing shows, for the layout check

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/window/internal.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/sheet_parts.h"
 
 namespace zw {
@@ -20,17 +21,33 @@ bool takes_keys(const Control& c) {
     case CtlKind::Text:
     case CtlKind::StringList:
       return true;
+    case CtlKind::Escape:
+      return c.key_region;
     default:
       return false;
   }
 }
 
+bool is_key_region(const Control* c) { return c && c->kind == CtlKind::Escape && c->key_region; }
+
+// A key for the program's own controls in an escape area: the area reports
+// and the key waits for getkey.
+void hand_to_program(Sheet& s, Control& c, int key) {
+  report(s, c);
+  apply_event({EventType::Key, 0, 0, 0, key, 0});
+}
+
 bool is_field(const Control& c) { return c.kind == CtlKind::Float || c.kind == CtlKind::Text; }
 
-// The frame two pixels around the control, inside the sheet.
+// The frame two pixels around the control, inside the sheet; an escape
+// area's program shows its own.
 void show_frame(Sheet& s, Control& c) {
   KeyFocus& k = s.key_focus;
   k.control = &c;
+  if (is_key_region(&c)) {
+    k.x1 = k.x0 - 1;
+    return;
+  }
   k.x0 = std::max(c.x0 - 2, s.x0 + 1);
   k.y0 = std::max(c.y0 - 2, s.y0 + 1);
   k.x1 = std::min(c.x1 + 2, s.x1 - 1);
@@ -95,16 +112,40 @@ void move_key_focus(Sheet& s, Control* from, int step) {
 
 void drop_key_focus(Sheet& s) { hide_frame(s); }
 
+}  // namespace zw
+
+int Key_Focus_Escape_Area(void) {
+  const zw::Sheet* s = zw::current_sheet();
+  const zw::Control* c = s ? s->key_focus.control : nullptr;
+  return c && c->kind == zw::CtlKind::Escape && c->key_region ? c->handle : 0;
+}
+
+void Pass_Key_Focus_of_PS(int step) {
+  zw::Sheet* s = zw::current_sheet();
+  if (!s || !s->key_focus.control) return;
+  zw::move_key_focus(*s, s->key_focus.control, step < 0 ? -1 : 1);
+}
+
+namespace zw {
+
 bool key_focus_key(Sheet& s, int key) {
   // A sheet whose program reads the keys itself keeps them.
   if (s.key_code) return false;
+  Control* c = s.key_focus.control;
+  const bool in_region = is_key_region(c) && c->activity == 1;
   if (key == 9 || key == kBackTab) {
-    move_key_focus(s, s.key_focus.control, key == 9 ? 1 : -1);
+    // Inside an escape area the program moves on (and passes the place
+    // back at the area's end); arriving there, it takes the first step.
+    if (!in_region) move_key_focus(s, c, key == 9 ? 1 : -1);
+    if (is_key_region(s.key_focus.control)) hand_to_program(s, *s.key_focus.control, key);
     return true;
   }
-  Control* c = s.key_focus.control;
   if (!c || c->activity != 1) return false;
   switch (c->kind) {
+    case CtlKind::Escape:
+      if (!in_region || (key != ' ' && key != 13)) return false;
+      hand_to_program(s, *c, key);
+      return true;
     case CtlKind::Button:
     case CtlKind::Help:
       if (key != ' ' && key != 13) return false;

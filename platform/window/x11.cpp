@@ -16,6 +16,7 @@
 #include "platform/desktop/qmu.h"
 #include "platform/fonts/font.h"
 #include "platform/runtime/codepage.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/internal.h"
 
 namespace zw {
@@ -270,6 +271,7 @@ class X11FrontEnd : public FrontEnd {
       case XK_Delete: case XK_KP_Delete: return 339;
       default: break;
     }
+    if (sym == XK_Menu || (sym == XK_F10 && (k.state & ShiftMask))) return QMU_KEY_SHIFT_F10;
     if (sym >= XK_F1 && sym <= XK_F10) return 315 + static_cast<int>(sym - XK_F1);
     if (n == 1) {
       unsigned char c = static_cast<unsigned char>(text[0]);

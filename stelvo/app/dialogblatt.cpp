@@ -3,6 +3,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_focus.h"
 
 Dialog_Sheet Open_Dialog_Sheet(int* cx, int* cy, int width, int height, const char* title, const char* help_key,
                                int focus) {
@@ -18,6 +19,7 @@ Dialog_Sheet Open_Dialog_Sheet(int* cx, int* cy, int width, int height, const ch
   const int escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 1, 1);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
   s.area = Define_Scrollable_View_Area(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 0, 0);
+  Set_View_Area_Sheet_Keys(s.area, escape);
   Activate_Prop_Sheet();
   pxBuff(saved);
   Move_Mouse_Cursor_to_Button_of_PS(focus == 8 ? s.ok : s.cancel, 0, 0);

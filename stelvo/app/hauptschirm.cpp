@@ -33,6 +33,7 @@
 #include "stelvo/core/savefiles.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_focus.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/innere_liste.h"
 #include "stelvo/frame/rahmen_lauf.h"
@@ -125,6 +126,7 @@ int build_picture() {
   const int escape = Add_Escape_Area_to_PS(5, 40, 854, 629, 1, CMD_BILD);
   const int area = Define_Scrollable_View_Area(5, 40, 854, 629, 0, 0);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  Set_View_Area_Sheet_Keys(area, escape);
   Set_View_Area_Background(area, Z().Hintergrund);
   Add_Picture_to_View_Area(area, "80\\Edit_WSM_Main.bmp", 68, 31, 68 + 719, 31 + 524, -1);
   for (int i = 0; i < N_FIELDS; ++i) {
@@ -157,7 +159,12 @@ bool cut_d17() {
   WSM_Geometrie& g = Z().Projekt.Geometrie;
   const double height = g.d1 + g.d2 + g.d3;
   if (g.d17 <= height) return false;
+  // A hint of the same edit (a height raised to its least value) stays in
+  // front of this one: both changed what was typed.
+  const std::string earlier = zw::status_line();
   Send_Hinweis(0, "d17 (Aushubtiefe) wurde von %.1f auf die Wandhöhe d1 + d2 + d3 = %.1f gekürzt", g.d17, height);
+  const std::string now = zw::status_line();
+  if (!earlier.empty() && now != earlier) PrintMessage((earlier + "  " + now).c_str());
   g.d17 = height;
   display_of(&WSM_Geometrie::d17) = height;
   return true;

@@ -3,6 +3,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_focus.h"
 
 Table_Sheet Open_Table_Sheet(int left, int right, int up, int down, const char* title, int capacity,
                              const char* help_key, int help_x, int escape_gap, int hslider) {
@@ -17,6 +18,7 @@ Table_Sheet Open_Table_Sheet(int left, int right, int up, int down, const char* 
   const int escape = Add_Escape_Area_to_PS(s.x0 + 9, s.y0 + 41, s.x1 - 28, s.y1 - escape_gap, 1, 3);
   s.area = Define_Scrollable_View_Area(s.x0 + 9, s.y0 + 41, s.x1 - 10, s.y1 - 37, hslider, 1);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  Set_View_Area_Sheet_Keys(s.area, escape);
   return s;
 }
 

@@ -1,5 +1,6 @@
 // The register dialog on the window library's property sheets.
 #include "stelvo/dialogs/register_dialog.h"
+#include "stelvo/dialogs/view_area_focus.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -380,6 +381,7 @@ void add_page_areas(Register_Level& level, const Dialog_Form& form, const Dialog
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     level.escapes[k] = escape;
     const int area = level.areas[k];
+    Set_View_Area_Sheet_Keys(area, escape);
     if (L.kind != 1 && L.kind != 3) Register_Area_Settings(2000 + i, area, ax0, ay0, ax1, ay1, &level.dx, &level.dy);
     const int table_width = p.table_width > 0 ? p.table_width : ax1 - ax0 - 10 - (p.vslider ? 17 : 0);
     level.tables[k] = Define_Record_Table(area, p.table_top, p.table_left, p.table_left + table_width, 20,

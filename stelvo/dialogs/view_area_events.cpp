@@ -8,6 +8,7 @@
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
+#include "platform/window/headless.h"
 #include "platform/fonts/font.h"
 #include "platform/window/message.h"
 #include "platform/window/short_edit.h"
@@ -16,6 +17,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/multiline.h"
 #include "stelvo/dialogs/sheet_fields.h"
+#include "stelvo/dialogs/view_area_focus.h"
 #include "stelvo/dialogs/view_area_internal.h"
 
 using namespace view_area;
@@ -203,12 +205,23 @@ void Track_View_Area_Mouse(int area) { Track_View_Area_Hover(area); }
 
 void Track_View_Area_Hover(int area) {
   Scrollable_View_Area* a = used(area);
-  if (!a || !placed(a)) return;
+  if (!a || !placed(a) || View_Area_Sheet_Key_Pending(area)) return;
+  // An area in its sheet's keyboard order ends the hover wait on a key too;
+  // a key that is not the area's own goes back to the sheet as an event,
+  // which would not see it otherwise.
+  const bool sheet_keys = View_Area_Has_Sheet_Keys(area) && !a->key_exit && !any_short_key();
+  struct Give_Back {
+    int area;
+    bool on;
+    ~Give_Back() {
+      if (on && hitkey() >= 0 && !View_Area_Sheet_Key_Pending(area)) zw::push_event({zw::EventType::Key, 0, 0, 0, getkey(), 0});
+    }
+  } give_back{area, sheet_keys};
   QMU_MESSAGE message;
   InitQMUMessage(&message);
   if (a->stop_flag) message.wait = 100;  // look at the flag every 100 ms
   int mask = 0x84022;
-  if (a->key_exit || any_short_key()) mask |= QMU_EV_KEY;
+  if (a->key_exit || any_short_key() || sheet_keys) mask |= QMU_EV_KEY;
   if (a->right_click_exit) mask |= QMU_EV_RIGHT_DOWN;
   if (a->stop_flag) mask |= QMU_EV_TIMER;
   int ax0 = 0, ay0 = 0, ax1 = 0, ay1 = 0;
@@ -217,7 +230,8 @@ void Track_View_Area_Hover(int area) {
   auto stop = [&] { return a->stop_flag && *a->stop_flag; };
   // The ends of the wait after an event, the region aside.
   auto ends = [&] {
-    return stop() || M_LEFT || (event & QMU_EV_WHEEL) || getkeymask() == 1 || (a->key_exit && hitkey() >= 0) ||
+    return stop() || M_LEFT || (event & QMU_EV_WHEEL) || getkeymask() == 1 ||
+           ((a->key_exit || sheet_keys) && hitkey() >= 0) ||
            (a->right_click_exit && M_RIGHT) || short_key_pending();
   };
   // The event that brought the caller here is already taken, so each round
@@ -285,7 +299,16 @@ void Scroll_Field_Into_View(int area, const View_Area_Element* e) {
 int Handle_View_Area_Event(int area) {
   Scrollable_View_Area* a = used(area);
   if (!a || !placed(a)) return 0;
+  // A key the sheet handed over moves the area's focus or opens its control.
+  if (!M_LEFT) {
+    const int worked = View_Area_Sheet_Key(area);
+    if (worked >= 0) return worked;
+  }
   if (!M_LEFT) Track_View_Area_Hover(area);
+  if (!M_LEFT) {
+    const int worked = View_Area_Sheet_Key(area);  // one that came during the hover
+    if (worked >= 0) return worked;
+  }
   if (getkeymask() == 1) return 0;
   if (!M_LEFT) {
     // The short keys of the area.

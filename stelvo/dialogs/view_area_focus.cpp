@@ -7,6 +7,8 @@
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
+#include "platform/window/sheet.h"
+#include "platform/window/keyboard.h"
 #include "stelvo/dialogs/view_area_focus.h"
 #include "stelvo/dialogs/view_area_internal.h"
 
@@ -25,6 +27,7 @@ struct Focus_Key {
 struct Focus {
   bool on = false;
   Focus_Key key;
+  int escape_area = 0;  // the sheet's escape area that hands the area its keys
 };
 Focus g_focus[MAX_SCROLLABLE_VIEW_AREAS];
 
@@ -221,5 +224,45 @@ int View_Area_Focus_Key(int area, int key) {
     show(area, v[static_cast<size_t>(k)]);
     return 0;
   }
+  return 0;
+}
+
+void Set_View_Area_Sheet_Keys(int area, int escape_area) {
+  if (!used(area)) return;
+  Set_View_Area_Tab_Focus(area, 1);
+  g_focus[area].escape_area = escape_area;
+  Set_Escape_Area_Keys(escape_area, 1);
+}
+
+bool View_Area_Has_Sheet_Keys(int area) { return used(area) && g_focus[area].on && g_focus[area].escape_area; }
+
+bool View_Area_Sheet_Key_Pending(int area) {
+  if (!used(area) || !g_focus[area].on || !g_focus[area].escape_area) return false;
+  if (Key_Focus_Escape_Area() != g_focus[area].escape_area) return false;
+  const int key = hitkey();
+  return key == VIEW_KEY_TAB || key == VIEW_KEY_BACKTAB || key == VIEW_KEY_SPACE || key == 13;
+}
+
+int View_Area_Sheet_Key(int area) {
+  if (!View_Area_Sheet_Key_Pending(area)) return -1;
+  Scrollable_View_Area* a = used(area);
+  const int key = getkey();
+  if (key == 13 || key == VIEW_KEY_SPACE) return View_Area_Focus_Key(area, VIEW_KEY_SPACE) > 0 ? 1 : 0;
+  // Tab past the last enabled control (Shift+Tab before the first) leaves
+  // the area for the sheet's next control.
+  const std::vector<View_Area_Element*> v = controls(a);
+  const int n = static_cast<int>(v.size());
+  const int step = key == VIEW_KEY_TAB ? 1 : -1;
+  const int i = focused_place(&g_focus[area], v);
+  int k = i >= 0 ? i + step : step > 0 ? 0 : n - 1;
+  while (k >= 0 && k < n && !enabled(v[static_cast<size_t>(k)])) k += step;
+  if (k < 0 || k >= n) {
+    g_focus[area].key = Focus_Key{};
+    Redraw_View_Area(area);
+    Pass_Key_Focus_of_PS(step);
+    return 0;
+  }
+  g_focus[area].key = key_of(v[static_cast<size_t>(k)], k);
+  show(area, v[static_cast<size_t>(k)]);
   return 0;
 }

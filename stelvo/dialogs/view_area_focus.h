@@ -13,6 +13,22 @@
 constexpr int VIEW_KEY_TAB = 9, VIEW_KEY_BACKTAB = 271, VIEW_KEY_SPACE = 32;
 
 void Set_View_Area_Tab_Focus(int area, int flag);
+// The area joins the keyboard order of its sheet through its escape area
+// (its handle): the sheet's Tab reaches the area at the escape area's
+// place, Tab and Shift+Tab then move the area's focus through its controls
+// and on to the sheet's next control after the last one (the previous
+// before the first), and Enter or the space bar open the focused field or
+// work the focused control as a click would. Handle_View_Area_Event takes
+// these keys.
+void Set_View_Area_Sheet_Keys(int area, int escape_area);
+// The area was joined to its sheet's keyboard order.
+bool View_Area_Has_Sheet_Keys(int area);
+// A key the sheet handed to the area is waiting.
+bool View_Area_Sheet_Key_Pending(int area);
+// Takes such a key: 1 when Enter or the space bar worked an element (as
+// Handle_View_Area_Event after a click), 0 when the focus moved, -1 when no
+// key of the area was waiting.
+int View_Area_Sheet_Key(int area);
 // Takes a focus key: 1 when the space bar worked an element (values may
 // have changed, as after Handle_View_Area_Event), 0 when the focus moved or
 // there was nothing to work, -1 for any other key or without the flag.

@@ -55,7 +55,8 @@ using Point = std::pair<int, int>;
 Point pt(const geometry::PixelPoint& p) { return {p.x, p.y}; }
 
 TEST_F(FloatingPositions, SessionRecordDecidesWhereWindowsOpen) {
-  // Default place: x = 132 - 2 = 130, y = 40 + 50 x slot; slots go 1, 2, ...
+  // Default place: right of the ruler's left band, x = 132 + 16 + 2 = 150,
+  // y = 40 + 50 x slot; slots go 1, 2, ...
   // in the order of first placement (window 0 holds slot 0).
   struct Case {
     const char* name;
@@ -65,12 +66,12 @@ TEST_F(FloatingPositions, SessionRecordDecidesWhereWindowsOpen) {
     int wasOpen;
   };
   const Case cases[] = {
-      {"empty record", "0 -1 -1 -1 0\n", 2, 147, 100, {130, 90}, 0},
+      {"empty record", "0 -1 -1 -1 0\n", 2, 147, 100, {150, 90}, 0},
       {"index 12 skipped, reading goes on", "0 12 5 5 1\n0 3 300 200 1\n0 -1 -1 -1 0\n", 3, 139, 100, {300, 200}, 1},
-      {"four numbers end the reading", "0 3 300 200\n0 4 310 210 1\n0 -1 -1 -1 0\n", 4, 163, 100, {130, 90}, 0},
-      {"stored as iconised", "0 5 300 200 0\n0 -1 -1 -1 0\n", 5, 163, 100, {130, 90}, 0},
-      {"negative index ends the reading", "0 -2 1 1 1\n0 6 300 200 1\n", 6, 163, 100, {130, 90}, 0},
-      {"no stored place, first slot", "0 3 300 200 1\n0 -1 -1 -1 0\n", 8, 214, 181, {130, 90}, 0},
+      {"four numbers end the reading", "0 3 300 200\n0 4 310 210 1\n0 -1 -1 -1 0\n", 4, 163, 100, {150, 90}, 0},
+      {"stored as iconised", "0 5 300 200 0\n0 -1 -1 -1 0\n", 5, 163, 100, {150, 90}, 0},
+      {"negative index ends the reading", "0 -2 1 1 1\n0 6 300 200 1\n", 6, 163, 100, {150, 90}, 0},
+      {"no stored place, first slot", "0 3 300 200 1\n0 -1 -1 -1 0\n", 8, 214, 181, {150, 90}, 0},
       // 700 wide on an area from x 100 to 700: its right edge onto 700, so
       // x = 700 + 1 - 700 = 1, beyond the area's left edge.
       {"wider than the area", "0 8 300 200 1\n0 -1 -1 -1 0\n", 8, 700, 181, {1, 200}, 1},
@@ -96,13 +97,13 @@ TEST_F(FloatingPositions, SlotsFollowTheOrderOfFirstUse) {
   // Icons at (0 + 1, 40 + 4 + 30 x slot); indices outside 0 .. 8 share slot 9.
   EXPECT_EQ(pt(moveWinIconPosition(0)), Point(1, 44));
   EXPECT_EQ(pt(moveWinIconPosition(6)), Point(1, 74));
-  EXPECT_EQ(pt(placeMoveWin(2, 147, 130)), Point(130, 140));
+  EXPECT_EQ(pt(placeMoveWin(2, 147, 130)), Point(150, 140));
   EXPECT_EQ(pt(moveWinIconPosition(2)), Point(1, 104));
-  EXPECT_EQ(pt(placeMoveWin(6, 163, 80)), Point(130, 90));
+  EXPECT_EQ(pt(placeMoveWin(6, 163, 80)), Point(150, 90));
   EXPECT_EQ(pt(moveWinIconPosition(12)), Point(1, 314));
   EXPECT_EQ(pt(moveWinIconPosition(-3)), Point(1, 314));
-  EXPECT_EQ(pt(placeMoveWin(12, 50, 50)), Point(130, 451));  // slot 9: y 490, lower edge onto 500
-  EXPECT_EQ(pt(placeMoveWin(-1, 50, 50)), Point(130, 451));
+  EXPECT_EQ(pt(placeMoveWin(12, 50, 50)), Point(150, 451));  // slot 9: y 490, lower edge onto 500
+  EXPECT_EQ(pt(placeMoveWin(-1, 50, 50)), Point(150, 451));
   EXPECT_FALSE(saveMoveWinState(-1));
 }
 
@@ -111,12 +112,12 @@ TEST_F(FloatingPositions, SlotsFollowTheOrderOfFirstUse) {
 // its places and slots as it left them.
 TEST_F(FloatingPositions, PlacesBelongToTheRunThatReadThem) {
   ASSERT_TRUE(read("0 3 400 300 1\n0 -1 -1 -1 0\n"));
-  EXPECT_EQ(pt(placeMoveWin(6, 120, 60)), Point(130, 90));  // slot 1: y 40 + 50
+  EXPECT_EQ(pt(placeMoveWin(6, 120, 60)), Point(150, 90));  // slot 1: y 40 + 50
   {
     ViewerSession next;
     EXPECT_FALSE(sessionPositionsValid());
     EXPECT_EQ(moveWinWasOpen(3), 0);
-    EXPECT_EQ(pt(placeMoveWin(3, 120, 60)), Point(130, 90));  // its own slot 1, the default place
+    EXPECT_EQ(pt(placeMoveWin(3, 120, 60)), Point(150, 90));  // its own slot 1, the default place
   }
   EXPECT_TRUE(sessionPositionsValid());
   EXPECT_EQ(moveWinWasOpen(3), 1);
@@ -177,7 +178,7 @@ TEST_F(FloatingPositions, LinesWrittenAreReadBackAndGovernTheNextRun) {
   EXPECT_EQ(moveWinWasOpen(3), 0);
   EXPECT_EQ(moveWinWasOpen(5), 1);
   EXPECT_EQ(pt(placeMoveWin(5, 120, 60)), Point(200, 100));
-  EXPECT_EQ(pt(placeMoveWin(3, 120, 60)), Point(130, 140));
+  EXPECT_EQ(pt(placeMoveWin(3, 120, 60)), Point(150, 140));
 
   // Once the session positions end, the states saved at removal govern.
   for (int i = 0; i < 3; ++i) setMoveWinHandle(indices[i], handles[i]);

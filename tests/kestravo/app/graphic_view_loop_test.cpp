@@ -20,6 +20,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/view_menu.h"
+#include "platform/window/headless.h"
 #include "support/headless_screen.h"
 
 namespace kestravo {
@@ -93,6 +94,20 @@ TEST_F(GraphicView, MenuButtonContextMenuAndPickReachTheirHandlers) {
   EXPECT_EQ(list_->current(), cases_->layerAt(1));
   EXPECT_EQ(toolBarState().built, 0);  // left through the raised flag
   EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RELAYOUT));
+}
+
+// The view's menu opens from the keyboard with its first entry marked:
+// F10 and Enter run "Eintrag"; the Menu key (as Shift+F10), Down and Enter
+// run "Fahne", which leaves. Esc asks whether to end the visualiser (here
+// cancelled, so the loop goes on).
+TEST_F(GraphicView, TheViewsMenuOpensFromTheKeyboard) {
+  zktest::load_script("key F10\nkey Enter\n"
+                      "key Esc\nbutton 26\n"
+                      "key Menu\nkey Down\nkey Enter\n");
+  graphicViewLoop();
+  EXPECT_EQ(happened, (std::vector<std::string>{"menu"}));
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RELAYOUT));
+  EXPECT_EQ(zw::peek_step(), nullptr);
 }
 
 TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {

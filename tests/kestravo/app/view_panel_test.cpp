@@ -228,11 +228,11 @@ TEST_F(ViewPanel, OpensAtItsPlaceIsIconisedAndReopensThere) {
   ASSERT_TRUE(isViewPanelOpen());
   EXPECT_FALSE(zw::move_win_visible(viewPanelHandle()));
   Show_Move_Win(viewPanelHandle());
-  EXPECT_EQ(position(), std::make_pair(130, 90));  // the default place of slot 1, as it was iconised
+  EXPECT_EQ(position(), std::make_pair(150, 90));  // the default place of slot 1 (right of the ruler), as it was iconised
   removeViewPanel();
   openViewPanel(&props);
   EXPECT_TRUE(zw::move_win_visible(viewPanelHandle()));
-  EXPECT_EQ(position(), std::make_pair(130, 90));
+  EXPECT_EQ(position(), std::make_pair(150, 90));
 
   // The shell's hide flag: defined, not shown.
   viewerState().hideFlag = 1;

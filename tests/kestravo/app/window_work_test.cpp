@@ -170,7 +170,7 @@ TEST_F(WindowWork, TheKeyboardPicksADeformationAndTheLegendTakesItsClicks) {
   const std::string shown = dir.path() + "/shown.png";
   const Outcome r = run(chooseResults +
                         "menu \"Darstellung\" \"Deformationen\"\nmove 501 300\nkey Down\nkey Enter\n"
-                        "move 845 300\nscreenshot \"" + shown + "\"\nclick 148 207\nmove 845 301\n"
+                        "move 845 300\nscreenshot \"" + shown + "\"\nclick 168 207\nmove 845 301\n"
                         "key Esc\nmove 845 300\n" + ende);
   ASSERT_EQ(r.code, 0) << r.output << r.trace;
   std::filesystem::copy_file(shown, zktest::screenshot_path("kestravo_app", "deformation_legend.png"));
@@ -179,16 +179,17 @@ TEST_F(WindowWork, TheKeyboardPicksADeformationAndTheLegendTakesItsClicks) {
   ASSERT_NE(click, std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("ps define Deformationen", click), std::string::npos);
   EXPECT_EQ(r.trace.find(" on #2", click), std::string::npos) << "nothing reaches the picture behind";
-  // The legend stands at its place (35, 150) over the picture: its face
+  // The legend stands at its place (55, 150) over the picture, right of the
+  // ruler's band: its face
   // below the factor, where the picture's background was.
   const Picture p = readPicture(shown);
-  EXPECT_NE(p.at(100, 250), p.at(300, 250));
+  EXPECT_NE(p.at(120, 250), p.at(300, 250));
 }
 
 // The moments "M" of the first combination as limit lines: the pick list
 // from its first row "<kein>" down to "M", five rows. The legend
-// "GRENZLINIEN" stands at (35, 250): its "..." button at (172, 308), the
-// arrows of its one-row list at (154, 281) and (154, 289), its title bar
+// "GRENZLINIEN" stands at (55, 250): its "..." button at (192, 308), the
+// arrows of its one-row list at (174, 281) and (174, 289), its title bar
 // along y = 257.
 const std::string showMoments = "menu \"Darstellung\" \"Grenzlinien\"\nmove 501 300\nkey Down\nkey Down\nkey Down\n"
                                 "key Down\nkey Down\nkey Enter\nmove 845 300\n";
@@ -201,7 +202,7 @@ const std::string showMoments = "menu \"Darstellung\" \"Grenzlinien\"\nmove 501 
 TEST_F(WindowWork, TheLegendsSheetGivesTheViewBackAndKeepsTheLegend) {
   const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
   const Outcome r = run(chooseResults + showMoments + "screenshot \"" + before +
-                        "\"\nclick 172 308\nmove 845 301\nsheet \"Grenzlinien\"\nclick 508 435\nmove 845 300\n"
+                        "\"\nclick 192 308\nmove 845 301\nsheet \"Grenzlinien\"\nclick 508 435\nmove 845 300\n"
                         "click 278 22\npress 300 500\nmove 400 550\nrelease 500 590\nmove 845 300\nscreenshot \"" +
                         after + "\"\n" + ende);
   ASSERT_EQ(r.code, 0) << r.output << r.trace;
@@ -216,8 +217,8 @@ TEST_F(WindowWork, TheLegendsSheetGivesTheViewBackAndKeepsTheLegend) {
   EXPECT_LT(end.back().x1 - end.back().x0, (start.back().x1 - start.back().x0) / 2.5);
   // The legend: its title bar and face as before, over a new picture.
   const Picture b = readPicture(before), a = readPicture(after);
-  for (const auto& [x, y] : {std::pair{60, 257}, {120, 257}, {100, 370}}) EXPECT_EQ(a.at(x, y), b.at(x, y)) << x << " " << y;
-  EXPECT_NE(b.at(60, 257), b.at(300, 150)) << "the title bar is no picture";
+  for (const auto& [x, y] : {std::pair{80, 257}, {140, 257}, {120, 370}}) EXPECT_EQ(a.at(x, y), b.at(x, y)) << x << " " << y;
+  EXPECT_NE(b.at(80, 257), b.at(300, 150)) << "the title bar is no picture";
 }
 
 // The legend's down arrow steps from "M" to the next limit line, "ob": the
@@ -225,7 +226,7 @@ TEST_F(WindowWork, TheLegendsSheetGivesTheViewBackAndKeepsTheLegend) {
 // Min/Max follow at once, before any further click.
 TEST_F(WindowWork, TheLegendsArrowChangesThePictureAndTheRange) {
   const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
-  const Outcome r = run(chooseResults + showMoments + "screenshot \"" + before + "\"\nclick 154 289\nmove 845 300\n" +
+  const Outcome r = run(chooseResults + showMoments + "screenshot \"" + before + "\"\nclick 174 289\nmove 845 300\n" +
                         "screenshot \"" + after + "\"\n" + ende);
   ASSERT_EQ(r.code, 0) << r.output << r.trace;
   const size_t shot = r.trace.find("screenshot " + before);
@@ -238,7 +239,7 @@ TEST_F(WindowWork, TheLegendsArrowChangesThePictureAndTheRange) {
         if (a.at(x, y) != b.at(x, y)) return true;
     return false;
   };
-  EXPECT_TRUE(differs(45, 318, 185, 345)) << "the legend's Min/Max";
+  EXPECT_TRUE(differs(65, 318, 205, 345)) << "the legend's Min/Max";
   EXPECT_TRUE(differs(pictureX0 + 200, pictureY0 + 300, pictureX1, pictureY1)) << "the picture";
 }
 

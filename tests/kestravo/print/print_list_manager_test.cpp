@@ -20,6 +20,7 @@
 #include "kestravo/print/print_list_nodes.h"
 #include "kestravo/print/print_shell.h"
 #include "kestravo/print/view_area.h"
+#include "kestravo/view/printer_props.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet_internal.h"
 #include "prlt_fixture.h"
@@ -373,6 +374,56 @@ TEST_F(Manager, ClicksComingFromTheDetailsReachTheList) {
   loadPrintList();
   EXPECT_EQ(node("C")->printed, 0);
   EXPECT_EQ(node("B")->printed, 1);
+}
+
+// A picture's clip in the details is in the rulers' numbers, heights
+// upwards, as the printer sheet shows it: the stored window y -4.40..-0.13
+// (view y down the frame) reads min y 0.13, max y 4.40. A min y above max y
+// would give an empty picture: it is refused with a note and the field goes
+// back; 0.50..1.50 typed there is stored as the window y -1.50..-0.50.
+TEST_F(Manager, APicturesClipIsShownAndTakenAsTheRulersShowIt) {
+  view::PrinterProps picture(0);
+  picture.layout = 0x2100;  // clip "Eingabe"
+  picture.enteredWindow = geometry::Box2D(0, -4.4f, 3.5f, -0.13f);
+  reset();
+  std::remove(path_.c_str());
+  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 1, 1}))},
+                {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_PICTURE, "Bild", printerBlock(picture))}});
+  zktest::load_script("probe\nbutton 31\n");
+  printListManager();
+  ASSERT_EQ(sheetRect.size(), 4u);
+  // Only the clip's section open: the fields of min y at content (75, 218),
+  // max y at (235, 218) of the details, which start at (327, 66) of the sheet.
+  ElementPanelState& panel = elementPanel();
+  panel.sectionsSet = true;
+  for (int& open : panel.sections[PRINT_LIST_PICTURE]) open = 0;
+  panel.sections[PRINT_LIST_PICTURE][PANEL_CLIP] = 1;
+  auto field = [&](int x) {
+    return "click " + std::to_string(sheetRect[0] + 327 + x + 2) + " " + std::to_string(sheetRect[1] + 66 + 218 - 4);
+  };
+  std::vector<double> shown;
+  zw::register_verb("clip", [&](const zw::ScriptStep&, const std::string&) {
+    const PrintListNode* n = printList().selected;
+    shown = {n->clipMinX, n->clipMaxX, n->clipMinY, n->clipMaxY};
+    return true;
+  });
+  zktest::load_script("clip\n" + field(75) + "\nedit 5\nanswer ok \"min y = 5.00 m liegt über max y = 4.40 m\"\n" +
+                      field(75) + "\nedit 0.5\n" + field(235) + "\nedit 1.5\nbutton 30\n");
+  EXPECT_EQ(printListManager(), 1);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_NEAR(shown[0], 0.0, 1e-6);
+  EXPECT_NEAR(shown[1], 3.5, 1e-6);
+  EXPECT_NEAR(shown[2], 0.13, 1e-6);
+  EXPECT_NEAR(shown[3], 4.4, 1e-6);
+  loadPrintList();
+  ASSERT_NE(printList().head, nullptr);
+  view::PrinterProps stored(0);
+  ASSERT_TRUE(stored.load(printList().head->entry.extra.data));
+  EXPECT_FLOAT_EQ(stored.enteredWindow.y0, -1.5f);
+  EXPECT_FLOAT_EQ(stored.enteredWindow.y1, -0.5f);
+  EXPECT_FLOAT_EQ(stored.enteredWindow.x0, 0.0f);
+  EXPECT_FLOAT_EQ(stored.enteredWindow.x1, 3.5f);
+  EXPECT_EQ(stored.layout & 0xFFF00, 0x2100u);
 }
 
 }  // namespace

@@ -26,17 +26,6 @@ Bytes headingBlock(uint32_t option, const char* t) {
   put(b, text(t, std::strlen(t) + 1));
   return b;
 }
-// An element: the framed header, then its extra block at 104.
-Bytes element(uint32_t serial, uint32_t kind, const char* name, const Bytes& extra, uint32_t flags = 0) {
-  Bytes b = framed(elementHeader(serial, kind, name, printElementFirstBlock, flags));
-  put(b, framed(extra));
-  return b;
-}
-Bytes printerBlock(const view::PrinterProps& p) {
-  Bytes b(view::PrinterProps::blockSize);
-  p.save(b.data());
-  return b;
-}
 
 std::string line(const char* text) { return text; }
 std::string padded(const char* text, size_t width) {
@@ -361,8 +350,11 @@ TEST_F(PrintListNodes, PicturesSettingsUnpackedAndPackedBack) {
   EXPECT_EQ(n->marginLeft, 1);
   EXPECT_EQ(n->marginBottom, 4);
   EXPECT_EQ(n->scale, 25);
+  // The clip in the rulers' numbers: the picture's view y runs down, so the
+  // window's y from -2 to 6 reads from -6 to 2.
   EXPECT_EQ(n->clipMinX, -1);
-  EXPECT_EQ(n->clipMaxY, 6);
+  EXPECT_EQ(n->clipMinY, -6);
+  EXPECT_EQ(n->clipMaxY, 2);
   // No user lines stored: both sets count none.
   EXPECT_EQ(std::vector<double>(n->headingLineSet.counts, n->headingLineSet.counts + 3),
             (std::vector<double>{0, 0, 0}));
@@ -382,7 +374,7 @@ TEST_F(PrintListNodes, PicturesSettingsUnpackedAndPackedBack) {
   n->autoClip = 0;
   n->clipMinX = 8;  // reversed corners are put in order
   n->clipMaxX = 2;
-  n->clipMinY = 1;
+  n->clipMinY = 1;  // heights 1 to 3: the view's y from -3 to -1
   n->clipMaxY = 3;
   n->autoMargins = 0;
   n->cut = 1;
@@ -406,7 +398,8 @@ TEST_F(PrintListNodes, PicturesSettingsUnpackedAndPackedBack) {
   EXPECT_EQ(p.layout, 0x2100u);
   EXPECT_EQ(p.enteredWindow.x0, 2);
   EXPECT_EQ(p.enteredWindow.x1, 8);
-  EXPECT_EQ(p.enteredWindow.y1, 3);
+  EXPECT_EQ(p.enteredWindow.y0, -3);
+  EXPECT_EQ(p.enteredWindow.y1, -1);
   EXPECT_EQ(p.enteredWindow.empty, 0);
   EXPECT_NE(p.flags & view::printerMarginsGiven, 0u);
   EXPECT_EQ(p.margins[2], 3);

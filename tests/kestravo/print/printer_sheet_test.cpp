@@ -9,6 +9,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/view_settings.h"
+#include "platform/widgets/searchbar.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
@@ -154,22 +156,43 @@ TEST_F(PrinterSheetTest, FixedScaleLocksTheSizeOfPageOne) {
   EXPECT_FLOAT_EQ(printer().scale, 200.0f);
 }
 
-TEST_F(PrinterSheetTest, SwitchingTheClipModeFillsTheFieldsWithTheSystemClip) {
-  printer().layout = 0x2100;
-  printer().enteredWindow = {20, 20, 40, 40, false};
-  // "Eingabe": the fields are the entered window; "System", then back to
-  // "Eingabe": the fields hold the clip under "System".
-  EXPECT_EQ(show("button 10003\nprobe 85\nset 78 1\nprobe 85\nset 78 2\nprobe 85\nbutton 100\n"),
+// "Eingabe" after "System": the fields hold what was typed before, not the
+// system's clip that "System" showed in them; "System" alone shows the
+// system's clip. The summary states the window the printed picture spans:
+// the clip 20..40 x 30..60, widened by 2 % of its longer side (0.6) on every
+// side as the automatic margins do inside the picture's extents (10..80).
+TEST_F(PrinterSheetTest, ATypedClipOutlivesALookAtTheSystemClip) {
+  view_.scene->viewport.setFlags(view_.scene->viewport.flags | geometry::ViewportMap::mirrorY);
+  printer().layout = 0x1100;
+  printer().enteredWindow = {0, 0, 5, 5, false};
+  std::vector<std::string> summary;
+  zw::register_verb("summary", [&](const zw::ScriptStep&, const std::string&) {
+    summary.clear();
+    if (const InfoText* box = printerSheetSummary())
+      for (const InfoTextRow& row : box->rows) summary.push_back(row.text);
+    return true;
+  });
+  EXPECT_EQ(show("button 10003\nset 78 2\nset 85 20\nset 82 40\nset 92 30\nset 89 60\nset 78 1\nprobe 85\n"
+                 "set 78 2\nprobe 85\nsummary\nbutton 100\n"),
             PRINTER_SHEET_APPLIED);
-  EXPECT_EQ(probes_, (std::vector<int>{1, -1, 1}));
+  EXPECT_EQ(probes_, (std::vector<int>{-1, 1}));
+  EXPECT_FLOAT_EQ(printer().enteredWindow.x0, 20.0f);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.x1, 40.0f);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.y0, 30.0f);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.y1, 60.0f);
+  EXPECT_EQ(printer().layout, 0x2100u);
+  EXPECT_NE(std::find(summary.begin(), summary.end(), " x-Ausschnitt:  von 19.40 m bis 40.60 m"), summary.end());
+  EXPECT_NE(std::find(summary.begin(), summary.end(), " y-Ausschnitt:  von 29.40 m bis 60.60 m"), summary.end());
+
+  // Under "System" the fields show the system's clip and store it.
+  EXPECT_EQ(show("button 10003\nset 78 1\nbutton 100\n"), PRINTER_SHEET_APPLIED);
   geometry::Vector3D low, high;
   view_.labelledExtents(1, &low, &high);
   EXPECT_FLOAT_EQ(printer().enteredWindow.x0, low.x);
   EXPECT_FLOAT_EQ(printer().enteredWindow.y1, high.y);
-  EXPECT_EQ(printer().enteredWindow.empty, 0);
-  EXPECT_EQ(printer().layout, 0x2100u);
+  EXPECT_EQ(printer().layout, 0x1100u);
   // Reversed corners are swapped.
-  EXPECT_EQ(show("button 10003\nset 85 30\nset 82 10\nbutton 100\n"), PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(show("button 10003\nset 78 2\nset 85 30\nset 82 10\nbutton 100\n"), PRINTER_SHEET_APPLIED);
   EXPECT_FLOAT_EQ(printer().enteredWindow.x0, 10.0f);
   EXPECT_FLOAT_EQ(printer().enteredWindow.x1, 30.0f);
 }

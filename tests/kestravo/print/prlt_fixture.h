@@ -14,6 +14,7 @@
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/view/printer_props.h"
 #include "platform/desktop/keyfile.h"
 
 namespace kestravo {
@@ -80,6 +81,19 @@ inline Bytes sealed(Bytes record) {
   if (sum == 0) sum = 1;
   for (int i = 0; i < 4; ++i) record[56 + size_t(i)] = uint8_t(sum >> (8 * i));
   return record;
+}
+
+// An element: the framed header, then its extra block at 104.
+inline Bytes element(uint32_t serial, uint32_t kind, const char* name, const Bytes& extra, uint32_t flags = 0) {
+  Bytes b = framed(elementHeader(serial, kind, name, printElementFirstBlock, flags));
+  put(b, framed(extra));
+  return b;
+}
+// A picture's printer settings as its extra block holds them.
+inline Bytes printerBlock(const view::PrinterProps& p) {
+  Bytes b(view::PrinterProps::blockSize);
+  p.save(b.data());
+  return b;
 }
 
 // Fake path readers: a count, then count pairs; the status is 1 when the

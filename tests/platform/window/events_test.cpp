@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "platform/desktop/qmu.h"
+#include "platform/window/keyboard.h"
 #include "window_fixture.h"
 
 namespace {
@@ -249,4 +250,38 @@ TEST_F(EventsTest, HeadlessSleepsAreTracedAndPassAtOnceUnlessAStartedProgramRuns
   EXPECT_EQ(CheckQMUProcess(handle, &status), 0) << "looking did not collect the running program";
   while (!CheckQMUProcess(handle, &status)) QMUSleep(20);
   EXPECT_EQ(status, 0) << "its end is still reported to the caller";
+}
+
+// Clicks and keys that reach the window while it waits for a program it
+// started are dropped, not replayed once the program has ended; what is not
+// input (a tick) stays. With the escape switch on, an Esc among them raises
+// the interrupt signal, whose response runs during the wait; without it the
+// Esc is dropped like any key.
+TEST_F(EventsTest, AWaitForAStartedProgramDropsTheInputThatCameMeanwhile) {
+  g_signal_calls = 0;
+  Put_Signal_Response_to_Event_Loop(&g_signal, [] { ++g_signal_calls; });
+  void (*previous)(int) = std::signal(SIGINT, [](int) { g_signal = 1; });
+  const char* argv[] = {"sleep", "0.2", nullptr};
+  struct Case {
+    bool escape_signals;
+    int key;
+    int signal_calls;
+  } cases[] = {{false, 'x', 0}, {false, 27, 0}, {true, 'x', 0}, {true, 27, 1}};
+  for (const Case& c : cases) {
+    zw::clear_events();
+    g_signal_calls = 0;
+    Set_Escape_Signals_While_Waiting(c.escape_signals);
+    zw::push_click(12, 34);
+    zw::push_key(c.key);
+    zw::push_event({zw::EventType::Timer, 0, 0, 0, 0, 0});
+    EXPECT_EQ(QMUSpawnv(0, "/bin/sleep", argv), 0);
+    EXPECT_EQ(zw::pending_events(), 1u) << "only the tick is left, key " << c.key;
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(g_signal_calls, c.signal_calls) << "key " << c.key << " switch " << c.escape_signals;
+  }
+  Set_Escape_Signals_While_Waiting(0);
+  zw::clear_events();
+  std::signal(SIGINT, previous);
+  Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
 }

@@ -121,6 +121,36 @@ TEST_F(ToolsTest, APressOnTheOuterMenuWhileASubmenuIsOpenWorksThatEntry) {
   EXPECT_EQ(zw::peek_step(), nullptr);
 }
 
+// A submenu that does not fit to the right of its menu opens to its left:
+// the second row of the outer menu (under the submenu's height) looks the
+// same with the submenu open as before it opened.
+TEST_F(ToolsTest, ASubmenuWithoutRoomOnTheRightLeavesItsMenuReadable) {
+  Menus m;
+  M_XPOS = NPIXEL_X - 150;
+  M_YPOS = 100;
+  const std::vector<unsigned> before = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  const std::string a = out_dir() + "/menu_alone.png", b = out_dir() + "/menu_submenu.png";
+  script("screenshot \"" + a + "\"\nclick " + std::to_string(NPIXEL_X - 140) + " 105\nscreenshot \"" + b +
+         "\"\nclick 5 5\n");
+  EXPECT_EQ(Menue_Manager(&m.menu), 0);
+  int w, h;
+  std::vector<unsigned> alone, open;
+  ASSERT_TRUE(zw::read_png(a, w, h, alone));
+  ASSERT_TRUE(zw::read_png(b, w, h, open));
+  // The outer menu: where the first picture differs from the screen before.
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (alone[size_t(y) * w + x] != before[size_t(y) * w + x])
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  ASSERT_GT(x1, x0);
+  const int row = (y1 - y0 + 1 - 6) / 3;  // three rows inside a frame of 3
+  int changed = 0;
+  for (int y = y0 + 3 + row; y < y0 + 3 + 2 * row; ++y)
+    for (int x = x0 + 5; x <= x1 - 5; ++x) changed += alone[size_t(y) * w + x] != open[size_t(y) * w + x];
+  EXPECT_EQ(changed, 0) << "the submenu covers the outer menu's second row";
+}
+
 // A right press on a sheet opens the menu connected to the sheet window at
 // the mouse; an escape area under the press takes it instead, and outside
 // the sheet or without a connected menu nothing opens.
@@ -422,6 +452,37 @@ TEST_F(ToolsTest, RulerLabelsRoundModelValuesThroughTheTransforms) {
   EXPECT_NE(zw::grab(100, 100, 500, 400), drawn);
   EXPECT_EQ(Lineal_Cursor(0), 1);
   EXPECT_EQ(zw::grab(100, 100, 500, 400), drawn);
+}
+
+// The marks follow the mouse (no mark stays where the mouse was) and never
+// draw across a floating window that lies over the ruler's band.
+TEST_F(ToolsTest, RulerMarksFollowTheMouseAndLeaveFloatingWindowsAlone) {
+  Set_Lineal_Viewport(16, 100, 100, 500, 400);
+  Set_Lineal_Color(15, 0, 12);
+  Set_Lineal_Transform(to_px_x, to_px_y, to_m_x, to_m_y);
+  Draw_Lineal();
+  int h = Define_Move_Win(0, nullptr, nullptr);
+  Set_Move_Win_Panel_Control(h, 1, 200, build_win, nullptr);
+  Show_Move_Win(h);  // over the top band from x 300 to 420
+  const std::vector<unsigned> window = zw::grab(300, 100, 420, 190);
+  const std::vector<unsigned> left_band = zw::grab(100, 116, 115, 400), top_band = zw::grab(116, 100, 299, 115);
+  M_XPOS = 350;
+  M_YPOS = 250;
+  Lineal_Cursor(1);
+  EXPECT_EQ(zw::grab(300, 100, 420, 190), window) << "a mark drawn across the floating window";
+  EXPECT_NE(zw::grab(100, 116, 115, 400), left_band) << "the height's mark";
+  M_XPOS = 200;
+  M_YPOS = 300;
+  Lineal_Cursor(1);
+  // The left band above the new mark's row, rows 116 to 299, 16 wide.
+  const std::vector<unsigned> upper(left_band.begin(), left_band.begin() + 16 * (299 - 116 + 1));
+  EXPECT_EQ(zw::grab(100, 116, 115, 299), upper) << "the old height's mark stayed";
+  EXPECT_NE(zw::grab(116, 100, 299, 115), top_band) << "the new mark along the top";
+  Lineal_Cursor(0);
+  EXPECT_EQ(zw::grab(100, 116, 115, 400), left_band);
+  EXPECT_EQ(zw::grab(116, 100, 299, 115), top_band);
+  EXPECT_EQ(zw::grab(300, 100, 420, 190), window);
+  Undefined_Move_Win(h);
 }
 
 TEST_F(ToolsTest, RubberRectangleFollowsTheDragAndLeavesNoTrace) {

@@ -235,3 +235,41 @@ TEST(X11Depth, AnUnusableDisplayEndsStartUpWithAMessage) {
       },
       ::testing::ExitedWithCode(3), "depth 8.*ZK_WINDOW=headless");
 }
+
+// Waiting for a started program is not idle time: after a wait longer than
+// the screen care's delay the care does not start at the next look for
+// events; it starts once the window has really been left alone that long.
+TEST(X11Care, AWaitForAStartedProgramIsNotIdleTime) {
+  Server server(24, "640x480");
+  if (server.display.empty()) GTEST_SKIP() << "no Xvfb";
+  setenv("DISPLAY", server.display.c_str(), 1);
+  setenv("QMU_SCREEN", "200x100", 1);
+  zw::set_front_end("x11");
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  static int cares = 0;
+  cares = 0;
+  Define_Screen_Care_Function([] { ++cares; }, 1);
+  Activate_Screen_Care_Function(1);
+  auto look = [](int ms) {
+    QMU_MESSAGE m;
+    InitQMUMessage(&m);
+    m.wait = ms;
+    GetQMUMessage(QMU_EV_TIMER, &m);
+  };
+  look(20);
+  cares = 0;  // the windows of the tests before may have left the care due
+  look(20);
+  ASSERT_EQ(cares, 0);
+  const char* argv[] = {"sleep", "1.4", nullptr};
+  EXPECT_EQ(QMUSpawnv(0, "/bin/sleep", argv), 0);
+  look(20);
+  EXPECT_EQ(cares, 0) << "the wait for the program counted as idle time";
+  for (int i = 0; i < 100 && !cares; ++i) look(20);
+  EXPECT_EQ(cares, 1) << "a second left alone starts the care";
+  Activate_Screen_Care_Function(0);
+  Define_Screen_Care_Function(nullptr, 0);
+  Exit_Grafik_Mode();
+  unsetenv("DISPLAY");
+  unsetenv("QMU_SCREEN");
+  zw::set_front_end("headless");
+}

@@ -237,6 +237,25 @@ TEST_F(EingabeDialoge, EscCancelsAndEnterConfirms) {
   EXPECT_EQ(Finish_Editing_Dialog(), 1);
 }
 
+// Keyboard alone: Tab goes from the sheet's buttons (cancel, help, OK) into
+// the picture, through its fields in the order they are drawn (d12, d13,
+// d14, then the table's), Enter opens the field it stands on; Shift+Tab at
+// the first field goes back to the OK button, whose Enter confirms.
+TEST_F(EingabeDialoge, TheBermSheetsFieldsAreReachedAndOpenedByKey) {
+  WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
+  int count = 0;
+  double d12 = 0, d13 = 0, d14 = 19;
+  zktest::load_script(
+      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\nedit 30\n"  // d12
+      "key Tab\nkey Enter\nedit 250\n"                                  // d13
+      "key Shift+Tab\nkey Shift+Tab\nkey Enter\n");                  // d12, then back to OK
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  EXPECT_EQ(d12, 30);
+  EXPECT_EQ(d13, 250);
+  EXPECT_EQ(d14, 19);
+  std::free(berms);
+}
+
 // The output sheet lies at (235, 17); its view area starts at (245, 59).
 TEST_F(EingabeDialoge, OutputOptionsCancelDiscardsAndOkStoresEveryBit) {
   // Bit 13 has no box and survives; the system plot is always set; the slip

@@ -558,6 +558,37 @@ TEST_F(StelvoProgram, TheMainScreenSaysWhyATypedValueWasRefusedOrChanged) {
   EXPECT_EQ(after->Geometrie.d17, 360.0);
 }
 
+// One edit that changes two values says both: d1 typed as 5 is raised to
+// 10, and the wall, now 10 + 10 + 300 = 320 cm high, cuts the example's
+// d17 of 360 cm to 320.
+TEST_F(StelvoProgram, BothHintsOfOneEditStayInTheStatusLine) {
+  copy_example();
+  std::string script = "click 120 470\nedit 5\n";
+  script += "status \"d1 (Spornhöhe vorn): 5.0 wurde auf 10.0 gesetzt\"\n";
+  script += "status \"d17 (Aushubtiefe) wurde von 360.0 auf die Wandhöhe d1 + d2 + d3 = 320.0 gekürzt\"\n";
+  script += kEndeSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d1, 10.0);
+  EXPECT_EQ(after->Geometrie.d17, 320.0);
+}
+
+// The main screen by keyboard alone: Tab runs through the thirteen buttons
+// of the bar and then into the picture, whose first field is d3 (the
+// wall's height); Enter opens it.
+TEST_F(StelvoProgram, TheMainScreensFieldsAreReachedAndOpenedByKey) {
+  copy_example();
+  std::string script;
+  for (int i = 0; i < 14; ++i) script += "key Tab\n";
+  script += "key Enter\nedit 260\n";
+  script += kEndeSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d3, 260.0);
+}
+
 // A clamp in a dialog says what it did: the friction angle of a soil layer
 // is at most 55 degrees.
 TEST_F(StelvoProgram, ASoilLayersFrictionAngleIsCutWithAHint) {

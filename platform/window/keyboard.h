@@ -1,0 +1,38 @@
+// The keyboard's way through the window library: the codes of the keys
+// beyond the characters, the keys that reach a program's own controls on a
+// sheet, menus opened from the keyboard, and Esc while the program waits
+// for one it started.
+#pragma once
+
+// Key codes beyond the characters (the PC keyboard's extended codes + 256):
+// F1 315 ... F10 324, Shift+F10 349; the Menu key gives the code of
+// Shift+F10, as both ask for the context menu. Scripts name them "F1" ...
+// "F10", "Shift+F10" and "Menu".
+constexpr int QMU_KEY_F1 = 315, QMU_KEY_F10 = 324, QMU_KEY_SHIFT_F10 = 349;
+
+// An escape area whose controls the program draws itself (a view area)
+// takes the keyboard: Tab and Shift+Tab reach it at its place among the
+// sheet's controls, and while the sheet's keyboard place stands on it, Tab,
+// Shift+Tab, Enter and the space bar end the edit with the area's code and
+// stay pending for hitkey/getkey, so that the program moves its own focus
+// among the area's controls and opens the one it stands on. Esc and F1
+// keep their meaning on the sheet.
+void Set_Escape_Area_Keys(int area, int on);
+// The handle of the escape area the keyboard place of the current sheet
+// stands on (0: none).
+int Key_Focus_Escape_Area(void);
+// Moves the current sheet's keyboard place from that escape area on to the
+// next (step 1) or the previous (step -1) control that takes keys: the
+// program's own focus has run past the area's last or first control.
+void Pass_Key_Focus_of_PS(int step);
+
+// The next Menue_Manager opens at (x, y) instead of at the mouse, with its
+// first active entry marked, as a menu opened from the keyboard: Up and
+// Down move the mark, Enter or Right opens it (a sub-menu with its first
+// entry marked), Esc or Left closes.
+void Open_Next_Menue_by_Key(int x, int y);
+
+// While on, an Esc key pressed while the program waits for one it started
+// raises SIGINT, whose response (the signal dialog) then offers to end the
+// run; every other input during such a wait is dropped.
+void Set_Escape_Signals_While_Waiting(int on);
