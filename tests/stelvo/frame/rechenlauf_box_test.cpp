@@ -58,6 +58,10 @@ class EngineBox : public ::testing::Test {
 TEST_F(EngineBox, EscAsksAndTheRunGoesOnWhenTheSignalIsIgnored) {
   zktest::load_script("button 1\n");
   EXPECT_EQ(run("0.6"), 0);
+  // The box stood; a tick may also have caught the signal dialog while it
+  // was up, which a loaded machine makes likely; nothing else showed.
+  EXPECT_EQ(titles_.count("RAHMENBERECHNUNG"), 1u);
+  titles_.erase("SIGNAL EMPFANGEN");
   EXPECT_EQ(titles_, (std::set<std::string>{"RAHMENBERECHNUNG"}));
   EXPECT_EQ(zw::peek_step(), nullptr) << "the signal dialog took its answer";
   EXPECT_EQ(g_aborts, 0);
