@@ -153,7 +153,7 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     const double* a = l.Arbeitswerte;
     if (!Nicht_Null(a[LAST_P]) || !z.Faktor_Index(Get_Faktor_Flaechenlast, i, &f)) continue;
-    if (lk && (l.Lastoptionen & 1) && !Geteilte_Last_Gelistet(typ)) continue;
+    if (lk && l.Lasttyp != 0 && (l.Lastoptionen & 1) && !Geteilte_Last_Gelistet(typ)) continue;
     Schnittkraft_Zeile& r = z.Add(6, "Auflast", l.Name, a[LAST_X], a[LAST_Z]);
     r.a = a[LAST_B] * 0.01;
     r.g = l.q;

@@ -197,7 +197,8 @@ void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32
   switch (art) {
     case LFA_LINIENLAST: {
       const WSM_Flaechenlast& l = *static_cast<const WSM_Flaechenlast*>(last);
-      if ((l.Lastoptionen & 1) && !Geteilte_Last_Zaehlt(typ)) return;
+      // Only a variable load is split; a permanent one counts in every check.
+      if (l.Lasttyp != 0 && (l.Lastoptionen & 1) && !Geteilte_Last_Zaehlt(typ)) return;
       Add_Gewicht(s, faktor, l.Arbeitswerte[LAST_P], l.Arbeitswerte[LAST_X], b2);
       return;
     }

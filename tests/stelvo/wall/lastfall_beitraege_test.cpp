@@ -100,6 +100,15 @@ TEST(LastfallBeitrag, SplitTerrainLoadCountsOnlyForBasePressureAndSettlement) {
     const bool zaehlt = typ == 401 || typ == 406 || typ == 431 || typ == 436;
     EXPECT_EQ(zaehlt ? 20.0 : 0.0, s.V);
   }
+  // A permanent load is never split: the flag a file may bring with it
+  // leaves its 20 kN/m in every check.
+  p->Flaechenlasten[0].Lasttyp = 0;
+  for (int typ : {401, 402, 404, 405, 434, 451, 460, 473}) {
+    SCOPED_TRACE(typ);
+    Sohlfugen_Last s{};
+    Add_Lastfall_Sohlfugen_Last(typ, &s, LFA_LINIENLAST, p.get(), 1.0, p.Gelaendelast());
+    EXPECT_EQ(20.0, s.V);
+  }
 }
 
 TEST(LastfallBeitrag, SlidingCombinationUnderTheOldCode) {
