@@ -1,6 +1,7 @@
 // Overturning about the edges of the base, load case by load case.
 #include "stelvo/boden/flgr_kippen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -34,22 +35,6 @@ struct Lauf {
   double *ergebnisse;
 } K = {};
 
-// Per-combination values of one run.
-struct Felder {
-  std::vector<double> mu, summe_V, M_dst, M_stb, M_Ep_x, M_Ep_y;
-  std::vector<int> abhebend;
-  std::vector<char> kanten;  // KIPPEN_KANTE_MAX bytes per combination
-};
-
-// What the tilting check computes before it lists.
-struct Kippen_Rechnung {
-  Felder f;
-  double mu_max = -1.0;
-  int g = -1;                // the governing combination
-  bool zeile_hebt = false;   // a load row lifts
-  std::vector<int> abheben;  // the combinations that lift off
-};
-
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 double rnd(double x, int n) { return Round_To_Decimals(x, n); }
 
@@ -82,39 +67,39 @@ std::string Nummernliste(const std::vector<int> &nummern) {
   return t;
 }
 
-void Abhebehinweis(FILE *liste, const std::vector<int> &abheben) {
+std::string Abhebehinweis(const std::vector<int> &abheben) {
   const std::string t = Nummernliste(abheben);
-  if (abheben.size() == 1)
-    Oli_Text(liste, "\316bHinweis: Infolge des Lastkollektiv %s \316_hebt das Fundament ab.", t.c_str());
-  else
-    Oli_Text(liste, "\316bHinweis: Infolge der Lastkollektive %s \316_hebt das Fundament ab.", t.c_str());
+  const char *kopf = abheben.size() == 1 ? "des Lastkollektiv" : "der Lastkollektive";
+  return std::string("\316bHinweis: Infolge ") + kopf + " " + t + " \316_hebt das Fundament ab.";
 }
 
-void Tabelle(FILE *liste, int n, int g, bool abheben, const Felder &f) {
+void Tabelle(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &o) {
   if (!liste) return;
+  const int n = static_cast<int>(r.mu.size());
+  const bool abheben = r.zeile_hebt;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
-  const bool passiv = rnd(K.o->abminderung, 2) > 0.0;
-  int *marken = Nachweis_Zeilenmarken(n, g, K.o->zeilenmarke_aus);
+  const bool passiv = rnd(o.abminderung, 2) > 0.0;
+  int *marken = Nachweis_Zeilenmarken(n, r.massgebend, o.zeilenmarke_aus);
   Oli_Column *s = nullptr;
   Oli_Alloc_Columns(SPALTEN, &s);
   Nachweis_Tabelle T(s, n, Z().zeilenstart);
   const char *moment = streifen ? "kNm/m" : "kNm";
-  if (abheben) T.Spalte(streifen ? "n\316\\0\316r" : "N\316\\0\316r", "kN/m", 8, 2, f.summe_V.data(), f.abhebend.data());
+  if (abheben) T.Spalte(streifen ? "n\316\\0\316r" : "N\316\\0\316r", "kN/m", 8, 2, r.summe_V.data(), r.abhebend.data());
   if (Z().daten.grundriss == GRUNDRISS_RECHTECK)
-    T.Text_Spalte("Maßgebende Kante", KIPPEN_KANTE_MAX, 0, f.kanten.data(), marken);
+    T.Text_Spalte("Maßgebende Kante", KIPPEN_KANTE_MAX, 0, r.kanten.data(), marken);
   if (passiv && streifen) {
-    T.Spalte("m\316\\Ep\316r", moment, 8, 2, f.M_Ep_x.data(), marken);
+    T.Spalte("m\316\\Ep\316r", moment, 8, 2, r.M_Ep_x.data(), marken);
     Oli_Legend_Add("m\316\\Ep\316r", "Moment aus Erdwiderstand");
   } else if (passiv) {
-    T.Spalte("M\316\\Ep,x\316r", moment, 8, 2, f.M_Ep_x.data(), marken);
-    T.Spalte("M\316\\Ep,y\316r", moment, 8, 2, f.M_Ep_y.data(), marken);
+    T.Spalte("M\316\\Ep,x\316r", moment, 8, 2, r.M_Ep_x.data(), marken);
+    T.Spalte("M\316\\Ep,y\316r", moment, 8, 2, r.M_Ep_y.data(), marken);
     Oli_Legend_Add("M\316\\Ep,x\316r/M\316\\Ep,y\316r", "Moment aus Erdwiderstand");
   }
   const char *dst = streifen ? "m\316\\dst\316r" : "M\316\\dst\316r";
   const char *stb = streifen ? "m\316\\stb\316r" : "M\316\\stb\316r";
-  T.Spalte(dst, moment, 8, 2, f.M_dst.data(), marken);
-  T.Spalte(stb, moment, 8, 2, f.M_stb.data(), marken);
-  T.Spalte(MU, "-", 5, 2, f.mu.data(), marken).mark_b = 1;
+  T.Spalte(dst, moment, 8, 2, r.M_dst.data(), marken);
+  T.Spalte(stb, moment, 8, 2, r.M_stb.data(), marken);
+  T.Spalte(MU, "-", 5, 2, r.mu.data(), marken).mark_b = 1;
   Oli_Legend_Add(dst, "destabilisierendes Moment");
   Oli_Legend_Add(stb, "stabilisierendes Moment");
   OliTabelle(liste, T.Anzahl(), n, s, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
@@ -165,25 +150,20 @@ double Nachweis_Kippen(FILE *liste, int ebene, Fundament_Daten *d, int, const So
   return 0.0;
 }
 
-namespace {
-
-// The tilting ratios of every combination over the plan L x B, the governing
-// combination and the lift-off; writes nothing.
-Kippen_Rechnung Rechne_Kippen(double L, double B) {
-  Kippen_Rechnung r;
-  Felder &f = r.f;
-  const Kippen_Optionen &o = *K.o;
+Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P, const double *p, double L,
+                              double B) {
+  Kippen_Ergebnis r;
   const int n = o.n > 0 ? o.n : 0, m = o.m > 0 ? o.m : 0;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
   const double halb_L = streifen ? 0.0 : L / 2.0, halb_B = B / 2.0;
-  const bool passiv = K.P && K.p && rnd(o.abminderung, 2) > 0.0;
+  const bool passiv = P && p && rnd(o.abminderung, 2) > 0.0;
   double ecken_x[4], ecken_y[4];
   Rectangle_Corners(L, B, 0.0, 0.0, ecken_x, ecken_y);
 
-  for (std::vector<double> *v : {&f.mu, &f.summe_V, &f.M_dst, &f.M_stb, &f.M_Ep_x, &f.M_Ep_y})
+  for (std::vector<double> *v : {&r.mu, &r.summe_V, &r.M_dst, &r.M_stb, &r.M_Ep_x, &r.M_Ep_y})
     v->assign(static_cast<size_t>(n), 0.0);
-  f.abhebend.assign(static_cast<size_t>(n), 0);
-  f.kanten.assign(static_cast<size_t>(n) * KIPPEN_KANTE_MAX, '\0');
+  r.abhebend.assign(static_cast<size_t>(n), 0);
+  r.kanten.assign(static_cast<size_t>(n) * KIPPEN_KANTE_MAX, '\0');
   Progress_Set_Max(1, n);
   double mu_max = -1.0;
   int g = -1;
@@ -201,7 +181,7 @@ Kippen_Rechnung Rechne_Kippen(double L, double B) {
       // An upward force lifts the base, a downward one holds it.
       const double v = (z.V < 0.0 ? fak : stb) * z.V;
       if (rnd(v, 2) < 0.0) zeile_hebt = true;
-      f.summe_V[u] += v;
+      r.summe_V[u] += v;
       // The moments of the vertical and of the horizontal forces apart.
       const double M_y_V = z.M_y - z.M_y_H, M_x_V = z.M_x - z.M_x_H;
       if (!streifen) {
@@ -215,14 +195,14 @@ Kippen_Rechnung Rechne_Kippen(double L, double B) {
     }
     if (passiv) {
       double dM_x = 0.0, dM_y = 0.0;
-      Calc_Erdwiderstand_Anteil_Polygon(4, ecken_x, ecken_y, o.abminderung, K.P[i].H_x, K.P[i].H_y, nullptr,
+      Calc_Erdwiderstand_Anteil_Polygon(4, ecken_x, ecken_y, o.abminderung, P[i].H_x, P[i].H_y, nullptr,
                                         nullptr, &dM_x, &dM_y);
-      f.M_Ep_x[u] = std::fabs(K.p[i] * dM_x);
-      f.M_Ep_y[u] = std::fabs(K.p[i] * dM_y);
-      S[0] += f.M_Ep_y[u];
-      S[1] += f.M_Ep_y[u];
-      S[2] += f.M_Ep_x[u];
-      S[3] += f.M_Ep_x[u];
+      r.M_Ep_x[u] = std::fabs(p[i] * dM_x);
+      r.M_Ep_y[u] = std::fabs(p[i] * dM_y);
+      S[0] += r.M_Ep_y[u];
+      S[1] += r.M_Ep_y[u];
+      S[2] += r.M_Ep_x[u];
+      S[3] += r.M_Ep_x[u];
     }
     double mu = -1.0;
     int kante = streifen ? 2 : 0;
@@ -233,11 +213,11 @@ Kippen_Rechnung Rechne_Kippen(double L, double B) {
         kante = k;
       }
     }
-    f.mu[u] = mu;
-    std::snprintf(&f.kanten[u * KIPPEN_KANTE_MAX], KIPPEN_KANTE_MAX, "%s",
+    r.mu[u] = mu;
+    std::snprintf(&r.kanten[u * KIPPEN_KANTE_MAX], KIPPEN_KANTE_MAX, "%s",
                   rnd(std::fabs(mu), 2) == 0.0 ? "  ---" : KANTEN[kante]);
-    f.M_dst[u] = D[kante];
-    f.M_stb[u] = S[kante];
+    r.M_dst[u] = D[kante];
+    r.M_stb[u] = S[kante];
     if (mu > mu_max) {
       mu_max = mu;
       g = i;
@@ -250,68 +230,77 @@ Kippen_Rechnung Rechne_Kippen(double L, double B) {
   std::vector<int> abheben;
   if (zeile_hebt) {
     for (int i = 0; i < n; ++i) {
-      if (rnd(f.summe_V[static_cast<size_t>(i)], 2) >= 0.0) continue;
+      if (rnd(r.summe_V[static_cast<size_t>(i)], 2) >= 0.0) continue;
       abheben.push_back(i);
-      f.abhebend[static_cast<size_t>(i)] = 1;
-      f.mu[static_cast<size_t>(i)] = ABGEHOBEN;
+      r.abhebend[static_cast<size_t>(i)] = 1;
+      r.mu[static_cast<size_t>(i)] = ABGEHOBEN;
     }
     if (!abheben.empty()) {
       mu_max = -1.0;
       for (int i = 0; i < n; ++i)
-        if (f.mu[static_cast<size_t>(i)] > mu_max) {
-          mu_max = f.mu[static_cast<size_t>(i)];
+        if (r.mu[static_cast<size_t>(i)] > mu_max) {
+          mu_max = r.mu[static_cast<size_t>(i)];
           g = i;
         }
     }
   }
-  Set_Massgebende_Kombination(g);
-  if (K.ergebnisse)
-    for (int i = 0; i < n; ++i) {
-      const double mu = f.mu[static_cast<size_t>(i)];
-      K.ergebnisse[i] = mu < 0.0 || rnd(std::fabs(mu), 2) == 0.0 ? 999.0 : 1.0 / mu;
-    }
+  r.ergebnisse.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double mu = r.mu[static_cast<size_t>(i)];
+    r.ergebnisse[static_cast<size_t>(i)] = mu < 0.0 || rnd(std::fabs(mu), 2) == 0.0 ? 999.0 : 1.0 / mu;
+  }
   r.mu_max = mu_max;
-  r.g = g;
+  r.massgebend = g;
   r.zeile_hebt = zeile_hebt;
   r.abheben = abheben;
+  r.ergebnis = rnd(mu_max, 2) <= 0.0 ? 999.0 : 1.0 / mu_max;
+
+  // With no combination the verdict stands on mu_max = -1.
+  const double pruefwert = n > 0 ? std::fabs(mu_max) : 1.0;
+  r.entfaellt = rnd(pruefwert, 2) == 0.0 && abheben.empty();
+  if (r.entfaellt) return r;
+  r.erfuellt = !(rnd(mu_max - 1.0, 2) > 0.0);
+  char wert[160], zeile[240];
+  std::snprintf(wert, sizeof wert, "%s\316\\max\316r = %s%.2f %c 1.0", MU, r.erfuellt ? "" : "\316b", mu_max,
+                Oli_Compare_Sign(mu_max, 1.0, 2));
+  std::snprintf(zeile, sizeof zeile, "%s  \316b%s Der Nachweis gegen Kippen ist %s", wert, PFEIL,
+                r.erfuellt ? "erfüllt" : "nicht erfüllt");
+  r.urteil = zeile;
+  if (!abheben.empty()) r.hinweis = Abhebehinweis(abheben);
   return r;
 }
 
-}  // namespace
-
-double Calc_Kippen(FILE *liste, double L, double B) {
-  const Kippen_Rechnung r = Rechne_Kippen(L, B);
-  const Felder &f = r.f;
-  const double mu_max = r.mu_max;
-  const int n = K.o->n > 0 ? K.o->n : 0;
-  const std::vector<int> &abheben = r.abheben;
-  const double pruefwert = n > 0 ? std::fabs(mu_max) : 1.0;
-  if (rnd(pruefwert, 2) == 0.0 && abheben.empty()) {
+void Print_Kippen(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &o) {
+  if (r.entfaellt) {
     Oli_Text(liste, "Keine destabilisierende Beanspruchung vorhanden %s Der Nachweis entfällt.", PFEIL);
-  } else {
-    Tabelle(liste, n, r.g, r.zeile_hebt, f);
-    Oli_Advance_Lines(liste, 0.3);
-    const bool erfuellt = !(rnd(mu_max - 1.0, 2) > 0.0);
-    char wert[160], zeile[240];
-    std::snprintf(wert, sizeof wert, "%s\316\\max\316r = %s%.2f %c 1.0", MU, erfuellt ? "" : "\316b", mu_max,
-                  Oli_Compare_Sign(mu_max, 1.0, 2));
-    if (erfuellt) {
-      Oli_Text(liste, "%s  \316b%s Der Nachweis gegen Kippen ist erfüllt", wert, PFEIL);
-    } else {
-      std::snprintf(zeile, sizeof zeile, "%s  \316b%s Der Nachweis gegen Kippen ist nicht erfüllt", wert, PFEIL);
-      Oli_Warning_Text(liste, zeile, 0);
-      if (!abheben.empty()) {
-        Oli_Advance_Lines(liste, 0.5);
-        Abhebehinweis(liste, abheben);
-      }
-      Oli_Notes_Add(Z().notizliste, "%s", NICHT_ERFUELLT);
-    }
+    return;
   }
+  Tabelle(liste, r, o);
+  Oli_Advance_Lines(liste, 0.3);
+  if (r.erfuellt) {
+    Oli_Text(liste, "%s", r.urteil.c_str());
+    return;
+  }
+  Oli_Warning_Text(liste, r.urteil.c_str(), 0);
+  if (!r.hinweis.empty()) {
+    Oli_Advance_Lines(liste, 0.5);
+    Oli_Text(liste, "%s", r.hinweis.c_str());
+  }
+}
 
+void Kippen_Ablegen(const Kippen_Ergebnis &r, int notizliste) {
+  Set_Massgebende_Kombination(r.massgebend);
+  if (!r.entfaellt && !r.erfuellt) Oli_Notes_Add(notizliste, "%s", NICHT_ERFUELLT);
   Oli_Notes_Add(SUMMENLISTE, "\316bKippen");
   Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
-  Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu_max);
-  Ausnutzung_Add("Kippen", nullptr, MU, "max", mu_max);
+  Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", r.mu_max);
+  Ausnutzung_Add("Kippen", nullptr, MU, "max", r.mu_max);
+}
 
-  return rnd(mu_max, 2) <= 0.0 ? 999.0 : 1.0 / mu_max;
+double Calc_Kippen(FILE *liste, double L, double B) {
+  const Kippen_Ergebnis r = Rechne_Kippen(*K.o, K.P, K.p, L, B);
+  if (K.ergebnisse) std::copy(r.ergebnisse.begin(), r.ergebnisse.end(), K.ergebnisse);
+  Print_Kippen(liste, r, *K.o);
+  Kippen_Ablegen(r, Z().notizliste);
+  return r.ergebnis;
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/klaffende_fuge.h"
@@ -43,6 +45,35 @@ Kippen_Optionen *Init_Kippen_Optionen(Kippen_Optionen *o);
 // Frees the rows and the factor matrices, sets the row count to 0 and
 // clears the print callback (a function, never a block).
 void Free_Kippen_Optionen(Kippen_Optionen *o);
+
+// What the check found over all combinations, computed without the list:
+// the table's columns, the governing combination, the verdict and its texts.
+struct Kippen_Ergebnis {
+  std::vector<double> mu, summe_V, M_dst, M_stb, M_Ep_x, M_Ep_y;  // per combination
+  std::vector<int> abhebend;         // 1: the combination lifts off
+  std::vector<char> kanten;          // the governing edge, KIPPEN_KANTE_MAX bytes per combination
+  std::vector<double> ergebnisse;    // 1/mu per combination; 999 without destabilising action
+  double mu_max = -1.0;
+  int massgebend = -1;               // the governing combination, -1 with none
+  bool zeile_hebt = false;           // some factored row pulls upwards: the sum column is listed
+  std::vector<int> abheben;          // the combinations that lift off
+  bool entfaellt = false;            // nothing destabilises, nothing lifts: no table, no verdict
+  bool erfuellt = true;
+  std::string urteil;                // the verdict line
+  std::string hinweis;               // the lift-off note, empty when none lifts
+  double ergebnis = 999.0;           // 1/mu_max, 999 when mu_max rounds to 0 or below
+  const char *Kante(int i) const { return &kanten[static_cast<size_t>(i) * KIPPEN_KANTE_MAX]; }
+};
+
+// The check over the plan L x B from the prepared foundation data; P and p
+// as for Nachweis_Kippen. Writes and files nothing.
+Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P, const double *p, double L,
+                              double B);
+// The table, the verdict and the lift-off note of a computed check.
+void Print_Kippen(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &o);
+// Files a computed check: the governing combination, the failed verdict in
+// the note list, the summary lines and the register row.
+void Kippen_Ablegen(const Kippen_Ergebnis &r, int notizliste);
 
 // n is not read (the count comes from the options). P (H_x, H_y) and p (a
 // factor per combination), both given, let the passive moment count.

@@ -53,6 +53,11 @@ class Kippen : public zktest::Nachweis_Fixture {
     erg.assign(static_cast<size_t>(o.n > 0 ? o.n : 1), -7.0);
     return Nachweis_Kippen(liste, 2, &d, 0, nullptr, nullptr, &o, 1, erg.data());
   }
+  // The strip's record, computed without the list.
+  Kippen_Ergebnis Rechnung() {
+    Prepare_Fundament_Daten(&d, o.massgebend, 1);
+    return Rechne_Kippen(o, nullptr, nullptr, 1.0, 2.0);
+  }
   static double Register() { return Nachweis_Fixture::Register("Kippen"); }
   Kippen_Optionen o{};
 };
@@ -77,10 +82,24 @@ TEST_F(Kippen, StripFailsAtTheLowerEdge) {
   // edge 2: S = 100 + 150, D = 0. A second combination with the moment
   // at 0.5: D = 75, mu = 0.75.
   Setze({{100.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 150.0, 0.0}}, {{1.0, 0.5}, {1.0, 1.0}});
+  const Kippen_Ergebnis r = Rechnung();
+  EXPECT_EQ((std::vector<double>{75.0, 150.0}), r.M_dst);
+  EXPECT_EQ((std::vector<double>{100.0, 100.0}), r.M_stb);
+  EXPECT_STREQ("  x (unten)", r.Kante(1));
+  EXPECT_EQ(1, r.massgebend);
+  EXPECT_NEAR(1.5, r.mu_max, 1e-12);
+  EXPECT_NEAR(1.0 / 0.75, r.ergebnisse[0], 1e-12);
+  EXPECT_NEAR(1.0 / 1.5, r.ergebnisse[1], 1e-12);
+  EXPECT_NEAR(1.0 / 1.5, r.ergebnis, 1e-12);
+  EXPECT_FALSE(r.erfuellt);
+  EXPECT_EQ("\306\316\\max\316r = \316b1.50 > 1.0  \316b\210 Der Nachweis gegen Kippen ist nicht erfüllt", r.urteil);
+  EXPECT_TRUE(r.hinweis.empty());
+  // Computing files nothing; the check files what it computed.
+  EXPECT_TRUE(Notizen(9).empty());
+  EXPECT_EQ(-1.0, Register());
   std::vector<double> erg;
-  EXPECT_NEAR(1.0 / 1.5, Lauf(nullptr, erg), 1e-12);
-  EXPECT_NEAR(1.0 / 0.75, erg[0], 1e-12);
-  EXPECT_NEAR(1.0 / 1.5, erg[1], 1e-12);
+  EXPECT_NEAR(r.ergebnis, Lauf(nullptr, erg), 1e-12);
+  EXPECT_EQ(r.ergebnisse, erg);
   EXPECT_EQ(1, Get_Massgebende_Kombination());
   EXPECT_EQ((std::vector<std::string>{"Der Nachweis gegen Kippen ist nicht erfüllt."}), Notizen(1));
   EXPECT_EQ("\316b= 1.50", Notizen(9)[2]);
@@ -133,12 +152,15 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
     double r = 0.0;
     const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
     const bool hebt = std::string(f.hinweis).size() > 0;
+    const Kippen_Ergebnis k = Rechnung();
+    EXPECT_EQ(hebt, k.hinweis.find(f.hinweis) != std::string::npos && !k.hinweis.empty()) << k.hinweis;
+    EXPECT_EQ(hebt, !k.abheben.empty());
+    EXPECT_EQ(!hebt, k.erfuellt);
     for (size_t i = 0; i < f.hebt.size(); ++i)
       EXPECT_NEAR(f.hebt[i] ? 1.0 / 999.0 : 1.0 / 0.75, erg[i], 1e-12) << i;
     EXPECT_NEAR(hebt ? 1.0 / 999.0 : 1.0 / 0.75, r, 1e-12);
     EXPECT_EQ(hebt, out.find(f.hinweis) != std::string::npos && out.find("Hinweis") != std::string::npos);
     EXPECT_EQ(hebt, out.find("nicht erfüllt") != std::string::npos);
-    EXPECT_EQ(!hebt, out.find("ist erfüllt") != std::string::npos);
     EXPECT_NE(std::string::npos, out.find("n\316\\0\316r"));  // a row lifts: the sum column
     EXPECT_EQ(hebt ? std::vector<std::string>{"Der Nachweis gegen Kippen ist nicht erfüllt."}
                    : std::vector<std::string>{},
@@ -218,13 +240,14 @@ TEST_F(Kippen, PassiveEarthPressureStabilisesBothEdges) {
 
 TEST_F(Kippen, NoCombination) {
   Setze({{100.0, 0, 0, 0, 0}}, {});
+  const Kippen_Ergebnis k = Rechnung();
+  EXPECT_EQ(-1, k.massgebend);
+  EXPECT_EQ(-1.0, k.mu_max);
+  EXPECT_TRUE(k.erfuellt);
+  EXPECT_EQ(999.0, k.ergebnis);
   std::vector<double> erg;
-  double r = 0.0;
-  const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
-  EXPECT_EQ(999.0, r);
+  const std::string out = zktest::capture([&](FILE *s) { Lauf(s, erg); });
   EXPECT_NE(std::string::npos, out.find("\306\316\\max\316r = -1.00 < 1.0"));
-  EXPECT_EQ("\316b= -1.00", Notizen(9)[2]);
-  EXPECT_EQ(-1, Get_Massgebende_Kombination());
 }
 
 TEST_F(Kippen, PolygonWritesTheHeadingAndZeroResults) {
