@@ -30,27 +30,6 @@ constexpr const char *KEINE_AUSMITTE = "Keine ausmittige Beanspruchung vorhanden
 constexpr const char *KEY_G = "Klaffende Fuge unter ständiger Last";
 constexpr const char *KEY_Q = "Klaffende Fuge unter Gesamtlast";
 
-// What the permanent-load check computes before it lists.
-struct Staendig_Rechnung {
-  bool ausmittig = false;  // a moment acts
-  double e_x = 0.0, e_y = 0.0;
-  double F = 0.0;          // e_x/b_x + e_y/b_y
-  double eta = 999.0, mu = 0.0;
-  bool erfuellt = true;
-};
-
-// What the total-load check computes before it lists: per combination the
-// loads with the passive relief, the eccentricities, the measure d and the
-// result; the largest measure and its combination. The arrays hold at least
-// one item so that the table always gets valid columns.
-struct Gesamtlast_Rechnung {
-  std::vector<double> V, M_x, M_y, e_x, e_y, d, ergebnis;
-  double d_max = -1e100;
-  int massgebend = -1;
-  double eta = 999.0, mu = 0.0;
-  bool erfuellt = true;
-};
-
 bool Null(double v) { return -0.00001 < v && v < 0.00001; }
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
@@ -83,16 +62,35 @@ void Ueberschrift(FILE *liste, int ebene, const char *was) {
     Oli_Heading(liste, ebene, "Begrenzung der klaffenden Fuge unter %s", was);
 }
 
-// The first-kern conclusion, with its note when not met.
-void Erste_Kernflaeche(FILE *liste, bool erfuellt) {
-  if (erfuellt) {
-    Oli_Text(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfläche", PFEIL);
-    Oli_Text(liste, "\316b  d.h. es entsteht keine klaffende Fuge infolge ständiger Last.");
+std::string Mit_Pfeil(const char *format) {
+  char zeile[160];
+  std::snprintf(zeile, sizeof zeile, format, PFEIL);
+  return zeile;
+}
+
+// Where the resultant lies, with the note when the verdict is not met: the
+// first kern (no gaping joint under permanent load) or the second (the joint
+// gapes at most to the centroid).
+void Kern_Schluss(bool zweiter_kern, bool erfuellt, std::vector<std::string> &schluss, std::string &notiz) {
+  if (!zweiter_kern && erfuellt) {
+    schluss = {Mit_Pfeil("\316b%s die Resultierende befindet sich in der 1. Kernfläche"),
+               "\316b  d.h. es entsteht keine klaffende Fuge infolge ständiger Last."};
+  } else if (!zweiter_kern) {
+    schluss = {Mit_Pfeil("\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfläche"),
+               "\316b  d.h. es entsteht eine klaffende Fuge infolge ständiger Last."};
+    notiz = "Es entsteht eine klaffende Fuge infolge ständiger Last.";
+  } else if (erfuellt) {
+    schluss = {Mit_Pfeil("\316b%s Die maßgebende Resultierende befindet sich in der 2. Kernfläche,"),
+               "\316b  d.h. keine klaffende Fuge über den Schwerpunkt hinaus."};
   } else {
-    Oli_Text(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfläche", PFEIL);
-    Oli_Text(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge ständiger Last.");
-    Oli_Notes_Add(Z().notizliste, "Es entsteht eine klaffende Fuge infolge ständiger Last.");
+    schluss = {Mit_Pfeil("\316b%s Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche,"),
+               "\316b  d.h. es entsteht eine klaffende Fuge über den Schwerpunkt hinaus."};
+    notiz = "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.";
   }
+}
+
+void Schluss_Drucken(FILE *liste, const std::vector<std::string> &schluss) {
+  for (const std::string &zeile : schluss) Oli_Text(liste, "%s", zeile.c_str());
 }
 
 // Summary lines in note list 9 and the register row; eta under global
@@ -197,11 +195,12 @@ double Nachweis_Klaffende_Fuge_Staendig(FILE *liste, int ebene, Fundament_Daten 
   return Calc_Klaffende_Fuge_Staendig(Z().b_x, Z().b_y, last.V, last.M_x, last.M_y);
 }
 
-namespace {
-
-// The eccentricities and the measure of the permanent load; writes nothing.
-Staendig_Rechnung Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y) {
-  Staendig_Rechnung r;
+Ausmitte_Staendig_Ergebnis Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x,
+                                                          double M_y) {
+  Ausmitte_Staendig_Ergebnis r;
+  r.V = V;
+  r.M_x = M_x;
+  r.M_y = M_y;
   if (Null(M_x) && Null(M_y)) return r;
   r.ausmittig = true;
   Ausmitten(V, M_x, M_y, &r.e_x, &r.e_y);
@@ -210,50 +209,53 @@ Staendig_Rechnung Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y, double 
   r.mu = 6.0 * r.F;
   r.erfuellt = Round_To_Decimals(r.F - EIN_SECHSTEL, 2) <= 0.0;
   if (r.erfuellt && r.eta < 1.0) r.eta = 1.0;
+  char zeile[160];
+  const char *fett = r.erfuellt ? "" : FETT;
+  const char sign = Oli_Compare_Sign(r.F, EIN_SECHSTEL, 2);
+  if (Streifen())
+    std::snprintf(zeile, sizeof zeile, "e/b = %s%.2f %c 1/6", fett, r.F, sign);
+  else
+    std::snprintf(zeile, sizeof zeile, "e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6",
+                  fett, r.F, sign);
+  r.urteil = zeile;
+  Kern_Schluss(false, r.erfuellt, r.schluss, r.notiz);
   return r;
 }
 
-}  // namespace
-
-double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y) {
-  FILE *liste = Z().liste;
-  const Staendig_Rechnung r = Rechne_Klaffende_Fuge_Staendig(b_x, b_y, V, M_x, M_y);
+void Print_Klaffende_Fuge_Staendig(FILE *liste, const Ausmitte_Staendig_Ergebnis &r) {
   if (!r.ausmittig) {
     Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
-  } else {
-    const char *k = Suffix();
-    if (Streifen()) {
-      Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s = %.2f kN/m", Z().symbol_n, k, V);
-      Oli_Text(liste, "                                                 %s%s = %.2f kNm/m", Z().symbol_m, k, M_x);
-      Legende(liste, "Normalkraft in der Sohlfuge");
-    } else {
-      Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s   = %.2f kN", Z().symbol_n, k, V);
-      Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_mx, k, M_x);
-      Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_my, k, M_y);
-      Legende(liste, "Normalkraft in Sohlfuge");
-    }
-    const double F = r.F;
-    const bool erfuellt = r.erfuellt;
-    if (Streifen()) {
-      Oli_Text(liste, "Exzentrizität der Resultierenden: e = %.2f m", r.e_y);
-    } else {
-      Oli_Text(liste, "Exzentrizität der Resultierenden: e\316\\x\316r = %.2f m", r.e_x);
-      Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", r.e_y);
-    }
-    Oli_Advance_Lines(liste, 0.3);
-    char zeile[160];
-    const char *fett = erfuellt ? "" : FETT;
-    const char sign = Oli_Compare_Sign(F, EIN_SECHSTEL, 2);
-    if (Streifen())
-      std::snprintf(zeile, sizeof zeile, "e/b = %s%.2f %c 1/6", fett, F, sign);
-    else
-      std::snprintf(zeile, sizeof zeile, "e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6",
-                    fett, F, sign);
-    Oli_Warning_Text(liste, zeile, erfuellt);
-    Oli_Advance_Lines(liste, 0.3);
-    Erste_Kernflaeche(liste, erfuellt);
+    return;
   }
+  const char *k = Suffix();
+  if (Streifen()) {
+    Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s = %.2f kN/m", Z().symbol_n, k, r.V);
+    Oli_Text(liste, "                                                 %s%s = %.2f kNm/m", Z().symbol_m, k, r.M_x);
+    Legende(liste, "Normalkraft in der Sohlfuge");
+    Oli_Text(liste, "Exzentrizität der Resultierenden: e = %.2f m", r.e_y);
+  } else {
+    Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s   = %.2f kN", Z().symbol_n, k, r.V);
+    Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_mx, k, r.M_x);
+    Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_my, k, r.M_y);
+    Legende(liste, "Normalkraft in Sohlfuge");
+    Oli_Text(liste, "Exzentrizität der Resultierenden: e\316\\x\316r = %.2f m", r.e_x);
+    Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", r.e_y);
+  }
+  Oli_Advance_Lines(liste, 0.3);
+  Oli_Warning_Text(liste, r.urteil.c_str(), r.erfuellt);
+  Oli_Advance_Lines(liste, 0.3);
+  Schluss_Drucken(liste, r.schluss);
+}
+
+void Klaffende_Fuge_Staendig_Ablegen(const Ausmitte_Staendig_Ergebnis &r) {
+  if (!r.notiz.empty()) Oli_Notes_Add(Z().notizliste, "%s", r.notiz.c_str());
   Zusammenfassung(KEY_G, "Klaffende Fuge G", "vorh", r.eta, r.mu, "\316b= %.2f");
+}
+
+double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y) {
+  const Ausmitte_Staendig_Ergebnis r = Rechne_Klaffende_Fuge_Staendig(b_x, b_y, V, M_x, M_y);
+  Print_Klaffende_Fuge_Staendig(Z().liste, r);
+  Klaffende_Fuge_Staendig_Ablegen(r);
   return r.eta;
 }
 
@@ -278,14 +280,14 @@ double Nachweis_Klaffende_Fuge_Gesamtlast(FILE *liste, int ebene, Fundament_Date
   return r;
 }
 
-namespace {
-
-// Every combination of the total-load check against the limit g; writes nothing.
-Gesamtlast_Rechnung Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten,
-                                                     const Klaffende_Fuge_Optionen *o, double b_x, double b_y,
-                                                     double g) {
-  Gesamtlast_Rechnung r;
-  const bool elliptisch = !Streifen() && g == EIN_NEUNTEL;
+Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten,
+                                                         const Klaffende_Fuge_Optionen *o, double b_x, double b_y,
+                                                         double g) {
+  Klaffende_Fuge_Ergebnis r;
+  if (n < 0) n = 0;
+  r.n = n;
+  const bool elliptisch = r.elliptisch = !Streifen() && g == EIN_NEUNTEL;
+  r.grenze = g;
   for (std::vector<double> *feld : {&r.V, &r.M_x, &r.M_y, &r.e_x, &r.e_y, &r.d, &r.ergebnis})
     feld->assign(static_cast<size_t>(n > 0 ? n : 1), 0.0);
   Progress_Set_Max(1, n);
@@ -315,33 +317,41 @@ Gesamtlast_Rechnung Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last
       r.massgebend = i;
     }
   }
-  Set_Massgebende_Kombination(r.massgebend);
-  if (!Null(r.d_max)) {
-    r.eta = g / r.d_max;
-    r.mu = r.d_max / g;
-    r.erfuellt = Round_To_Decimals(r.d_max - g, 3) <= 0.0;
-    if (r.erfuellt && r.eta < 1.0) r.eta = 1.0;
-  }
+  r.ausmittig = !Null(r.d_max);
+  if (!r.ausmittig) return r;
+  r.eta = g / r.d_max;
+  r.mu = r.d_max / g;
+  r.erfuellt = Round_To_Decimals(r.d_max - g, 3) <= 0.0;
+  if (r.erfuellt && r.eta < 1.0) r.eta = 1.0;
+
+  char zeile[200], grenze[16];
+  const char *fett = r.erfuellt ? "" : FETT;
+  const char sign = Oli_Compare_Sign(r.d_max, g, 3);
+  const char *gt = Grenztext(g, grenze, sizeof grenze);
+  if (Streifen())
+    std::snprintf(zeile, sizeof zeile, "(e/b)\316\\max\316r = %s%.3f %c %s", fett, r.d_max, sign, gt);
+  else if (elliptisch)
+    std::snprintf(zeile, sizeof zeile,
+                  "((e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = "
+                  "%s%.3f %c %s",
+                  fett, r.d_max, sign, gt);
+  else
+    std::snprintf(zeile, sizeof zeile,
+                  "(e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r)\316\\max\316r = %s%.3f %c %s", fett,
+                  r.d_max, sign, gt);
+  r.urteil = zeile;
+  const bool zweiter_kern = Streifen() ? g == EIN_DRITTEL : g == EIN_NEUNTEL;
+  Kern_Schluss(zweiter_kern, r.erfuellt, r.schluss, r.notiz);
   return r;
 }
 
-}  // namespace
-
-double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const Klaffende_Fuge_Optionen *o,
-                                      double b_x, double b_y, const int *zeilenmarke_aus, double g,
-                                      double *ergebnisse) {
-  FILE *liste = Z().liste;
-  const bool elliptisch = !Streifen() && g == EIN_NEUNTEL;
-  if (n < 0) n = 0;
-  Gesamtlast_Rechnung r = Rechne_Klaffende_Fuge_Gesamtlast(n, lasten, o, b_x, b_y, g);
-  if (ergebnisse)
-    for (int i = 0; i < n; ++i) ergebnisse[i] = r.ergebnis[static_cast<size_t>(i)];
-  const double d_max = r.d_max;
-  const int massgebend = r.massgebend;
-
-  if (Null(d_max)) {
+void Print_Klaffende_Fuge_Gesamtlast(FILE *liste, const Klaffende_Fuge_Ergebnis &r, const int *zeilenmarke_aus) {
+  if (!r.ausmittig) {
     Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
   } else {
+    const int n = r.n;
+    const int massgebend = r.massgebend;
+    const bool elliptisch = r.elliptisch;
     int *marken = nullptr;
     if (zeilenmarke_aus && *zeilenmarke_aus == 0 && massgebend >= 0) {
       marken = static_cast<int *>(Alloc_Block(nullptr, n * static_cast<int>(sizeof(int)), 1));
@@ -358,12 +368,12 @@ double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const
     s[0].width = digits > 3 ? digits : 3;
     s[0].decimals = Z().zeilenstart;
     int c = 1;
-    auto spalte = [&](const char *symbol, const char *einheit, int breite, int stellen, double *werte) {
+    auto spalte = [&](const char *symbol, const char *einheit, int breite, int stellen, const double *werte) {
       std::snprintf(s[c].symbol, sizeof s[c].symbol, "%s", symbol);
       std::snprintf(s[c].kind, sizeof s[c].kind, "%s", einheit);
       s[c].width = breite;
       s[c].decimals = stellen;
-      s[c].values = werte;
+      s[c].values = const_cast<double *>(werte);
       s[c].factor = 1.0;
       s[c].bold_rows = marken;
       ++c;
@@ -393,38 +403,26 @@ double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const
     Free_And_Null(&marken);
     Legende(liste, "Normalkraft in Sohlfuge");
 
-    const bool erfuellt = r.erfuellt;
-    char zeile[200], grenze[16];
-    const char *fett = erfuellt ? "" : FETT;
-    const char sign = Oli_Compare_Sign(d_max, g, 3);
-    const char *gt = Grenztext(g, grenze, sizeof grenze);
-    if (Streifen())
-      std::snprintf(zeile, sizeof zeile, "(e/b)\316\\max\316r = %s%.3f %c %s", fett, d_max, sign, gt);
-    else if (elliptisch)
-      std::snprintf(zeile, sizeof zeile,
-                    "((e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = "
-                    "%s%.3f %c %s",
-                    fett, d_max, sign, gt);
-    else
-      std::snprintf(zeile, sizeof zeile,
-                    "(e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r)\316\\max\316r = %s%.3f %c %s", fett,
-                    d_max, sign, gt);
-    Oli_Warning_Text(liste, zeile, erfuellt);
+    Oli_Warning_Text(liste, r.urteil.c_str(), r.erfuellt);
     Oli_Advance_Lines(liste, 0.3);
-
-    const bool zweiter_kern = Streifen() ? g == EIN_DRITTEL : g == EIN_NEUNTEL;
-    if (!zweiter_kern) {
-      Erste_Kernflaeche(liste, erfuellt);
-    } else if (erfuellt) {
-      Oli_Text(liste, "\316b%s Die maßgebende Resultierende befindet sich in der 2. Kernfläche,", PFEIL);
-      Oli_Text(liste, "\316b  d.h. keine klaffende Fuge über den Schwerpunkt hinaus.");
-    } else {
-      Oli_Text(liste, "\316b%s Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche,", PFEIL);
-      Oli_Text(liste, "\316b  d.h. es entsteht eine klaffende Fuge über den Schwerpunkt hinaus.");
-      Oli_Notes_Add(Z().notizliste, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
-    }
+    Schluss_Drucken(liste, r.schluss);
   }
+}
+
+void Klaffende_Fuge_Gesamtlast_Ablegen(const Klaffende_Fuge_Ergebnis &r) {
+  Set_Massgebende_Kombination(r.massgebend);
+  if (!r.notiz.empty()) Oli_Notes_Add(Z().notizliste, "%s", r.notiz.c_str());
   Zusammenfassung(KEY_Q, "Klaffende Fuge Q", Global() ? "min" : "max", r.eta, r.mu, "\316b=%.2f");
+}
+
+double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const Klaffende_Fuge_Optionen *o,
+                                      double b_x, double b_y, const int *zeilenmarke_aus, double g,
+                                      double *ergebnisse) {
+  const Klaffende_Fuge_Ergebnis r = Rechne_Klaffende_Fuge_Gesamtlast(n, lasten, o, b_x, b_y, g);
+  if (ergebnisse)
+    for (int i = 0; i < n; ++i) ergebnisse[i] = r.ergebnis[static_cast<size_t>(i)];
+  Print_Klaffende_Fuge_Gesamtlast(Z().liste, r, zeilenmarke_aus);
+  Klaffende_Fuge_Gesamtlast_Ablegen(r);
   return r.eta;
 }
 

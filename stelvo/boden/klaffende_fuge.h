@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "stelvo/boden/fundament_daten.h"
 
@@ -34,6 +36,53 @@ double Nachweis_Klaffende_Fuge_Staendig(FILE *liste, int ebene, Fundament_Daten 
 double Nachweis_Klaffende_Fuge_Gesamtlast(FILE *liste, int ebene, Fundament_Daten *d, int n,
                                           const Sohlfugen_Last *lasten, Klaffende_Fuge_Optionen *o,
                                           int notizliste, double *ergebnisse);
+// What the permanent-load check of a strip or rectangle found, computed
+// without the list: the loads, the eccentricities, the measure F = e_x/b_x +
+// e_y/b_y against 1/6, the verdict and its texts.
+struct Ausmitte_Staendig_Ergebnis {
+  double V = 0.0, M_x = 0.0, M_y = 0.0;
+  bool ausmittig = false;            // a moment acts; else no table and no verdict
+  double e_x = 0.0, e_y = 0.0, F = 0.0;
+  double eta = 999.0, mu = 0.0;      // the result filed under global safety / partial factors
+  bool erfuellt = true;
+  std::string urteil;                // the measure against its limit
+  std::vector<std::string> schluss;  // where the resultant lies, and what follows
+  std::string notiz;                 // for the note list when not met
+};
+
+// What the total-load check found: per combination the loads with the
+// passive relief, the eccentricities, the measure d and the result; the
+// largest measure and its combination, the verdict and its texts. The arrays
+// hold at least one item so that a table always gets valid columns.
+struct Klaffende_Fuge_Ergebnis {
+  int n = 0;                         // combinations
+  std::vector<double> V, M_x, M_y, e_x, e_y, d, ergebnis;
+  double grenze = 0.0;               // the admissible measure
+  bool elliptisch = false;           // the rectangle's measure (e_x/b_x)^2 + (e_y/b_y)^2
+  double d_max = -1e100;
+  int massgebend = -1;
+  bool ausmittig = false;            // the largest measure is not 0: table and verdict
+  double eta = 999.0, mu = 0.0;
+  bool erfuellt = true;
+  std::string urteil;
+  std::vector<std::string> schluss;
+  std::string notiz;
+};
+
+// Both computations read the prepared foundation data and write and file
+// nothing; b_x = 1.0, b_y = the width for the strip.
+Ausmitte_Staendig_Ergebnis Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y);
+Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten,
+                                                         const Klaffende_Fuge_Optionen *o, double b_x, double b_y,
+                                                         double grenze);
+// The list of a computed check (zeilenmarke_aus as for the worker below).
+void Print_Klaffende_Fuge_Staendig(FILE *liste, const Ausmitte_Staendig_Ergebnis &r);
+void Print_Klaffende_Fuge_Gesamtlast(FILE *liste, const Klaffende_Fuge_Ergebnis &r, const int *zeilenmarke_aus);
+// Files a computed check: the note when not met, the summary lines and the
+// register row; the total-load check also its governing combination.
+void Klaffende_Fuge_Staendig_Ablegen(const Ausmitte_Staendig_Ergebnis &r);
+void Klaffende_Fuge_Gesamtlast_Ablegen(const Klaffende_Fuge_Ergebnis &r);
+
 // Workers of strip (b_x = 1.0, b_y = the width) and rectangle.
 double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y);
 double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const Klaffende_Fuge_Optionen *o,

@@ -25,34 +25,40 @@ class KlaffendeFuge : public zktest::Nachweis_Fixture {
   static Sohlfugen_Last Last(double V, double M_x, double M_y = 0.0, double H_y = 0.0) {
     return Sohlfugen_Last{V, 0.0, H_y, M_x, M_y, -1.0};
   }
+  // The foundation data taken over as a check takes them.
+  void Vorbereiten() { Prepare_Fundament_Daten(&d, 0, 1); }
 };
 
 TEST_F(KlaffendeFuge, PermanentLoadOnTheStrip) {
   struct Fall {
     double M, eta, mu;
     bool erfuellt;
+    const char *urteil;
   };
   const Fall faelle[] = {
-      {30.0, (1.0 / 6.0) / 0.15, 0.90, true},  // e = 0.30, e/b = 0.15
-      {34.0, 1.0, 1.02, true},                 // e/b = 0.17: met by rounding, eta 0.98 raised
-      {40.0, (1.0 / 6.0) / 0.2, 1.2, false},   // e/b = 0.20
-      {0.0, 999.0, 0.0, true},                 // no eccentric load
+      {30.0, (1.0 / 6.0) / 0.15, 0.90, true, "e/b = 0.15 < 1/6"},     // e = 0.30, e/b = 0.15
+      {34.0, 1.0, 1.02, true, "e/b = 0.17 = 1/6"},                    // met by rounding, eta 0.98 raised
+      {40.0, (1.0 / 6.0) / 0.2, 1.2, false, "e/b = \316b0.20 > 1/6"},  // e/b = 0.20
+      {0.0, 999.0, 0.0, true, ""},                                    // no eccentric load
   };
   for (const Fall &f : faelle) {
+    SCOPED_TRACE(f.M);
     Reset();
     d.norm = 2;
+    Vorbereiten();
+    const Ausmitte_Staendig_Ergebnis r = Rechne_Klaffende_Fuge_Staendig(1.0, 2.0, 100.0, f.M, 0.0);
+    EXPECT_NEAR(f.eta, r.eta, 1e-12);
+    EXPECT_NEAR(f.mu, r.mu, 1e-12);
+    EXPECT_EQ(f.erfuellt, r.erfuellt);
+    EXPECT_EQ(f.urteil, r.urteil);
+    EXPECT_EQ(f.erfuellt ? "" : "Es entsteht eine klaffende Fuge infolge ständiger Last.", r.notiz);
+    EXPECT_EQ(f.M != 0.0, r.ausmittig);
+    // The check files what it computed.
     Ausmitte_Staendig_Optionen o;
     Init_Ausmitte_Staendig_Optionen(&o);
-    EXPECT_NEAR(f.eta, Nachweis_Klaffende_Fuge_Staendig(nullptr, 2, &d, Last(100.0, f.M), &o, 1), 1e-12) << f.M;
-    EXPECT_EQ(f.erfuellt ? std::vector<std::string>{}
-                         : std::vector<std::string>{"Es entsteht eine klaffende Fuge infolge ständiger Last."},
-              Notizen(1))
-        << f.M;
-    char mu[32];
-    std::snprintf(mu, sizeof mu, "\316b= %.2f", f.mu);
-    EXPECT_EQ((std::vector<std::string>{"\316bKlaffende Fuge unter ständiger Last", "\316b\306\316\\vorh\316r\316b", mu}),
-              Notizen(9));
+    EXPECT_NEAR(f.eta, Nachweis_Klaffende_Fuge_Staendig(nullptr, 2, &d, Last(100.0, f.M), &o, 1), 1e-12);
     EXPECT_NEAR(f.mu, Register("Klaffende Fuge unter ständiger Last"), 1e-12);
+    EXPECT_EQ(r.notiz.empty() ? 0u : 1u, Notizen(1).size());
   }
   // Global safety: eta in the summary and the register.
   Reset();
@@ -70,38 +76,51 @@ TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
   Klaffende_Fuge_Optionen o;
   Init_Klaffende_Fuge_Optionen(&o);
   d.norm = 2;
+  Vorbereiten();
   // e/b = 0.30, 0.15, 0.334 (just outside the second kern), 0.0
   const Sohlfugen_Last l[] = {Last(100.0, 60.0), Last(100.0, -30.0), Last(100.0, 66.8), Last(100.0, 0.0)};
+  const Klaffende_Fuge_Ergebnis r = Rechne_Klaffende_Fuge_Gesamtlast(4, l, &o, 1.0, 2.0, 1.0 / 3.0);
+  EXPECT_NEAR(0.33 / 0.30, r.ergebnis[0], 1e-12);
+  EXPECT_NEAR(0.33 / 0.15, r.ergebnis[1], 1e-12);
+  EXPECT_NEAR((1.0 / 3.0) / 0.334, r.ergebnis[2], 1e-12);  // failed in the verdict: below 1
+  EXPECT_EQ(1e100, r.ergebnis[3]);
+  EXPECT_EQ(2, r.massgebend);
+  EXPECT_NEAR((1.0 / 3.0) / 0.334, r.eta, 1e-12);
+  EXPECT_NEAR(0.334 * 3.0, r.mu, 1e-12);
+  EXPECT_FALSE(r.erfuellt);
+  EXPECT_EQ("(e/b)\316\\max\316r = \316b0.334 > 1/3", r.urteil);
+  EXPECT_EQ("Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.", r.notiz);
+  EXPECT_EQ(2u, r.schluss.size());
+
+  // The check returns, lists and files what it computed.
   double erg[4] = {};
-  const double eta = Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 4, l, &o, 1, erg);
-  EXPECT_NEAR(0.33 / 0.30, erg[0], 1e-12);
-  EXPECT_NEAR(0.33 / 0.15, erg[1], 1e-12);
-  EXPECT_NEAR((1.0 / 3.0) / 0.334, erg[2], 1e-12);  // failed in the verdict: below 1
-  EXPECT_LT(erg[2], 1.0);
-  EXPECT_EQ(1e100, erg[3]);
+  EXPECT_EQ(r.eta, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 4, l, &o, 1, erg));
+  EXPECT_EQ(std::vector<double>(r.ergebnis.begin(), r.ergebnis.end()), std::vector<double>(erg, erg + 4));
   EXPECT_EQ(2, Get_Massgebende_Kombination());
-  EXPECT_NEAR((1.0 / 3.0) / 0.334, eta, 1e-12);
-  EXPECT_EQ((std::vector<std::string>{"Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast."}),
-            Notizen(1));
+  EXPECT_EQ((std::vector<std::string>{r.notiz}), Notizen(1));
   EXPECT_EQ((std::vector<std::string>{"\316bKlaffende Fuge unter Gesamtlast", "\316b\306\316\\max\316r\316b", "\316b= 1.00"}),
             Notizen(9));
-  EXPECT_NEAR(0.334 * 3.0, Register("Klaffende Fuge unter Gesamtlast"), 1e-12);
+  EXPECT_NEAR(r.mu, Register("Klaffende Fuge unter Gesamtlast"), 1e-12);
 
   // Met: eta = (1/3) / 0.30; the first of two equal largest measures governs.
-  Reset();
   const Sohlfugen_Last gleich[] = {Last(100.0, 30.0), Last(100.0, 60.0), Last(100.0, -60.0)};
-  EXPECT_NEAR((1.0 / 3.0) / 0.3, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 3, gleich, &o, 1, erg), 1e-12);
-  EXPECT_EQ(1, Get_Massgebende_Kombination());
-  EXPECT_TRUE(Notizen(1).empty());
+  const Klaffende_Fuge_Ergebnis m = Rechne_Klaffende_Fuge_Gesamtlast(3, gleich, &o, 1.0, 2.0, 1.0 / 3.0);
+  EXPECT_NEAR((1.0 / 3.0) / 0.3, m.eta, 1e-12);
+  EXPECT_EQ(1, m.massgebend);
+  EXPECT_TRUE(m.notiz.empty());
+  EXPECT_EQ("\316b\210 Die maßgebende Resultierende befindet sich in der 2. Kernfläche,", m.schluss[0]);
 
   // Moments off, or no moments: no eccentric load.
   for (int aus : {1, 0}) {
     Reset();
     d.momente_aus = aus;
+    Vorbereiten();
     const Sohlfugen_Last ohne[] = {Last(100.0, aus ? 60.0 : 0.0)};
-    EXPECT_EQ(999.0, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 1, ohne, &o, 1, erg));
-    EXPECT_EQ(1e100, erg[0]);
-    EXPECT_EQ("\316b= 0.00", Notizen(9)[2]);
+    const Klaffende_Fuge_Ergebnis k = Rechne_Klaffende_Fuge_Gesamtlast(1, ohne, &o, 1.0, 2.0, 1.0 / 3.0);
+    EXPECT_FALSE(k.ausmittig);
+    EXPECT_EQ(999.0, k.eta);
+    EXPECT_EQ(0.0, k.mu);
+    EXPECT_EQ(1e100, k.ergebnis[0]);
   }
 }
 
