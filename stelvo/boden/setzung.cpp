@@ -246,18 +246,18 @@ double Verhaeltnis(double wert, double grenze) {
   return std::fabs(wert / grenze);
 }
 
-void Urteil(FILE *liste, const Setzung_Summe &s, bool gescheitert, int notizliste) {
-  const bool setzung_ok = s.setzung_ok, neigung_ok = s.neigung_ok;
-  Oli_Advance_Lines(liste, 0.3);
-  if (gescheitert) Oli_Warning_Text(liste, "\316b\210 Die Setzung konnte nicht für alle LK ermittelt werden.", 0);
-  if (setzung_ok && neigung_ok) {
-    if (gescheitert) return;
-    Oli_Text(liste, "\316b%s zulässige Setzung und Schiefstellung eingehalten", "\210");
+// The verdict lines of the summary; nothing when every limit is kept but
+// some combination has no settlement (its warning stands alone).
+void Urteil(Setzung_Rechnung &r) {
+  const Setzung_Summe &s = r.summe;
+  if (r.gescheitert) r.warnung = "\316b\210 Die Setzung konnte nicht für alle LK ermittelt werden.";
+  r.ueberschritten = !s.setzung_ok || !s.neigung_ok;
+  if (!r.ueberschritten) {
+    if (!r.gescheitert) r.urteil.push_back("\316b\210 zulässige Setzung und Schiefstellung eingehalten");
     return;
   }
-  if (!setzung_ok) Oli_Text(liste, "\316b%s zulässige Setzung wird überschritten", "\210");
-  if (!neigung_ok) Oli_Text(liste, "\316b%s zulässige Schiefstellung wird überschritten", "\210");
-  Oli_Notes_Add(notizliste, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten.");
+  if (!s.setzung_ok) r.urteil.push_back("\316b\210 zulässige Setzung wird überschritten");
+  if (!s.neigung_ok) r.urteil.push_back("\316b\210 zulässige Schiefstellung wird überschritten");
 }
 
 // Governing combination, results and moduli.
@@ -381,7 +381,34 @@ Setzung_Rechnung Rechne_Setzung(int n, const Sohlfugen_Last *lasten, const Setzu
     r.summe = Rechne_Setzung_Summe(f, o, Streifen());
   }
   Ergebnisse(r, o);
+  Urteil(r);
   return r;
+}
+
+void Print_Setzung(FILE *liste, int ebene, const Setzung_Rechnung &r, const Setzung_Optionen &o, const int *m) {
+  Kopf(liste, ebene, o);
+  Spannungstexte(liste, ebene, o, r.sigma_a);
+  Lasttabelle(liste, r.f, m);
+  Beiwerttexte(liste, ebene);
+  for (int j = 0; j < r.f.n; ++j) Kombination(m && !m[j] ? nullptr : liste, r.f, j);
+  OLI_reserveSpaceCM(liste, 5.0);
+  Oli_Heading(liste, ebene + 1, "Resultierende Setzungen und Schiefstellung je LK");
+  if (Streifen())
+    Setzung_Zusammenfassung_Streifen(liste, r.f, m, o, r.summe);
+  else if (!Kreis())
+    Setzung_Zusammenfassung_Rechteck(liste, r.f, m, o, r.summe);
+  Oli_Advance_Lines(liste, 0.3);
+  if (!r.warnung.empty()) Oli_Warning_Text(liste, r.warnung.c_str(), 0);
+  for (const std::string &zeile : r.urteil) Oli_Text(liste, "%s", zeile.c_str());
+}
+
+void Setzung_Ablegen(const Setzung_Rechnung &r, const Setzung_Optionen &o, int notizliste, bool bettungsmoduln) {
+  if (r.gescheitert) Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
+  if (r.ueberschritten)
+    Oli_Notes_Add(notizliste, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten.");
+  Set_Massgebende_Kombination(r.massgebend);
+  if (bettungsmoduln && r.ohne_modul) Oli_Notes_Add(notizliste, "%s", KEIN_BETTUNGSMODUL);
+  Register(r.summe, o);
 }
 
 Setzung_Optionen *Init_Setzung_Optionen(Setzung_Optionen *o) {
@@ -469,25 +496,11 @@ int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const So
   }
   const int *m = marken.empty() ? nullptr : marken.data();
   const Setzung_Rechnung r = Rechne_Setzung(n, lasten, *o);
-  Kopf(liste, ebene, *o);
-  Spannungstexte(liste, ebene, *o, r.sigma_a);
-  Lasttabelle(liste, r.f, m);
-  Beiwerttexte(liste, ebene);
-  for (int j = 0; j < n; ++j) Kombination(m && !m[j] ? nullptr : liste, r.f, j);
-  if (r.gescheitert) Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
-  OLI_reserveSpaceCM(liste, 5.0);
-  Oli_Heading(liste, ebene + 1, "Resultierende Setzungen und Schiefstellung je LK");
-  if (Streifen())
-    Setzung_Zusammenfassung_Streifen(liste, r.f, m, *o, r.summe);
-  else if (!Kreis())
-    Setzung_Zusammenfassung_Rechteck(liste, r.f, m, *o, r.summe);
-  Urteil(liste, r.summe, r.gescheitert, notizliste);
+  Print_Setzung(liste, ebene, r, *o, m);
   for (int j = 0; j < n; ++j) {
     if (ergebnisse) ergebnisse[j] = r.ergebnisse[static_cast<size_t>(j)];
     if (bettungsmoduln) bettungsmoduln[j] = r.bettungsmoduln[static_cast<size_t>(j)];
   }
-  Set_Massgebende_Kombination(r.massgebend);
-  if (bettungsmoduln && r.ohne_modul) Oli_Notes_Add(notizliste, "%s", KEIN_BETTUNGSMODUL);
-  Register(r.summe, *o);
+  Setzung_Ablegen(r, *o, notizliste, bettungsmoduln != nullptr);
   return 0;
 }

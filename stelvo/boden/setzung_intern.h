@@ -99,10 +99,23 @@ struct Setzung_Rechnung {
   std::vector<double> ergebnisse, bettungsmoduln;
   bool ohne_modul = false;  // some combination got no modulus
   int massgebend = -1;
+  // The verdict: the warning that some combination got no settlement (empty
+  // when all did), its lines, and whether a limit is exceeded.
+  std::string warnung;
+  std::vector<std::string> urteil;
+  bool ueberschritten = false;
 };
 // Every combination on the foundation state taken over (with a layer table);
-// writes nothing.
+// writes and files nothing.
 Setzung_Rechnung Rechne_Setzung(int n, const Sohlfugen_Last *lasten, const Setzung_Optionen &o);
+// The list of a computed check below its heading level: texts, load table,
+// each combination (only the marked one when marken is given), the summary
+// and the verdict.
+void Print_Setzung(FILE *liste, int ebene, const Setzung_Rechnung &r, const Setzung_Optionen &o, const int *marken);
+// Files a computed check: its notes (the note on the subgrade moduli only
+// when they were asked for), the governing combination, the summary lines
+// and the register rows.
+void Setzung_Ablegen(const Setzung_Rechnung &r, const Setzung_Optionen &o, int notizliste, bool bettungsmoduln);
 // Combinations without settlement show "n.e." in the summary.
 std::vector<double> Setzung_Anzeige(const Setzung_Felder &f, const std::vector<double> &werte);
 // The magnitude of the value of largest magnitude (the first of equal

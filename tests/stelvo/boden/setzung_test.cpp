@@ -48,6 +48,11 @@ class SetzungTest : public zktest::Nachweis_Fixture {
     modul.assign(l.size(), -7.0);
     return Nachweis_Setzung(liste, 2, &d, static_cast<int>(l.size()), l.data(), &o, 1, erg.data(), modul.data());
   }
+  // The record of a run, computed without the list.
+  Setzung_Rechnung Rechnung(const std::vector<Sohlfugen_Last> &l) {
+    Prepare_Fundament_Daten(&d, o.zeilenstart, 1);
+    return Rechne_Setzung(static_cast<int>(l.size()), l.data(), o);
+  }
   static Sohlfugen_Last Last(double V, double M = 0.0) { return Sohlfugen_Last{V, 0.0, 0.0, M, 0.0, 0.0}; }
   static bool Notiz(int n, const char *text) {
     for (const std::string &s : Notizen(n))
@@ -65,9 +70,20 @@ class SetzungTest : public zktest::Nachweis_Fixture {
 //   s_m2 = (1.038 - 0.672) * 82 * 2 / 40000 = 0.0015006,  s3 = 0.0125214
 // eta = 0.0125214 / 0.03 = 0.41738 -> result 2.3959; modulus 82 / s3 = 6549.
 TEST_F(SetzungTest, LayerLoopOfACentricLoad) {
+  const Setzung_Rechnung r = Rechnung({Last(200.0)});
+  EXPECT_NEAR(2.3959, r.ergebnisse[0], 0.002);
+  EXPECT_NEAR(6549.0, r.bettungsmoduln[0], 5.0);
+  EXPECT_NEAR(0.0125214, r.summe.S, 1e-5);  // coefficients to 3 decimals
+  EXPECT_EQ(0.0, r.summe.A_x);
+  EXPECT_EQ(0, r.massgebend);
+  EXPECT_FALSE(r.ueberschritten);
+  EXPECT_TRUE(r.warnung.empty());
+  EXPECT_EQ((std::vector<std::string>{"\316b\210 zulässige Setzung und Schiefstellung eingehalten"}), r.urteil);
+  EXPECT_TRUE(Notizen(9).empty());  // computing files nothing
+  // The check returns and files what it computed.
   EXPECT_EQ(0, Lauf(nullptr, {Last(200.0)}));
-  EXPECT_NEAR(2.3959, erg[0], 0.002);
-  EXPECT_NEAR(6549.0, modul[0], 5.0);
+  EXPECT_EQ(r.ergebnisse, erg);
+  EXPECT_EQ(r.bettungsmoduln, modul);
   EXPECT_NEAR(1.3, Registerwert("Setzung"), 0.051);  // 1.25 cm at 1 decimal
   EXPECT_NEAR(0.0, Registerwert("Schiefstellung (um x-Achse)"), 1e-12);
   EXPECT_EQ(0, Get_Massgebende_Kombination());
@@ -85,14 +101,14 @@ TEST_F(SetzungTest, LayerLoopOfACentricLoad) {
 // gives the same s_max and result, and the tilt changes its sign.
 TEST_F(SetzungTest, MomentSharesAndTheSignOfTheTilt) {
   Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}});
-  Lauf(nullptr, {Last(300.0, 30.0), Last(300.0, -30.0)});
+  const Setzung_Rechnung r = Rechnung({Last(300.0, 30.0), Last(300.0, -30.0)});
   for (int j = 0; j < 2; ++j) {
-    EXPECT_NEAR(1.92180, erg[j], 0.0005) << j;
-    EXPECT_NEAR(132.0 / 0.0137016, modul[j], 6.0) << j;
+    EXPECT_NEAR(1.92180, r.ergebnisse[j], 0.0005) << j;
+    EXPECT_NEAR(132.0 / 0.0137016, r.bettungsmoduln[j], 6.0) << j;
   }
-  EXPECT_NEAR(1.561, Registerwert("Setzung"), 0.001);
-  EXPECT_NEAR(0.109363, Registerwert("Schiefstellung (um x-Achse)"), 1e-5);
-  EXPECT_EQ(0, Get_Massgebende_Kombination());  // the first of equal ones
+  EXPECT_NEAR(0.01561035, r.summe.S, 1e-5);
+  EXPECT_NEAR(0.109363, r.summe.A_x * SETZUNG_GRAD, 1e-5);
+  EXPECT_EQ(0, r.massgebend);  // the first of equal ones
   const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, 30.0), Last(300.0, -30.0)}); });
   EXPECT_NE(std::string::npos, liste.find("0.1"));
   EXPECT_NE(std::string::npos, liste.find("-0.1"));  // second row of the tilt column
@@ -203,6 +219,11 @@ TEST_F(SetzungTest, NoLoadAndNoStiffnessGiveZeroModuli) {
 
   Reset();
   Schichten({{1.0, 18.0, 5000.0}, {2.0, 20.0, 0.0}, {100.0, 20.0, 40000.0}});
+  const Setzung_Rechnung r = Rechnung({Last(200.0), Last(300.0)});
+  EXPECT_TRUE(r.gescheitert);
+  EXPECT_EQ("\316b\210 Die Setzung konnte nicht für alle LK ermittelt werden.", r.warnung);
+  EXPECT_TRUE(r.urteil.empty());  // the warning stands alone
+  EXPECT_EQ(0, r.massgebend);
   const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(200.0), Last(300.0)}); });
   for (int j = 0; j < 2; ++j) {
     EXPECT_EQ(0.0, erg[j]);
