@@ -18,15 +18,6 @@ namespace {
 constexpr const char *NICHT_ERMITTELT = "Der Grundbruchwiderstand konnte nicht ermittelt werden.";
 constexpr const char *UEBERSCHRITTEN = "Der Grundbruchwiderstand ist überschritten.";
 
-// What the 2006 check computes before it lists; the caller frees f.
-struct Grundbruch_Rechnung {
-  Grundbruch_Felder f = {};
-  double mu_max = 0.0;      // the largest utilisation, 999 when a width is zero
-  double kleinster = 1e100; // the smallest ratio
-  int g = -1;               // the governing combination
-  int z = -1;               // the last combination without effective width
-};
-
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 
 bool Null(double v) { return -0.00001 < v && v < 0.00001; }
@@ -113,14 +104,15 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, const Grundbruc
   Free_And_Null(&marken);
 }
 
-// Every combination, the governing one and the smallest ratio; writes nothing.
+}  // namespace
+
 Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessung,
                                            const Sohlfugen_Last *charakteristisch,
                                            const double *teilsicherheiten, const Grundbruch_Optionen &o) {
   Grundbruch_Rechnung r;
   Grundbruch_Felder &F = r.f;
+  if (n < 0) n = 0;
   Grundbruch_Felder_Anlegen(&F, n);
-  Set_Massgebende_Kombination(-1);
   Progress_Set_Max(1, n);
   for (int i = 0; i < n; ++i) {
     if (!Grundbruch_Mit_Ersatzbreite(&F, i, bemessung[i], charakteristisch[i], o)) {
@@ -128,7 +120,6 @@ Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessun
       F.quotient[i] = 0.0;
       F.mu[i] = r.mu_max = 999.0;
       r.z = i;
-      Set_Massgebende_Kombination(i);
       r.kleinster = 0.0;
       Progress_Step(1);
       continue;
@@ -138,15 +129,25 @@ Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessun
     if (F.mu[i] > r.mu_max) {
       r.mu_max = F.mu[i];
       r.g = i;
-      Set_Massgebende_Kombination(i);
     }
     Progress_Step(1);
   }
   // A combination without effective width fails whatever the others give.
-  if (r.z != -1) r.mu_max = 999.0;
+  if (r.z != -1) {
+    r.mu_max = 999.0;
+    r.ausreichend = false;
+    r.notiz = NICHT_ERMITTELT;
+    return r;
+  }
+  r.ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
+  char zeile[160];
+  std::snprintf(zeile, sizeof zeile, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", r.ausreichend ? "" : "\316b",
+                r.mu_max, Oli_Compare_Sign(r.mu_max, 1.0, 2));
+  r.urteil = Grundbruch_Urteilszeile(r.ausreichend, zeile, "Grundbruchwiderstand ausreichend",
+                                     "Grundbruchwiderstand überschritten");
+  if (!r.ausreichend) r.notiz = UEBERSCHRITTEN;
   return r;
 }
-}  // namespace
 
 Grundbruch_Optionen *Init_Grundbruch_Optionen(Grundbruch_Optionen *o) {
   o->zweiter_winkel = 0.0;
@@ -183,21 +184,11 @@ int Nachweis_Grundbruch_DIN4017_2006(FILE *liste, int ebene, int n, const Sohlfu
     return 1;
   }
   Grundbruch_Rechnung r = Rechne_Grundbruch_2006(n, bemessung, charakteristisch, teilsicherheiten, *o);
-  const Grundbruch_Felder &F = r.f;
-  Liste(liste, ebene, *o, F, r.g);
-  if (r.z != -1) {
-    Grundbruch_Ohne_Ersatzbreite(liste, r.z, NICHT_ERMITTELT);
-  } else {
-    const bool ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
-    char zeile[160];
-    std::snprintf(zeile, sizeof zeile, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", ausreichend ? "" : "\316b",
-                  r.mu_max, Oli_Compare_Sign(r.mu_max, 1.0, 2));
-    Grundbruch_Urteil(liste, ausreichend, zeile, "Grundbruchwiderstand ausreichend",
-                      "Grundbruchwiderstand überschritten", UEBERSCHRITTEN);
-  }
+  Liste(liste, ebene, *o, r.f, r.g);
+  Grundbruch_Urteil(liste, r);
   if (ergebnisse)
-    for (int i = 0; i < n; ++i) ergebnisse[i] = F.quotient[i];
-  Grundbruch_Zusammenfassung(false, r.mu_max);
+    for (int i = 0; i < n; ++i) ergebnisse[i] = r.f.quotient[i];
+  Grundbruch_Ablegen(r, false);
   Grundbruch_Felder_Freigeben(&r.f);
   return 0;
 }

@@ -56,14 +56,6 @@ struct Variante {
 // The work arrays of the current computation; handed over to its result.
 Grundbruch_Felder F = {};
 
-// What the 1979 check computes before it lists; the caller frees f.
-struct Grundbruch_Rechnung {
-  Grundbruch_Felder f = {};
-  double kleinster = 1e100;  // the smallest ratio, 0 when a width is zero
-  int g = -1;                // the governing combination
-  int z = -1;                // the last combination without effective width
-};
-
 // Soil below the base, factors and depth factor of a variant; the friction
 // angle and cohesion reduced by eta_r and eta_c (1 and 1 for "Last").
 void Boden_Unten(Variante &v, int i, double H, double eta_r, double eta_c, double phi_1, double c_1,
@@ -308,37 +300,48 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, const Grundbruc
   Free_And_Null(&marken);
 }
 
-// Every combination, the governing one and the smallest ratio; writes nothing.
+}  // namespace
+
 Grundbruch_Rechnung Rechne_Grundbruch_1979(int n, const Sohlfugen_Last *bemessung,
                                            const Sohlfugen_Last *charakteristisch,
                                            const Kombination_Sicherheiten *sicherheiten,
                                            const Grundbruch_Optionen &o) {
   Grundbruch_Rechnung r;
+  if (n < 0) n = 0;
   Grundbruch_Felder_Anlegen(&F, n);
-  Set_Massgebende_Kombination(-1);
   Progress_Set_Max(1, n);
   for (int i = 0; i < n; ++i) {
     if (!Grundbruch_Mit_Ersatzbreite(&F, i, bemessung[i], charakteristisch[i], o)) {
       F.quotient[i] = r.kleinster = 0.0;
       r.z = i;
-      Set_Massgebende_Kombination(i);
       continue;
     }
     F.quotient[i] = Kombination(i, sicherheiten[i], o);
     if (F.quotient[i] < r.kleinster) {
       r.kleinster = F.quotient[i];
       r.g = i;
-      Set_Massgebende_Kombination(i);
     }
     Progress_Step(1);
   }
-  // A combination without effective width fails whatever the others give.
-  if (r.z != -1) r.kleinster = 0.0;
   r.f = F;
   F = {};
+  // A combination without effective width fails whatever the others give.
+  if (r.z != -1) {
+    r.kleinster = 0.0;
+    r.ausreichend = false;
+    r.notiz = NICHT_GEFUEHRT;
+    return r;
+  }
+  r.ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
+  const Symbole s = Lastsymbole(Z().daten.grundriss == GRUNDRISS_STREIFEN);
+  char zeile[200];
+  std::snprintf(zeile, sizeof zeile, "(%s/%s)\316\\min\316r = %s%.2f %c 1.0", s.zul, s.vorh,
+                r.ausreichend ? "" : "\316b", r.kleinster, Oli_Compare_Sign(r.kleinster, 1.0, 2));
+  r.urteil = Grundbruch_Urteilszeile(r.ausreichend, zeile, "Sicherheit gegen Grundbruch ausreichend",
+                                     "Keine ausreichende Sicherheit gegen Grundbruch");
+  if (!r.ausreichend) r.notiz = "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.";
   return r;
 }
-}  // namespace
 
 void Grundbruch_Tabellenwerte_1979(double phi, double *N_c, double *N_d, double *N_b) {
   *N_c = Tabellenwert(phi, 1);
@@ -382,24 +385,11 @@ int Nachweis_Grundbruch_DIN4017_1979(FILE *liste, int ebene, int n, const Sohlfu
     return 1;
   }
   Grundbruch_Rechnung r = Rechne_Grundbruch_1979(n, bemessung, charakteristisch, sicherheiten, *o);
-  const double kleinster = r.kleinster;
   Liste(liste, ebene, *o, r.f, r.g);
-  const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
-  if (r.z != -1) {
-    Grundbruch_Ohne_Ersatzbreite(liste, r.z, NICHT_GEFUEHRT);
-  } else {
-    const bool ausreichend = Round_To_Decimals(kleinster - 1.0, 2) >= 0.0;
-    const Symbole s = Lastsymbole(streifen);
-    char zeile[200];
-    std::snprintf(zeile, sizeof zeile, "(%s/%s)\316\\min\316r = %s%.2f %c 1.0", s.zul, s.vorh,
-                  ausreichend ? "" : "\316b", kleinster, Oli_Compare_Sign(kleinster, 1.0, 2));
-    Grundbruch_Urteil(liste, ausreichend, zeile, "Sicherheit gegen Grundbruch ausreichend",
-                      "Keine ausreichende Sicherheit gegen Grundbruch",
-                      "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.");
-  }
+  Grundbruch_Urteil(liste, r);
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = r.f.quotient[i];
-  Grundbruch_Zusammenfassung(true, kleinster);
+  Grundbruch_Ablegen(r, true);
   Grundbruch_Felder_Freigeben(&r.f);
   return 0;
 }

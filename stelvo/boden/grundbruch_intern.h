@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/fundament_zustand.h"
@@ -29,6 +30,37 @@ struct Grundbruch_Felder {
 
 void Grundbruch_Felder_Anlegen(Grundbruch_Felder *f, int n);
 void Grundbruch_Felder_Freigeben(Grundbruch_Felder *f);
+
+// What a bearing-capacity check found over all combinations, computed
+// without the list: the work arrays (the caller frees them), the governing
+// values, the verdict and its texts.
+struct Grundbruch_Rechnung {
+  Grundbruch_Felder f = {};
+  double mu_max = 0.0;       // DIN 4017:2006: the largest utilisation, 999 when a width is zero
+  double kleinster = 1e100;  // the smallest ratio, 0 when a width is zero
+  int g = -1;                // the governing combination by its value
+  int z = -1;                // the last combination without effective width
+  bool ausreichend = true;
+  std::string urteil;        // the verdict line; empty when a width is zero
+  std::string notiz;         // for the note list when not met or not carried out
+  // The combination filed as governing: one without effective width before any other.
+  int Massgebend() const { return z != -1 ? z : g; }
+};
+
+// Both editions on the foundation state taken over (with a layer table);
+// they write and file nothing.
+Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessung,
+                                           const Sohlfugen_Last *charakteristisch, const double *teilsicherheiten,
+                                           const Grundbruch_Optionen &o);
+Grundbruch_Rechnung Rechne_Grundbruch_1979(int n, const Sohlfugen_Last *bemessung,
+                                           const Sohlfugen_Last *charakteristisch,
+                                           const Kombination_Sicherheiten *sicherheiten, const Grundbruch_Optionen &o);
+// The verdict of a computed check, or the texts of a zero effective width.
+void Grundbruch_Urteil(FILE *liste, const Grundbruch_Rechnung &r);
+// Files a computed check: the governing combination, the note, the summary
+// lines and the register row (the smallest ratio under global safety, the
+// largest utilisation under partial factors).
+void Grundbruch_Ablegen(const Grundbruch_Rechnung &r, bool global);
 
 // Effective dimensions of combination i from its characteristic resultant:
 // loads with the passive relief (moments 0 when switched off), a', b', A',
@@ -99,9 +131,8 @@ void Grundbruch_Spalten_Oben(Grundbruch_Tabelle &t, const Grundbruch_Felder &f);
 // and base-inclination columns.
 void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *marken, const Grundbruch_Optionen &o,
                                  const char *grund, const char *neigung, int stellen);
-// The verdict line: plain when sufficient, else with the warning mark and the note.
-void Grundbruch_Urteil(FILE *liste, bool ausreichend, const char *zeile, const char *ja, const char *nein,
-                       const char *notiz);
+// The verdict line "zeile  => ja" when sufficient, else with "nein".
+std::string Grundbruch_Urteilszeile(bool ausreichend, const char *zeile, const char *ja, const char *nein);
 // Admissible over existing load: 99 under tension, 999 without a normal force.
 double Grundbruch_Quotient(double zulaessig, double vorhanden);
 // Values the method does not use show as "---": c_1, and c_2 with its factors.
@@ -117,7 +148,7 @@ void Grundbruch_Formel(FILE *liste, const char *vorsatz, const char *symbol, con
 // The depth-factor and base-inclination texts and the legend entry "t".
 void Grundbruch_Beiwerttexte(FILE *liste, const Grundbruch_Optionen &o);
 // The texts of a combination without effective width.
-void Grundbruch_Ohne_Ersatzbreite(FILE *liste, int z, const char *notiz);
+void Grundbruch_Ohne_Ersatzbreite(FILE *liste, int z);
 // An empty layer table: the texts, every result 0, no governing combination.
 void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen &o, const char *notiz, int n,
                                double *ergebnisse);

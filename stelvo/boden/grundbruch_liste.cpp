@@ -158,16 +158,17 @@ void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *m
   t.Ausgeben(liste);
 }
 
-void Grundbruch_Urteil(FILE *liste, bool ausreichend, const char *zeile, const char *ja, const char *nein,
-                       const char *notiz) {
-  if (ausreichend) {
-    Oli_Text(liste, "%s  \316b%s %s", zeile, "\210", ja);
-    return;
-  }
-  char text[400];
-  std::snprintf(text, sizeof text, "%s  \316b%s %s", zeile, "\210", nein);
-  Oli_Warning_Text(liste, text, 0);
-  Oli_Notes_Add(Z().notizliste, "%s", notiz);
+std::string Grundbruch_Urteilszeile(bool ausreichend, const char *zeile, const char *ja, const char *nein) {
+  return std::string(zeile) + "  \316b\210 " + (ausreichend ? ja : nein);
+}
+
+void Grundbruch_Urteil(FILE *liste, const Grundbruch_Rechnung &r) {
+  if (r.z != -1)
+    Grundbruch_Ohne_Ersatzbreite(liste, r.z);
+  else if (r.ausreichend)
+    Oli_Text(liste, "%s", r.urteil.c_str());
+  else
+    Oli_Warning_Text(liste, r.urteil.c_str(), 0);
 }
 
 double Grundbruch_Quotient(double zulaessig, double vorhanden) {
@@ -259,10 +260,9 @@ void Grundbruch_Beiwerttexte(FILE *liste, const Grundbruch_Optionen &o) {
   if (liste) Oli_Legend_Add("t", "Einbindetiefe");
 }
 
-void Grundbruch_Ohne_Ersatzbreite(FILE *liste, int z, const char *notiz) {
+void Grundbruch_Ohne_Ersatzbreite(FILE *liste, int z) {
   Oli_Text(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", z + 1);
   Oli_Warning_Text(liste, "\316b\210 Nachweis kann nicht geführt werden.", 0);
-  Oli_Notes_Add(Z().notizliste, "%s", notiz);
 }
 
 void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen &o, const char *notiz, int n,
@@ -274,6 +274,12 @@ void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = 0.0;
   Set_Massgebende_Kombination(-1);
+}
+
+void Grundbruch_Ablegen(const Grundbruch_Rechnung &r, bool global) {
+  Set_Massgebende_Kombination(r.Massgebend());
+  if (!r.notiz.empty()) Oli_Notes_Add(Z().notizliste, "%s", r.notiz.c_str());
+  Grundbruch_Zusammenfassung(global, global ? r.kleinster : r.mu_max);
 }
 
 void Grundbruch_Zusammenfassung(bool global, double wert) {

@@ -13,6 +13,7 @@
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/grundbruch.h"
+#include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
@@ -74,6 +75,19 @@ class GrundbruchTest : public Nachweis_Fixture {
     return Nachweis_Grundbruch(liste, 2, &d, static_cast<int>(l.size()), bem.data(), l.data(), s.data(),
                                gamma.data(), &o, 1, erg);
   }
+  // The record of the 2006 check over the given combinations (partial factor
+  // 1.4, design = characteristic), computed without the list; the work
+  // arrays are freed, the record's values kept.
+  Grundbruch_Rechnung Rechnung_2006(const std::vector<Sohlfugen_Last> &l) {
+    Uebernehmen();
+    const std::vector<double> gamma(l.size(), 1.4);
+    Grundbruch_Rechnung r =
+        Rechne_Grundbruch_2006(static_cast<int>(l.size()), l.data(), l.data(), gamma.data(), o);
+    quotienten.assign(r.f.quotient, r.f.quotient + l.size());
+    Grundbruch_Felder_Freigeben(&r.f);
+    return r;
+  }
+  std::vector<double> quotienten;  // the ratios of the last record
   // One listed run on the plan shape (0 strip, 1 rectangle 3 x 2, 2 circle
   // r = 1.5, 3 that rectangle as a polygon) of a centric and two eccentric,
   // inclined combinations; every result and every cell must be finite and

@@ -283,18 +283,28 @@ TEST_F(Grundbruch2006, FailuresAndSpecialCombinations) {
 
   // Over-inclined alone: fails with mu 999; the first of equal largest governs.
   Reset();
-  EXPECT_EQ(0, Lauf(nullptr, {Last(500), Last(500, 600), Last(500, 700)}, erg));
-  EXPECT_EQ(0.0, erg[1]);
-  EXPECT_EQ(1, Get_Massgebende_Kombination());
-  EXPECT_EQ(999.0, Register()->value);
-  EXPECT_EQ((std::vector<std::string>{"Der Grundbruchwiderstand ist überschritten."}), Notizen(1));
+  const Grundbruch_Rechnung r = Rechnung_2006({Last(500), Last(500, 600), Last(500, 700)});
+  EXPECT_EQ(0.0, quotienten[1]);
+  EXPECT_EQ(1, r.Massgebend());
+  EXPECT_EQ(999.0, r.mu_max);
+  EXPECT_FALSE(r.ausreichend);
+  EXPECT_EQ("\306\316\\max\316r = \316b999.00 > 1.0  \316b\210 Grundbruchwiderstand überschritten", r.urteil);
+  EXPECT_EQ("Der Grundbruchwiderstand ist überschritten.", r.notiz);
+  EXPECT_TRUE(Notizen(1).empty());  // computing files nothing
+  EXPECT_EQ(nullptr, Register());
 
   // No strength at all (phi 0, c 0): ratio 0, mu 999.
   Reset();
   Schichten({{20.0, 20.0, 0.0, 0.0}});
-  EXPECT_EQ(0, Lauf(nullptr, {Last(500)}, erg));
+  const Grundbruch_Rechnung k = Rechnung_2006({Last(500)});
+  EXPECT_EQ(0.0, quotienten[0]);
+  EXPECT_EQ(999.0, k.mu_max);
+  // The check files what it computed.
+  EXPECT_EQ(0, Lauf(nullptr, {Last(500)}, erg, 1.0));
   EXPECT_EQ(0.0, erg[0]);
+  EXPECT_EQ(0, Get_Massgebende_Kombination());
   EXPECT_EQ(999.0, Register()->value);
+  EXPECT_EQ((std::vector<std::string>{k.notiz}), Notizen(1));
 }
 
 TEST_F(Grundbruch2006, EmptyLayerTableFailsWithAMessage) {
