@@ -257,7 +257,7 @@ void Gleiten_Tabelle(FILE *liste, int n, const Gleiten_Felder &f, const Gleiten_
     T.Spalte("\301\316\\erf", "-", 5, 2, f.eta_erf.data(), marken);
     T.Spalte("\301\316\\vorh\316r/\301\316\\erf", "-", 5, 2, f.r.data(), marken).mark_b = -1;
   } else {
-    T.Spalte("R\316\\t,k\316r", "kN", 8, 2, f.R_tk.data(), marken);
+    T.Spalte("R\316\\t,k\316r", kn, 8, 2, f.R_tk.data(), marken);
     T.Spalte(norm == 1 ? "\300\316\\Gl\316r" : "\300\316\\R,h\316r", "-", 5, 2, l.gamma_h, marken);
     if (mit_ep) T.Spalte(norm == 1 ? "\300\316\\Ep\316r" : "\300\316\\R,e\316r", "-", 5, 2, l.gamma_e, marken);
     T.Spalte("R\316\\t,d\316r", kn, 8, 2, f.R_td.data(), marken);

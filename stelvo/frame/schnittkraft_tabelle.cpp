@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
@@ -86,6 +87,25 @@ class Zeilen {
   std::vector<Schnittkraft_Zeile> rows_;
 };
 
+// A soil body's name: its layer's name without the blanks that pad it, or
+// "Schicht <number>" for a layer without one, then a comma and the side in
+// full. The layer's name gives way (an unnamed one to "Sch. <number>") so
+// that the side always fits the name column.
+std::string Koerpername(const char *schicht, int nummer, const char *seite) {
+  const size_t platz = sizeof(Schnittkraft_Zeile::name) - 1 - std::strlen(seite) - 2;
+  std::string name(schicht);
+  name.erase(name.find_last_not_of(' ') + 1);
+  name.erase(0, name.find_first_not_of(' '));
+  if (name.empty()) {
+    name = "Schicht " + std::to_string(nummer);
+    if (name.size() > platz) name = "Sch. " + std::to_string(nummer);
+  } else if (name.size() > platz) {
+    name.resize(platz);
+    name.erase(name.find_last_not_of(' ') + 1);
+  }
+  return name + ", " + seite;
+}
+
 constexpr int ERDWIDERSTAND = 8;  // row kind of the earth pressure in front of the wall
 
 void Erddruck_Zeile(Zeilen& z, int art, const char* name, int n, const double* ev, const double* eh,
@@ -125,24 +145,17 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
     for (int i = 0; p->Bodenschichten && i < p->Anzahl_Bodenschichten; ++i) {
       const WSM_Bodenschicht& s = p->Bodenschichten[i];
       const Schicht_Arbeitswerte& a = s.Arbeitswerte;
-      // A layer left without a name goes by its number.
-      char schicht[24];
-      if (s.Name[std::strspn(s.Name, " ")] == '\0')
-        std::snprintf(schicht, sizeof schicht, "Schicht %d", i + 1);
-      else
-        std::snprintf(schicht, sizeof schicht, "%s", s.Name);
-      char luft[40], erde[40];
-      std::snprintf(luft, sizeof luft, "%s, luftseit.", schicht);
-      std::snprintf(erde, sizeof erde, "%s, erdsei.", schicht);
+      const std::string luft = Koerpername(s.Name, i + 1, "luftseitig");
+      const std::string erde = Koerpername(s.Name, i + 1, "erdseitig");
       struct Koerper {
         const char *typ, *name;
         double G, A, x, zz, gamma;
       };
       const Koerper k[] = {
-          {"Boden", luft, a.Luft_G_trocken, a.Luft_A_trocken, a.Luft_x_trocken, a.Luft_z_trocken, s.Gamma},
-          {"Boden+Wasser", luft, a.Luft_G_nass, a.Luft_A_nass, a.Luft_x_nass, a.Luft_z_nass, s.Gamma_Auftrieb},
-          {"Boden", erde, a.Erd_G_trocken, a.Erd_A_trocken, a.Erd_x_trocken, a.Erd_z_trocken, s.Gamma},
-          {"Boden+Wasser", erde, a.Erd_G_nass, a.Erd_A_nass, a.Erd_x_nass, a.Erd_z_nass, s.Gamma_Auftrieb},
+          {"Boden", luft.c_str(), a.Luft_G_trocken, a.Luft_A_trocken, a.Luft_x_trocken, a.Luft_z_trocken, s.Gamma},
+          {"Boden+Wasser", luft.c_str(), a.Luft_G_nass, a.Luft_A_nass, a.Luft_x_nass, a.Luft_z_nass, s.Gamma_Auftrieb},
+          {"Boden", erde.c_str(), a.Erd_G_trocken, a.Erd_A_trocken, a.Erd_x_trocken, a.Erd_z_trocken, s.Gamma},
+          {"Boden+Wasser", erde.c_str(), a.Erd_G_nass, a.Erd_A_nass, a.Erd_x_nass, a.Erd_z_nass, s.Gamma_Auftrieb},
       };
       for (const Koerper& c : k)
         if (Nicht_Null(c.G)) z.Gewicht(5, c.typ, c.name, c.x, c.zz, c.A, c.gamma, c.G, f);
@@ -173,9 +186,9 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
     r.m = ((l.Pz * r.y - l.Py * r.z) * 0.01 + l.M) * f;
   }
   if (e) {
-    Erddruck_Zeile(z, ERDWIDERSTAND, "luftseit.", e->n_luft, e->ev_luft, e->eh_luft, e->y_luft, e->z_luft,
+    Erddruck_Zeile(z, ERDWIDERSTAND, "luftseitig", e->n_luft, e->ev_luft, e->eh_luft, e->y_luft, e->z_luft,
                    lk ? index : e->n_luft - 1);
-    Erddruck_Zeile(z, 9, "erdseit.", e->n_erde, e->ev_erde, e->eh_erde, e->y_erde, e->z_erde,
+    Erddruck_Zeile(z, 9, "erdseitig", e->n_erde, e->ev_erde, e->eh_erde, e->y_erde, e->z_erde,
                    lk ? index : e->n_erde - 1);
   }
   return z.Take();
@@ -192,8 +205,9 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   if (p->Momentenbezugspunkt >= 0 && p->Momentenbezugspunkt <= 2) Oli_Text(list, "%s", kBezug[p->Momentenbezugspunkt]);
   Oli_Legend_Add("y\316\\s\316r", "y-Koordinate der Resultierenden");
   Oli_Legend_Add("z\316\\s\316r", "z-Koordinate der Resultierenden");
-  Oli_Legend_Add(GAMMA, "Wichte oder Sicherheitsfaktor bei Kräften");
-  Oli_Legend_Add("M", "Moment");
+  Oli_Legend_Add(GAMMA, "Wichte in kN/m\316/3\316r (Bodenkörper) oder Sicherheitsfaktor bei Kräften");
+  Oli_Legend_Add("q", "Flächenlast in kN/m\316/2\316r");
+  Oli_Legend_Add("M", "Moment in kNm");
   Oli_Legend_Add("V", "Kraft in z-Richtung");
   Oli_Legend_Add("H", "Kraft in y-Richtung");
   Oli_Legend_Add("l", "Länge bei Flächenlasten");
@@ -220,7 +234,8 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   column(4, "z\316\\s\316r", "cm", 5, 0, z.data(), 0);
   // Widths that keep the row on the page with the type "Boden+Wasser".
   column(5, "A,l", "m\316/2\316r,m", 6, 3, a.data(), 0);
-  column(6, GAMMA ",q,M", "[kN,m]", 6, 2, g.data(), 0);
+  // Three quantities of three units share the column: the legend names each unit.
+  column(6, GAMMA ",q,M", "", 6, 2, g.data(), 0);
   column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 8, 2, v.data(), 1);
   column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 8, 2, h.data(), 1);
   column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 8, 2, m.data(), 1);

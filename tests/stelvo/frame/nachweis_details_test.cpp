@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/nachweis_details.h"
@@ -115,10 +116,10 @@ TEST_F(Details, RowsOfAGoverningCombination) {
       {1, "Wand", "Winkelstützwand", y_wand, -200.0, 135.0, OLI_MISSING, 135.0 * y_wand * 0.01},
       {2, "Wand", "Auftrieb", y_auf, 0.0, -27.0, OLI_MISSING, -27.0 * y_auf * 0.01},
       {4, "Boden", "Berme B1", y_berm, -400.0, 12.0, OLI_MISSING, 12.0 * y_berm * 0.01},
-      {5, "Boden", "Sand, erdsei.", y_erd, -150.0, 50.0, OLI_MISSING, 50.0 * y_erd * 0.01},
+      {5, "Boden", "Sand, erdseitig", y_erd, -150.0, 50.0, OLI_MISSING, 50.0 * y_erd * 0.01},
       {6, "Auflast", "Last 1", y_last, -350.0, 45.0, -3.0, (30.0 * y_last + 2.0 * -350.0) * 0.01 * 1.5},
       {7, "Wandlast", "Anprall", y_stiel, -250.0, 9.6, 6.0, ((8.0 * y_stiel - 5.0 * -250.0) * 0.01 + 3.0) * 1.2},
-      {9, "Erddruck", "erdseit.", y_e, -130.0, 15.0, -60.0, (y_e * 15.0 + 60.0 * -130.0) * 0.01},
+      {9, "Erddruck", "erdseitig", y_e, -130.0, 15.0, -60.0, (y_e * 15.0 + 60.0 * -130.0) * 0.01},
   };
   ASSERT_EQ(rows.size(), std::size(expected));
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -148,6 +149,30 @@ TEST_F(Details, RowsOfAGoverningCombination) {
   const auto gleiten = Schnittkraft_Zeilen(p.get(), 404, &lk, &e, 1);
   EXPECT_EQ(gleiten.size(), rows.size() - 1);
   for (const auto& r : gleiten) EXPECT_NE(r.art, 6);
+}
+
+// A soil body is named by its layer without the blanks that pad the name,
+// and by its side written out; a long name, or the number of an unnamed
+// layer, gives way so that the side fits the 20 characters of the column.
+TEST_F(Details, SoilBodiesNameTheirSideInFull) {
+  Schicht_Arbeitswerte& s = p->Bodenschichten[0].Arbeitswerte;
+  s.Luft_G_trocken = 10.0, s.Luft_x_trocken = 20.0, s.Luft_z_trocken = -30.0;
+  struct Fall {
+    const char *schicht, *luft, *erde;
+  } faelle[] = {
+      {"Sand      ", "Sand, luftseitig", "Sand, erdseitig"},
+      {"Schluffiger Feinsand", "Schluffi, luftseitig", "Schluffig, erdseitig"},
+      {"Kies mit Sand", "Kies mit, luftseitig", "Kies mit, erdseitig"},
+      {"   ", "Sch. 1, luftseitig", "Schicht 1, erdseitig"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.schicht);
+    std::snprintf(p->Bodenschichten[0].Name, sizeof p->Bodenschichten[0].Name, "%s", f.schicht);
+    std::vector<std::string> namen;
+    for (const auto& r : Schnittkraft_Zeilen(p.get(), 404, nullptr, &e, 0))
+      if (r.art == 5) namen.push_back(r.name);
+    EXPECT_EQ(namen, (std::vector<std::string>{f.luft, f.erde}));
+  }
 }
 
 TEST_F(Details, RowsFollowTheLoadCasesOfTheCombination) {
@@ -185,9 +210,9 @@ TEST_F(Details, CharacteristicTableListsTheEarthResistanceApart) {
   EXPECT_NE(l.find("195.00"), std::string::npos);
   EXPECT_NE(l.find("-57.00"), std::string::npos);
   EXPECT_EQ(l.find("174.64"), std::string::npos);
-  EXPECT_EQ(l.find("luftseit."), std::string::npos);
   const size_t note = l.find("Erdwiderstand luftseitig: V = -20.36 kN, H = 37.83 kN");
   ASSERT_NE(note, std::string::npos);
+  EXPECT_EQ(l.find("37.83"), l.find("37.83", note));  // not a row of the table
   EXPECT_GT(note, l.find("195.00"));
   EXPECT_NE(l.find("nicht in den Summen", note), std::string::npos);
 }
