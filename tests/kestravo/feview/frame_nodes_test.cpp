@@ -66,12 +66,14 @@ class SystemWorld {
 TEST(ROFA2DNode, ValuesOverTheNodeTable) {
   SystemWorld world;
   ROFA2DNode node(1, Vector3D(1, 2, 3), nullptr);
+  // Fixed in y and z, sprung about the axis (support values: negative
+  // fixed, positive a spring, 0 free).
   ROFA2DConstraintNode support(2, Vector3D(4, 5, 6), nullptr);
-  support.supportCode = 7;  // held in y, z and about the axis
+  support.supportValues[0] = support.supportValues[2] = -1, support.supportValues[4] = 1500;
   // Held in y only: its reactions in z and about the axis (columns 4 and 5)
   // are no values, its displacements are.
   ROFA2DConstraintNode sliding(3, Vector3D(7, 8, 9), nullptr);
-  sliding.supportCode = 1;
+  sliding.supportValues[0] = -1;
   node.valueRow = support.valueRow = sliding.valueRow = 4;
   struct Case {
     const ROFA2DNode* point;

@@ -3,6 +3,7 @@
 // when many load cases do not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -235,6 +236,7 @@ TEST_F(Figuren, EachDiagramIsReadableAtItsOwnSizeAndNoTextTouchesAnother) {
   ASSERT_NE(s, nullptr);
   Draw_Earth_Pressure_Figures(s, p.get(), &set, 1);
   Oli_Graf_Stream_Closed(s);
+  Oli_Text(s, "Folgetext");
   std::fclose(s);
   ASSERT_EQ(Quick_OLI_Print(base.c_str(), list.c_str()), 0);
   const std::string pdf = base + "_erddruck.pdf";
@@ -269,6 +271,16 @@ TEST_F(Figuren, EachDiagramIsReadableAtItsOwnSizeAndNoTextTouchesAnother) {
       }
   }
   EXPECT_TRUE(beide);
+  // The list goes on below the figures of its last page, whose right
+  // column holds the last diagram: below both columns (the page's foot
+  // line left aside).
+  const std::vector<zktest::PdfWord>& letzte = woerter.back();
+  const auto folge = std::find_if(letzte.begin(), letzte.end(), [](const zktest::PdfWord& w) { return w.text == "Folgetext"; });
+  ASSERT_NE(folge, letzte.end());
+  for (const zktest::PdfWord& w : letzte) {
+    if (&w == &*folge || w.y1 >= 780.0) continue;
+    EXPECT_LT(w.y1, folge->y0 + 1.0) << w.text << " " << w.y0;
+  }
 }
 
 // Tables and figures of three earth-side cases and a passive air side in the
