@@ -182,7 +182,16 @@ const char* ROFA2DConstraintNode::displayName(char* buffer, int32_t length) cons
 }
 
 float ROFA2DConstraintNode::valueAt(int32_t* status, int32_t component, int32_t variant) const {
-  if (component >= 100 && component <= 111) return tableValue(status, component - 100);
+  // Columns 3 to 5 of the node table are the reactions in y, z and about
+  // the axis (9 to 11 their maxima in an envelope); a direction the support
+  // leaves free (its support value 0, as the node's information reads it)
+  // has none, not a zero.
+  const int32_t column = component >= 100 && component <= 111   ? component - 100
+                         : component >= 600 && component <= 611 ? component - 600
+                                                                 : -1;
+  const int32_t reaction = column % 6 - 3;
+  if (column >= 0 && reaction >= 0 && supportValues[2 * reaction] == 0) return noValue(status);
+  if (column >= 0) return tableValue(status, column);
   if (component >= 120 && component <= 122) return ROFA2DNode::valueAt(status, component + 500, variant);
   return ROFA2DNode::valueAt(status, component, variant);
 }

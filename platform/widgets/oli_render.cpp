@@ -46,8 +46,22 @@ struct Run {
 std::vector<Run> runs_of(const std::string& s, bool* rule = nullptr) {
   std::vector<Run> out;
   Run cur;
+  // A raised 2 or 3 alone (a unit's square or cube; blanks after it, where
+  // a table head's unit leaves the raise on to the next cell, do not count)
+  // is the code page's own character, so that a square centimetre reads the
+  // same whether a writer raised the digit or wrote the character.
   auto flush = [&] {
-    if (!cur.text.empty()) out.push_back(cur);
+    const bool alone = cur.sup && !cur.text.empty() && cur.text.find_first_not_of(' ', 1) == std::string::npos;
+    // Both code pages have the two at 0xFD; only CP850 has the three (0xFC).
+    const bool cube = alone && cur.text[0] == '3' && zw::code_page() == zw::TextCodePage::Cp850;
+    if (alone && (cur.text[0] == '2' || cube)) {
+      Run glyph = cur;
+      glyph.sup = false;
+      glyph.text = (cube ? "\xFC" : "\xFD") + cur.text.substr(1);
+      out.push_back(glyph);
+    } else if (!cur.text.empty()) {
+      out.push_back(cur);
+    }
     cur.text.clear();
   };
   if (rule) *rule = false;

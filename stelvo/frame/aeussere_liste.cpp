@@ -168,7 +168,6 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
     Oli_Heading(list, 2, "Charakteristische Erddrucklasten für die äußere Standsicherheit");
     OLI_setYPositionCM(list, 1, 1.4);
     Draw_Earth_Pressure_Figures(list, p, set, 1);
-    std::fputs("#NEWPAGE\n", list);
   }
   if (Bits(p, ERDDRUCK | TABELLE) && erddruck) Print_Earth_Pressure_Tables(list, p, set, 1);
   if (!erddruck) {

@@ -228,16 +228,33 @@ double Skala(const Fall& f) {
   return Ordinate_Scale(w, f.ebenen.front(), f.ebenen.back());
 }
 
+// The graphic blocks of the strip. The figures are laid out twice: a
+// first pass only notes how far each block's strip is taken, so that the
+// second, which writes, opens every block no longer than its content and
+// the list goes on below the figures instead of on a new page.
 class Streifen {
  public:
-  Streifen(FILE* list, const Umriss& u) : list_(list), umriss_(u) {}
+  Streifen(FILE* list, const Umriss& u, std::vector<double>* belegt, bool schreiben)
+      : list_(list), umriss_(u), belegt_(*belegt), schreiben_(schreiben), placement_(zustand.placement) {}
 
+  bool Schreibt() const { return schreiben_; }
+  // The strip of the current block is taken up to `bis`.
+  void Belegen(double bis) {
+    if (!schreiben_) belegt_[block_] = std::max(belegt_[block_], bis);
+  }
   void Oeffnen(double x1) {
+    if (!schreiben_) {
+      belegt_.push_back(0.0);
+      laenge_ = x1;
+      return;
+    }
+    laenge_ = block_ < belegt_.size() && belegt_[block_] > 0.0 ? std::min(x1, belegt_[block_]) : x1;
+    if (placement_ == 0) links_ = laenge_;
     // The columns as wide as the page allows: the right one is drawn at
     // 0.85 of the size to end at the right margin.
-    Oli_Set_Left_Margin(list_, zustand.placement == 0 ? 1.2 : 10.2);
+    Oli_Set_Left_Margin(list_, placement_ == 0 ? 1.2 : 10.2);
     Oli_Advance_CM(list_, -0.8);
-    if (zustand.placement == 0) {
+    if (placement_ == 0) {
       if (zustand.position_slot >= 0) Oli_Free_Position(zustand.position_slot);
       zustand.position_slot = Oli_Store_Position(list_);
     } else {
@@ -245,29 +262,51 @@ class Streifen {
     }
     Oli_Graf_Captions leer{};
     // 7 cm across for the depth range, one more for the value axes.
-    Oli_Graf_Open(list_, 0.0, 0.0, x1, 8.0, 1.0, DREHUNG, &leer);
+    Oli_Graf_Open(list_, 0.0, 0.0, laenge_, 8.0, 1.0, DREHUNG, &leer);
   }
-  void Schliessen() { Fprintf_If_Open(list_, " -1\n"); }
   // Ends the block and opens the next one in the other column or on the
   // next page, with the wall's reference lines.
   void Weiter(double x1) {
     Schliessen();
-    if (zustand.placement == 1) {
-      std::fputs("#NEWPAGE\n", list_);
-      Oli_Set_Left_Margin(list_, 1.2);
-    } else {
-      Oli_Peek_Position(list_, zustand.position_slot);
-      Oli_Advance_CM(list_, 1.2);
-      Oli_Set_Left_Margin(list_, 10.0);
+    if (schreiben_) {
+      if (placement_ == 1) {
+        std::fputs("#NEWPAGE\n", list_);
+        Oli_Set_Left_Margin(list_, 1.2);
+      } else {
+        Oli_Peek_Position(list_, zustand.position_slot);
+        Oli_Advance_CM(list_, 1.2);
+        Oli_Set_Left_Margin(list_, 10.0);
+      }
     }
-    zustand.placement = 1 - zustand.placement;
+    placement_ = 1 - placement_;
+    ++block_;
     Oeffnen(x1);
     Draw_Wall_Figure(1, umriss_, 0.0, 6.0, STREIFEN);
   }
+  // The last block: a block in the right column ends above the left one's
+  // foot (drawn at 0.85 of its size), so the list goes on below the taller.
+  void Ende() {
+    Schliessen();
+    if (!schreiben_) return;
+    zustand.placement = placement_;
+    if (placement_ == 1) {
+      Oli_Peek_Position(list_, zustand.position_slot);
+      Oli_Advance_CM(list_, std::max(links_, 0.85 * laenge_) + 0.2);
+    }
+    Oli_Set_Left_Margin(list_, 0.0);
+  }
 
  private:
+  void Schliessen() {
+    if (schreiben_) Fprintf_If_Open(list_, " -1\n");
+  }
   FILE* list_;
   const Umriss& umriss_;
+  std::vector<double>& belegt_;  // per block: how far its strip is taken
+  bool schreiben_;
+  int placement_;
+  size_t block_ = 0;
+  double laenge_ = 0.0, links_ = 0.0;  // the current block's length, the left column's
 };
 
 // The dashed depth lines of one diagram at its sections' levels, over the
@@ -506,64 +545,78 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
         for (double& e : f.ebenen) e += ferse;
   }
 
-  // 4-5. First block and the common scale of the superpositions.
-  Streifen streifen(list, u);
-  streifen.Oeffnen(19.4);
+  // 4-5. The common scale of the superpositions.
   double s = 0.0;
   for (const auto* seite : {&erde, &luft})
     if (!seite->empty()) {
       const double si = Skala(seite->back());
       if (si > 0.0) s = s > 0.0 ? std::min(s, si) : si;
     }
-  Draw_Wall_Figure(2, u, 0.0, 6.0, 0.0);
-
-  // 6. Air-side diagrams, each with its depths below it: the first one
-  // leaves them room at the strip's foot.
   const double fuss = ABSTAND - 1.0;
-  double x = zeichnen && !luft.empty() ? fuss : 0.0;
-  // Each diagram titled with its case and its side: both sides may have a
-  // case of the same name.
-  auto diagramm = [&](const Fall& f, double breite, const char* seite) {
-    const std::string titel = std::string(f.name) + " (" + seite + ")";
-    Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, titel.c_str(), 0);
-    Tiefenlinien(f, x, x + breite, lmin, lmax);
-    Tiefenwerte(f, x, lmin, lmax);
-  };
-  if (zeichnen)
-    for (const Fall& f : luft) {
-      const double si = Skala(f);
-      const double breite = si > 0.0 && s > 0.0 ? std::max(DIAGRAMM * s / si, DIAGRAMM_MIN) : 0.0;
-      if (x + breite > STREIFEN) {
-        streifen.Weiter(19.4);
-        x = fuss;
-      }
-      if (!f.werte.empty() && breite > 0.0) diagramm(f, breite, "luftseitig");
-      x += breite + ABSTAND;
-    }
+  // A title stands beyond what it heads; the strip is taken past it.
+  constexpr double TITELRAUM = TITEL + 0.5;
 
-  // 7. The wall.
-  if (x > 12.0) {
-    streifen.Weiter(19.4);
-    x = Draw_Wall_Figure(2, u, 0.0, 6.0, STREIFEN) + ABSTAND;
-  } else {
-    x += Draw_Wall_Figure(2, u, x, x + 6.0, STREIFEN) + ABSTAND;
+  std::vector<double> belegt;
+  for (const bool schreiben : {false, true}) {
+    Streifen streifen(list, u, &belegt, schreiben);
+    streifen.Oeffnen(19.4);
+    Draw_Wall_Figure(2, u, 0.0, 6.0, 0.0);
+
+    // 6. Air-side diagrams, each with its depths below it: the first one
+    // leaves them room at the strip's foot.
+    double x = zeichnen && !luft.empty() ? fuss : 0.0;
+    // Each diagram titled with its case and its side: both sides may have a
+    // case of the same name.
+    auto diagramm = [&](const Fall& f, double breite, const char* seite) {
+      streifen.Belegen(x + breite + TITELRAUM);
+      if (!streifen.Schreibt()) return;
+      const std::string titel = std::string(f.name) + " (" + seite + ")";
+      Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, titel.c_str(), 0);
+      Tiefenlinien(f, x, x + breite, lmin, lmax);
+      Tiefenwerte(f, x, lmin, lmax);
+    };
+    if (zeichnen)
+      for (const Fall& f : luft) {
+        const double si = Skala(f);
+        const double breite = si > 0.0 && s > 0.0 ? std::max(DIAGRAMM * s / si, DIAGRAMM_MIN) : 0.0;
+        if (x + breite > STREIFEN) {
+          streifen.Weiter(19.4);
+          x = fuss;
+        }
+        if (!f.werte.empty() && breite > 0.0) diagramm(f, breite, "luftseitig");
+        x += breite + ABSTAND;
+      }
+
+    // 7. The wall.
+    const int wand = streifen.Schreibt() ? 2 : 1;
+    if (x > 12.0) {
+      streifen.Weiter(19.4);
+      x = 0.0;
+    }
+    const double breite = Draw_Wall_Figure(wand, u, x, x + 6.0, STREIFEN);
+    // Its title stands beyond the sketch, whose soil may reach past the wall.
+    double ende = x + breite;
+    for (const std::vector<double>* y : {&u.by, &u.ay})
+      for (double yi : *y) ende = std::max(ende, zustand.wand.X(yi));
+    streifen.Belegen(ende + TITELRAUM);
+    x += breite + ABSTAND;
+
+    // 8. Earth-side diagrams.
+    if (zeichnen)
+      for (size_t k = 0; k < erde.size(); ++k) {
+        const Fall& f = erde[k];
+        const double si = Skala(f);
+        if (si <= 0.0) continue;
+        const double breite = s > 0.0 ? std::max(DIAGRAMM * s / si, DIAGRAMM_MIN) : DIAGRAMM;
+        if (x + breite > 17.0) {
+          streifen.Weiter(18.2);
+          x = fuss;
+        }
+        diagramm(f, breite, "erdseitig");
+        x += breite + ABSTAND;
+      }
+
+    // 9.
+    streifen.Ende();
   }
-
-  // 8. Earth-side diagrams.
-  if (zeichnen)
-    for (size_t k = 0; k < erde.size(); ++k) {
-      const Fall& f = erde[k];
-      const double si = Skala(f);
-      if (si <= 0.0) continue;
-      const double breite = s > 0.0 ? std::max(DIAGRAMM * s / si, DIAGRAMM_MIN) : DIAGRAMM;
-      if (x + breite > 17.0) {
-        streifen.Weiter(18.2);
-        x = fuss;
-      }
-      diagramm(f, breite, "erdseitig");
-      x += breite + ABSTAND;
-    }
-
-  // 9.
-  streifen.Schliessen();
 }

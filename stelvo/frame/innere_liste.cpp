@@ -88,7 +88,6 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   if (Bits(p, ERDDRUCK | GRAFIK)) {
     Oli_Heading(list, 2, "Charakteristische Erddrucklasten für die Bemessung");
     Draw_Earth_Pressure_Figures(list, p, set, 0);
-    std::fputs("#NEWPAGE\n", list);
   }
   if (Bits(p, ERDDRUCK | TABELLE)) Print_Earth_Pressure_Tables(list, p, set, 0);
   if (Bits(p, FAKTORISIERUNG)) Faktorisierungen(list, p);

@@ -66,8 +66,15 @@ class SystemWorld {
 TEST(ROFA2DNode, ValuesOverTheNodeTable) {
   SystemWorld world;
   ROFA2DNode node(1, Vector3D(1, 2, 3), nullptr);
+  // Fixed in y and z, sprung about the axis (support values: negative
+  // fixed, positive a spring, 0 free).
   ROFA2DConstraintNode support(2, Vector3D(4, 5, 6), nullptr);
-  node.valueRow = support.valueRow = 4;
+  support.supportValues[0] = support.supportValues[2] = -1, support.supportValues[4] = 1500;
+  // Held in y only: its reactions in z and about the axis (columns 4 and 5)
+  // are no values, its displacements are.
+  ROFA2DConstraintNode sliding(3, Vector3D(7, 8, 9), nullptr);
+  sliding.supportValues[0] = -1;
+  node.valueRow = support.valueRow = sliding.valueRow = 4;
   struct Case {
     const ROFA2DNode* point;
     int32_t code, status;
@@ -76,6 +83,9 @@ TEST(ROFA2DNode, ValuesOverTheNodeTable) {
   const Case cases[] = {
       {&support, 103, 1, 43}, {&support, 109, 8, 0},  // column 9 lies beyond the table
       {&support, 603, 1, 43}, {&support, 120, 1, 4},   {&support, 122, 1, 6}, {&support, 622, 1, 6},
+      {&support, 104, 1, 44}, {&support, 105, 1, 45},
+      {&sliding, 103, 1, 43}, {&sliding, 104, 8, 0},   {&sliding, 105, 8, 0}, {&sliding, 604, 8, 0},
+      {&sliding, 605, 8, 0},  {&sliding, 101, 1, 41},
       {&support, 112, 8, 0},  {&node, 100, 8, 0},      // a plain node has no support values
       {&node, 605, 1, 45},    {&node, 120, 8, 0},      {&node, 620, 1, 1},    {&node, 621, 1, 2},
       {&node, 612, 8, 0},     {&node, 5, 8, 0},

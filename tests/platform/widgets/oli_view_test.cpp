@@ -147,7 +147,7 @@ TEST(OliRead, StyleEscapesAndInlineObjectsLeaveThePlainText) {
     const char* out;
   } cases[] = {
       {"M\xCE\\2,d\xCEr = 5", "M2,d = 5"},
-      {"cm\xCE/2\xCEr", "cm2"},
+      {"cm\xCE/2\xCEr", "cm\xFD"},  // a raised 2 alone is the square sign
       {"\xCE" "bK\xCEr \xCE_Ma\xE1stab\xCEr", "K Ma\xE1stab"},
       {"x \xCE{\xCEL 0 -1 -1 1.0 1.0 }", "x "},
       {"offen \xCE{\xCEL 0", "offen "},
@@ -629,6 +629,28 @@ TEST(OliPages, ThePageHeadStandsOverEveryPrintedPage) {
     EXPECT_NE(page.find(date), std::string::npos) << page;
     EXPECT_LT(head, page.find("Zeile")) << "the head stands above the text";
   }
+}
+
+// A unit's square or cube reads the same in every list: a raised 2 or 3
+// standing alone (a table head's unit may leave the raise on over the
+// blanks to its next cell) prints as the character, as the character
+// written itself does.
+TEST(OliPages, ARaisedSquareOrCubePrintsAsTheCharacter) {
+  Scratch_Dir d;
+  ASSERT_FALSE(d.path.empty());
+  const Document doc = read_list_text(
+      "#SHOWPARA\n0\n7\n-1\n"
+      " A = 1.50 cm\xCE/2\xCEr, B = 2.50 cm\xFD/m, \xCE" "b\xCE/2\xCEr fett, V = 3 m\xCE/3\xCEr, \xCErkN/m\xCE/2   \xCErmm\n"
+      "#END_OF_TEXT\n",
+      d.path + "/WAND1");
+  const Layout lay = layout(doc);
+  const std::string pdf = d.path + "/liste.pdf";
+  std::string why;
+  ASSERT_TRUE(print_pdf({PrintList{"Liste", &doc, &lay}}, nullptr, pdf, &why)) << why;
+  const std::string page = zktest::pdf_text(pdf, 1, 1);
+  EXPECT_NE(page.find("A = 1.50 cm\xC2\xB2, B = 2.50 cm\xC2\xB2/m, \xC2\xB2 fett, V = 3 m\xC2\xB3, kN/m\xC2\xB2 "),
+            std::string::npos)
+      << page;
 }
 
 TEST(OliHostile, IncludesAndSymbolsAreRegularFilesInsideTheirPlace) {

@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "platform/widgets/oli_view.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
@@ -36,6 +38,7 @@
 #include "support/nachweis_screens.h"
 #include "tests/support/golden.h"
 #include "tests/support/headless_screen.h"
+#include "tests/support/pdf_tools.h"
 #include "tests/support/scratch_file.h"
 #include "stelvo/core/output.h"
 
@@ -124,7 +127,6 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
     // The sections in their order.
     const char* order[] = {"Äußere Standsicherheit",
                            "Charakteristische Erddrucklasten für die äußere Standsicherheit",
-                           "#NEWPAGE",
                            "Erdseitige Erddrücke",
                            "Charakteristische Schnittgrößen für Standsicherheit",
                            "Protokoll der Faktorisierungen der Lastfallkombinationen",
@@ -146,6 +148,37 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
     EXPECT_GOLDEN_IN("frame", "ash_norm" + std::to_string(norm) + ".oli", l);
     Freigeben();
   }
+}
+
+// The example's three earth-side figures take a page and part of the next:
+// printed, the tables go on below the last figure on its page instead of
+// leaving the rest of it empty, and no text of theirs stands on a figure.
+TEST_F(AeussereListe, TheTablesFollowTheFiguresOnTheirLastPage) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
+  p->Ausgabe_Ergebnisse = 0xF;
+  Oli_Init_Headings(3, 2, 1);
+  ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
+  ::setenv("ZK_OLI_SYMBOLS", ZK_SOURCE_DIR "/data/program/symbols", 1);
+  ASSERT_EQ(Quick_OLI_Print((dir + "/WAND1").c_str(), (dir + "/WAND1_ash.oli").c_str()), 0);
+  ::unsetenv("ZK_OLI_SYMBOLS");
+  std::string pdf;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".pdf") pdf = e.path().string();
+  ASSERT_FALSE(pdf.empty());
+  // The last page with a figure's title, and on it the lowest depth value
+  // (the depths stand under each diagram) and the tables' first heading.
+  int seite = 0;
+  for (int k = 1; k <= 4; ++k)
+    for (const zktest::PdfWord& w : zktest::pdf_words(pdf, k))
+      if (w.text == "(erdseitig)") seite = k;
+  ASSERT_GT(seite, 1);
+  double tiefen = -1, tabellen = -1;
+  for (const zktest::PdfWord& w : zktest::pdf_words(pdf, seite)) {
+    if (w.text == "3.60" || w.text == "0.00") tiefen = std::max(tiefen, w.y1);
+    if (w.text == "Erdseitige" && tabellen < 0) tabellen = w.y0;
+  }
+  ASSERT_GT(tiefen, 0);
+  EXPECT_GT(tabellen, tiefen) << "page " << seite;
 }
 
 // The list as the program writes it: the example's selected checks run over

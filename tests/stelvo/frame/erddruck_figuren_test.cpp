@@ -3,6 +3,7 @@
 // when many load cases do not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -195,7 +196,7 @@ TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
 // 1.12 kN/m2 from 2 to 5.5 m and the water's excess pressure down to -10.
 // Printed, each diagram is readable at its own size: the strip's is at
 // least 2.5 cm wide (its title stands that and the 2 cm between diagrams,
-// at 0.85 in the right column, above the next one's), and no text on the
+// at 0.85 in the right column, above the surcharge's), and no text on the
 // page touches another (the font boxes' leading, a fifth of their height
 // above and below, left aside): the ticks of the small diagram take a
 // coarser step instead of 0.0 / 0.5 / 1.0 piled up, and the water's -10.00
@@ -235,6 +236,7 @@ TEST_F(Figuren, EachDiagramIsReadableAtItsOwnSizeAndNoTextTouchesAnother) {
   ASSERT_NE(s, nullptr);
   Draw_Earth_Pressure_Figures(s, p.get(), &set, 1);
   Oli_Graf_Stream_Closed(s);
+  Oli_Text(s, "Folgetext");
   std::fclose(s);
   ASSERT_EQ(Quick_OLI_Print(base.c_str(), list.c_str()), 0);
   const std::string pdf = base + "_erddruck.pdf";
@@ -244,17 +246,20 @@ TEST_F(Figuren, EachDiagramIsReadableAtItsOwnSizeAndNoTextTouchesAnother) {
   for (int k = 1; k <= seiten; ++k) woerter.push_back(zktest::pdf_words(pdf, k));
   ::unsetenv("ZK_OLI_SYMBOLS");
   std::filesystem::remove_all(dir);
-  // The strip's diagram and the water's after it stand in one column.
+  // The strip's diagram follows the surcharge's up its column: their
+  // titles stand the strip's width and the gap apart.
   bool beide = false;
   for (const auto& w : woerter) {
-    double streifen = -1, wasser = -1;
-    for (const zktest::PdfWord& a : w) {
-      if (a.text == "Streifen") streifen = a.y0;
-      if (a.text.rfind("Wasser", 0) == 0) wasser = a.y0;
-    }
-    if (streifen > 0 && wasser > 0) {
+    const zktest::PdfWord* streifen = nullptr;
+    const zktest::PdfWord* davor = nullptr;
+    for (const zktest::PdfWord& a : w)
+      if (a.text == "Streifen") streifen = &a;
+    for (const zktest::PdfWord& a : w)
+      if (streifen && a.text == "\xC3\x9C" "berlagerung" && std::fabs(a.x0 - streifen->x0) < 2.0) davor = &a;
+    if (streifen && davor) {
       beide = true;
-      EXPECT_GE(wasser - streifen, (2.5 + 2.0) * 0.85 / 2.54 * 72.0 - 0.5);
+      const double massstab = streifen->x0 > 250.0 ? 0.85 : 1.0;  // the right column's
+      EXPECT_GE(davor->y0 - streifen->y0, (2.5 + 2.0) * massstab / 2.54 * 72.0 - 0.5);
     }
     for (size_t i = 0; i < w.size(); ++i)
       for (size_t j = i + 1; j < w.size(); ++j) {
@@ -266,6 +271,16 @@ TEST_F(Figuren, EachDiagramIsReadableAtItsOwnSizeAndNoTextTouchesAnother) {
       }
   }
   EXPECT_TRUE(beide);
+  // The list goes on below the figures of its last page, whose right
+  // column holds the last diagram: below both columns (the page's foot
+  // line left aside).
+  const std::vector<zktest::PdfWord>& letzte = woerter.back();
+  const auto folge = std::find_if(letzte.begin(), letzte.end(), [](const zktest::PdfWord& w) { return w.text == "Folgetext"; });
+  ASSERT_NE(folge, letzte.end());
+  for (const zktest::PdfWord& w : letzte) {
+    if (&w == &*folge || w.y1 >= 780.0) continue;
+    EXPECT_LT(w.y1, folge->y0 + 1.0) << w.text << " " << w.y0;
+  }
 }
 
 // Tables and figures of three earth-side cases and a passive air side in the

@@ -161,9 +161,10 @@ TEST(SymbolGlyphs, PrintedAndShownListHoldsTheSigns) {
   // Printed again after the screen drew the page with the same fonts.
   ASSERT_EQ(Quick_OLI_Print(base.c_str(), list.c_str()), 0);
   const std::string printed = zktest::pdf_text(base + "_zeichen.pdf", 1, 1);
-  // pdftotext gives the superscript digits as plain ones.
+  // The writer raises the square's and cube's digit; printed, they are the
+  // signs again.
   std::u32string expected;
-  for (const Sign& s : kSigns) expected += s.shown == U'\u00B3' ? U'3' : s.shown == U'\u00B2' ? U'2' : s.shown;
+  for (const Sign& s : kSigns) expected += s.shown;
   EXPECT_NE(printed.find(utf8(expected)), std::string::npos) << printed;
   EXPECT_NE(printed.find(utf8(U"\u21D2 Der Nachweis ist erf\u00FCllt: \u03BC = 0.32 \u2264 1")), std::string::npos)
       << printed;
