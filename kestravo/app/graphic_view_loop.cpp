@@ -40,10 +40,17 @@ void showViewMenu() {
 
 // The keys of the picture: F10, Shift+F10 and the Menu key open the view's
 // menu (at the mouse when it stands on the picture, else in its middle),
-// F1 the help, Esc asks to end the visualiser. True when a key was taken.
+// F1 the help, Esc asks to end the visualiser; Tab, Shift+Tab, Enter, the
+// space bar, Up and Down work the tool bar from the keyboard (a button
+// pressed so reports as after a click, so the pass goes on to the sheet's
+// check: false). True when a key was taken.
 bool takeViewKey(ui::ViewMenu* menu) {
   if (hitkey() < 0) return false;
   const int key = getkey();
+  if (key == 9 || key == QMU_KEY_SHIFT_TAB || key == 13 || key == ' ' || key == QMU_KEY_UP || key == QMU_KEY_DOWN) {
+    (void)Key_to_Prop_Sheet(key);
+    return false;
+  }
   if (key == QMU_KEY_F10 || key == QMU_KEY_SHIFT_F10) {
     if (!viewerState().contextMenuHook && !menu) return true;
     const PixelRect& r = screenLayout.screenRect;

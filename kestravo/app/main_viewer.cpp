@@ -90,6 +90,20 @@ bool takeProgramPath() {
   return true;
 }
 
+// Without the application's category file the view has the built-in
+// categories (or those read before the damage), which lack the engine's
+// result catalogues: the user is warned, naming the file, and the print
+// file, which would lose the pictures of those catalogues, is not made anew
+// in this run.
+void reportCategoryFile(CategoryFileResult result) {
+  if (result == CategoryFileResult::read) return;
+  const std::string path = categoryFilePath(viewerState().programPath, CurOb_Application_Number());
+  const bool missing = result == CategoryFileResult::notOpened;
+  viewerState().printFileHeld =
+      "Die Programmdatei \"" + path + (missing ? "\" fehlt" : "\" ist fehlerhaft") + "; die Druckdatei bleibt unverändert.";
+  toolkit::raiseError(missing ? VIEWER_ERR_OPEN : VIEWER_ERR_READ, 1, path.c_str());
+}
+
 // The modules below the shell reach its windows and hooks through these.
 void installShellServices() {
   feview::appHooksInstaller = installAppHooks;
@@ -187,7 +201,7 @@ int startViewer(int argc, char** argv) {
       1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion, resultVersion, scratch,
       viewerState().resultSetHook));
   feview::FEViewLayerList* layerList = viewerSession().layerList();
-  addResultCategories(*layerList, viewerState().programPath, CurOb_Application_Number());
+  reportCategoryFile(addResultCategories(*layerList, viewerState().programPath, CurOb_Application_Number()));
   layerList->select(layerList->firstValidLayer());
   restoreSession(layerList);
   viewerState().currentResultSet = ui::buildLayerMenu(layerList->current(), viewerState().resultSetMenu);

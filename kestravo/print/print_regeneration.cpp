@@ -300,6 +300,10 @@ bool writeRestoredDisplay(FILE* stream) {
 }
 
 bool updatePrintFile() {
+  if (!viewerState().printFileHeld.empty()) {
+    PrintMessage(viewerState().printFileHeld.c_str());
+    return false;
+  }
   // Keys out of order are offered for repair before the pass meets them.
   repairPrintList();
   const int h = openPrintListFile(true, true);

@@ -85,6 +85,8 @@ bool extractElementFiles(QMU_KEYDATA* cursor, PrintListElementHeader* header, co
 // once more. True when a new print file is in place. The print file is
 // written beside the old one: a pass that fails (reported) leaves the old
 // file as it was; without a printed element the print file is removed.
+// A run that holds its print file (viewerState().printFileHeld) shows why
+// in the status line and writes nothing.
 bool updatePrintFile();
 // updatePrintFile when printSelectionChanged() is set, which it then clears;
 // the program's end and the settings dialog on leaving it call it.

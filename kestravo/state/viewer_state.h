@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace geometry {
@@ -245,6 +246,9 @@ struct ViewerState : AppHooks {
   // is multiplied by the second. The visualiser keeps them; the print-list
   // generator sets them for its pictures.
   float printerSizeFactors[2] = {1.0f, 1.0f};
+  // Why the print file may not be made anew in this run ("" when it may):
+  // shown in the status line in place of a regeneration.
+  std::string printFileHeld;
 };
 
 // What a library of the visualiser keeps for the length of one run (the

@@ -9,6 +9,7 @@
 // Shift+F10, as both ask for the context menu. Scripts name them "F1" ...
 // "F10", "Shift+F10" and "Menu".
 constexpr int QMU_KEY_F1 = 315, QMU_KEY_F10 = 324, QMU_KEY_SHIFT_F10 = 349;
+constexpr int QMU_KEY_SHIFT_TAB = 271, QMU_KEY_UP = 328, QMU_KEY_DOWN = 336;
 
 // An escape area whose controls the program draws itself (a view area)
 // takes the keyboard: Tab and Shift+Tab reach it at its place among the
@@ -25,6 +26,15 @@ int Key_Focus_Escape_Area(void);
 // next (step 1) or the previous (step -1) control that takes keys: the
 // program's own focus has run past the area's last or first control.
 void Pass_Key_Focus_of_PS(int step);
+
+// A key the program read itself (getkey) handed to the current sheet's
+// keyboard place as if it had come to the sheet: Tab and Shift+Tab move the
+// place among the sheet's controls that take keys, the space bar presses
+// the button it stands on and Enter a push button (whose code the sheet
+// then reports, as after a click), Up and Down move a list's choice. 1 when
+// the sheet took the key, 0 when it is the program's (no sheet, a field
+// being edited, nothing the key acts on).
+int Key_to_Prop_Sheet(int key);
 
 // The next Menue_Manager opens at (x, y) instead of at the mouse, with its
 // first active entry marked, as a menu opened from the keyboard: Up and

@@ -26,30 +26,54 @@ int view_width(const Control& a) { return a.x1 - a.x0; }
 int view_height(const Control& a) { return a.y1 - a.y0; }
 }  // namespace
 
+namespace {
+// A slider's track between its arrows, the thumb on it (the part of the
+// content the view shows, at least the thumb's least length) and how far
+// the content reaches past the view.
+struct Track {
+  int len, thumb, range;
+};
+Track track_of(const Control& sl, const Control& a) {
+  const int len = (sl.vertical ? sl.y1 - sl.y0 : sl.x1 - sl.x0) + 1 - 2 * sl.thickness;
+  const int view = sl.vertical ? view_height(a) : view_width(a);
+  const int content = sl.vertical ? a.content_h : a.content_w;
+  const int range = std::max(0, content - view);
+  const int thumb = range > 0 ? std::min(len, std::max(sl.min_thumb, len * view / std::max(1, content))) : len;
+  return {len, thumb, range};
+}
+
+// The scroll position whose thumb is centred at `at` pixels along the track:
+// a click at the track's end (or anywhere the thumb cannot reach past)
+// scrolls the whole way, as the thumb then stands at the end.
+int position_at(const Track& t, int at) {
+  const int room = t.len - t.thumb;
+  if (room <= 0 || t.range == 0) return 0;
+  const int left = std::clamp(at - t.thumb / 2, 0, room);
+  return static_cast<int>((static_cast<long long>(left) * t.range + room / 2) / room);
+}
+}  // namespace
+
 void slider_click(Control& sl, int x, int y) {
   Control* a = find_control(sl.area);
   if (!a) return;
-  int vw = view_width(*a), vh = view_height(*a), arrow = sl.thickness;
+  const int arrow = sl.thickness;
+  const Track t = track_of(sl, *a);
   if (sl.vertical) {
     int step = sl.arrow_step > 0 ? sl.arrow_step : a->step_y;
-    int len = sl.y1 - sl.y0 + 1 - 2 * arrow;
-    int range = std::max(0, a->content_h - vh);
     if (y < sl.y0 + arrow)
       scroll_area_to(*a, a->sx, a->sy - step);
     else if (y > sl.y1 - arrow)
       scroll_area_to(*a, a->sx, a->sy + step);
-    else if (len > 0)
-      scroll_area_to(*a, a->sx, range * (y - sl.y0 - arrow) / len);
+    else if (t.len > 0)
+      scroll_area_to(*a, a->sx, position_at(t, y - sl.y0 - arrow));
   } else {
     int step = sl.arrow_step > 0 ? sl.arrow_step : a->step_x;
-    int len = sl.x1 - sl.x0 + 1 - 2 * arrow;
-    int range = std::max(0, a->content_w - vw);
     if (x < sl.x0 + arrow)
       scroll_area_to(*a, a->sx - step, a->sy);
     else if (x > sl.x1 - arrow)
       scroll_area_to(*a, a->sx + step, a->sy);
-    else if (len > 0)
-      scroll_area_to(*a, range * (x - sl.x0 - arrow) / len, a->sy);
+    else if (t.len > 0)
+      scroll_area_to(*a, position_at(t, x - sl.x0 - arrow), a->sy);
   }
 }
 
@@ -101,23 +125,20 @@ void draw_slider(Control& c) {
   pxFrame(c.x0, c.y0, c.x1, c.y1);
   if (!a) return;
   const int arrow = c.thickness;
+  const Track t = track_of(c, *a);
   if (c.vertical) {
     bevel(c.x0, c.y0, c.x1, c.y0 + arrow - 1, true);
     bevel(c.x0, c.y1 - arrow + 1, c.x1, c.y1, true);
-    int len = c.y1 - c.y0 + 1 - 2 * arrow, vh = view_height(*a);
-    int range = std::max(0, a->content_h - vh);
-    int th = range > 0 ? std::min(len, std::max(c.min_thumb, len * vh / std::max(1, a->content_h))) : len;
-    int ty = c.y0 + arrow + (range > 0 ? (len - th) * a->sy / range : 0);
+    const int th = t.thumb;
+    int ty = c.y0 + arrow + (t.range > 0 ? (t.len - th) * a->sy / t.range : 0);
     pxFgc(pal().button);
     pxRect(c.x0 + 1, ty, c.x1 - 1, ty + th - 1);
     bevel(c.x0 + 1, ty, c.x1 - 1, ty + th - 1, true);
   } else {
     bevel(c.x0, c.y0, c.x0 + arrow - 1, c.y1, true);
     bevel(c.x1 - arrow + 1, c.y0, c.x1, c.y1, true);
-    int len = c.x1 - c.x0 + 1 - 2 * arrow, vw = view_width(*a);
-    int range = std::max(0, a->content_w - vw);
-    int tw = range > 0 ? std::min(len, std::max(c.min_thumb, len * vw / std::max(1, a->content_w))) : len;
-    int tx = c.x0 + arrow + (range > 0 ? (len - tw) * a->sx / range : 0);
+    const int tw = t.thumb;
+    int tx = c.x0 + arrow + (t.range > 0 ? (t.len - tw) * a->sx / t.range : 0);
     pxFgc(pal().button);
     pxRect(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1);
     bevel(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1, true);

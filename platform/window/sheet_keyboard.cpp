@@ -120,6 +120,12 @@ int Key_Focus_Escape_Area(void) {
   return c && c->kind == zw::CtlKind::Escape && c->key_region ? c->handle : 0;
 }
 
+int Key_to_Prop_Sheet(int key) {
+  zw::Sheet* s = zw::current_sheet();
+  if (!s || s->focus.control) return 0;
+  return zw::key_focus_key(*s, key) ? 1 : 0;
+}
+
 void Pass_Key_Focus_of_PS(int step) {
   zw::Sheet* s = zw::current_sheet();
   if (!s || !s->key_focus.control) return;

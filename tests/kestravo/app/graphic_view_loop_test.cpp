@@ -21,6 +21,7 @@
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/view_menu.h"
 #include "platform/window/headless.h"
+#include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
 namespace kestravo {
@@ -108,6 +109,29 @@ TEST_F(GraphicView, TheViewsMenuOpensFromTheKeyboard) {
   EXPECT_EQ(happened, (std::vector<std::string>{"menu"}));
   EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RELAYOUT));
   EXPECT_EQ(zw::peek_step(), nullptr);
+}
+
+// Keyboard alone on the tool bar: Tab moves the keyboard place from the
+// first command button on and Shift+Tab back; Enter and the space bar press
+// the button it stands on: "Ende" asks whether to end (cancelled twice).
+TEST_F(GraphicView, TheToolBarIsWorkedByTabEnterAndSpace) {
+  std::vector<int> places;
+  zw::register_verb("place", [&places](const zw::ScriptStep&, const std::string&) {
+    const zw::Sheet* s = zw::current_sheet();
+    places.push_back(s && s->key_focus.control ? s->key_focus.control->handle : 0);
+    return true;
+  });
+  const std::string cancelEnd = "sheet \"Einstellungen\"\nbutton 26\n";
+  zktest::load_script("key Tab\nplace\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nplace\n"
+                      "key Shift+Tab\nplace\nkey Tab\nkey Enter\n" + cancelEnd + "place\nkey Space\n" + cancelEnd +
+                      "menu \"Fahne\"\n");
+  graphicViewLoop();
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RELAYOUT));
+  // The handles of a torn-down bar stay in its state.
+  const ToolBarState& bar = toolBarState();
+  EXPECT_EQ(places, (std::vector<int>{bar.properties, bar.end, bar.help, bar.end}));
+  EXPECT_NE(bar.properties, bar.end);
 }
 
 TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {

@@ -97,10 +97,48 @@ TEST_F(KestravoProgram, ACategoryFileWithoutCountGivesNoResultSets) {
   fs::create_directory(program);
   fs::copy_file(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF", program + "/RFTABLES.DEF");
   std::ofstream(program + "/QTV00080.DEF") << "x\n";
-  const Outcome r = run("", "--program-path=" + program);
+  const Outcome r = run("answer ok \"Fehler beim Lesen der Eingabedatei\"\n", "--program-path=" + program);
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
   EXPECT_NE(r.trace.find("Fehler beim Lesen der Datei"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("QTV00080.DEF"), std::string::npos) << r.trace;
+}
+
+// A missing, empty or damaged category file: a warning box names it, the
+// view runs on what it has, and the print file is not made anew from the
+// lacking categories (the regeneration asked for says so and leaves the
+// file that was there).
+TEST_F(KestravoProgram, ALackingCategoryFileIsNamedAndKeepsThePrintFile) {
+  const std::string program = dir.path() + "/program";
+  fs::create_directory(program);
+  fs::copy_file(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF", program + "/RFTABLES.DEF");
+  const std::string update = "menu \"Druckauswahl\" \"Druckausgabe aktualisieren\"\n";
+  const std::string end = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  struct Case {
+    const char* what;
+    const char* file;  // null: none
+    const char* box;
+    const char* status;
+    bool viewRuns;  // a result set is left to show
+  } cases[] = {
+      {"missing", nullptr, "Fehler bei der Dateieroeffnung", "\" fehlt; die Druckdatei bleibt unver", true},
+      {"empty", "", "Fehler beim Lesen der Eingabedatei", "", false},
+      {"cut after its first entry", "2\n1 SYST.QTV \xAESystem\xAF\n", "Fehler beim Lesen der Eingabedatei",
+       "\" ist fehlerhaft; die Druckdatei bleibt unver", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(program + "/QTV00080.DEF");
+    if (c.file) std::ofstream(program + "/QTV00080.DEF", std::ios::binary) << c.file;
+    std::ofstream(base() + "_QTV.OLI", std::ios::binary | std::ios::trunc) << "alt\n";
+    const Outcome r = run(std::string("answer ok \"") + c.box + "\"\n" + (c.viewRuns ? update + end : ""),
+                          "--program-path=" + program);
+    EXPECT_EQ(r.code, 0) << r.output << r.trace;
+    EXPECT_NE(r.trace.find("WARNUNG"), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("QTV00080.DEF)."), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find(c.status), std::string::npos) << r.trace;
+    EXPECT_EQ(contentOf(base() + "_QTV.OLI"), "alt\n");
+    EXPECT_FALSE(fs::exists(base() + ".RQT"));
+  }
 }
 
 TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScriptWith97) {

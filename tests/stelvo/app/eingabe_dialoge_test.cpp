@@ -2,6 +2,7 @@
 // berms, soil layers and output options, each with OK and with cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -196,6 +197,53 @@ TEST_F(EingabeDialoge, LayersEndAtTheLastLevelAndEveryNumberShows) {
   EXPECT_EQ(layers[1].Unterkante, 9999);
   EXPECT_EQ(layers[1].Dicke, 999);
   std::free(layers);
+}
+
+// Scrolled fully right, by the horizontal slider's right arrow or by a
+// click on its track right of the thumb's last place, the soil table shows
+// its last column (Es) whole, left of the vertical slider: the area stands
+// at the end of its content and each Es field ends inside its visible part.
+// The slider lies below the area (screen y 468 to 477), its track from x 37
+// to 765 between the arrows; the content is 968 pixels wide, the visible
+// part 748, so the thumb is 563 long and its last place starts at x 203.
+TEST_F(EingabeDialoge, TheLastSoilColumnIsWhollyVisibleScrolledFullyRight) {
+  std::string arrowClicks;
+  for (int i = 0; i < 50; ++i) arrowClicks += "click 770 472\n";  // 5 pixels a click
+  const struct {
+    const char* what;
+    std::string clicks;
+  } cases[] = {{"right arrow", arrowClicks}, {"track right of the thumb", "click 700 472\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WSM_Bodenschicht* layers = static_cast<WSM_Bodenschicht*>(std::calloc(2, sizeof(WSM_Bodenschicht)));
+    for (int i = 0; i < 2; ++i) Init_Bodenschicht(&layers[i]), layers[i].Dicke = 100, layers[i].Es = 123400;
+    int count = 2;
+    struct Seen {
+      int scroll = -1, visible = 0, content = 0, esRight = -1;
+    } seen;
+    zw::register_verb("seen", [&seen](const zw::ScriptStep&, const std::string&) {
+      for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i) {
+        const Scrollable_View_Area* a = view_area::used(i);
+        if (!a) continue;
+        for (const View_Area_Element* e = a->first; e; e = e->next)
+          if (e->kind == VIEW_ELEM_FLOAT && view_area::float_text(e).find("123.4") != std::string::npos)
+            seen.esRight = std::max(seen.esRight, e->x0 + View_Float_Width(e));
+        if (seen.esRight < 0) continue;
+        Inquire_View_Area_Scroll(i, &seen.scroll, nullptr);
+        View_Area_Size(i, &seen.visible, nullptr);
+        View_Area_Content_Size(i, &seen.content, nullptr);
+        break;
+      }
+      return true;
+    });
+    zktest::load_script(c.clicks + "seen\nscreenshot " + shot("bodenschichten_rechts.png") + "\nbutton 2\n");
+    Edit_Bodenschichten(&count, &layers);
+    ASSERT_GE(seen.esRight, 0);
+    EXPECT_EQ(seen.content - seen.visible, 220);
+    EXPECT_EQ(seen.scroll, 220);
+    EXPECT_LE(seen.esRight, seen.scroll + seen.visible);
+    std::free(layers);
+  }
 }
 
 // Values no wall can have are refused with the bound message that names the

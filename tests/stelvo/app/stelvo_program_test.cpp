@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/crt.h"
 #include "platform/widgets/oli_canvas.h"
 #include "platform/widgets/oli_pdf.h"
@@ -40,6 +41,7 @@
 #include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/design/stbem_block.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 
@@ -1382,6 +1384,56 @@ std::vector<std::vector<int>> Heading_Numbers(const oliview::Document& doc) {
     for (const oliview::GrRecord& g : b.graphic.records) scan(g.text);
   }
   return out;
+}
+
+// "Ergebnisse drucken" with the file's limit of 1000 area loads: the
+// calculations' warnings (each check's generation rules passing their limit,
+// the same for every list) come in one box that names each check left out
+// once, and then the box that says where the report went; never a box per
+// load or per list.
+TEST_F(StelvoProgram, AThousandAreaLoadsShowTheirWarningsInOneBox) {
+  {
+    WSM_Projekt p{};
+    ASSERT_EQ(Load_Projekt_INP(&p, (kSource + "/examples/WAND1").c_str()), 0);
+    p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1000, &p.Flaechenlasten);
+    ASSERT_EQ(p.Anzahl_Flaechenlasten, 1000);
+    for (int i = 0; i < 1000; ++i) {
+      WSM_Flaechenlast& l = p.Flaechenlasten[i];
+      Init_Flaechenlast(&l);
+      // Within the file's bounds: at most 1000 kN/m2, from up to 100 m away.
+      l.q = 5.0 + i % 100;
+      l.ya = 10.0 * i;
+    }
+    FILE* f = std::fopen(inp().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Write_Projekt_INP(f, &p), 0);
+    std::fclose(f);
+    Free_Projekt(&p);
+  }
+  const Outcome r = run(std::string("button 11\nanswer ok \"Meldungen:\"\nanswer ok \"Der Bericht wurde gedruckt in\"\n") +
+                        kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  std::vector<std::string> boxes;
+  for (size_t a = 0, b; a < r.trace.size(); a = b + 1) {
+    b = r.trace.find('\n', a);
+    if (b == std::string::npos) b = r.trace.size();
+    if (r.trace.compare(a, 8, "message ") == 0) boxes.push_back(r.trace.substr(a, b - a));
+  }
+  ASSERT_EQ(boxes.size(), 2u) << r.trace;
+  EXPECT_NE(boxes[0].find("Meldungen:"), std::string::npos) << boxes[0];
+  // Every check the lists say a limit left out is named in the box.
+  std::set<std::string> leftOut;
+  for (const char* list : {"_ash.oli", "_ISH.OLI"}) {
+    const std::string text = rt::to_utf8(rt::CodePage::Cp850, zktest::read_file(base_ + list));
+    for (size_t at = text.find(" Lastkollektive entstehen"); at != std::string::npos;
+         at = text.find(" Lastkollektive entstehen", at + 1)) {
+      const size_t line = text.find_first_not_of(' ', text.rfind('\n', at) + 1);
+      leftOut.insert(text.substr(line, text.find(": ", line) - line));
+    }
+  }
+  EXPECT_GE(leftOut.size(), 2u);
+  for (const std::string& check : leftOut)
+    EXPECT_NE(boxes[0].find(": " + check + " |"), std::string::npos) << check << "\n" << boxes[0];
 }
 
 // "Ergebnisse drucken" on the example, which switches every output on, with
