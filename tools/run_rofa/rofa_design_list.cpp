@@ -96,14 +96,19 @@ double Limit_Shown(double limit) { return limit >= CRACK_NO_LIMIT ? OLI_BLANK : 
 // diameter and spacing it allows; the least concrete stress.
 void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
+  // A list text holds some 250 bytes: the method in three.
   Oli_Text(list,
            "Begrenzung der Rissbreite ohne direkte Berechnung: w\xCE\\k\xCEr = %.2f mm, \x8C oben %.0f mm, \x8C unten "
-           "%.0f mm; Grenzdurchmesser \x8C\xCE\\s\xCEr* = w\xCE\\k\xCEr 3.48e6 / \xCC\xCE\\s\xCEr\xFD "
-           "(\xCC\xCE\\s\xCEr %.0f bis %.0f N/mm\xFD), angepasst mit \xCC\xCE\\s\xCEr A\xCE\\s\xCEr / (4 (h - d) b "
-           "2.9), mindestens f\xCE\\ct,eff\xCEr / 2.9 (k\xCE\\zt0\xCEr = %.2f), oder Höchstwert der Stababstände "
-           "(\xCC\xCE\\s\xCEr bis %.0f N/mm\xFD); Mindestbewehrung zur Rissbreitenbegrenzung mit k\xCE\\zt\xCEr = %.2f.",
-           d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds, CRACK_TABLE_SIGMA_MIN, CRACK_TABLE_DIAMETER_SIGMA_MAX,
-           d.crack_o.kzt0, CRACK_TABLE_SPACING_SIGMA_MAX, d.crack_o.kzt);  // diameter, sigma, squared
+           "%.0f mm; Mindestbewehrung zur Rissbreitenbegrenzung mit k\xCE\\zt\xCEr = %.2f.",
+           d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds, d.crack_o.kzt);  // diameter
+  Oli_Text(list,
+           "Grenzdurchmesser \x8C\xCE\\s\xCEr* = w\xCE\\k\xCEr 3.48e6 / \xCC\xCE\\s\xCEr\xFD (\xCC\xCE\\s\xCEr "
+           "%.0f bis %.0f N/mm\xFD), angepasst mit \xCC\xCE\\s\xCEr A\xCE\\s\xCEr / (4 (h - d) b 2.9),",
+           CRACK_TABLE_SIGMA_MIN, CRACK_TABLE_DIAMETER_SIGMA_MAX);  // diameter, sigma, squared
+  Oli_Text(list,
+           "mindestens f\xCE\\ct,eff\xCEr / 2.9 mit k\xCE\\zt0\xCEr = %.2f; oder Höchstwert der Stababstände "
+           "(\xCC\xCE\\s\xCEr bis %.0f N/mm\xFD).",
+           d.crack_o.kzt0, CRACK_TABLE_SPACING_SIGMA_MAX);  // sigma, squared
   if (d.crack_o.wk_limit > CRACK_TABLE_WK_MAX)
     Oli_Text(list, "w\xCE\\k\xCEr über %.1f mm: die Tabellen werden mit %.1f mm gelesen.", CRACK_TABLE_WK_MAX,
              CRACK_TABLE_WK_MAX);
@@ -120,7 +125,7 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
   t.number("\x8C" "lim u", "mm", 7, 1);
   t.number("slim u", "mm", 7, 0);
   t.number("min \xCC" "c", "N/mm\xFD", 8, 2);
-  t.text("Hinweis", 20);
+  t.text("Hinweis", 22);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
     const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
@@ -222,12 +227,14 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
            "|\xCC\xCE\\min\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.9 mit f\xCE\\cd,fat\xCEr = %.2f N/mm\xFD (t\xCE\\0\xCEr = %.0f d).",
            d.fatigue_range, GAMMA_S_FAT, limit, Fatigue_Concrete_Strength(d.persistent, d.t0), d.t0);
   Oli_Text(list,
-           "Querkraft (Uv): ohne Schubbewehrung |V\xCE\\Ed,max\xCEr| / V\xCE\\Rd,c\xCEr \xF3 0.5 + 0.45 "
+           "Querkraft (Uv) ohne Schubbewehrung: |V\xCE\\Ed,max\xCEr| / V\xCE\\Rd,c\xCEr \xF3 0.5 + 0.45 "
            "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr \xF3 %.1f bei gleichem Vorzeichen, \xF3 0.5 - "
-           "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr bei Vorzeichenwechsel; mit Schubbewehrung deren Schwingbreite "
-           "mit tan \xB0\xCE\\fat\xCEr = Wurzel(tan \xB0) gegen \xA3\xCC\xCE\\Rsk,V\xCEr / \xC0\xCE\\s,fat\xCEr = %.1f "
-           "/ %.2f N/mm\xFD.",
-           d.persistent.fck > 50 ? 0.8 : 0.9, d.fatigue_range_v, GAMMA_S_FAT);  // theta, square root, Delta sigma, gamma
+           "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr bei Vorzeichenwechsel;",
+           d.persistent.fck > 50 ? 0.8 : 0.9);
+  Oli_Text(list,
+           "mit Schubbewehrung deren Schwingbreite mit tan \xB0\xCE\\fat\xCEr = Wurzel(tan \xB0) gegen "
+           "\xA3\xCC\xCE\\Rsk,V\xCEr / \xC0\xCE\\s,fat\xCEr = %.1f / %.2f N/mm\xFD.",
+           d.fatigue_range_v, GAMMA_S_FAT);  // theta, Delta sigma, gamma, squared
   Table t;
   t.number("x", "m", 7, 3);
   t.number("\xA3\xCC" "s o", "N/mm\xFD", 9, 1);  // Delta sigma, squared
