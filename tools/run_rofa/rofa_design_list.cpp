@@ -151,8 +151,9 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
 // control, the steel that the crack check requires and w_k with it.
 void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
-  if (!d.refused.empty()) {
-    Oli_Text(list, "Rissnachweis nicht geführt: %s.", d.refused.c_str());
+  const std::string& reason = c.not_done.empty() ? d.refused : c.not_done;
+  if (!reason.empty()) {
+    Oli_Text(list, "Rissnachweis nicht geführt: %s.", reason.c_str());
     return;
   }
   if (c.crack_method == CRACK_BY_TABLES) {
