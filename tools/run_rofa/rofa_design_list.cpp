@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "stelvo/lists/ioliwrt.h"
+#include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_lists.h"
 #include "tools/run_rofa/rofa_table.h"
 #include "tools/run_rofa/rofa_verdicts.h"
@@ -86,15 +87,84 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
   t.write(list);
 }
 
+// A largest bar diameter or spacing as the list shows it: blank where
+// nothing limits it.
+double Limit_Shown(double limit) { return limit >= CRACK_NO_LIMIT ? OLI_BLANK : limit; }
+
+// The crack control of a bar by the tables: per face the steel in place,
+// the steel the check requires, the steel stress and the largest bar
+// diameter and spacing it allows; the least concrete stress.
+void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double length) {
+  const Bar_Design& d = c.design[k];
+  // A list text holds some 250 bytes: the method in three.
+  Oli_Text(list,
+           "Begrenzung der Rissbreite ohne direkte Berechnung: w\xCE\\k\xCEr = %.2f mm, \x8C oben %.0f mm, \x8C unten "
+           "%.0f mm; Mindestbewehrung zur Rissbreitenbegrenzung mit k\xCE\\zt\xCEr = %.2f.",
+           d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds, d.crack_o.kzt);  // diameter
+  Oli_Text(list,
+           "Grenzdurchmesser \x8C\xCE\\s\xCEr* = w\xCE\\k\xCEr 3.48e6 / \xCC\xCE\\s\xCEr\xFD (\xCC\xCE\\s\xCEr "
+           "%.0f bis %.0f N/mm\xFD), angepasst mit \xCC\xCE\\s\xCEr A\xCE\\s\xCEr / (4 (h - d) b 2.9),",
+           CRACK_TABLE_SIGMA_MIN, CRACK_TABLE_DIAMETER_SIGMA_MAX);  // diameter, sigma, squared
+  Oli_Text(list,
+           "mindestens f\xCE\\ct,eff\xCEr / 2.9 mit k\xCE\\zt0\xCEr = %.2f; oder Höchstwert der Stababstände "
+           "(\xCC\xCE\\s\xCEr bis %.0f N/mm\xFD).",
+           d.crack_o.kzt0, CRACK_TABLE_SPACING_SIGMA_MAX);  // sigma, squared
+  if (d.crack_o.wk_limit > CRACK_TABLE_WK_MAX)
+    Oli_Text(list, "w\xCE\\k\xCEr über %.1f mm: die Tabellen werden mit %.1f mm gelesen.", CRACK_TABLE_WK_MAX,
+             CRACK_TABLE_WK_MAX);
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("As vorh o", "cm\xFD", 9, 2);  // squared
+  t.number("As erf o", "cm\xFD", 9, 2);
+  t.number("\xCC" "s o", "N/mm\xFD", 8, 1);  // sigma
+  t.number("\x8C" "lim o", "mm", 7, 1);       // diameter
+  t.number("slim o", "mm", 7, 0);
+  t.number("As vorh u", "cm\xFD", 9, 2);
+  t.number("As erf u", "cm\xFD", 9, 2);
+  t.number("\xCC" "s u", "N/mm\xFD", 8, 1);
+  t.number("\x8C" "lim u", "mm", 7, 1);
+  t.number("slim u", "mm", 7, 0);
+  t.number("min \xCC" "c", "N/mm\xFD", 8, 2);
+  t.text("Hinweis", 22);
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    if (!e.computed) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK,
+             OLI_BLANK, OLI_BLANK},
+            {"nicht berechnet"});
+      continue;
+    }
+    const char* note = (e.design_flags & CHECK_CRACK_LIMIT)  ? "nicht einzuhalten"
+                       : (e.design_flags & CHECK_NOT_SOLVED) ? "ohne Bewehrung gedehnt"
+                       : (e.design_flags & CHECK_CRACK_MORE) ? "mehr als aus Biegung"
+                                                             : "";
+    t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_SIGMA_O], Limit_Shown(e.vmin[W_DS_O]), Limit_Shown(e.vmin[W_S_O]),
+           e.in_place[1], e.vmax[W_AS_U], e.vmax[W_SIGMA_U], Limit_Shown(e.vmin[W_DS_U]), Limit_Shown(e.vmin[W_S_U]),
+           e.vmin[W_SIGMA_C]},
+          {note});
+  }
+  t.write(list);
+}
+
 // The crack width of a bar: the steel in place, the minimum for crack
 // control, the steel that the crack check requires and w_k with it.
 void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
+  const std::string& reason = c.not_done.empty() ? d.refused : c.not_done;
+  if (!reason.empty()) {
+    Oli_Text(list, "Rissnachweis nicht geführt: %s.", reason.c_str());
+    return;
+  }
+  if (c.crack_method == CRACK_BY_TABLES) {
+    Write_Crack_Tables(list, c, k, length);
+    return;
+  }
   Oli_Text(list,
-           "Rissbreite durch direkte Berechnung: w\xCE\\k\xCEr \xF3 %.2f mm, \x8C oben %.0f mm, \x8C unten %.0f mm, "
+           "Rissbreite durch direkte Berechnung%s: w\xCE\\k\xCEr \xF3 %.2f mm, \x8C oben %.0f mm, \x8C unten %.0f mm, "
            "%s Lasteinwirkung; Mindestbewehrung zur Rissbreitenbegrenzung mit k\xCE\\zt\xCEr = %.2f.",
-           d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds, d.crack_o.short_term ? "kurzzeitige" : "langzeitige",
-           d.crack_o.kzt);  // diameter
+           c.crack_method == CRACK_UNSPECIFIED ? " (der Nachweis nennt kein Verfahren)" : "", d.crack_o.wk_limit,
+           d.crack_o.ds, d.crack_u.ds, d.crack_o.short_term ? "kurzzeitige" : "langzeitige", d.crack_o.kzt);  // diameter
   Table t;
   t.number("x", "m", 7, 3);
   t.number("As vorh o", "cm\xFD", 9, 2);  // squared
@@ -103,19 +173,22 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
   t.number("As vorh u", "cm\xFD", 9, 2);
   t.number("As erf u", "cm\xFD", 9, 2);
   t.number("wk u", "mm", 7, 3);
+  t.number("min \xCC" "c", "N/mm\xFD", 8, 2);  // sigma, squared
   t.text("Hinweis", 22);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
     const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
     if (!e.computed) {
-      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
     const char* note = (e.design_flags & CHECK_CRACK_LIMIT)  ? "nicht einzuhalten"
                        : (e.design_flags & CHECK_NOT_SOLVED) ? "ohne Bewehrung gedehnt"
                        : (e.design_flags & CHECK_CRACK_MORE) ? "mehr als aus Biegung"
                                                              : "";
-    t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_WK_O], e.in_place[1], e.vmax[W_AS_U], e.vmax[W_WK_U]}, {note});
+    t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_WK_O], e.in_place[1], e.vmax[W_AS_U], e.vmax[W_WK_U],
+           e.vmin[W_SIGMA_C]},
+          {note});
   }
   t.write(list);
 }
@@ -154,22 +227,34 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
            "%.1f / %.2f = %.1f N/mm\xFD; Beton: |\xCC\xCE\\max\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.5 + 0.45 "
            "|\xCC\xCE\\min\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.9 mit f\xCE\\cd,fat\xCEr = %.2f N/mm\xFD (t\xCE\\0\xCEr = %.0f d).",
            d.fatigue_range, GAMMA_S_FAT, limit, Fatigue_Concrete_Strength(d.persistent, d.t0), d.t0);
+  Oli_Text(list,
+           "Querkraft (Uv) ohne Schubbewehrung: |V\xCE\\Ed,max\xCEr| / V\xCE\\Rd,c\xCEr \xF3 0.5 + 0.45 "
+           "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr \xF3 %.1f bei gleichem Vorzeichen, \xF3 0.5 - "
+           "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr bei Vorzeichenwechsel;",
+           d.persistent.fck > 50 ? 0.8 : 0.9);
+  Oli_Text(list,
+           "mit Schubbewehrung deren Schwingbreite mit tan \xB0\xCE\\fat\xCEr = Wurzel(tan \xB0) gegen "
+           "\xA3\xCC\xCE\\Rsk,V\xCEr / \xC0\xCE\\s,fat\xCEr = %.1f / %.2f N/mm\xFD.",
+           d.fatigue_range_v, GAMMA_S_FAT);  // theta, Delta sigma, gamma, squared
   Table t;
   t.number("x", "m", 7, 3);
   t.number("\xA3\xCC" "s o", "N/mm\xFD", 9, 1);  // Delta sigma, squared
   t.number("\xA3\xCC" "s u", "N/mm\xFD", 9, 1);
   t.number("Uc", "-", 7, 2);
+  t.number("Uv", "-", 7, 2);
   t.text("Nachweis", 16);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
     const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
     if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
-      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, e.computed ? Fatigue_Shear(d, e) : OLI_BLANK},
+            {e.computed ? "nicht erfüllt" : "nicht berechnet"});
       continue;
     }
     const double ro = Fatigue_Steel_Range(e, true), ru = Fatigue_Steel_Range(e, false), uc = Fatigue_Concrete(d, e);
-    const bool met = (limit <= 0 || std::max(ro, ru) <= limit) && uc <= 1;
-    t.row({x, ro, ru, uc}, {met ? "erfüllt" : "nicht erfüllt"});
+    const double uv = Fatigue_Shear(d, e);
+    const bool met = (limit <= 0 || std::max(ro, ru) <= limit) && uc <= 1 && uv <= 1;
+    t.row({x, ro, ru, uc, uv}, {met ? "erfüllt" : "nicht erfüllt"});
   }
   t.write(list);
 }

@@ -504,7 +504,7 @@ void Read_Check_Section(Lines& in, Input& input) {
     const Record empty = in.record(0, true);
     if (!empty.fields.empty()) in.bad(empty);
     const Record data = in.record(10, true);
-    for (size_t k = 0; k < data.fields.size(); ++k) (void)in.integer(data, k);
+    for (size_t k = 0; k < data.fields.size(); ++k) info.data.push_back(in.integer(data, k));
     for (int g = 0; g < groups; ++g) {
       const Record gh = in.record(4, true);
       (void)in.integer(gh, 0);

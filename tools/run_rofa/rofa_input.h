@@ -110,6 +110,7 @@ struct Check_Group {
 struct Check_Info {
   int number = 0, type = 0;
   std::string name;
+  std::vector<int> data;  // the check data's ints (a crack check's first: its method)
   std::vector<Check_Group> groups;
   std::vector<int> bars;
 };

@@ -19,14 +19,25 @@ double Kappa_1(double d_mm) {
   return 0.0525 - (d_mm - 600) / 200 * 0.015;
 }
 
-// Tensile stress of the uncracked section at a face (N/mm2).
-double Uncracked_Stress(const Design_Section& s, double n, double m, bool face_o) {
+}  // namespace
+
+double Uncracked_Tension(const Design_Section& s, double n, double m, bool face_o) {
   const double b = s.b / 100, h = s.h / 100;  // m
   const double sigma = n / (b * h) + (face_o ? 6.0 : -6.0) * m / (b * h * h);  // kN/m2
   return sigma / 1000;
 }
 
-}  // namespace
+double Least_Holding_Area(const std::function<bool(double)>& holds, double largest) {
+  if (holds(0)) return 0.0;
+  double hi = largest;
+  if (!(largest > 0) || !holds(hi)) return -1.0;
+  double lo = 0;
+  while (hi - lo > 1e-3) {
+    const double mid = (lo + hi) / 2;
+    (holds(mid) ? hi : lo) = mid;
+  }
+  return hi;
+}
 
 Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, const Shear_Options& o, double n,
                          double v, double m, double as_o, double as_u) {
@@ -145,7 +156,7 @@ Cracked_Stresses Cracked_Section(const Design_Section& s, double es, double ecm,
 double Crack_Width(const Design_Section& s, const Design_Materials& mat, double ecm, const Crack_Options& o, double as_o,
                    double as_u, double n, double m, bool face_o) {
   const double fctm = Concrete_Fctm(mat.fck);
-  if (Uncracked_Stress(s, n, m, face_o) <= fctm) return 0.0;
+  if (Uncracked_Tension(s, n, m, face_o) <= fctm) return 0.0;
   const Cracked_Stresses st = Cracked_Section(s, mat.es, ecm, as_o, as_u, n, m);
   const double as = face_o ? as_o : as_u;
   if (!st.solved || as <= 0) return HUGE_VAL;
@@ -162,20 +173,13 @@ double Crack_Width(const Design_Section& s, const Design_Materials& mat, double 
 
 double Crack_Reinforcement(const Design_Section& s, const Design_Materials& mat, double ecm, const Crack_Options& o,
                            double as_other, double n, double m, bool face_o, double max_ratio) {
-  auto width = [&](double as) {
-    return face_o ? Crack_Width(s, mat, ecm, o, as, as_other, n, m, true)
-                  : Crack_Width(s, mat, ecm, o, as_other, as, n, m, false);
-  };
-  if (width(0) <= o.wk_limit) return 0.0;
-  double hi = max_ratio * s.b * s.h;
-  if (!(width(hi) <= o.wk_limit)) return -1.0;
-  double lo = 0;
-  // The width falls as the steel grows: bisection to a thousandth of a cm2.
-  while (hi - lo > 1e-3) {
-    const double mid = (lo + hi) / 2;
-    (width(mid) <= o.wk_limit ? hi : lo) = mid;
-  }
-  return hi;
+  // The width falls as the steel grows.
+  return Least_Holding_Area(
+      [&](double as) {
+        return (face_o ? Crack_Width(s, mat, ecm, o, as, as_other, n, m, true)
+                       : Crack_Width(s, mat, ecm, o, as_other, as, n, m, false)) <= o.wk_limit;
+      },
+      max_ratio * s.b * s.h);
 }
 
 double Crack_Minimum_Reinforcement(const Design_Section& s, const Design_Materials& mat, const Crack_Options& o,
@@ -202,6 +206,26 @@ double Fatigue_Concrete_Utilisation(double fcd_fat, double sigma_c_1, double sig
   if (fcd_fat <= 0) return 0.0;
   const double limit = std::min(0.5 + 0.45 * lo / fcd_fat, 0.9);
   return hi / fcd_fat / limit;
+}
+
+double Fatigue_Shear_Utilisation(double v_rdc, double v_1, double v_2, double fck) {
+  if (!(v_rdc > 0)) return HUGE_VAL;
+  const bool first = std::fabs(v_1) >= std::fabs(v_2);
+  const double vmax = first ? v_1 : v_2, vmin = first ? v_2 : v_1;
+  const double lhs = std::fabs(vmax) / v_rdc;
+  if (lhs == 0) return 0.0;
+  const double cap = fck > 50 ? 0.8 : 0.9;
+  const double rhs = vmax * vmin >= 0 ? std::min(0.5 + 0.45 * std::fabs(vmin) / v_rdc, cap)
+                                      : 0.5 - std::fabs(vmin) / v_rdc;
+  return rhs > 0 ? lhs / rhs : HUGE_VAL;
+}
+
+double Fatigue_Stirrup_Stress(double v, double asw, double z, double cot_theta, double reinf_angle) {
+  if (!(asw > 0) || !(z > 0) || !(cot_theta > 0)) return 0.0;
+  const double alpha = (reinf_angle > 0 && reinf_angle <= 90 ? reinf_angle : 90) * PI / 180;
+  const double cot_alpha = std::fabs(std::cos(alpha)) < 1e-12 ? 0.0 : 1 / std::tan(alpha);
+  const double cot_fat = std::sqrt(cot_theta);
+  return std::fabs(v) / (asw * z / 100 * (cot_fat + cot_alpha) * std::sin(alpha)) * 10;  // kN/cm2 to N/mm2
 }
 
 }  // namespace rofa

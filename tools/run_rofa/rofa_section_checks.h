@@ -13,6 +13,8 @@
 // positive), crack widths and bar diameters mm.
 #pragma once
 
+#include <functional>
+
 #include "tools/run_rofa/rofa_design.h"
 
 namespace rofa {
@@ -75,7 +77,16 @@ struct Crack_Options {
   double ds = 16;         // bar diameter of the face, mm
   bool short_term = false;  // load duration: short-term (k_t 0.6) or long-term (0.4)
   double kzt = 1;         // share of fctm at first cracking for the minimum reinforcement
+  double kzt0 = 1;        // share of fctm when the load first cracks the section
 };
+
+// Tension of the uncracked section at a face (N/mm2, tension positive).
+double Uncracked_Tension(const Design_Section& section, double n, double m, bool face_o);
+
+// The least area in [0, largest] (cm2) for which `holds` is true, found to
+// a thousandth of a cm2 where `holds` turns true as the area grows; 0 when
+// it holds without steel, -1 when it does not with the largest.
+double Least_Holding_Area(const std::function<bool(double)>& holds, double largest);
 
 // Crack width of one face by direct calculation, German rule:
 // w_k = s_r,max (eps_sm - eps_cm), s_r,max = ds / (3.6 rho_eff) <= sigma_s ds
@@ -111,5 +122,18 @@ double Fatigue_Concrete_Strength(const Design_Materials& materials, double t0);
 // sigma_max / fcd,fat <= 0.5 + 0.45 sigma_min / fcd,fat <= 0.9. Returns the
 // utilisation (left side over right side).
 double Fatigue_Concrete_Utilisation(double fcd_fat, double sigma_c_1, double sigma_c_2);
+
+// Fatigue of a member without shear reinforcement under the shear forces
+// of two states: with V_max the larger in magnitude and V_min the other,
+// |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c (at most 0.9, 0.8 above
+// C50/60) where both act in one direction, |V_max| / V_Rd,c <= 0.5 -
+// |V_min| / V_Rd,c where they alternate. Returns the utilisation (left side
+// over right side; infinite where the right side is not positive).
+double Fatigue_Shear_Utilisation(double v_rdc, double v_1, double v_2, double fck);
+// Stress of the shear reinforcement under a shear force (N/mm2) with the
+// fatigue check's flatter truss: tan theta_fat = sqrt(tan theta), so cot
+// theta_fat = sqrt(cot theta); sigma_sw = |V| / (a_sw z (cot theta_fat +
+// cot alpha) sin alpha). V kN, a_sw cm2/m, z cm, alpha degrees.
+double Fatigue_Stirrup_Stress(double v, double asw, double z, double cot_theta, double reinf_angle);
 
 }  // namespace rofa

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <string>
 
 #include "stelvo/material/bop.h"
 #include "stelvo/zelkextr/engine_results.h"
 #include "stelvo/zelkextr/lk_generator.h"
 #include "stelvo/zelkextr/nachweis_walk.h"
 #include "stelvo/zelkextr/zelkextr.h"
+#include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_error.h"
 
 namespace rofa {
@@ -34,13 +37,15 @@ constexpr size_t DESIGN_SWITCH = 0, D1_MINIMUM = 21, EC2_MINIMUM = 41, MAX_RATIO
 // reinforcement", "avoid shear reinforcement", t0 and the short-term load;
 // among the reals the fatigue range, the permissible stresses, w_k, the bar
 // diameters of face o and u, k_zt, the strut angle, Ecm, the angle of the
-// shear reinforcement and the cover of the compressed reinforcement.
+// shear reinforcement, the cover of the compressed reinforcement, k_zt0 and
+// the fatigue range of the shear reinforcement.
 struct Option_Positions {
   size_t shear, no_min_shear, avoid, t0, short_term;
-  size_t range, sigma_c, sigma_s, wk, ds_o, ds_u, kzt, strut, ecm, reinf_angle, cover_d;
+  size_t range, sigma_c, sigma_s, wk, ds_o, ds_u, kzt, strut, ecm, reinf_angle, cover_d, kzt0, range_v;
 };
-constexpr Option_Positions D1_OPTIONS{20, 22, 31, 30, 56, 21, 22, 23, 24, 25, 27, 43, 45, 47, 48, 106};
-constexpr Option_Positions EC2_OPTIONS{40, 42, 49, 48, 57, 50, 51, 52, 53, 54, 56, 71, 72, 73, 74, 99};
+constexpr Option_Positions D1_OPTIONS{20, 22, 31, 30, 56, 21, 22, 23, 24, 25, 27, 43, 45, 47, 48, 106, 75, 107};
+constexpr Option_Positions EC2_OPTIONS{40, 42, 49, 48, 57, 50, 51, 52, 53, 54, 56, 71, 72, 73, 74, 99, 76, 108};
+constexpr size_t BASE_STIRRUPS = 77;
 // Eurocode 2 leaves the reduction of the concrete strength to the national
 // annex; an entry of 0 means its German value.
 constexpr double ALPHA_CC_DEFAULT = 0.85;
@@ -55,6 +60,9 @@ struct Run {
   // that the checks computed so far require: the bending design's, then
   // the crack check's; the later checks of the family work with it.
   std::map<int, std::vector<std::array<double, 2>>> in_place[3];
+  // Per code family, bar and station the shear reinforcement the bending
+  // check requires and the cot theta it was designed with.
+  std::map<int, std::vector<std::array<double, 2>>> stirrups[3];
 };
 
 // The points: bars in ascending id order, STATIONS points each, then the
@@ -108,6 +116,27 @@ std::array<double, 2> In_Place(const Bar_Design& d, int family, int station) {
   return as;
 }
 
+// The shear reinforcement in place at a station for the fatigue check: the
+// base stirrups and what the bending check requires, with its cot theta.
+std::array<double, 2> Stirrups_In_Place(const Bar_Design& d, int family, int station) {
+  std::array<double, 2> out{d.base_stirrups, 0.0};
+  if (run && family >= 1 && family <= 2) {
+    const auto& bars = run->stirrups[family];
+    if (const auto it = bars.find(d.bar); it != bars.end() && static_cast<size_t>(station) < it->second.size()) {
+      out[0] = std::max(out[0], it->second[static_cast<size_t>(station)][0]);
+      out[1] = it->second[static_cast<size_t>(station)][1];
+    }
+  }
+  return out;
+}
+
+void Keep_Stirrups(int family, int bar, int station, double asw, double cot_theta) {
+  if (!run || family < 1 || family > 2) return;
+  auto& stations = run->stirrups[family][bar];
+  if (stations.size() < STATIONS) stations.resize(STATIONS, {0.0, 0.0});
+  stations[static_cast<size_t>(station)] = {asw, cot_theta};
+}
+
 void Raise_In_Place(int family, int bar, int station, double as_o, double as_u) {
   if (!run || family < 1 || family > 2) return;
   auto& stations = run->in_place[family][bar];
@@ -134,18 +163,22 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   values[B_VRDMAX] = v.v_rdmax;
   values[B_SHEAR_RATIO] = v.v_rdc > 0 ? v.v_ed / v.v_rdc : (v.v_ed > 0 ? HUGE_VAL : 0.0);
   values[B_MAX_RATIO] = v.v_rdmax > 0 ? v.v_ed / v.v_rdmax : (v.v_ed > 0 ? HUGE_VAL : 0.0);
+  values[B_COT_THETA] = v.cot_theta;
   if (v.flags & SHEAR_REINFORCED) flags |= CHECK_SHEAR_REINFORCED;
   if (v.flags & SHEAR_FAILED) flags |= CHECK_SHEAR_FAILED;
   return flags;
 }
 
 // The crack check of both faces: the minimum reinforcement of a stretched
-// face, the steel that holds w_k, and w_k with the steel then in place.
+// face, the steel that holds the limit of the method (w_k by direct
+// calculation, or the tables' bar diameter or spacing), the figures of the
+// method with the steel then in place, and the concrete stress.
 int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
-                  double* values) {
+                  bool tables, double* values) {
   const Design_Materials& m = d.persistent;
   const double n = forces[0], moment = forces[2];
   int flags = DESIGN_DONE;
+  values[W_DS_O] = values[W_DS_U] = values[W_S_O] = values[W_S_U] = CRACK_NO_LIMIT;
   // Faces stretched in the uncracked section (kN/m2 per metre of width).
   const double h = s.h / 100;
   const bool stretched[2] = {n / h + 6 * moment / (h * h) > 1e-3, n / h - 6 * moment / (h * h) > 1e-3};
@@ -154,7 +187,8 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
     if (!stretched[f]) continue;
     const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
     const double minimum = Crack_Minimum_Reinforcement(s, m, o, stretched[0] && stretched[1]);
-    double holds = Crack_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio);
+    double holds = tables ? Crack_Limits_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio)
+                          : Crack_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio);
     if (holds < 0) {
       flags |= CHECK_CRACK_LIMIT;
       holds = 0;
@@ -166,7 +200,15 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
     as[f] = std::max(in[f], required);
   }
   for (int f = 0; f < 2; ++f) {
-    const double wk = Crack_Width(s, m, d.ecm, f == 0 ? d.crack_o : d.crack_u, as[0], as[1], n, moment, f == 0);
+    const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
+    if (tables) {
+      const Crack_Limit_Result r = Crack_Limits(s, m, d.ecm, o, as[0], as[1], n, moment, f == 0);
+      if (!r.solved) flags |= CHECK_NOT_SOLVED;
+      values[f == 0 ? W_DS_O : W_DS_U] = r.ds_limit;
+      values[f == 0 ? W_S_O : W_S_U] = r.s_limit;
+      continue;
+    }
+    const double wk = Crack_Width(s, m, d.ecm, o, as[0], as[1], n, moment, f == 0);
     if (!std::isfinite(wk)) flags |= CHECK_NOT_SOLVED;
     values[f == 0 ? W_WK_O : W_WK_U] = std::isfinite(wk) ? wk : 0.0;
   }
@@ -174,13 +216,21 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
   if (!st.solved) return flags | CHECK_NOT_SOLVED;
   values[W_SIGMA_O] = st.sigma_s_o;
   values[W_SIGMA_U] = st.sigma_s_u;
+  values[W_SIGMA_C] = std::min(st.sigma_c_o, st.sigma_c_u);
   return flags;
 }
 
 // Stresses of the cracked section with the steel in place, for the stress
-// and the fatigue check.
+// and the fatigue check; the fatigue check's shear with the shear
+// reinforcement in place (asw and the cot theta of its design).
 int Section_Stresses(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
-                     Check_Role role, double* values) {
+                     const std::array<double, 2>& stirrups, Check_Role role, double* values) {
+  if (role == ROLE_FATIGUE) {
+    const Shear_Result v = Shear_Check(s, d.persistent, d.shear, forces[0], forces[1], forces[2], in[0], in[1]);
+    values[F_V] = forces[1];
+    values[F_VRDC] = v.v_rdc;
+    values[F_SIGMA_SW] = Fatigue_Stirrup_Stress(forces[1], stirrups[0], v.z, stirrups[1], d.shear.reinf_angle);
+  }
   const Cracked_Stresses st = Cracked_Section(s, d.persistent.es, d.ecm, in[0], in[1], forces[0], forces[2]);
   if (!st.solved) return DESIGN_DONE | CHECK_NOT_SOLVED;
   if (role == ROLE_STRESS) {
@@ -202,16 +252,21 @@ int Check_Combination(NachweisData*, int point, const double* forces, double* va
   if (!run || !run->current) return 0;
   const Check_Result& check = *run->current;
   const int k = Check_Bar_Of(check, point);
-  if (k < 0 || !check.design[static_cast<size_t>(k)].possible) return 0;
+  if (k < 0 || !check.not_done.empty()) return 0;
   const Bar_Design& d = check.design[static_cast<size_t>(k)];
+  if (!d.possible || !d.refused.empty()) return 0;
   const int station = point % STATIONS;
   const Design_Section& s = d.sections[static_cast<size_t>(station)];
   const bool accidental = combination && (combination->header.type & COMBI_TYPE6);
   switch (check.role) {
     case ROLE_BENDING: return Bending_And_Shear(d, s, accidental ? d.accidental : d.persistent, forces, values);
-    case ROLE_CRACK: return Crack_Control(d, s, forces, In_Place(d, check.family, station), values);
+    case ROLE_CRACK:
+      return Crack_Control(d, s, forces, In_Place(d, check.family, station), check.crack_method == CRACK_BY_TABLES,
+                           values);
     case ROLE_FATIGUE:
-    case ROLE_STRESS: return Section_Stresses(d, s, forces, In_Place(d, check.family, station), check.role, values);
+    case ROLE_STRESS:
+      return Section_Stresses(d, s, forces, In_Place(d, check.family, station),
+                              Stirrups_In_Place(d, check.family, station), check.role, values);
     default: return 0;
   }
 }
@@ -263,8 +318,15 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
         }
         const Bar_Design& d = check.design[k];
         if (d.possible && check.role != ROLE_BENDING) e.in_place = In_Place(d, check.family, s);
+        if (d.possible && check.role == ROLE_FATIGUE) {
+          const std::array<double, 2> stirrups = Stirrups_In_Place(d, check.family, s);
+          e.stirrups = stirrups[0];
+          e.cot_theta = stirrups[1];
+        }
         if (check.role == ROLE_BENDING || check.role == ROLE_CRACK)
           Raise_In_Place(check.family, check.bars[k], s, e.vmax[0], e.vmax[1]);
+        if (check.role == ROLE_BENDING && (e.design_flags & CHECK_SHEAR_REINFORCED))
+          Keep_Stirrups(check.family, check.bars[k], s, e.vmax[B_ASW], e.governing[B_COT_THETA]);
       }
     }
   }
@@ -394,15 +456,17 @@ void Read_Check_Options(const Member_Props& p, int family, size_t steel, Bar_Des
   d->shear.fywk = Real_At(p, steel + SECOND_STEEL, d->persistent.fyk, 1, 5000);
   const double wk = Real_At(p, o.wk, 0.3, 0.01, 10);
   const bool short_term = Int_At(p, o.short_term, 0) != 0;
-  const double kzt = Real_At(p, o.kzt, 1, 0.01, 1);
-  d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt};
-  d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt};
+  const double kzt = Real_At(p, o.kzt, 1, 0.01, 1), kzt0 = Real_At(p, o.kzt0, 1, 0.01, 1);
+  d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt, kzt0};
+  d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt, kzt0};
   // Permissible stresses: the concrete's negative (compression), the
   // steel's positive; a value of the wrong sign falls back to the factors
   // 0.6 fck and 0.8 fyk.
   d->sigma_c_limit = Real_At(p, o.sigma_c, -0.6 * fck, -1000, -0.001);
   d->sigma_s_limit = Real_At(p, o.sigma_s, 0.8 * d->persistent.fyk, 0.001, 5000);
   d->fatigue_range = Real_At(p, o.range, 0, 0, 5000);
+  d->fatigue_range_v = Real_At(p, o.range_v, 0, 0, 5000);
+  d->base_stirrups = Real_At(p, BASE_STIRRUPS, 0, 0, 1e4);
   d->t0 = Int_At(p, o.t0, 28) > 0 ? Int_At(p, o.t0, 28) : 28;
 }
 
@@ -451,6 +515,30 @@ void Evaluate_Each_Combination(Nachweisgruppe* list) {
       LastkollektivGruppe* group = Get_LastkollektivGruppe(check, g);
       if (group && group->generator == Get_Default_Generator_Table()) group->generator = Get_Default_Generator_Copy();
     }
+  }
+}
+
+// The crack check's method from its check data; a method the engine does
+// not have leaves the check undone with the reason, and a limit w_k below
+// the tables' leaves the bar's check undone.
+void Choose_Crack_Method(const Check_Info& info, Check_Result& c) {
+  c.crack_method = info.data.empty() ? CRACK_UNSPECIFIED : info.data[0];
+  switch (c.crack_method) {
+    case CRACK_UNSPECIFIED:
+    case CRACK_DIRECT: return;
+    case CRACK_BY_TABLES: break;
+    case CRACK_HEFT_400: c.not_done = "das Rissnachweisverfahren nach Heft 400 hat das Stabwerksprogramm nicht"; return;
+    case CRACK_NOAKOWSKI: c.not_done = "das Rissnachweisverfahren nach Noakowski hat das Stabwerksprogramm nicht"; return;
+    default: c.not_done = "unbekanntes Rissnachweisverfahren " + std::to_string(c.crack_method); return;
+  }
+  for (Bar_Design& d : c.design) {
+    if (!d.possible || d.crack_o.wk_limit >= CRACK_TABLE_WK_MIN - 1e-9) continue;
+    char text[300];
+    std::snprintf(text, sizeof text,
+                  "Stab %d: w\xCE\\k\xCEr = %.2f mm liegt unter den Tabellen der Grenzdurchmesser und Stababstände "
+                  "(ab %.1f mm); nur mit direkter Berechnung",
+                  d.bar, d.crack_o.wk_limit, CRACK_TABLE_WK_MIN);
+    d.refused = text;
   }
 }
 
@@ -580,6 +668,7 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
       if (const Bar* b = input.bar(bar); b && b->kind == BAR_CONCRETE) c.bars.push_back(bar);
     c.stations.resize(c.bars.size());
     for (int bar : c.bars) c.design.push_back(Design_Of(input, info.type, bar));
+    if (c.role == ROLE_CRACK) Choose_Crack_Method(info, c);
     r.checks[c.number] = &c;
   }
   if (!input.checks || out.empty()) return out;

@@ -35,21 +35,37 @@ enum Node_Component { C_FY, C_FZ, C_MOMENT, C_UY, C_UZ, C_TURN };
 // What a check of the reinforced-concrete families computes per
 // combination at a station (the check values, by role):
 // - bending and shear: the bending design's reinforcement of face o and u,
-//   the shear reinforcement, V_Ed / V_Rd,c, |V_Ed|, V_Rd,c, V_Rd,max and
-//   V_Ed / V_Rd,max (the shear values 0 where shear is not designed);
+//   the shear reinforcement, V_Ed / V_Rd,c, |V_Ed|, V_Rd,c, V_Rd,max,
+//   V_Ed / V_Rd,max and the strut's cot theta (the shear values 0 where
+//   shear is not designed);
 // - crack width: the reinforcement the crack check requires at face o and
 //   u (the larger of the minimum for crack control and the steel that holds
-//   w_k), w_k of face o and u with the steel then in place, the steel
-//   stress of face o and u, the minimum for crack control of face o and u;
+//   the limit of its method), w_k of face o and u with the steel then in
+//   place (0 by the tables), the steel stress of face o and u, the minimum
+//   for crack control of face o and u, the largest bar diameter and the
+//   largest bar spacing the tables allow at face o and u (CRACK_NO_LIMIT
+//   where nothing limits them), the least concrete stress;
 // - fatigue: the steel stress of face o and u, the concrete stress at face
-//   o and u;
+//   o and u, the shear force, V_Rd,c and the shear reinforcement's stress
+//   (0 without shear reinforcement);
 // - stresses: the least concrete stress, the steel stress of face o and u.
 enum Check_Role { ROLE_NONE, ROLE_BENDING, ROLE_CRACK, ROLE_FATIGUE, ROLE_STRESS };
-enum Bending_Value { B_AS_O, B_AS_U, B_ASW, B_SHEAR_RATIO, B_VED, B_VRDC, B_VRDMAX, B_MAX_RATIO, BENDING_VALUES };
-enum Crack_Value { W_AS_O, W_AS_U, W_WK_O, W_WK_U, W_SIGMA_O, W_SIGMA_U, W_MIN_O, W_MIN_U, CRACK_VALUES };
-enum Fatigue_Value { F_SIGMA_S_O, F_SIGMA_S_U, F_SIGMA_C_O, F_SIGMA_C_U, FATIGUE_VALUES };
+enum Bending_Value {
+  B_AS_O, B_AS_U, B_ASW, B_SHEAR_RATIO, B_VED, B_VRDC, B_VRDMAX, B_MAX_RATIO, B_COT_THETA, BENDING_VALUES
+};
+enum Crack_Value {
+  W_AS_O, W_AS_U, W_WK_O, W_WK_U, W_SIGMA_O, W_SIGMA_U, W_MIN_O, W_MIN_U,
+  W_DS_O, W_DS_U, W_S_O, W_S_U, W_SIGMA_C, CRACK_VALUES
+};
+enum Fatigue_Value { F_SIGMA_S_O, F_SIGMA_S_U, F_SIGMA_C_O, F_SIGMA_C_U, F_V, F_VRDC, F_SIGMA_SW, FATIGUE_VALUES };
 enum Stress_Value { S_SIGMA_C, S_SIGMA_S_O, S_SIGMA_S_U, STRESS_VALUES };
-constexpr int MAX_CHECK_VALUES = 8;
+constexpr int MAX_CHECK_VALUES = 13;
+
+// The crack check's method, the first int of its check data: the code's
+// limits of bar diameter or spacing, the methods after Heft 400 and after
+// Noakowski (which the engine does not have), or w_k by direct
+// calculation. Without check data the direct calculation stands.
+enum Crack_Method { CRACK_UNSPECIFIED = 0, CRACK_BY_TABLES = 1, CRACK_HEFT_400 = 2, CRACK_NOAKOWSKI = 3, CRACK_DIRECT = 4 };
 using Check_Values = std::array<double, MAX_CHECK_VALUES>;
 
 // Flags of a check's values beyond the bending design's DESIGN_* bits.
@@ -103,6 +119,10 @@ struct Station_Extremes {
   // bending design (the base reinforcement and what the family's earlier
   // checks require).
   std::array<double, 2> in_place{};
+  // The shear reinforcement in place before a fatigue check (cm2/m: the
+  // base stirrups and what the bending check requires) and the cot theta
+  // of its design.
+  double stirrups = 0, cot_theta = 0;
 };
 
 // What a design check's bar is designed with.
@@ -120,7 +140,12 @@ struct Bar_Design {
   Crack_Options crack_o, crack_u;       // per face: w_k, bar diameter, duration
   double sigma_c_limit = 0, sigma_s_limit = 0;  // permissible stresses (concrete negative)
   double fatigue_range = 0;             // Delta sigma_Rsk of the steel, N/mm2
+  double fatigue_range_v = 0;           // Delta sigma_Rsk of the shear reinforcement, N/mm2
+  double base_stirrups = 0;             // cm2/m
   double t0 = 28;                       // days, age at first fatigue loading
+  // Why this bar's check cannot be computed though its materials can (the
+  // crack check's limit outside the tables of its method); empty otherwise.
+  std::string refused;
 };
 
 // The partial factor of the steel in the fatigue check.
@@ -132,6 +157,8 @@ struct Check_Result {
   bool design_check = false;          // a bending design of a code the engine knows
   Check_Role role = ROLE_NONE;        // what the engine computes for the type
   int family = 0;                     // its code family (Code_Family)
+  int crack_method = CRACK_UNSPECIFIED;  // a crack check's method
+  std::string not_done;               // why the engine does not compute the check, empty when it does
   std::vector<int> bars;              // the check's bars in input order
   std::vector<Bar_Design> design;     // per bar of `bars` (design checks)
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/run_rofa/rofa_crack_limits.h"
+
 namespace rofa {
 
 namespace {
@@ -17,6 +19,7 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
 
 // Why a check computed nothing: the first reason that applies.
 std::string Reason_None(const Check_Result& c) {
+  if (!c.not_done.empty()) return c.not_done;
   if (c.family == 0) {
     if (c.type >= 1 && c.type <= 3)
       return "Nachweise nach DIN 1045 (7.88) führt das Stabwerksprogramm nicht";
@@ -98,28 +101,61 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
   out.push_back(shear);
 }
 
+// The crack width by its method, and the concrete stress under the crack
+// check's quasi-permanent combination against 0.45 fck, above which creep
+// is no longer linear.
 void Crack(const Check_Result& c, std::vector<Verdict>& out) {
-  Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""};
-  double wk = 0, limit = 0, more = 0;
+  Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""}, creep{"Betonspannung quasi-ständig", VERDICT_NOT_DONE, ""};
+  const bool tables = c.crack_method == CRACK_BY_TABLES;
+  double wk = 0, limit = 0, more = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1;
   int flags = 0;
+  std::string refused;
+  for (const Bar_Design& d : c.design)
+    if (d.possible && !d.refused.empty()) refused += (refused.empty() ? "" : "; ") + d.refused;
   const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
     flags |= e.design_flags;
     wk = std::max({wk, e.vmax[W_WK_O], e.vmax[W_WK_U]});
     limit = d.crack_o.wk_limit;
+    if (e.vmax[W_SIGMA_O] > 0 && e.vmin[W_DS_O] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_O]);
+    if (e.vmax[W_SIGMA_U] > 0 && e.vmin[W_DS_U] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_U]);
+    ds = std::min({ds, e.vmin[W_DS_O], e.vmin[W_DS_U]});
     if (e.design_flags & CHECK_CRACK_MORE) more = std::max({more, e.vmax[W_AS_O], e.vmax[W_AS_U]});
+    const double allowed = -0.45 * d.persistent.fck;
+    if (e.vmin[W_SIGMA_C] / allowed > uc) uc = e.vmin[W_SIGMA_C] / allowed, sc = e.vmin[W_SIGMA_C], sc_limit = allowed;
   });
-  if (!any) {
-    v.text = Reason_None(c);
+  if (!any || !refused.empty()) {
+    v.text = refused.empty() ? Reason_None(c) : refused;
+    creep.text = any ? "nicht für alle Stäbe berechnet" : v.text;
   } else if (flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
     v.state = VERDICT_NOT_MET;
-    v.text = flags & CHECK_CRACK_LIMIT ? "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein"
-                                       : "gedehnter Rand ohne Bewehrung: kein gerissener Zustand";
+    v.text = !(flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
+             : tables ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
+                      : "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein";
   } else {
     v.state = VERDICT_MET;
-    v.text = Format("max w\xCE\\k\xCEr = %.3f mm \xF3 %.2f mm", wk, limit);
+    if (!tables)
+      v.text = Format("max w\xCE\\k\xCEr = %.3f mm \xF3 %.2f mm", wk, limit);
+    else if (sigma_s > 0)
+      v.text = Format("Grenzdurchmesser oder Stababstand für w\xCE\\k\xCEr = %.2f mm eingehalten, max \xCC\xCE\\s\xCEr = "
+                      "%.1f N/mm\xFD, min \x8C\xCE\\lim\xCEr = %.1f mm",
+                      limit, sigma_s, ds);  // sigma, squared, diameter
+    else
+      v.text = Format("ohne Risse aus Last: \xCC\xCE\\c\xCEr \xF3 f\xCE\\ctm\xCEr an jedem Rand (w\xCE\\k\xCEr = %.2f mm)",
+                      limit);
     if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
   }
+  if (any && refused.empty()) {
+    if (flags & CHECK_NOT_SOLVED) {
+      creep.state = VERDICT_NOT_MET;
+      creep.text = "gedehnter Rand ohne Bewehrung: kein gerissener Zustand";
+    } else {
+      creep.state = uc <= 1 ? VERDICT_MET : VERDICT_NOT_MET;
+      creep.text = Format("min \xCC\xCE\\c\xCEr = %.2f N/mm\xFD, 0.45 f\xCE\\ck\xCEr = %.2f N/mm\xFD", sc, sc_limit);
+      if (uc > 1) creep.text += "; nichtlineares Kriechen ist zu berücksichtigen";
+    }
+  }
   out.push_back(v);
+  out.push_back(creep);
 }
 
 void Stress(const Check_Result& c, std::vector<Verdict>& out) {
@@ -146,16 +182,33 @@ void Stress(const Check_Result& c, std::vector<Verdict>& out) {
 }
 
 void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
-  Verdict steel{"Ermüdung Betonstahl", VERDICT_NOT_DONE, ""}, concrete{"Ermüdung Beton", VERDICT_NOT_DONE, ""};
-  double range = 0, limit = HUGE_VAL, uc = 0;
-  bool limited = false;
+  Verdict steel{"Ermüdung Betonstahl", VERDICT_NOT_DONE, ""}, concrete{"Ermüdung Beton", VERDICT_NOT_DONE, ""},
+      shear{"Ermüdung Querkraft", VERDICT_NOT_DONE, ""};
+  double range = 0, limit = HUGE_VAL, uc = 0, uv = 0;
+  bool limited = false, stirrups = false, unlimited_stirrups = false;
   int flags = 0;
   const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
     flags |= e.design_flags;
     range = std::max({range, Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)});
     if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range / GAMMA_S_FAT);
     uc = std::max(uc, Fatigue_Concrete(d, e));
+    if (e.stirrups > 0) stirrups = true, unlimited_stirrups = unlimited_stirrups || d.fatigue_range_v <= 0;
+    uv = std::max(uv, Fatigue_Shear(d, e));
   });
+  if (any) {
+    // The shear needs no cracked state: its verdict stands on its own.
+    if (unlimited_stirrups) {
+      shear.text = "die Bemessungsvorgaben geben keine Schwingbreite der Schubbewehrung";
+    } else {
+      shear.state = uv <= 1 ? VERDICT_MET : VERDICT_NOT_MET;
+      shear.text = Format(stirrups ? "größte Ausnutzung %.2f (mit Schubbewehrung ihre Schwingbreite, ohne V\xCE\\Ed\xCEr "
+                                     "gegen V\xCE\\Rd,c\xCEr)"
+                                   : "ohne Schubbewehrung, V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr: größte Ausnutzung %.2f",
+                          uv);
+    }
+  } else {
+    shear.text = Reason_None(c);
+  }
   if (!any || (flags & CHECK_NOT_SOLVED)) {
     steel.text = concrete.text = any ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand" : Reason_None(c);
     if (any) steel.state = concrete.state = VERDICT_NOT_MET;
@@ -172,6 +225,7 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
   }
   out.push_back(steel);
   out.push_back(concrete);
+  out.push_back(shear);
 }
 
 }  // namespace
@@ -179,6 +233,18 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
 double Fatigue_Steel_Range(const Station_Extremes& e, bool face_o) {
   const size_t at = face_o ? F_SIGMA_S_O : F_SIGMA_S_U;
   return e.vmax[at] - e.vmin[at];
+}
+
+double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e) {
+  if (e.stirrups > 0) {
+    if (d.fatigue_range_v <= 0) return 0.0;
+    // The stirrups' stress follows |V|: where V changes its sign the range
+    // reaches down to no stress.
+    const bool alternating = e.vmin[F_V] < 0 && e.vmax[F_V] > 0;
+    const double range = e.vmax[F_SIGMA_SW] - (alternating ? 0.0 : e.vmin[F_SIGMA_SW]);
+    return range / (d.fatigue_range_v / GAMMA_S_FAT);
+  }
+  return Fatigue_Shear_Utilisation(e.vmin[F_VRDC], e.vmin[F_V], e.vmax[F_V], d.persistent.fck);
 }
 
 double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {

@@ -27,6 +27,11 @@ std::vector<Verdict> Check_Verdicts(const Check_Result& check);
 // and the concrete's fatigue utilisation there (both from the extremes).
 double Fatigue_Steel_Range(const Station_Extremes& e, bool face_o);
 double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e);
+// The shear's fatigue utilisation at a station: the range of the shear
+// reinforcement's stress against Delta sigma_Rsk,V / gamma_s,fat where
+// there is shear reinforcement, else the concrete's check of a member
+// without it between the extreme shear forces (with the least V_Rd,c).
+double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);

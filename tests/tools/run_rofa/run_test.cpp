@@ -159,7 +159,7 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
   } cases[] = {
       {" 42 42 0 0 3", {"Rissbreite: erfüllt (max w", "Rissbreite durch direkte Berechnung", "wk o"}},
       {" 44 44 0 0 3", {"Betonspannungen: ", "Stahlspannungen: ", "zul \xCC\xCE\\s\xCEr = 400.0"}},
-      {" 43 43 0 0 3", {"Ermüdung Betonstahl: ", "Ermüdung Beton: ", "175.0 / 1.15 = 152.2"}},
+      {" 43 43 0 0 3", {"Ermüdung Betonstahl: ", "Ermüdung Beton: ", "175.0 / 1.15 = 152.2", "Ermüdung Querkraft: "}},
       {" 2 2 0 0 3",
        {"Nachweis: nicht geführt (Nachweise nach DIN 1045 (7.88) führt das Stabwerksprogramm nicht)"}},
   };
@@ -170,6 +170,45 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
     for (const char* text : c.texts) EXPECT_NE(design.find(text), std::string::npos) << c.kind << ": " << text;
     const std::string overview = zktest::read_file(base_ + "NWUE.OLI");
     EXPECT_NE(overview.find(c.texts[0]), std::string::npos) << c.kind;
+  }
+}
+
+// The crack check's method comes with its check data: the code's limits of
+// bar diameter and spacing, w_k by direct calculation, or a method the
+// engine does not have, which it names as not carried out, as it does a
+// limit w_k below the tables for the code's limits. The quasi-permanent
+// concrete stress has its own line whenever the check is computed.
+TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
+  struct Case {
+    const char* data;
+    std::vector<const char*> texts;
+    const char* wk = " 0.300000\n";
+  } cases[] = {
+      {" 1 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: erfüllt (", "Begrenzung der Rissbreite ohne direkte Berechnung", "lim o",
+        "Betonspannung quasi-ständig: erfüllt (min "}},
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: erfüllt (max w", "Rissbreite durch direkte Berechnung: w", "Betonspannung quasi-ständig: erfüllt"}},
+      {" 2 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: nicht geführt (das Rissnachweisverfahren nach Heft 400 hat das Stabwerksprogramm nicht)",
+        "Betonspannung quasi-ständig: nicht geführt (das Rissnachweisverfahren nach Heft 400",
+        "Rissnachweis nicht geführt: das Rissnachweisverfahren nach Heft 400"}},
+      {" 7 1 1 1 1 2 0 0 0 0 /", {"Rissbreite: nicht geführt (unbekanntes Rissnachweisverfahren 7)"}},
+      {" 1 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: nicht geführt (Stab 2: w\xCE\\k\xCEr = 0.15 mm liegt unter den Tabellen",
+        "Rissnachweis nicht geführt: Stab 6: w\xCE\\k\xCEr = 0.15 mm"},
+       " 0.150000\n"},
+  };
+  for (const Case& c : cases) {
+    std::string input = Replace(Replace(Example(), " 41 41 0 0 3", " 42 42 0 0 3"), " 0 0 0 0 0 0 0 0 0 0 /", c.data);
+    // The limit w_k of every member line, both code families.
+    const std::string limit = " 400.000000 0.300000\n";
+    for (size_t at = input.find(limit); at != std::string::npos; at = input.find(limit, at + 1))
+      input.replace(at + limit.size() - 10, 10, c.wk);
+    EXPECT_EQ(Run_With(input), 0) << c.data;
+    const std::string design = zktest::read_file(base_ + "BEMS.OLI");
+    for (const char* text : c.texts) EXPECT_NE(design.find(text), std::string::npos) << c.data << ": " << text;
+    EXPECT_NE(zktest::read_file(base_ + "NWUE.OLI").find(c.texts[0]), std::string::npos) << c.data;
   }
 }
 
