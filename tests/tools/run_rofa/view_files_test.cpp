@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "frame_text.h"
+#include "support/example_checks.h"
 #include "support/golden.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/widgets/oli_table.h"
@@ -739,47 +740,8 @@ TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
 // The example wall's sets against its lists and its load pictures; and
 // with three further checks (crack width, fatigue, stress) of copies of its
 // combinations, whose sets carry extremes only.
-std::string Example_With_More_Checks() {
-  std::string text = Example();
-  // Each load record of pictures 1 and 2 again for pictures 3 to 8.
-  const size_t from = text.find("\nLOADPICTURES\n"), to = text.find("\nGROUPS");
-  std::istringstream in(text.substr(from + 14, to - from - 14));
-  std::string pictures = "\nLOADPICTURES\n", line;
-  while (std::getline(in, line)) {
-    std::istringstream head(line);
-    int count = 0;
-    std::string slash;
-    if (!(head >> count >> slash) || slash != "/") {
-      pictures += line + "\n";
-      continue;
-    }
-    const std::string name = line.substr(line.find('/'));
-    std::string records;
-    for (int r = 0; r < count && std::getline(in, line); ++r) {
-      records += line + "\n";
-      const size_t digits = line.find_first_of("0123456789");
-      const size_t after = line.find_first_not_of("0123456789", digits);
-      const int picture = std::stoi(line.substr(digits));
-      for (int copy = 1; copy <= 3; ++copy) records += " " + std::to_string(picture + 2 * copy) + line.substr(after) + "\n";
-    }
-    pictures += " " + std::to_string(4 * count) + " " + name + "\n" + records;
-  }
-  text = text.substr(0, from) + pictures + text.substr(to);
-  std::string cases = "\nLOADCASES\n 8 /\n";
-  for (int c = 1; c <= 8; ++c) cases += " " + std::to_string(c) + " 0 1 2 'Kombination " + std::to_string(c) + "' 0 /\n";
-  const size_t lc = text.find("\nLOADCASES\n"), end = text.find("\n#NACHWEISE");
-  text = text.substr(0, lc) + cases + text.substr(end);
-  std::string checks;
-  const char* names[] = {"Rissbreite", "Ermuedung", "Spannungen"};
-  for (int k = 0; k < 3; ++k) {
-    const std::string type = std::to_string(42 + k), a = std::to_string(3 + 2 * k), b = std::to_string(4 + 2 * k);
-    checks += " " + type + " " + type + " 0 0 3 '" + names[k] + "' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
-              "    " + a + " 0 1 'Kombination' /\n        " + a + " 1.000000 1.000000 /\n"
-              "    " + b + " 0 1 'Kombination' /\n        " + b + " 1.000000 1.000000 /\n"
-              "    2 2 /\n    3 2 /\n    6 2 /\n";
-  }
-  const size_t last = text.rfind(" 0 /");
-  return text.substr(0, last) + checks + text.substr(last);
+std::string Example_With_More_Checks(double crack_factor = 1) {
+  return zktest::example_with_more_checks(Example(), crack_factor);
 }
 
 // The table rows under "Stab N" headings of the part of a list from `from`
@@ -954,13 +916,7 @@ std::map<int, std::vector<std::vector<double>>> Leading_Numbers(const std::strin
 TEST_F(ViewFiles, CrackFatigueAndStressValuesStandWhereTheDesignListPrintsThem) {
   // The crack check's combinations take their pictures three times, so
   // that the stem's foot cracks and w_k is more than 0.
-  std::string input = Example_With_More_Checks();
-  for (const char* picture : {"        3 1.000000 1.000000 /", "        4 1.000000 1.000000 /"}) {
-    const size_t at = input.find(picture);
-    ASSERT_NE(at, std::string::npos);
-    input.replace(at + 10, 17, "3.000000 3.000000");
-  }
-  ASSERT_EQ(Run_With(input), rofa::EXIT_OK) << File(".ERF");
+  ASSERT_EQ(Run_With(Example_With_More_Checks(3)), rofa::EXIT_OK) << File(".ERF");
   const View_System sys = Read_System(File("SYST.QTV"));
   const std::string bems = File("BEMS.OLI");
   struct Case {
