@@ -401,8 +401,10 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   // distinct result once: of the load combinations those whose loads (the
   // engine input's load records) no earlier one has, with the tables and
   // pictures of the result set; no result set repeats the values of
-  // another; the extremes of the checks the engine does not design (crack
-  // width, fatigue, stresses) are not printed.
+  // another; of the checks beyond bending (crack width, fatigue,
+  // stresses) the envelopes of the section forces are not printed, their
+  // own values are: the crack widths and the stresses per beam from their
+  // check values, the stress ranges from the fatigue's extremes.
   EXPECT_EQ(zktest::read_file(base_ + ".RQT"), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
   EXPECT_EQ(zktest::read_file(base_ + ".EQT"), "");
   const std::string lists = zktest::read_file(base_ + "_DRL.OLI");
@@ -420,8 +422,16 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   const std::vector<std::string> sets = result_set_values(lists);
   for (size_t a = 0; a < sets.size(); ++a)
     for (size_t b = 0; b < a; ++b) EXPECT_FALSE(sets[a] == sets[b]) << "result sets " << b << " and " << a;
-  for (const char* undesigned : {"Rissnachweis", "Ermüdungsnachweis", "Spannungsnachweis"})
+  for (const char* undesigned : {"Rissnachweis", "Spannungsnachweis"})
     EXPECT_EQ(lists.find(std::string(": Extremwerte: DIN EN 1992-1-1 ") + undesigned), std::string::npos);
+  struct Own {
+    const char* set;
+    const char* head;  // a column of its table
+  };
+  for (const Own& own : {Own{": Nachweiswerte: DIN EN 1992-1-1 Rissnachweis", "wk u"},
+                         Own{": Nachweiswerte: DIN EN 1992-1-1 Spannungsnachweis", "\xCC s unten"},  // sigma
+                         Own{": Extremwerte: DIN EN 1992-1-1 Ermüdungsnachweis", "Uc"}})
+    EXPECT_EQ(zktest::first_out_of_order(lists, {own.set, "#SHOWTABLE", own.head, "#END_OF_TEXT"}), "") << own.set;
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name.find(".TMP") == std::string::npos && name.find(".tmp") == std::string::npos &&
