@@ -252,7 +252,10 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
   r.vmin.fill(HUGE_VAL);
   r.vmax.fill(-HUGE_VAL);
   for (const Point_State& st : states)
-    for (size_t j = 0; j < r.vmin.size(); ++j) r.vmin[j] = std::min(r.vmin[j], st.v[j]), r.vmax[j] = std::max(r.vmax[j], st.v[j]);
+    for (size_t j = 0; j < r.vmin.size(); ++j) {
+      r.vmin[j] = std::min(r.vmin[j], st.v[j]);
+      r.vmax[j] = std::max(r.vmax[j], st.v[j]);
+    }
   const std::array<double, 2> in = e->in_place;
   const Design_Section& section = d->sections[static_cast<size_t>(station)];
   const double area = section.b * section.h;
