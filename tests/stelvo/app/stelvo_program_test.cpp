@@ -465,8 +465,8 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
 // leave is in it.
 TEST_F(StelvoProgram, NoFileIsWrittenThroughALinkPlantedUnderItsName) {
   const std::set<std::string> engine_and_lists = {
-      "A1.QTV", "L2.QTV", "SYST.QTV", "BEMS.QTV", "D410511.QTV", "XD410507.QTV", "XD420507.QTV", "XD430507.QTV",
-      "XD440507.QTV", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI", "_DRL.OLI", ".RQT", ".EQT"};
+      "A1.QTV", "L2.QTV", "SYST.QTV", "BEMS.QTV", "D410511.QTV", "D420511.QTV", "D440511.QTV", "XD410507.QTV",
+      "XD420507.QTV", "XD430515.QTV", "XD440507.QTV", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI", "_DRL.OLI", ".RQT", ".EQT"};
   std::set<std::string> written = {"_sys.oli", "_ash.oli", "_ISH.OLI", "_Bericht.pdf", ".EIN", "QTV.INI", "QTVS.INI",
                                    "_QTV.OLI", "PRLT", "QTLB", "nw_gleiten.oli", "nw_grundbruch.oli", "nw_kippen.oli",
                                    "nw_kippen_gesamtlast.oli", "nw_kippen_staendig.oli", "nw_regefallbemessung.oli"};
@@ -1031,10 +1031,11 @@ TEST_F(StelvoEngine, ResultFilesLiveAsLongAsTheSession) {
   ASSERT_NE(at, std::string::npos) << log;
   const std::string line = log.substr(at, log.find('\n', at) - at);
   // The system, the load pictures, the design summary, the extremes of
-  // the wall's four checks (design, crack width, fatigue, stresses) and the
-  // design check's values, with the catalogue.
-  const char* views[] = {"A1.QTV",       "BEMS.QTV",     "D410511.QTV",  "L2.QTV",      "SYST.QTV",
-                         "XD410507.QTV", "XD420507.QTV", "XD430507.QTV", "XD440507.QTV"};
+  // the wall's four checks (design, crack width, fatigue with its values,
+  // stresses) and the values of the design, crack and stress checks, with
+  // the catalogue.
+  const char* views[] = {"A1.QTV",       "BEMS.QTV",     "D410511.QTV",  "D420511.QTV",  "D440511.QTV", "L2.QTV",
+                         "SYST.QTV",     "XD410507.QTV", "XD420507.QTV", "XD430515.QTV", "XD440507.QTV"};
   std::string listed;
   for (const char* view : views) listed += std::string(view) + ",";
   EXPECT_NE(line.find(" erg=1 qtv=" + listed), std::string::npos) << line;
