@@ -95,6 +95,8 @@ ENTRIES = [
         (TABLE, 7052, SYSTEM, True, "extr. Schnittgrößen des Systems", "Schnittgrößen"),
         (TABLE, 7055, SYSTEM, False, "extr. Bodenpressung des Systems", "Bodenpressung"),
         (TABLE, 7403, SYSTEM, False, "extr. Lagerreaktionen", "Lagerreaktionen"),
+        (TABLE, 7275, BEAMS, False, "extr. Rissbreiten je Stab", "Rissbreiten"),
+        (TABLE, 7274, BEAMS, False, "extr. Spannungen je Stab", "Spannungen"),
         (PICTURES, 7952, SYSTEM, True, "Bilder der extr. Schnittgrößen", "Schnittgrößen"),
         (PICTURES, 7955, SYSTEM, True, "Bild der extr. Bodenpressung", "Bodenpressung"),
         (PICTURES, 7965, SYSTEM, False, "Bilder der Bewehrung", "Bewehrung"),
@@ -104,6 +106,8 @@ ENTRIES = [
         (TABLE, 11265, BEAMS, True, "Bewehrung je Stab", "Bewehrung"),
         (TABLE, 11266, BEAMS, False, "Längsbewehrung je Stab", "Längsbewehrung"),
         (TABLE, 11267, BEAMS, False, "Bewehrungsgrad je Stab", "Bewehrungsgrad"),
+        (TABLE, 11275, BEAMS, True, "Rissbreiten je Stab", "Rissbreiten"),
+        (TABLE, 11274, BEAMS, True, "Spannungen je Stab", "Spannungen"),
         (LINE_GRAPHIC, 11202, BEAMS, False, "Liniengrafik der Schnittgrößen", "Schnittgrößen"),
         (LINE_GRAPHIC, 11215, BEAMS, False, "Liniengrafik der Bewehrung", "Bewehrung"),
         (TABLE, 11052, SYSTEM, False, "extr. Schnittgrößen des Systems", "Schnittgrößen"),
@@ -111,6 +115,9 @@ ENTRIES = [
         (TABLE, 11403, SYSTEM, False, "Lagerreaktionen", "Lagerreaktionen"),
         (PICTURES, 11952, SYSTEM, False, "Bilder der Schnittgrößen", "Schnittgrößen"),
         (PICTURES, 11965, SYSTEM, True, "Bilder der Bewehrung", "Bewehrung"),
+    ]),
+    (15, "Ermüdung", "Extremwerte der Ermüdungsnachweise", [
+        (TABLE, 7273, BEAMS, True, "Ermüdung je Stab", "Ermüdung"),
     ]),
 ]
 
@@ -137,6 +144,7 @@ def objects_definition():
 def selection(name, text, keep):
     """A definition file whose entries offer the outputs that keep accepts."""
     entries = [(key, ename, etext, [o for o in outputs if keep(o)]) for key, ename, etext, outputs in ENTRIES]
+    entries = [e for e in entries if e[3]]  # an entry with nothing to offer is left out
     lines = [q(name) + " " + q(text), str(len(entries))]
     for number, (key, ename, etext, outputs) in enumerate(entries, 1):
         lines.append("%d %d 1 %d 0 %s %s" % (number, key, len(outputs), q(ename), q(etext)))

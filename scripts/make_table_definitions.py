@@ -60,6 +60,7 @@ STRESS = "N/mm\u00b2"
 SIG_SO, SIG_SU, SIG_C = (SIGMA + " s oben", STRESS), (SIGMA + " s unten", STRESS), (SIGMA + " c", STRESS)
 DSIG_SO, DSIG_SU = (DELTA + SIGMA + " s o", STRESS), (DELTA + SIGMA + " s u", STRESS)
 DS_O, DS_U = ("ds,zul o", "mm"), ("ds,zul u", "mm")
+WK_O, WK_U = ("wk o", "mm"), ("wk u", "mm")
 IEFF = ("Ieff/Ib", "-")
 VED, VRDCT, VRDMAX = ("VEd", "kN/m"), ("VRd,ct", "kN/m"), ("VRd,max", "kN/m")
 TAU, TAU0 = (TAU_, STRESS), (TAU_ + " 0", STRESS)
@@ -139,6 +140,7 @@ TABLES = [
     ("B_QSIG", 9, "Spannungen", [SIG_V]),
     ("B_QSPALL", 9, "Nachweisergebnisse", [UTIL]),
     ("B_Riss1NWRES", 9, "Grenzdurchmesser", [AS_O, AS_U, DS_O, DS_U]),
+    ("B_Riss1WK", 9, "Rissbreite", [AS_O, AS_U, WK_O, WK_U]),
     ("B_RissBASALL", 9, "Rissnachweis", CRACK),
     ("B_SB", 9, "Bodenpressung", [SOIL]),
     ("B_SCHNI", 9, "Schnittgrößen", [N, V, M]),

@@ -523,13 +523,17 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
       walk.failed = true;
       break;
     }
-    if (walk.contentsDue && listFile) {
+    const kestravo::ViewerState& state = runState();
+    const PrintItemDescription* description =
+        state.describePrintItemHook ? state.describePrintItemHook(state.systemWorld, &output) : nullptr;
+    // A table without a writer for this set (one of another check kind's
+    // values, the crack widths for a bending check) prints nothing of it,
+    // so it does not name the set either.
+    const bool nothing = description && !description->writer && output.output->code == tableOutputCode;
+    if (!nothing && walk.contentsDue && listFile) {
       writeContentsLine(listFile, *walk.contentsDue);
       walk.contentsDue = nullptr;
     }
-    const kestravo::ViewerState& state = runState();
-    if (!state.describePrintItemHook) continue;
-    const PrintItemDescription* description = state.describePrintItemHook(state.systemWorld, &output);
     if (!description) continue;
     if ((output.output->mask & wholeSystemOutputMask) || output.choices.empty()) {
       if (!writeContentsEntry(listFile, state.systemWorld, description)) return false;

@@ -56,6 +56,7 @@ struct DriverWalk {
 
 // Output codes up to this one are list texts; above it graphics.
 constexpr int32_t lastListTextCode = 29;
+constexpr int32_t tableOutputCode = 1;  // an output that prints a table
 // An output with this mask bit is written once for the whole system.
 constexpr int32_t wholeSystemOutputMask = 0x10000;
 

@@ -80,11 +80,13 @@ constexpr ComponentName names[] = {
     {319, 1, "asbü", "Schubbewehrung"},
     {319, 2, "min " "\xCC" /* sigma */ "su", "min. Stahlspannung (unten)"},
     {319, 3, "\xCC" /* sigma */ "su", "extr. Stahlspannung (unten)"},
+    {319, 4, "wk o", "Rissbreite (oben)"},
     {320, 1, "SB", "Schubbereich"},
     {320, 2, "VEd", "zug. Bemessungsquerkraft"},
     {320, 3, "min " "\xCC" /* sigma */ "c", "min. Betonspannung"},
     {320, 4, "VEd/VRdct", "Bemessungsquerkraft, Querkrafttragfähigkeit"},
     {320, 5, "\xCC" /* sigma */ "c", "min. Betonspannung"},
+    {320, 6, "wk u", "Rissbreite (unten)"},
     {321, 1, "\xD6" /* tau */, "Bemessungsschubspannung"},
     {321, 2, "VRdct", "zug. Bemessungswert der Querkrafttragfähigkeit"},
     {321, 3, "max " "\xCC" /* sigma */ "so", "max. Stahlspannung (oben)"},
@@ -135,11 +137,13 @@ constexpr ComponentName names[] = {
     {335, 2, "min " "\xCC" /* sigma */ "su", "min. Stahlspannung (unten)"},
     {335, 3, "max " "\xCC" /* sigma */ "su", "max. Stahlspannung (unten)"},
     {335, 4, "\xCC" /* sigma */ "su", "extr. Stahlspannung (unten)"},
+    {335, 5, "max wk o", "max. Rissbreite (oben)"},
     {336, 1, "SB", "Schubbereich"},
     {336, 2, "vEd", "zug. Bemessungsquerkraft"},
     {336, 3, "min " "\xCC" /* sigma */ "c", "min. Betonspannung"},
     {336, 4, "VEd/VRdct", "Bemessungsquerkraft, Querkrafttragfähigkeit"},
     {336, 5, "\xCC" /* sigma */ "c", "min. Betonspannung"},
+    {336, 6, "max wk u", "max. Rissbreite (unten)"},
     {337, 1, "\xD6" /* tau */, "Bemessungsschubspannung"},
     {337, 2, "vRdct", "zug. Bemessungswert der Querkrafttragfähigkeit"},
     {337, 3, "max " "\xCC" /* sigma */ "so", "max. Stahlspannung (oben)"},
@@ -300,7 +304,7 @@ constexpr ListDefinition listDefinitions[] = {
     {"K8", "Konturen", "K5", "315.2, 316.2"},
     {"K9", "Konturen", "K5", "315.3, 316.3"},
     {"K10", "Konturen", "K6", "320.2, 321.2, 322.2, 323"},
-    {"K11", "Konturen", "K5", "315.2, 316.2, 317.2, 318.2"},
+    {"K11", "Konturen", "K5", "315.2, 316.2, 317.2, 318.2, 319.4, 320.6"},
     {"K12", "Konturen", "K5", "315.3, 316.3, 317.3, 318.3, 321.3, 319.2, 322.3, 320.3"},
     {"K13", "Konturen", "K5", "315.4, 316.4, 317.4"},
     {"K14", "Konturen", "K5", "315.5"},
@@ -342,7 +346,7 @@ constexpr ListDefinition listDefinitions[] = {
     {"S24", "Stabpositionen", "S20", "T34, T28, T29"},
     {"S25", "Stabpositionen", "S21", "T35"},
     {"S26", "Stabpositionen", "S22", "T36"},
-    {"S27", "Stabpositionen", "S20", "T37, T28, T29, T38"},
+    {"S27", "Stabpositionen", "S20", "T37, T28, T29, T38, T161"},
     {"S28", "Stabpositionen", "S21", "T39"},
     {"S29", "Stabpositionen", "S21", "T40"},
     {"S30", "Stabpositionen", "S21", "T41"},
@@ -394,7 +398,7 @@ constexpr ListDefinition listDefinitions[] = {
     {"K30", "Konturen", "K27", "331.2, 332.2"},
     {"K31", "Konturen", "K27", "331.3, 332.3"},
     {"K32", "Konturen", "K28", "336.2, 337.2, 338.2, 339"},
-    {"K33", "Konturen", "K27", "331.2, 332.2, 333.2, 334.2"},
+    {"K33", "Konturen", "K27", "331.2, 332.2, 333.2, 334.2, 335.5, 336.6"},
     {"K34", "Konturen", "K27", "331.3, 332.3, 333.3, 334.3, 337.3, 335.2, 338.3, 336.3"},
     {"K35", "Konturen", "K27", "331.4, 334.4, 332.4, 335.3, 333.4"},
     {"K36", "Konturen", "K27", "331.5"},
@@ -436,7 +440,7 @@ constexpr ListDefinition listDefinitions[] = {
     {"S74", "Stabpositionen", "S70", "T94, T88, T89"},
     {"S75", "Stabpositionen", "S71", "T95"},
     {"S76", "Stabpositionen", "S72", "T96"},
-    {"S77", "Stabpositionen", "S70", "T97, T88, T89, T98"},
+    {"S77", "Stabpositionen", "S70", "T97, T88, T89, T98, T162"},
     {"S78", "Stabpositionen", "S71", "T99"},
     {"S79", "Stabpositionen", "S71", "T100"},
     {"S80", "Stabpositionen", "S71", "T101"},
@@ -1055,6 +1059,8 @@ constexpr TableDefinition tables[] = {
     {33369, "Verschiebungen", "P_UI", 65, 128, O::Nodes},  // T158
     {33370, "Verformungen", "P_XDEFORM", 65, 160, O::Nodes},  // T159
     {33371, "Verschiebungen", "P_XUI", 65, 160, O::Nodes},  // T160
+    {32996, "Rissbreite", "B_Riss1WK", 9, 0, O::All},  // T161
+    {33037, "Rissbreite", "B_Riss1WK", 9, 0, O::All},  // T162
 };
 
 }  // namespace

@@ -151,7 +151,7 @@ class DriverRun : public ::testing::Test {
     write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV"));
     write("L2.QTV", zktest::fixture("frame", "two_bars_L2.QTV"));
     write("L3.QTV", renamedSet("two_bars_L2.QTV", 2, "Kombination 2"));
-    for (const char* name : {"A1.QTV", "BEMS.QTV", "D410511.QTV", "XD410507.QTV", "XD420507.QTV"})
+    for (const char* name : {"A1.QTV", "BEMS.QTV", "D410511.QTV", "XD410507.QTV", "XD420507.QTV", "D420511.QTV"})
       write(name, zktest::fixture("frame", std::string("two_bars_checks_") + name));
     // A second set of the first extreme values' kind, which the catalogue
     // does not name.

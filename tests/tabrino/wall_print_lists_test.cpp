@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,6 +38,7 @@
 #include "kestravo/view/printer_props.h"
 #include "platform/window/headless.h"
 #include "platform/widgets/oli_view.h"
+#include "support/example_checks.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "support/run_engine.h"
@@ -630,6 +632,98 @@ TEST_F(WallPrintLists, TheListViewerShowsTheList) {
   zktest::load_script(script + "key Esc\n");
   EXPECT_EQ(Quick_OLI_View("", file.c_str()), 0);
   for (const std::string& png : shots) EXPECT_GT(zktest::dark_pixels(png), 1000u) << png;
+}
+
+// The example with a crack, a fatigue and a stress check (the crack
+// check's combinations taken three times, so that the stem's foot cracks):
+// the print list prints each check's own table for its result set, and the
+// stem's figures are those of the engine's design list of the same run
+// (largest or least over the rows, rounded as that list prints them).
+// The rows of the stem's (bar 2's) table of the check under `heading` in
+// the design list, as numbers (a station whose values are blank has one).
+std::vector<std::vector<double>> designListRows(const std::string& list, const std::string& heading) {
+  std::vector<std::vector<double>> rows;
+  const size_t begin = list.find(heading);
+  if (begin == std::string::npos) return rows;
+  // The part ends at the next check's heading: "Nachweis" and its number.
+  size_t end = begin + heading.size();
+  while ((end = list.find("Nachweis ", end + 1)) != std::string::npos &&
+         !std::isdigit(static_cast<unsigned char>(list[end + 9])))
+    ;
+  std::istringstream in(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+  std::string line;
+  int tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
+  bool stem = false;
+  while (std::getline(in, line)) {
+    if (line.find("(L =") != std::string::npos) stem = line.find("Stab 2 (L =") != std::string::npos;
+    if (!stem) continue;
+    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
+    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
+    else if (tableLine >= 0 && ++tableLine > 5) {
+      std::istringstream l(line);
+      std::vector<double> values;
+      for (double v; l >> v;) values.push_back(v);
+      rows.push_back(values);
+    }
+  }
+  return rows;
+}
+
+TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
+  write(prefix + ".EIN", zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 3));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  const std::string design = read(prefix + "BEMS.OLI");
+  const std::vector<ListSection> sections = readSections(listFile());
+  struct Case {
+    const char* contents;  // the result set
+    const char* title;     // its table
+    size_t numbers;        // the numbers of a full row without its node number
+    size_t fromEnd;        // the column, counted from the row's end (1: the last)
+    const char* heading;   // the check in the design list
+    size_t column;         // its column there
+    bool largest;          // the largest, else the least over the rows
+    double halfUnit;       // half the design list's last printed digit
+  };
+  const Case cases[] = {
+      {"Nachweiswerte: Rissbreite", " Rissbreite", 5, 1, "Nachweis 42 ", 6, true, 0.0005},
+      {"Nachweiswerte: Spannungen", " Spannungen", 6, 2, "Nachweis 44 ", 3, true, 0.05},
+      {"Nachweiswerte: Spannungen", " Spannungen", 6, 1, "Nachweis 44 ", 1, false, 0.005},
+      {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 4, "Nachweis 43 ", 2, true, 0.05},
+      {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 1, "Nachweis 43 ", 3, true, 0.005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.contents) + c.title + " " + std::to_string(c.fromEnd));
+    // The set's tables of that title, one per beam chain.
+    std::vector<std::string> tableRows;
+    for (const ListSection& section : sections)
+      if (section.contents.find(c.contents) != std::string::npos)
+        for (const ListTable& t : section.tables)
+          if (!t.heads.empty() && t.heads[0] == c.title) tableRows.insert(tableRows.end(), t.rows.begin(), t.rows.end());
+    ASSERT_FALSE(tableRows.empty());
+    // The stem's rows: under the heading of its beam chain.
+    double printed = c.largest ? -HUGE_VAL : HUGE_VAL;
+    int rows = 0;
+    bool stem = false;
+    for (const std::string& row : tableRows) {
+      if (row.find("Stabzug") != std::string::npos) stem = row.find(": Stab 2") != std::string::npos;
+      if (!stem || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
+      std::istringstream in(row);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      if (v.size() != c.numbers && v.size() != c.numbers + 1) continue;  // a heading, or no values there
+      const double x = v[v.size() - c.fromEnd];
+      printed = c.largest ? std::max(printed, x) : std::min(printed, x);
+      ++rows;
+    }
+    ASSERT_GT(rows, 0);
+    double listed = c.largest ? -HUGE_VAL : HUGE_VAL;
+    for (const std::vector<double>& r : designListRows(design, c.heading))
+      if (r.size() > c.column) listed = c.largest ? std::max(listed, r[c.column]) : std::min(listed, r[c.column]);
+    ASSERT_TRUE(std::isfinite(listed));
+    EXPECT_NE(listed, 0.0) << "a figure the engine computed";
+    EXPECT_NEAR(printed, listed, c.halfUnit + 0.0005);
+  }
 }
 
 }  // namespace

@@ -42,12 +42,15 @@ using Printed = std::map<int32_t, std::set<int32_t>>;  // entry key -> ids of th
 // design (5) the reinforcement as a table per beam, a table of the system and
 // pictures; of the extremes of a check (7) the internal forces as a table
 // per beam, a table of the system and pictures, and the support reactions;
-// nothing of the check values (11), which stay selectable.
+// of the check values (11) the crack widths and the stresses per beam, of
+// the fatigue's extremes (15) its stress ranges per beam; the other check
+// values stay selectable.
 const Printed listDefaults = {
     {2, {2403, 2001}},
     {5, {5215, 5056, 5915}},
     {7, {7252, 7052, 7403, 7952, 7955}},
-    {11, {}},
+    {11, {11275, 11274}},
+    {15, {7273}},
 };
 const Printed graphicDefaults = {{2, {2001, 2912, 2915}}, {5, {5915}}, {7, {7952, 7955}}, {11, {11965}}};
 
@@ -166,13 +169,17 @@ TEST_F(WallSelection, InstalledFilesLoadWithLfAndCrlfAndPrintTheDefaults) {
           EXPECT_TRUE(o.code == 1 || o.code == 10 || o.code == 11) << o.id;
           EXPECT_TRUE(o.code != 10 || o.elementClass->key == 1) << "pictures are drawn of the whole system";
           EXPECT_EQ(o.mask, 0xffff);
-          EXPECT_EQ(o.id / 1000, entry->key) << "ids of the entry's category";
+          // The fatigue's extremes (15) take the ids of the extremes.
+          EXPECT_EQ(o.id / 1000, entry->key == 15 ? 7 : entry->key) << "ids of the entry's category";
           EXPECT_TRUE(s->kind == 0 || o.code == 10) << "the graphic selection offers pictures";
         }
       }
-      EXPECT_EQ(keys, (std::vector<int32_t>{2, 5, 7, 11}));
+      // The graphic selection has no entry for the fatigue, which has no pictures.
+      const std::vector<int32_t> expected =
+          s->kind == 0 ? std::vector<int32_t>{2, 5, 7, 11, 15} : std::vector<int32_t>{2, 5, 7, 11};
+      EXPECT_EQ(keys, expected);
       // One item of id 0 per entry stands for every result set of its category.
-      ASSERT_EQ(s->items.size(), 4u);
+      ASSERT_EQ(s->items.size(), keys.size());
       for (const auto& item : s->items) {
         EXPECT_EQ(item->id, 0);
         EXPECT_EQ(item->parent, nullptr);
@@ -201,7 +208,7 @@ TEST_F(WallSelection, TemplatesCopiedIntoTheProjectReadToTheirEndAndPrintTheDefa
     copyTemplates(crlf);
     fs::remove(program / "S0000080.PSL");
     ASSERT_TRUE(load());
-    EXPECT_EQ(listSelection()->items.size(), 4u) << "the item template adds no items";
+    EXPECT_EQ(listSelection()->items.size(), 5u) << "the item template adds no items: one per entry";
     EXPECT_EQ(printed(*listSelection()), listDefaults);
     // The choice template read to its end record.
     PrintSelection& list = *listSelection();
@@ -255,9 +262,13 @@ TEST_F(WallSelection, EveryOutputHasAComponentForTheWallsResultSets) {
   ASSERT_TRUE(ui::loadTableFormatFile((installed / "RFTABLES.DEF").c_str()));
   // Result-set codes by hand: check type x 10000 + sub-kind x 100 +
   // category; sub-kind 1 for the types 1 to 3, 5 for 31 to 64, 0 for 999.
-  std::vector<int32_t> codes = {2, 5, 310511, 410511, 610511, 9990007};
+  std::vector<int32_t> codes = {2, 5, 310511, 410511, 610511, 420511, 440511, 620511, 640511, 430515, 630515, 9990007};
   for (int32_t type : {1, 2, 3}) codes.push_back(type * 10000 + 107);
   for (int32_t type : {31, 32, 33, 34, 41, 42, 43, 44, 61, 62, 63, 64}) codes.push_back(type * 10000 + 507);
+  // The outputs of one check kind's values (by hand from the component
+  // tables): the crack widths (32), the stresses (34), the fatigue (33);
+  // for a set of another kind they give nothing.
+  const std::map<int32_t, int32_t> kindOutputs = {{7273, 33}, {7274, 34}, {7275, 32}, {11274, 34}, {11275, 32}};
   const PrintComponents& components = printComponents();
   const auto hasFormat = [](const char* base) {
     for (int32_t location = 0; location < 4; ++location)
@@ -287,6 +298,10 @@ TEST_F(WallSelection, EveryOutputHasAComponentForTheWallsResultSets) {
       }
       ui::ViewSelectionListRow* row = o.elementClass->key == 2 ? components.beamRow(category, o.id, kind)
                                                                : components.systemRow(category, o.id, kind);
+      if (const auto own = kindOutputs.find(o.id); own != kindOutputs.end() && own->second != kind) {
+        EXPECT_EQ(row, nullptr);
+        continue;
+      }
       ASSERT_NE(row, nullptr);
       if (o.code == 1) {
         const ui::TableLink* link = ui::linkRecord<ui::TableLink>(row);

@@ -27,6 +27,29 @@
 //   group's combinations (cm2/m), and of the combination with the largest
 //   V_Ed / V_Rd,c its V_Ed, V_Rd,c and V_Rd,max (kN), and the range of the
 //   station (1 without shear reinforcement, 2 with it, 3 not met);
+//   the crack check's values, in the order of their codes, in both sets:
+//   the reinforcement of face o and u (the larger of the steel in place
+//   before the check and what the check requires), the ratio, what the
+//   check adds to the steel in place at each face, the steel in place at
+//   each face (the base reinforcement and what the family's earlier checks
+//   require), the minimum reinforcement for crack control of each face, the
+//   permissible bar diameters of each face (0, their bit clear: the crack
+//   width is calculated directly), then w_k of face o and u; each the
+//   largest over the group's combinations;
+//   the stress check's values: the steel in place as reinforcement and as
+//   base, 0 added, then in the check values the largest steel stress of face
+//   o and u and the least concrete stress, in the extremes the least steel
+//   stress of face o and u, the least concrete stress, the largest steel
+//   stress of face o and u and the largest concrete stress;
+//   the fatigue check's extremes (category 15): the steel in place as for
+//   stresses, the stress range of the steel of face o and u, the concrete's
+//   fatigue utilisation, the least steel stress of face o and u, the least
+//   concrete stress, the largest steel stress of face o and u, and the
+//   verdict (1 met, 3 not met);
+//   a station of these checks without computed values (a bar the check does
+//   not design, a stretched face without steel) has its bit clear and its
+//   values 0; its check values show the combination of the group's largest
+//   crack width or steel stress (the first when none is computed);
 //   the design summary: per face the base reinforcement, the reinforcement
 //   (the larger of the largest bending design of all designed checks and
 //   the base reinforcement), the ratio, the largest shear reinforcement
@@ -44,6 +67,8 @@
 #include <cmath>
 #include <map>
 
+#include "tools/run_rofa/rofa_verdicts.h"
+
 namespace rofa {
 
 namespace {
@@ -51,12 +76,19 @@ namespace {
 constexpr int CATEGORY_SUMMARY = 5, CATEGORY_EXTREMES = 7, CATEGORY_VALUES = 11;
 constexpr unsigned BENDING = 1;   // availability bit of the bending design's values
 constexpr unsigned SHEAR = 2;     // availability bit of the shear design's values
+constexpr unsigned CRACK = 4;     // of the crack check's values
+constexpr unsigned FATIGUE = 8;   // of the fatigue check's values
+constexpr unsigned STRESS = 0x20; // of the stress check's values
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
 constexpr int EXTREMES_DESIGN_AT = 2 * RESULTS;         // where the extremes' design values begin
 constexpr int SUMMARY_FLOATS = 7;
 constexpr int DESIGNED_KIND = 31;  // the check kind whose lists show the bending design
+constexpr int CRACK_KIND = 32, FATIGUE_KIND = 33, STRESS_KIND = 34;
+constexpr int CATEGORY_FATIGUE_EXTREMES = 15;  // extremes with the fatigue check's values
+constexpr int CRACK_ROW = 13;                  // the crack check's values in both sets
+constexpr int STRESS_VALUES_ROW = 10, STRESS_EXTREMES_ROW = 13, FATIGUE_ROW = 16;
 constexpr double MM = 1000;        // m to mm, rad to mrad
 
 // The sub-kind of the result-set codes: 1 for the older design codes, 5
@@ -76,14 +108,15 @@ int Check_Kind(int type) {
 }
 
 // The floats of a vertex line in the extremes of a sub-kind and check kind.
-int Extreme_Floats(int sub, int kind) {
+int Extreme_Floats(int sub, int kind, int category) {
   if (sub == 0) return 16;
   switch (kind) {
     case 1: return 31;
     case 2: return 25;
     case 31: return 32;
-    case 32: return 27;
-    case 34: return 29;
+    case 32: return EXTREMES_DESIGN_AT + CRACK_ROW;
+    case 33: return category == CATEGORY_FATIGUE_EXTREMES ? EXTREMES_DESIGN_AT + FATIGUE_ROW : 16;
+    case 34: return EXTREMES_DESIGN_AT + STRESS_EXTREMES_ROW;
     default: return 16;
   }
 }
@@ -177,6 +210,84 @@ Station_Design Design_At(const Check_Result& c, const Group_States& g, size_t ba
   return out;
 }
 
+// The check's own record of a station of a bar it lists (its steel in
+// place and its flags over all its combinations); null for another bar.
+const Station_Extremes* Check_Station(const Check_Result& c, int bar, int station) {
+  for (size_t k = 0; k < c.bars.size() && k < c.stations.size(); ++k)
+    if (c.bars[k] == bar && static_cast<size_t>(station) < c.stations[k].size())
+      return &c.stations[k][static_cast<size_t>(station)];
+  return nullptr;
+}
+
+// The values of a crack, stress or fatigue check at a station of a group,
+// in the order of the set's codes (empty where not computed), and the state
+// whose results the check values show: the largest crack width, else the
+// largest steel stress (the first of equals).
+struct Check_Row {
+  std::vector<double> values;
+  size_t governing = 0;
+};
+
+double Governing_Key(Check_Role role, const Point_State& st) {
+  switch (role) {
+    case ROLE_CRACK: return std::max(st.v[W_WK_O], st.v[W_WK_U]);
+    case ROLE_STRESS: return std::max(st.v[S_SIGMA_S_O], st.v[S_SIGMA_S_U]);
+    default: return std::max(st.v[F_SIGMA_S_O], st.v[F_SIGMA_S_U]);
+  }
+}
+
+Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t bar_index, int bar, int station,
+                          bool extremes) {
+  Check_Row out;
+  const std::vector<Point_State>& states = g.bars[bar_index][static_cast<size_t>(station)];
+  for (size_t m = 1; m < states.size(); ++m)
+    if (Governing_Key(c.role, states[m]) > Governing_Key(c.role, states[out.governing])) out.governing = m;
+  const Bar_Design* d = Design_Of_Bar(c, bar);
+  const Station_Extremes* e = Check_Station(c, bar, station);
+  if (!d || !e || !e->computed || (e->design_flags & CHECK_NOT_SOLVED) || states.empty() ||
+      d->sections.size() != STATIONS_PER_BAR + 1)
+    return out;
+  // The group's own extremes of the values, in the check's record form.
+  Station_Extremes r;
+  r.vmin.fill(HUGE_VAL);
+  r.vmax.fill(-HUGE_VAL);
+  for (const Point_State& st : states)
+    for (size_t j = 0; j < r.vmin.size(); ++j) {
+      r.vmin[j] = std::min(r.vmin[j], st.v[j]);
+      r.vmax[j] = std::max(r.vmax[j], st.v[j]);
+    }
+  const std::array<double, 2> in = e->in_place;
+  const Design_Section& section = d->sections[static_cast<size_t>(station)];
+  const double area = section.b * section.h;
+  double as_o = in[0], as_u = in[1];
+  if (c.role == ROLE_CRACK) as_o = std::max(as_o, r.vmax[W_AS_O]), as_u = std::max(as_u, r.vmax[W_AS_U]);
+  out.values = {as_o, as_u, area > 0 ? 100 * (as_o + as_u) / area : 0.0, as_o - in[0], as_u - in[1], in[0], in[1]};
+  std::vector<double>& v = out.values;
+  switch (c.role) {
+    case ROLE_CRACK:
+      v.insert(v.end(), {r.vmax[W_MIN_O], r.vmax[W_MIN_U], 0.0, 0.0, r.vmax[W_WK_O], r.vmax[W_WK_U]});
+      break;
+    case ROLE_STRESS:
+      if (extremes)
+        v.insert(v.end(), {r.vmin[S_SIGMA_S_O], r.vmin[S_SIGMA_S_U], r.vmin[S_SIGMA_C], r.vmax[S_SIGMA_S_O],
+                           r.vmax[S_SIGMA_S_U], r.vmax[S_SIGMA_C]});
+      else
+        v.insert(v.end(), {r.vmax[S_SIGMA_S_O], r.vmax[S_SIGMA_S_U], r.vmin[S_SIGMA_C]});
+      break;
+    case ROLE_FATIGUE: {
+      const double range_o = Fatigue_Steel_Range(r, true), range_u = Fatigue_Steel_Range(r, false);
+      const double uc = Fatigue_Concrete(*d, r), limit = d->fatigue_range / GAMMA_S_FAT;
+      const bool met = (d->fatigue_range <= 0 || std::max(range_o, range_u) <= limit) && uc <= 1;
+      v.insert(v.end(), {range_o, range_u, uc, r.vmin[F_SIGMA_S_O], r.vmin[F_SIGMA_S_U],
+                         std::min(r.vmin[F_SIGMA_C_O], r.vmin[F_SIGMA_C_U]), r.vmax[F_SIGMA_S_O], r.vmax[F_SIGMA_S_U],
+                         met ? 1.0 : 3.0});
+      break;
+    }
+    default: v.clear(); break;
+  }
+  return out;
+}
+
 // The state that requires the most reinforcement (the first of equals).
 size_t Governing(const std::vector<Point_State>& states) {
   size_t best = 0;
@@ -228,6 +339,15 @@ std::string Extremes_Set(const Frame_View& view, const Check_Result& c, const Gr
         }
         for (int j = 0; j < RESULTS; ++j) v[j] = lo[j], v[RESULTS + j] = hi[j];
         unsigned mask = 0;
+        if (layout.bits && c.role != ROLE_BENDING) {
+          const Check_Row row = Other_Check_Row(c, g, i, bar->id, k, true);
+          if (!row.values.empty() && EXTREMES_DESIGN_AT + row.values.size() <= v.size()) {
+            std::copy(row.values.begin(), row.values.end(), v.begin() + EXTREMES_DESIGN_AT);
+            mask = layout.bits;
+          }
+          out += Vertex(vertex++, mask, v);
+          continue;
+        }
         const Station_Design d = Design_At(c, g, i, bar->id, k);
         if (layout.bits && d.computed) {
           Design_Row row = Design_Values(*d.bar->props, d.bar->sections[static_cast<size_t>(k)], d.asb_o, d.asb_u);
@@ -260,6 +380,16 @@ std::string Values_Set(const Frame_View& view, const Check_Result& c, const Grou
     for (int s = 0; s < STATIONS_PER_BAR; ++s)
       for (int k = s; k <= s + 1; ++k) {
         const auto& states = g.bars[i][static_cast<size_t>(k)];
+        if (c.role != ROLE_BENDING) {
+          const Check_Row row = Other_Check_Row(c, g, i, bar->id, k, false);
+          const auto r = view.results(*bar, k, states[row.governing]);
+          std::vector<double> v(r.begin(), r.end());
+          v.resize(static_cast<size_t>(layout.floats), 0.0);
+          const bool shown = !row.values.empty() && RESULTS + row.values.size() <= v.size();
+          if (shown) std::copy(row.values.begin(), row.values.end(), v.begin() + RESULTS);
+          out += Vertex(vertex++, shown ? layout.bits : 0u, v);
+          continue;
+        }
         const Station_Design d = Design_At(c, g, i, bar->id, k);
         const auto r = view.results(*bar, k, states[d.computed ? Governing(states) : fallback]);
         std::vector<double> v(r.begin(), r.end());
@@ -328,9 +458,23 @@ Check_Layout Check_Set_Layout(int check_type) {
   const int base = check_type * 10000 + sub * 100;
   // The design's values stand where the lists of check kind 31 read them.
   const bool designed = Design_Family(check_type) != 0 && sub == 5 && kind == DESIGNED_KIND;
+  // The other checks of the families the engine computes, where the
+  // readers' sets of their kind have room for their values; a fatigue
+  // check's values stand in the extremes of category 15 only.
+  const Check_Role role = sub == 5 ? Role_Of(check_type) : ROLE_NONE;
   Check_Layout l;
-  l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind), designed ? BENDING : 0u};
-  if (designed) l.values = {base + CATEGORY_VALUES, VALUES_FLOATS, BENDING};
+  if (role == ROLE_CRACK && kind == CRACK_KIND) {
+    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), CRACK};
+    l.values = {base + CATEGORY_VALUES, RESULTS + CRACK_ROW, CRACK};
+  } else if (role == ROLE_STRESS && kind == STRESS_KIND) {
+    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), STRESS};
+    l.values = {base + CATEGORY_VALUES, RESULTS + STRESS_VALUES_ROW, STRESS};
+  } else if (role == ROLE_FATIGUE && kind == FATIGUE_KIND) {
+    l.extremes = {base + CATEGORY_FATIGUE_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_FATIGUE_EXTREMES), FATIGUE};
+  } else {
+    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), designed ? BENDING : 0u};
+    if (designed) l.values = {base + CATEGORY_VALUES, VALUES_FLOATS, BENDING};
+  }
   return l;
 }
 

@@ -1,9 +1,11 @@
 // The result sets of the checks for the visualiser, each a sectioned file
 // of the catalogue's nested list with one layer type per result-set code
 // (check kind x 10000 + sub-kind x 100 + category):
-//   "XD<code>.QTV"  category 7, the extremes of every superposed check;
-//   "D<code>.QTV"   category 11, the check values of the checks whose bars
-//                   the engine designs;
+//   "XD<code>.QTV"  category 7, the extremes of every superposed check
+//                   (category 15 for a fatigue check, whose extremes carry
+//                   its values);
+//   "D<code>.QTV"   category 11, the check values of the bending, crack
+//                   and stress checks whose bars the engine designs;
 //   "BEMS.QTV"      category 5, the governing design over all designed
 //                   checks.
 // A check gives one set per generated group whose superposition succeeded;
@@ -28,8 +30,8 @@ struct Set_Layout {
 };
 
 // The sets a check type gives: its extremes and, for the types the engine
-// designs whose check kind has the design's values, its check values (code
-// 0 otherwise).
+// computes whose check kind has room for their values, its check values
+// (code 0 otherwise).
 struct Check_Layout {
   Set_Layout extremes, values;
 };

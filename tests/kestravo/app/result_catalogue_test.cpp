@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cstring>
 #include <set>
 #include <string>
@@ -63,7 +65,7 @@ TEST(ResultCatalogue, DeformedShapeCaptionKeepsTheEnginesSigns) {
 TEST(ResultCatalogue, CountsListsAndRowsInCreationOrder) {
   const ResultCatalogue& c = catalogue();
   EXPECT_EQ(c.listCount(), 209);
-  EXPECT_EQ(c.rowCount(), 908);
+  EXPECT_EQ(c.rowCount(), 914);
   struct Case {
     int32_t index;
     const char* id;
@@ -356,11 +358,11 @@ TEST(CatalogueLinks, SpotChecksAgainstTheTables) {
   const ui::PropertySlots& slots = c.propertySlots();
   EXPECT_EQ(c.lineGraphicsSetCount(), 133);
   EXPECT_EQ(c.curveCount(), 261);
-  EXPECT_EQ(c.tableRecordCount(), 160);
+  EXPECT_EQ(c.tableRecordCount(), 162);
   EXPECT_EQ(c.curve(0), nullptr);
   EXPECT_EQ(c.curve(262), nullptr);
   EXPECT_EQ(c.lineGraphicsSet(134), nullptr);
-  EXPECT_EQ(c.tableRecord(161), nullptr);
+  EXPECT_EQ(c.tableRecord(163), nullptr);
 
   // A line-graphics set: V3 "Schnittgrößen" plots C3, C4, C5.
   const ui::LineGraphicsLink* v3 = c.lineGraphicsSet(3);
@@ -427,6 +429,19 @@ TEST(CatalogueLinks, SpotChecksAgainstTheTables) {
   EXPECT_STREQ(c.tableRecord(141)->formatName, "C_LRESULT");
   EXPECT_EQ(c.tableRecord(160)->filter, &isNodeObject);
   EXPECT_STREQ(c.tableRecord(160)->formatName, "P_XUI");
+  // The crack widths of a crack check's values and of its extremes: line
+  // tables of one format under the codes of their component groups, each
+  // the last row of its kind's beam-table list.
+  for (auto [n, code, list] : {std::tuple{161, 32996, "S27"}, {162, 33037, "S77"}}) {
+    const ui::TableLink* t = c.tableRecord(n);
+    EXPECT_EQ(t->owner, &slots.lineTables) << n;
+    EXPECT_EQ(t->code, code) << n;
+    EXPECT_STREQ(t->formatName, "B_Riss1WK") << n;
+    EXPECT_EQ(t->filter, nullptr) << n;
+    const ViewSelectionList* rows = c.list(list);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->row(rows->count - 1)->code, code) << list;
+  }
 
   const ui::DeformationLink& d = c.deformationRecord();
   EXPECT_EQ(d.owner, &slots.deformation);
@@ -576,7 +591,7 @@ TEST(CatalogueLinks, TableKindsFlagsAndFilters) {
     }
   }
   EXPECT_EQ(partTables, 66);
-  EXPECT_EQ(lineTables, 94);
+  EXPECT_EQ(lineTables, 96);
 }
 
 TEST(FrameTypeTests, BeamsSupportNodesAndNodes) {

@@ -403,8 +403,10 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   // distinct result once: of the load combinations those whose loads (the
   // engine input's load records) no earlier one has, with the tables and
   // pictures of the result set; no result set repeats the values of
-  // another; the extremes of the checks the engine does not design (crack
-  // width, fatigue, stresses) are not printed.
+  // another; of the checks beyond bending (crack width, fatigue,
+  // stresses) the envelopes of the section forces are not printed, their
+  // own values are: the crack widths and the stresses per beam from their
+  // check values, the stress ranges from the fatigue's extremes.
   EXPECT_EQ(zktest::read_file(base_ + ".RQT"), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
   EXPECT_EQ(zktest::read_file(base_ + ".EQT"), "");
   const std::string lists = zktest::read_file(base_ + "_DRL.OLI");
@@ -422,8 +424,16 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   const std::vector<std::string> sets = result_set_values(lists);
   for (size_t a = 0; a < sets.size(); ++a)
     for (size_t b = 0; b < a; ++b) EXPECT_FALSE(sets[a] == sets[b]) << "result sets " << b << " and " << a;
-  for (const char* undesigned : {"Rissnachweis", "Ermüdungsnachweis", "Spannungsnachweis"})
+  for (const char* undesigned : {"Rissnachweis", "Spannungsnachweis"})
     EXPECT_EQ(lists.find(std::string(": Extremwerte: DIN EN 1992-1-1 ") + undesigned), std::string::npos);
+  struct Own {
+    const char* set;
+    const char* head;  // a column of its table
+  };
+  for (const Own& own : {Own{": Nachweiswerte: DIN EN 1992-1-1 Rissnachweis", "wk u"},
+                         Own{": Nachweiswerte: DIN EN 1992-1-1 Spannungsnachweis", "\xCC s unten"},  // sigma
+                         Own{": Extremwerte: DIN EN 1992-1-1 Ermüdungsnachweis", "Uc"}})
+    EXPECT_EQ(zktest::first_out_of_order(lists, {own.set, "#SHOWTABLE", own.head, "#END_OF_TEXT"}), "") << own.set;
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name.find(".TMP") == std::string::npos && name.find(".tmp") == std::string::npos &&
@@ -457,8 +467,8 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
 // leave is in it.
 TEST_F(StelvoProgram, NoFileIsWrittenThroughALinkPlantedUnderItsName) {
   const std::set<std::string> engine_and_lists = {
-      "A1.QTV", "L2.QTV", "SYST.QTV", "BEMS.QTV", "D410511.QTV", "XD410507.QTV", "XD420507.QTV", "XD430507.QTV",
-      "XD440507.QTV", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI", "_DRL.OLI", ".RQT", ".EQT"};
+      "A1.QTV", "L2.QTV", "SYST.QTV", "BEMS.QTV", "D410511.QTV", "D420511.QTV", "D440511.QTV", "XD410507.QTV",
+      "XD420507.QTV", "XD430515.QTV", "XD440507.QTV", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI", "_DRL.OLI", ".RQT", ".EQT"};
   std::set<std::string> written = {"_sys.oli", "_ash.oli", "_ISH.OLI", "_Bericht.pdf", ".EIN", "QTV.INI", "QTVS.INI",
                                    "_QTV.OLI", "PRLT", "QTLB", "nw_gleiten.oli", "nw_grundbruch.oli", "nw_kippen.oli",
                                    "nw_kippen_gesamtlast.oli", "nw_kippen_staendig.oli", "nw_regefallbemessung.oli"};
@@ -1023,10 +1033,11 @@ TEST_F(StelvoEngine, ResultFilesLiveAsLongAsTheSession) {
   ASSERT_NE(at, std::string::npos) << log;
   const std::string line = log.substr(at, log.find('\n', at) - at);
   // The system, the load pictures, the design summary, the extremes of
-  // the wall's four checks (design, crack width, fatigue, stresses) and the
-  // design check's values, with the catalogue.
-  const char* views[] = {"A1.QTV",       "BEMS.QTV",     "D410511.QTV",  "L2.QTV",      "SYST.QTV",
-                         "XD410507.QTV", "XD420507.QTV", "XD430507.QTV", "XD440507.QTV"};
+  // the wall's four checks (design, crack width, fatigue with its values,
+  // stresses) and the values of the design, crack and stress checks, with
+  // the catalogue.
+  const char* views[] = {"A1.QTV",       "BEMS.QTV",     "D410511.QTV",  "D420511.QTV",  "D440511.QTV", "L2.QTV",
+                         "SYST.QTV",     "XD410507.QTV", "XD420507.QTV", "XD430515.QTV", "XD440507.QTV"};
   std::string listed;
   for (const char* view : views) listed += std::string(view) + ",";
   EXPECT_NE(line.find(" erg=1 qtv=" + listed), std::string::npos) << line;

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "frame_text.h"
+#include "support/example_checks.h"
 #include "support/golden.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/widgets/oli_table.h"
@@ -249,7 +251,7 @@ int Vertex_Floats(int code) {
       if (k == 2 || k == 7 || k == 8 || k == 37 || k == 38) return 25;
       if (k == 3) return p.category == 15 ? 25 : 16;
       if (k == 31 || k == 39) return 32;
-      if (k == 32) return 27;
+      if (k == 32) return 29;
       if (k == 33) return p.category == 15 ? 32 : 16;
       if (k == 34) return 29;
       return 16;
@@ -262,7 +264,7 @@ int Vertex_Floats(int code) {
         case 2: return 17;
         case 7: case 8: case 37: case 38: return 16;
         case 31: case 39: return 24;
-        case 32: return 19;
+        case 32: return 21;
         case 34: return 18;
         default: return 8;
       }
@@ -286,7 +288,7 @@ const std::map<int, Words> TABLE_A = {
     {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
     {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x80, 4, 4, 0, 0, 0}},
     {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
     {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0}}};
 const std::map<int, Words> TABLE_B = {
@@ -294,7 +296,7 @@ const std::map<int, Words> TABLE_B = {
     {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
     {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x80, 4, 4, 0, 0, 0}},
     {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
     {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0}}};
 const std::array<unsigned, 6> DESIGN_WORDS = {0x3D, 0x3D, 0x3D, 0x3D, 0x3D, 2};
@@ -592,31 +594,44 @@ TEST_F(ViewFiles, SecondRunReplacesTheSetsAndAFailedRunTouchesNothing) {
 // of each face, ratio, reinforcement beyond the base, base and bending
 // reinforcement of each face.
 TEST(CheckSetLayout, EveryCheckTypeAsTheReadersTakeIt) {
-  const std::set<int> extremes_design = {324, 325, 326, 327, 328, 329, 330, 331, 332};
-  const std::set<int> values_design = {308, 309, 310, 311, 312, 313, 314, 315, 316};
-  struct Case {
-    int type, sub, extremes_floats;
-    bool designed;
+  auto range = [](int from, int to, std::set<int> more = {}) {
+    for (int c = from; c <= to; ++c) more.insert(c);
+    return more;
   };
-  const Case cases[] = {{1, 1, 31, false},  {2, 1, 25, false},  {3, 1, 16, false},  {31, 5, 32, true},
-                        {32, 5, 27, false}, {33, 5, 16, false}, {34, 5, 29, false}, {41, 5, 32, true},
-                        {42, 5, 27, false}, {43, 5, 16, false}, {44, 5, 29, false}, {61, 5, 32, true},
-                        {62, 5, 27, false}, {63, 5, 16, false}, {64, 5, 29, false}, {999, 0, 16, false}};
+  // Bending: the reinforcement values (shear under its own bit); crack
+  // width: the reinforcement, the minimum for crack control and w_k, not
+  // the permissible diameters (317, 318 and 333, 334); fatigue: every value
+  // of its extremes of category 15; stresses: steel in place and stresses.
+  const std::set<int> none;
+  const std::set<int> bending_x = range(324, 332), bending_v = range(308, 316);
+  const std::set<int> crack_x = range(324, 332, {335, 336}), crack_v = range(308, 316, {319, 320});
+  const std::set<int> fatigue_x = range(324, 339), stress_x = range(324, 336), stress_v = range(308, 317);
+  struct Case {
+    int type, sub, extremes_category, extremes_floats, values_floats;
+    std::set<int> extremes, values;
+  };
+  const Case cases[] = {{1, 1, 7, 31, 0, none, none},           {2, 1, 7, 25, 0, none, none},
+                        {3, 1, 7, 16, 0, none, none},           {31, 5, 7, 32, 24, bending_x, bending_v},
+                        {32, 5, 7, 29, 21, crack_x, crack_v},   {33, 5, 15, 32, 0, fatigue_x, none},
+                        {34, 5, 7, 29, 18, stress_x, stress_v}, {41, 5, 7, 32, 24, bending_x, bending_v},
+                        {42, 5, 7, 29, 21, crack_x, crack_v},   {43, 5, 15, 32, 0, fatigue_x, none},
+                        {44, 5, 7, 29, 18, stress_x, stress_v}, {61, 5, 7, 32, 24, bending_x, bending_v},
+                        {62, 5, 7, 29, 21, crack_x, crack_v},   {63, 5, 15, 32, 0, fatigue_x, none},
+                        {64, 5, 7, 29, 18, stress_x, stress_v}, {999, 0, 7, 16, 0, none, none}};
   for (const Case& c : cases) {
     const rofa::Check_Layout l = rofa::Check_Set_Layout(c.type);
-    EXPECT_EQ(l.extremes.code, c.type * 10000 + c.sub * 100 + 7) << c.type;
+    EXPECT_EQ(l.extremes.code, c.type * 10000 + c.sub * 100 + c.extremes_category) << c.type;
     EXPECT_EQ(l.extremes.floats, Vertex_Floats(l.extremes.code)) << c.type;
     EXPECT_EQ(l.extremes.floats, c.extremes_floats) << c.type;
-    EXPECT_EQ(Enabled_Codes(l.extremes.code, l.extremes.bits), c.designed ? extremes_design : std::set<int>{})
-        << c.type;
-    if (!c.designed) {
+    EXPECT_EQ(Enabled_Codes(l.extremes.code, l.extremes.bits), c.extremes) << c.type;
+    if (!c.values_floats) {
       EXPECT_EQ(l.values.code, 0) << c.type;
       continue;
     }
     EXPECT_EQ(l.values.code, c.type * 10000 + 500 + 11) << c.type;
     EXPECT_EQ(l.values.floats, Vertex_Floats(l.values.code)) << c.type;
-    EXPECT_EQ(l.values.floats, 24) << c.type;
-    EXPECT_EQ(Enabled_Codes(l.values.code, l.values.bits), values_design) << c.type;
+    EXPECT_EQ(l.values.floats, c.values_floats) << c.type;
+    EXPECT_EQ(Enabled_Codes(l.values.code, l.values.bits), c.values) << c.type;
   }
   // The design summary: base reinforcement, reinforcement and ratio.
   const rofa::Set_Layout summary = rofa::Design_Summary_Layout();
@@ -658,8 +673,8 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
   std::map<std::string, std::string> by_name;
   for (const rofa::View_File& f : files) by_name[f.name] = f.text;
   ASSERT_EQ(files.back().name, "A1.QTV");
-  ASSERT_EQ(by_name.size(), 7u) << "system, pictures, summary, two extremes, check values, catalogue";
-  for (const char* name : {"XD410507.QTV", "D410511.QTV", "XD420507.QTV", "BEMS.QTV", "A1.QTV"})
+  ASSERT_EQ(by_name.size(), 8u) << "system, pictures, summary, two extremes, two check values, catalogue";
+  for (const char* name : {"XD410507.QTV", "D410511.QTV", "XD420507.QTV", "D420511.QTV", "BEMS.QTV", "A1.QTV"})
     EXPECT_GOLDEN_IN("frame", std::string("two_bars_checks_") + name, by_name[name]);
 
   const View_System sys = Read_System(by_name["SYST.QTV"]);
@@ -668,7 +683,8 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
                                                             {5, {"BEMS.QTV"}},
                                                             {410507, {"XD410507.QTV"}},
                                                             {410511, {"D410511.QTV"}},
-                                                            {420507, {"XD420507.QTV"}}}));
+                                                            {420507, {"XD420507.QTV"}},
+                                                            {420511, {"D420511.QTV"}}}));
   for (const auto& [code, names] : types) {
     const std::vector<View_Set> sets = Read_Result_Sets(by_name[names[0]], code, sys);
     ASSERT_EQ(sets.size(), code == 2 ? 3u : 1u) << code;
@@ -724,47 +740,8 @@ TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
 // The example wall's sets against its lists and its load pictures; and
 // with three further checks (crack width, fatigue, stress) of copies of its
 // combinations, whose sets carry extremes only.
-std::string Example_With_More_Checks() {
-  std::string text = Example();
-  // Each load record of pictures 1 and 2 again for pictures 3 to 8.
-  const size_t from = text.find("\nLOADPICTURES\n"), to = text.find("\nGROUPS");
-  std::istringstream in(text.substr(from + 14, to - from - 14));
-  std::string pictures = "\nLOADPICTURES\n", line;
-  while (std::getline(in, line)) {
-    std::istringstream head(line);
-    int count = 0;
-    std::string slash;
-    if (!(head >> count >> slash) || slash != "/") {
-      pictures += line + "\n";
-      continue;
-    }
-    const std::string name = line.substr(line.find('/'));
-    std::string records;
-    for (int r = 0; r < count && std::getline(in, line); ++r) {
-      records += line + "\n";
-      const size_t digits = line.find_first_of("0123456789");
-      const size_t after = line.find_first_not_of("0123456789", digits);
-      const int picture = std::stoi(line.substr(digits));
-      for (int copy = 1; copy <= 3; ++copy) records += " " + std::to_string(picture + 2 * copy) + line.substr(after) + "\n";
-    }
-    pictures += " " + std::to_string(4 * count) + " " + name + "\n" + records;
-  }
-  text = text.substr(0, from) + pictures + text.substr(to);
-  std::string cases = "\nLOADCASES\n 8 /\n";
-  for (int c = 1; c <= 8; ++c) cases += " " + std::to_string(c) + " 0 1 2 'Kombination " + std::to_string(c) + "' 0 /\n";
-  const size_t lc = text.find("\nLOADCASES\n"), end = text.find("\n#NACHWEISE");
-  text = text.substr(0, lc) + cases + text.substr(end);
-  std::string checks;
-  const char* names[] = {"Rissbreite", "Ermuedung", "Spannungen"};
-  for (int k = 0; k < 3; ++k) {
-    const std::string type = std::to_string(42 + k), a = std::to_string(3 + 2 * k), b = std::to_string(4 + 2 * k);
-    checks += " " + type + " " + type + " 0 0 3 '" + names[k] + "' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
-              "    " + a + " 0 1 'Kombination' /\n        " + a + " 1.000000 1.000000 /\n"
-              "    " + b + " 0 1 'Kombination' /\n        " + b + " 1.000000 1.000000 /\n"
-              "    2 2 /\n    3 2 /\n    6 2 /\n";
-  }
-  const size_t last = text.rfind(" 0 /");
-  return text.substr(0, last) + checks + text.substr(last);
+std::string Example_With_More_Checks(double crack_factor = 1) {
+  return zktest::example_with_more_checks(Example(), crack_factor);
 }
 
 // The table rows under "Stab N" headings of the part of a list from `from`
@@ -798,8 +775,10 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
                                                             {410507, {"XD410507.QTV"}},
                                                             {410511, {"D410511.QTV"}},
                                                             {420507, {"XD420507.QTV"}},
-                                                            {430507, {"XD430507.QTV"}},
-                                                            {440507, {"XD440507.QTV"}}}));
+                                                            {420511, {"D420511.QTV"}},
+                                                            {430515, {"XD430515.QTV"}},
+                                                            {440507, {"XD440507.QTV"}},
+                                                            {440511, {"D440511.QTV"}}}));
   std::map<int, std::vector<View_Set>> sets;
   for (const auto& [code, names] : types) {
     sets[code] = Read_Result_Sets(File(names[0]), code, sys);
@@ -885,18 +864,148 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
   ASSERT_LT(n_min, -10.0);
   EXPECT_NEAR(At(extremes, sys, 2, 0, 15), 3.0 * std::sqrt(-n_min / ei), 1e-6);
   EXPECT_NEAR(At(extremes, sys, 2, 0, 7), 3.0 * std::sqrt(-At(extremes, sys, 2, 0, 11) / ei), 1e-6);
-  // Crack width, fatigue and stresses: extremes, no check values, no design
-  // bits; their combinations copy the design check's, so are their extremes.
-  for (int code : {420507, 430507, 440507}) {
+  // Crack width, fatigue and stresses: their combinations copy the design
+  // check's, so are their extremes of the section forces (their own values
+  // follow them, see below).
+  for (int code : {420507, 430515, 440507}) {
     const View_Set& set = sets[code][0];
     for (size_t line = 0; line < set.lines.size(); ++line) {
       if (line < extremes.lines.size() - static_cast<size_t>(sys.rows)) {
-        EXPECT_EQ(set.lines[line][1], "0") << code;
         for (size_t k = 2; k < 2 + 16; ++k) EXPECT_EQ(set.lines[line][k], extremes.lines[line][k]) << code << " " << line;
       } else {
         EXPECT_EQ(set.lines[line], extremes.lines[line]) << code << " node row";
       }
     }
+  }
+}
+
+// The rows of the bar tables of the design list under "Stab N (L ="
+// headings between `from` and `to`: per bar and row the numbers the row
+// begins with (a row whose values are blank has its station alone). A
+// table's block holds its legend, layout, column places and two head lines
+// before its rows.
+std::map<int, std::vector<std::vector<double>>> Leading_Numbers(const std::string& list, const std::string& from,
+                                                                const std::string& to) {
+  std::map<int, std::vector<std::vector<double>>> rows;
+  const size_t begin = list.find(from);
+  std::istringstream in(list.substr(begin, list.find(to, begin + 1) - begin));
+  std::string line;
+  int bar = 0, table_line = -1;
+  while (std::getline(in, line)) {
+    if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos) {
+      bar = std::stoi(line.substr(at + 5));
+      continue;
+    }
+    if (line.rfind("#SHOWTABLE", 0) == 0) table_line = 0;
+    else if (line.rfind("#END_OF_TEXT", 0) == 0) table_line = -1;
+    else if (table_line >= 0 && ++table_line > 5 && bar) {
+      std::istringstream l(line);
+      std::vector<double> values;
+      for (double v; l >> v;) values.push_back(v);
+      rows[bar].push_back(values);
+    }
+  }
+  return rows;
+}
+
+// The crack, fatigue and stress values of the example's further checks
+// where the visualiser reads them, each the figure the design list of the
+// same run prints in its column (rounded as printed); a station the list
+// leaves blank has no values in the sets (bit clear). The engine's figures
+// themselves are checked by hand in the section checks' tests.
+TEST_F(ViewFiles, CrackFatigueAndStressValuesStandWhereTheDesignListPrintsThem) {
+  // The crack check's combinations take their pictures three times, so
+  // that the stem's foot cracks and w_k is more than 0.
+  ASSERT_EQ(Run_With(Example_With_More_Checks(3)), rofa::EXIT_OK) << File(".ERF");
+  const View_System sys = Read_System(File("SYST.QTV"));
+  const std::string bems = File("BEMS.OLI");
+  struct Case {
+    const char* check;   // the check's heading in the design list
+    const char* next;    // the heading after its part
+    int code;            // the result set
+    unsigned bit;        // its availability bit
+    int index;           // the float of a vertex line
+    size_t column;       // the list's column (0: the station)
+    double half_unit;    // half the list's last printed digit
+    const char* what;
+    bool zero = false;   // 0 everywhere: face o, which the earth pressure never stretches
+  };
+  const Case cases[] = {
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 11, 3, 0.0005, "wk o", true},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 12, 6, 0.0005, "wk u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 5, 1, 0.005, "As in place o"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 6, 4, 0.005, "As in place u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420507, 4, 16 + 11, 3, 0.0005, "max wk o", true},
+      {"Nachweis 42 ", "Nachweis 43 ", 420507, 4, 16 + 12, 6, 0.0005, "max wk u"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 7, 1, 0.05, "steel stress range o"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 8, 2, 0.05, "steel stress range u"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 9, 3, 0.005, "Uc"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 9, 1, 0.005, "min sigma c"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 7, 2, 0.05, "max sigma s o"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 8, 3, 0.05, "max sigma s u"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 9, 1, 0.005, "extremes: min sigma c"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 10, 2, 0.05, "extremes: max sigma s o"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 11, 3, 0.05, "extremes: max sigma s u"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = (c.code % 100 == 11 ? "D" : "XD") + std::to_string(c.code) + ".QTV";
+    const View_Set set = Read_Result_Sets(File(file), c.code, sys).at(0);
+    const auto rows = Leading_Numbers(bems, c.check, c.next);
+    ASSERT_EQ(rows.size(), 3u) << c.what;
+    double largest = 0;
+    int blank = 0;
+    for (const auto& [bar, list] : rows) {
+      ASSERT_EQ(list.size(), 21u) << c.what << " bar " << bar;
+      for (int s = 0; s <= 20; ++s) {
+        const std::vector<double>& r = list[static_cast<size_t>(s)];
+        if (r.size() == 1) {  // not computed there: nothing to show
+          ++blank;
+          EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << c.what << " bar " << bar << " station " << s;
+          EXPECT_EQ(At(set, sys, bar, s, c.index), 0.0) << c.what;
+          continue;
+        }
+        ASSERT_GT(r.size(), c.column) << c.what;
+        EXPECT_EQ(Mask_At(set, sys, bar, s), c.bit) << c.what << " bar " << bar << " station " << s;
+        EXPECT_NEAR(At(set, sys, bar, s, c.index), r[c.column], c.half_unit * 1.001)
+            << c.what << " bar " << bar << " station " << s;
+        largest = std::max(largest, std::abs(r[c.column]));
+      }
+    }
+    if (c.zero)
+      EXPECT_EQ(largest, 0.0) << c.what;
+    else
+      EXPECT_GT(largest, 0.0) << c.what << ": the list prints a figure somewhere";
+    EXPECT_LT(blank, 63) << c.what;
+  }
+}
+
+// A crack check whose base slab's member lines switch the design off: the
+// slab's stations show no crack values (bit clear, zeros that no reader
+// shows), the list names the reason, and the stem keeps its values.
+TEST_F(ViewFiles, ACrackCheckNotRunOnABarShowsNothingThereAndSaysWhy) {
+  std::string input = Example_With_More_Checks();
+  const std::string on = "   70 116\n      1 ";
+  const size_t stem = input.find(on);
+  ASSERT_NE(stem, std::string::npos);
+  for (size_t at = input.find(on, stem + 1); at != std::string::npos; at = input.find(on, at + 1))
+    input.replace(at, on.size(), "   70 116\n      0 ");
+  ASSERT_EQ(Run_With(input), rofa::EXIT_OK) << File(".ERF");
+  const View_System sys = Read_System(File("SYST.QTV"));
+  const std::string bems = File("BEMS.OLI");
+  const size_t crack = bems.find("Nachweis 42 ");
+  ASSERT_NE(crack, std::string::npos);
+  const std::string part = bems.substr(crack, bems.find("Nachweis 43 ") - crack);
+  EXPECT_NE(part.find("Die Bemessung dieses Bauteils ist ausgeschaltet: nicht bemessen."), std::string::npos);
+  for (int code : {420507, 420511}) {
+    const View_Set set = Read_Result_Sets(File((code % 100 == 11 ? "D" : "XD") + std::to_string(code) + ".QTV"), code,
+                                          sys).at(0);
+    const int first = code % 100 == 11 ? 8 : 16;
+    for (int bar : {3, 6})
+      for (int s = 0; s <= 20; ++s) {
+        EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << code << " bar " << bar;
+        for (int k = first; k < first + 13; ++k) EXPECT_EQ(At(set, sys, bar, s, k), 0.0) << code << " " << k;
+      }
+    EXPECT_EQ(Mask_At(set, sys, 2, 0), 4u) << code << ": the stem's foot";
   }
 }
 

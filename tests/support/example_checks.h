@@ -1,0 +1,59 @@
+// The example wall's engine input with three further checks, crack width
+// (42), fatigue (43) and stresses (44), of copies of its two combinations:
+// pictures 3 to 8 repeat the loads of pictures 1 and 2, and each check
+// combines its own two of them, the crack check's taken `crack_factor`
+// times. For tests that read what the engine and the print lists make of
+// these checks.
+#pragma once
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace zktest {
+
+inline std::string example_with_more_checks(std::string text, double crack_factor = 1) {
+  // Each load record of pictures 1 and 2 again for pictures 3 to 8.
+  const size_t from = text.find("\nLOADPICTURES\n"), to = text.find("\nGROUPS");
+  std::istringstream in(text.substr(from + 14, to - from - 14));
+  std::string pictures = "\nLOADPICTURES\n", line;
+  while (std::getline(in, line)) {
+    std::istringstream head(line);
+    int count = 0;
+    std::string slash;
+    if (!(head >> count >> slash) || slash != "/") {
+      pictures += line + "\n";
+      continue;
+    }
+    const std::string name = line.substr(line.find('/'));
+    std::string records;
+    for (int r = 0; r < count && std::getline(in, line); ++r) {
+      records += line + "\n";
+      const size_t digits = line.find_first_of("0123456789");
+      const size_t after = line.find_first_not_of("0123456789", digits);
+      const int picture = std::stoi(line.substr(digits));
+      for (int copy = 1; copy <= 3; ++copy) records += " " + std::to_string(picture + 2 * copy) + line.substr(after) + "\n";
+    }
+    pictures += " " + std::to_string(4 * count) + " " + name + "\n" + records;
+  }
+  text = text.substr(0, from) + pictures + text.substr(to);
+  std::string cases = "\nLOADCASES\n 8 /\n";
+  for (int c = 1; c <= 8; ++c) cases += " " + std::to_string(c) + " 0 1 2 'Kombination " + std::to_string(c) + "' 0 /\n";
+  const size_t lc = text.find("\nLOADCASES\n"), end = text.find("\n#NACHWEISE");
+  text = text.substr(0, lc) + cases + text.substr(end);
+  std::string checks;
+  const char* names[] = {"Rissbreite", "Ermuedung", "Spannungen"};
+  char factor[32];
+  for (int k = 0; k < 3; ++k) {
+    std::snprintf(factor, sizeof factor, "%f", k == 0 ? crack_factor : 1.0);
+    const std::string type = std::to_string(42 + k), a = std::to_string(3 + 2 * k), b = std::to_string(4 + 2 * k);
+    checks += " " + type + " " + type + " 0 0 3 '" + names[k] + "' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
+              "    " + a + " 0 1 'Kombination' /\n        " + a + " " + factor + " " + factor + " /\n"
+              "    " + b + " 0 1 'Kombination' /\n        " + b + " " + factor + " " + factor + " /\n"
+              "    2 2 /\n    3 2 /\n    6 2 /\n";
+  }
+  const size_t last = text.rfind(" 0 /");
+  return text.substr(0, last) + checks + text.substr(last);
+}
+
+}  // namespace zktest
