@@ -37,6 +37,10 @@
 #include <string>
 #include <vector>
 
+// The height of a fixed-pitch line (a table row) in the list viewer, cm: a
+// writer reserves room for a table in these lines.
+constexpr double OLI_FIXED_LINE_CM = 0.42;
+
 int OLI_setLayout(FILE* stream, int layout);
 int OLI_setFlags(FILE* stream, unsigned flags);
 int OLI_setYPositionCM(FILE* stream, int mode, double cm);

@@ -134,7 +134,7 @@ constexpr double kPageWidthCm = 21.0, kPageHeightCm = 29.7;
 constexpr double kLeftCm = 2.0, kTopCm = 2.0;
 constexpr double kTextWidthCm = 17.0, kTextHeightCm = 25.7;
 constexpr double kCharCm = 0.2;  // a character of the fixed-pitch lines
-constexpr double kFixedLineCm = 0.42;  // a fixed-pitch line (table rows), taller than a writer's line
+constexpr double kFixedLineCm = OLI_FIXED_LINE_CM;  // a fixed-pitch line (table rows), taller than a writer's line
 
 enum class ItemKind { Text, Graphic, Rule };
 

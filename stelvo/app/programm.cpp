@@ -19,6 +19,7 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/dialogs/core_screens.h"
 #include "stelvo/frame/nachweis_details.h"
+#include "stelvo/frame_dialoge/frame_screens_fenster.h"
 #include "stelvo/list_viewers/list_desktop.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
@@ -208,6 +209,7 @@ int Stelvo_Main(int argc, char** argv) {
   Register_Core_Screens();
   Register_Nachweis_Screens();
   Register_NAD_Screens();
+  Register_Frame_Screens();
   // New annex factors redraw the check editor's envelope-rule page.
   Set_EC0_Page_Redraw(Show_Current_Extremierung);
   Install_Signal_Handling(Abort_Program);

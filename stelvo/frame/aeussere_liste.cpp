@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
-#include "platform/widgets/oli_view.h"
+#include "stelvo/frame/frame_screens.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/tsb_liste.h"
 #include "stelvo/core/output.h"
@@ -141,7 +141,7 @@ void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::v
 // 0 when the list is in place (and shown unless printing), else 1.
 int Schliessen_Und_Zeigen(FILE* list, const std::string& name, int mode) {
   if (!Close_Result_List(list)) return 1;
-  if (mode != 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+  if (mode != 1) Show_Frame_List(name.c_str());
   return 0;
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
-#include "platform/widgets/oli_view.h"
 #include "stelvo/wall/beiwerte_2005_pruefung.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/beiwert_tabelle.h"
@@ -165,7 +164,7 @@ void Beiwert_Abschnitt_Drucken(FILE* f, const char* titel, const char* formel_ko
                                const std::vector<Beiwert_Zeile>& zeilen, const double (*tripel)[3]) {
   int n = 0;
   for (const Beiwert_Zeile& z : zeilen) n += z.weiter ? 2 : 1;
-  OLI_reserveSpaceCM(f, (n + 6) * oliview::kFixedLineCm);
+  OLI_reserveSpaceCM(f, (n + 6) * OLI_FIXED_LINE_CM);
   Oli_Heading(f, 2, "%s", titel);
   Texte texte(n, TEXT_BREITE, TEXT_ZELLE), symbole(n, 7, SYMBOL_ZELLE);
   std::vector<double> werte[3];

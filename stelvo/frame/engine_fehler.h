@@ -1,8 +1,7 @@
 // The error file that the frame-analysis engine leaves in the project
 // directory (prefix + ".ERF"): its coded messages explained from the
-// program directory's "ERRORS.TXT", and the file shown read-only in the
-// desktop's text editor LOMIRAT while a small sheet waits for the editor to
-// be closed.
+// program directory's "ERRORS.TXT". The explained file is shown by the
+// run's screens (Show_Frame_Error_File, frame_screens.h).
 //
 // Error file: "#RD" as first line marks a file already explained; "#NO n w1
 // ... w9" a coded message with up to nine parameter words; "#TX" free text up
@@ -17,13 +16,3 @@
 // is already explained; a missing "ERRORS.TXT" is reported in a message box
 // and leaves the file as it was.
 void Show_Engine_Errors();
-
-// Writes the editor's job file (the error file, the window placement, one
-// line to skip, read-only) into this run's private temporary directory,
-// starts LOMIRAT of the EXEC directory with the title and the job file's path
-// and shows the waiting sheet until the editor has ended; the job file is
-// removed once the editor has ended or could not be started. 0 when no job file
-// could be written (a base path with a control character is refused with a
-// message), the negative handle when the editor could not be started, else 0
-// after the editor ended.
-int Show_Error_File();

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/crt.h"
 #include "platform/listfile/oli_layout.h"
-#include "platform/widgets/oli_view.h"
+#include "stelvo/frame/frame_screens.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/erddruck_figuren.h"
@@ -105,7 +105,7 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   if (Bits(p, DETAILPUNKTE)) std::fputs("#INCLUDE\n%PROJ%NWLB.OLI\n", list);
   if (!eigene) return 0;
   if (!Close_Result_List(list)) return 1;
-  if (show == 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+  if (show == 1) Show_Frame_List(name.c_str());
   return 0;
 }
 

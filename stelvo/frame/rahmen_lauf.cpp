@@ -16,7 +16,7 @@
 #include "stelvo/frame/engine_eingabe.h"
 #include "stelvo/frame/engine_fehler.h"
 #include "stelvo/frame/frame_model.h"
-#include "stelvo/frame/rechenlauf_box.h"
+#include "stelvo/frame/frame_screens.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/lkom_generator.h"
 #include "stelvo/wall/wall_outline.h"
@@ -117,14 +117,14 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
     return RAHMEN_KEINE_EINGABE;
   }
   for (const char* suffix : kAlteErgebnisse) Remove_Prefixed_File(suffix);
-  const int status = Run_Under_Engine_Box([] { return Spawn_Program_Dir("RUN_ROFA.EXE"); });
+  const int status = Run_Frame_Engine([] { return Spawn_Program_Dir("RUN_ROFA.EXE"); });
   if (status < 0) {
     Meldung({"Das Rechenprogramm RUN_ROFA", "kann nicht gestartet werden."});
     return RAHMEN_NICHT_GESTARTET;
   }
   if (Prefixed_File_Exists(".ERF")) {
     Show_Engine_Errors();
-    Show_Error_File();
+    Show_Frame_Error_File();
   }
   if (status != 0) {
     char zeile[80];

@@ -2,8 +2,9 @@
 // need (wall outline, characteristic section forces, the load and check
 // model with its combinations copied into the project) and, for the internal
 // stability, builds the frame, writes the engine input, runs the engine
-// RUN_ROFA of the program directory, waits for it and shows the error file
-// it left. A second entry starts the visualiser KESTRAVO.
+// RUN_ROFA of the program directory, waits for it under the busy box and
+// shows the error file it left (the run's screens, frame_screens.h). A
+// second entry starts the visualiser KESTRAVO.
 #pragma once
 
 #include <string>

@@ -10,7 +10,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/listfile/oli_layout.h"
-#include "platform/widgets/oli_view.h"
+#include "stelvo/frame/frame_screens.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/boden_farbe.h"
 #include "stelvo/core/alloc.h"
@@ -534,6 +534,6 @@ int Show_System_Listing(const WSM_Projekt* p, int zeigen) {
   std::fprintf(f, " %s\n\n", basis ? basis : "");
   Write_System_Listing(f, p);
   if (!Close_Result_List(f)) return 1;
-  if (zeigen) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+  if (zeigen) Show_Frame_List(name.c_str());
   return 0;
 }

@@ -1,6 +1,7 @@
-// A fixture for the sheets that edit a project: a headless screen, a fresh
-// project from its defaults and the main screen's state reset; at the end the
-// script must be used up.
+// A fixture for the sheets that edit a project: a headless screen with the
+// frame run's screens installed (a sheet shows a list), a fresh project from
+// its defaults and the main screen's state reset; at the end the script must
+// be used up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/projekt_datei.h"
+#include "support/frame_screens.h"
 #include "support/headless_screen.h"
 
 class Projekt_Blatt_Test : public ::testing::Test {

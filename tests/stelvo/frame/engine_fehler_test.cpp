@@ -1,6 +1,6 @@
-// The engine's error file: explained from ERRORS.TXT (parameter words, free
+// The engine's error file explained from ERRORS.TXT: parameter words, free
 // text, unknown numbers, the "#RD" marker, a missing ERRORS.TXT, hostile
-// lines) and shown in the editor stand-in while the waiting sheet polls it.
+// lines.
 #include "stelvo/frame/engine_fehler.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,24 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/zelkwin.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/screen_hooks.h"
 #include "projekt_ordner.h"
 #include "support/golden.h"
-#include "support/headless_screen.h"
 
 namespace {
 
 using zktest::write_file;
+
+// The lines of the message boxes shown.
+std::vector<std::string> g_boxen;
+void Box_Merken(const char*, const char* const* zeilen, int anzahl, int) {
+  for (int i = 0; i < anzahl; ++i) g_boxen.push_back(zeilen[i]);
+}
 
 // Explanations in an order where a prefix match would take "#12" for "#1".
 const char* const kErklaerungen =
@@ -43,10 +49,6 @@ class EngineFehler : public ::testing::Test {
     ordner_.Programmpfad(dir_ + "/prog");
     ordner_.Prefix();
     write_file(dir_ + "/prog/ERRORS.TXT", kErklaerungen);
-    zktest::open_headless_screen();
-  }
-  void TearDown() override {
-    zktest::close_headless_screen();
   }
   std::string Fehlerdatei() const { return dir_ + "/WAND1.ERF"; }
   std::string Erklaert(const std::string& erf) {
@@ -97,9 +99,15 @@ TEST_F(EngineFehler, FileWithoutMessagesKeepsOnlyTheMarker) {
 
 TEST_F(EngineFehler, MissingExplanationsAreReportedAndTheFileStays) {
   ::unlink((dir_ + "/prog/ERRORS.TXT").c_str());
-  zktest::load_script("answer ok \"Installationsfehler!\"\n");
+  const Core_Screen_Hooks vorher = Core_Screens();
+  Core_Screen_Hooks merken = {};
+  merken.message_box = Box_Merken;
+  Set_Core_Screen_Hooks(merken);
+  g_boxen.clear();
   EXPECT_EQ(Erklaert("#NO 12 a\n"), "#NO 12 a\n");
-  EXPECT_FALSE(zw::script_active() && zw::peek_step());
+  Set_Core_Screen_Hooks(vorher);
+  const std::vector<std::string> erwartet = {"Installationsfehler!", "ERRORS.TXT kann nicht", "geöffnet werden!"};
+  EXPECT_EQ(g_boxen, erwartet);
 }
 
 TEST_F(EngineFehler, HostileLinesAreCutToTheirPieces) {
@@ -114,45 +122,4 @@ TEST_F(EngineFehler, HostileLinesAreCutToTheirPieces) {
   EXPECT_NE(text.find("Zwei Worte: w0/w1\n"), std::string::npos);
   EXPECT_NE(text.find(std::string(5000, 'T') + "\n"), std::string::npos);
   EXPECT_EQ(text.find("#NO"), std::string::npos);
-}
-
-TEST_F(EngineFehler, EditorIsPolledUntilItEnds) {
-  const std::string png = zktest::screenshot_path("engine_fehler", "warten.png");
-  ::setenv("EXEC", (std::string(ZK_BINARY_DIR) + "/bin").c_str(), 1);
-  ::setenv("LOMIRAT_HOLD_MS", "600", 1);
-  ::setenv("ZK_WINDOW_IDLE", "60", 1);  // the waiting sheet idles while the editor runs, slowly under sanitizers
-  write_file(Fehlerdatei(), "#RD\nStab 7 zu kurz\n");
-  zktest::load_script("screenshot \"" + png + "\"\n");
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Show_Error_File(), 0);
-  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  for (const char* v : {"LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE", "EXEC"}) ::unsetenv(v);
-  EXPECT_GE(sekunden, 0.5);  // the sheet waited for the editor
-  EXPECT_GT(zktest::dark_pixels(png), 100u);
-  EXPECT_TRUE(rt::list_dir(rt::run_temp_dir(), "#EDIT*.JOB").empty());
-}
-
-TEST_F(EngineFehler, JobIsHandedToTheEditorAndRemovedWhenItEnds) {
-  // A stand-in editor that keeps a copy of the job it was given.
-  const std::string exec = dir_ + "/exec";
-  ::mkdir(exec.c_str(), 0755);
-  write_file(exec + "/LOMIRAT", "#!/bin/sh\ncp \"$2\" '" + exec + "/job.txt'\n");
-  ASSERT_EQ(::chmod((exec + "/LOMIRAT").c_str(), 0755), 0);
-  ::setenv("EXEC", exec.c_str(), 1);
-  write_file(Fehlerdatei(), "#RD\nStab 7 zu kurz\n");
-  EXPECT_EQ(Show_Error_File(), 0);
-  ::unsetenv("EXEC");
-  // The job: the error file, placement, one line to skip, read-only.
-  EXPECT_EQ(zktest::read_file(exec + "/job.txt"), Fehlerdatei() + "\n22 76 15 140\nSKIPLINES 1\nREADONLY\n");
-  EXPECT_TRUE(rt::list_dir(rt::run_temp_dir(), "#EDIT*.JOB").empty());
-}
-
-TEST_F(EngineFehler, EditorNotShownWithoutAProgramOrForAPathWithControlCharacters) {
-  ::unsetenv("EXEC");
-  zktest::load_script("answer ok \"LOMIRAT\"\n");
-  EXPECT_LT(Show_Error_File(), 0);
-  EXPECT_TRUE(rt::list_dir(rt::run_temp_dir(), "#EDIT*.JOB").empty());
-  Set_Project_Prefix((dir_ + "/WAND\n1").c_str());
-  zktest::load_script("answer ok \"Steuerzeichen\"\n");
-  EXPECT_EQ(Show_Error_File(), 0);
 }

@@ -24,9 +24,10 @@
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
-#include "tests/stelvo/wall/beispielwand.h"
+#include "tests/support/beispielwand.h"
 #include "tests/support/annex_fixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/frame_screens.h"
 #include "tests/support/headless_screen.h"
 
 namespace {

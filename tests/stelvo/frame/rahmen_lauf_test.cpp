@@ -16,6 +16,7 @@
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/frame/frame_screens.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/test_projekt.h"
@@ -29,6 +30,7 @@
 #include "projekt_ordner.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
+#include "support/frame_screens.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -110,6 +112,20 @@ TEST_F(RahmenLauf, EngineStartsAfterTheOldResultsAreRemoved) {
   EXPECT_EQ(Log(), Aufruf("RUN_ROFA.EXE", "ein=1 erf=0 erg=0 qtv="));
   for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"}) EXPECT_FALSE(Da(s)) << s;
   EXPECT_TRUE(Da("L000.PSL"));
+}
+
+// Without the run's screens the engine is waited for without its box and its
+// explained error file stays unshown: no editor is asked for.
+TEST_F(RahmenLauf, WithoutScreensTheEngineRunsAndItsErrorsAreExplained) {
+  const std::string erf = dir_ + "/fehler.erf";
+  write_file(erf, "#NO 10 7 0.05\n");
+  ::setenv("FAKE_ERF", erf.c_str(), 1);
+  const Frame_Screen_Hooks vorher = Frame_Screens();
+  Set_Frame_Screen_Hooks(Frame_Screen_Hooks{});
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
+  Set_Frame_Screen_Hooks(vorher);
+  EXPECT_EQ(Log(), Aufruf("RUN_ROFA.EXE", "ein=1 erf=0 erg=0 qtv="));
+  EXPECT_EQ(zktest::read_file(prefix_ + ".ERF"), "#RD\nStab 7: Die Länge ist kleiner als 0.05 m.\n");
 }
 
 TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {

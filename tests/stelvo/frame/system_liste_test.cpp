@@ -24,9 +24,11 @@
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/boden_farbe.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/frame/frame_screens.h"
 #include "stelvo/frame/system_liste.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "support/frame_screens.h"
 #include "support/headless_screen.h"
 #include "tests/support/golden.h"
 #include "tests/support/list_page.h"
@@ -95,6 +97,31 @@ class System : public ::testing::Test {
   std::string dir;
   WSM_Projekt p;
 };
+
+// The lists the viewer was asked to show: prefix and file.
+std::vector<std::string> g_gezeigt;
+int Gezeigt(const char* prefix, const char* file) {
+  g_gezeigt.push_back(std::string(prefix) + " " + file);
+  return 0;
+}
+
+// The interactive run hands the written list to the installed viewer; a
+// print run does not, and without a viewer the list is only written.
+TEST_F(System, ShownOnlyThroughTheInstalledViewer) {
+  Beispiel();
+  const Frame_Screen_Hooks vorher = Frame_Screens();
+  Set_Frame_Screen_Hooks(Frame_Screen_Hooks{});
+  EXPECT_EQ(Show_System_Listing(&p, 1), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/WAND1_sys.oli"));
+  Frame_Screen_Hooks merken = {};
+  merken.list_view = Gezeigt;
+  Set_Frame_Screen_Hooks(merken);
+  g_gezeigt.clear();
+  EXPECT_EQ(Show_System_Listing(&p, 0), 0);
+  EXPECT_EQ(Show_System_Listing(&p, 1), 0);
+  Set_Frame_Screen_Hooks(vorher);
+  EXPECT_EQ(g_gezeigt, std::vector<std::string>{dir + "/WAND1 " + dir + "/WAND1_sys.oli"});
+}
 
 TEST_F(System, BeispielwandGolden) {
   Beispiel();

@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/erddruck_geometrie.h"
-#include "stelvo/wall/erddruck_dump.h"
 #include "stelvo/wall/test_projekt.h"
-#include "support/golden.h"
 
 namespace {
 
@@ -519,13 +516,6 @@ TEST(ErddruckAussen, CaseWithoutKeysHasNoSections) {
   EXPECT_EQ(0, Calc_Erddruck_Erdseite_Standsicherheit(p.get(), 0, &key, &f, 1, &s, &h));
   EXPECT_EQ(0, s.anzahl_abschnitte_erde[0]);
   EXPECT_EQ(nullptr, s.abschnitte_erde[0]);
-}
-
-// The example wall, built and released repeatedly: the same set every time.
-TEST(ErddruckAussen, ExampleWallGolden) {
-  const std::string d = Example_Wall_Dump(&WSM_Projekt::Erddruck_Lastfaelle_Aussen,
-                                          [](WSM_Projekt* p, Erddruck_Lastfaelle* s) { return Calc_Erddruck_Lastfaelle_Standsicherheit(p, s, 0); });
-  EXPECT_GOLDEN_IN("wall", "erddruck_aussen_wand1.txt", d);
 }
 
 }  // namespace

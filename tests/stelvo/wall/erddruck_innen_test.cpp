@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/hauptschirm.h"
-#include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/erddruck_aussen.h"
-#include "stelvo/wall/erddruck_dump.h"
 #include "stelvo/wall/gleitkeil.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/test_projekt.h"
-#include "support/golden.h"
 
 namespace {
 
@@ -53,6 +49,10 @@ struct Projekt : Test_Projekt {
     p->Erddruckansatz_innen = 1;
   }
 };
+
+// Starts of a fresh build of the load cases, as the main screen hears of them.
+int g_neu = 0;
+void Neu_Gezaehlt() { ++g_neu; }
 
 std::vector<std::string> Namen(char** namen, int n) {
   std::vector<std::string> v;
@@ -102,9 +102,11 @@ TEST(ErddruckInnen, CaseCountsAndNames) {
     Projekt p;
     p->Geometrie.d17 = 200.0;  // the stem is 350 high
     f.setup(p);
-    Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
+    Set_Erddruck_Lastfaelle_Neu_Hook(Neu_Gezaehlt);
+    g_neu = 0;
     Erddruck_Lastfaelle& s = p.Rechnen();
-    EXPECT_EQ(0, Hauptschirm_Zustand_Global().Eingabe_Geaendert);
+    Set_Erddruck_Lastfaelle_Neu_Hook(nullptr);
+    EXPECT_EQ(1, g_neu);
     EXPECT_EQ(f.erde, Namen(s.namen_erde, s.n_erde));
     EXPECT_EQ(f.luft, Namen(s.namen_luft, s.n_luft));
   }
@@ -457,13 +459,6 @@ TEST(ErddruckInnen, SlipSurfaceFromTheProfilesLayerBoundaries) {
   Calc_Gleitkeil_Aus_Profil(p.get(), &pr);
   EXPECT_NEAR(y, p->Arbeitswerte.Gleitfuge_y, 1e-6);
   EXPECT_EQ(nullptr, pr.schichten);
-}
-
-// The example wall, built and released repeatedly: the same set every time.
-TEST(ErddruckInnen, ExampleWallGolden) {
-  const std::string d = Example_Wall_Dump(&WSM_Projekt::Erddruck_Lastfaelle_Innen,
-                                          [](WSM_Projekt* p, Erddruck_Lastfaelle* s) { return Calc_Erddruck_Lastfaelle_Bemessung(p, s); });
-  EXPECT_GOLDEN_IN("wall", "erddruck_innen_wand1.txt", d);
 }
 
 }  // namespace

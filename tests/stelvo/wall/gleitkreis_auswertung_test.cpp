@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_view.h"
 #include "stelvo/lists/ioliwrt.h"
-#include "stelvo/wall/gleitkreis_liste.h"
 #include "tests/stelvo/wall/gleitkreis_lauf_fixture.h"
 
 namespace {
 
-struct Gleitkreis_Lauf_Test : Gleitkreis_Lauf_Fixture {
-  // One circle evaluated and listed at level 3, as the search lists a
-  // governing circle.
-  void Gelistet(FILE* f, int index, double y, double z, double r, const Gleitkreis_Kombination* k) {
-    Write_Gleitkreis_Liste(f, &lauf, index, k, 3, Calc_Gleitkreis(&lauf, index, y, z, r, k, nullptr));
-  }
-};
+using Gleitkreis_Lauf_Test = Gleitkreis_Lauf_Fixture;
 
 TEST_F(Gleitkreis_Lauf_Test, BishopAgainstIndependentSlices) {
   struct Fall {
@@ -429,59 +421,23 @@ TEST_F(Gleitkreis_Lauf_Test, ListingAndTheShortcutForTheSameCircle) {
   Binden();
   Z().Erste_Auswertung = 1;
   Z().Letzter_Kreis_r = -1.0;
-  Gelistet(f, 0, MY, MZ, R, &komb[0]);
+  Kreis_Listen(f, 0, MY, MZ, R, &komb[0]);
   std::string a = Lies(f);
   EXPECT_NE(a.find("LK 1"), std::string::npos);
   EXPECT_NE(a.find("r = 9.00 m"), std::string::npos);
   EXPECT_NE(a.find("Anfang/Ende"), std::string::npos);
   EXPECT_EQ(a.find("siehe"), std::string::npos);
   // The same circle for the next combination: only the shortcut.
-  Gelistet(f, 1, MY, MZ, R, &komb[1]);
+  Kreis_Listen(f, 1, MY, MZ, R, &komb[1]);
   std::string b = Lies(f).substr(a.size());
   EXPECT_NE(b.find("siehe LK 1"), std::string::npos);
   EXPECT_EQ(b.find("Mittelpunkt"), std::string::npos);
   // A circle without a body is listed as such.
-  Gelistet(f, 1, MY, 5.0, 2.0, &komb[1]);
+  Kreis_Listen(f, 1, MY, 5.0, 2.0, &komb[1]);
   std::string c = Lies(f).substr(a.size() + b.size());
   EXPECT_NE(c.find("Gleitkreis nicht sinnvoll"), std::string::npos);
   EXPECT_EQ(c.find("Anfang/Ende"), std::string::npos);
   std::fclose(f);
-}
-
-// Wherever the listing of a circle starts on a page, its heading stands on
-// the page of its picture: lines of text in front of it move the heading
-// down the first page line by line until it and the picture pass onto the
-// second page together.
-TEST_F(Gleitkreis_Lauf_Test, HeadingStaysWithItsPicture) {
-  lauf.plot_breite = 8.5;
-  int gebrochen = 0;
-  for (int zeilen = 30; zeilen <= 75; ++zeilen) {
-    FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    for (int i = 0; i < zeilen; ++i) Oli_Text(f, "Zeile %d", i + 1);
-    Binden();
-    Z().Erste_Auswertung = 1;
-    Z().Letzter_Kreis_r = -1.0;
-    Gelistet(f, 0, MY, MZ, R, &komb[0]);
-    const oliview::Document doc = oliview::read_list_text(Lies(f), "");
-    std::fclose(f);
-    const oliview::Layout lay = oliview::layout(doc);
-    int kopf = -1, bild = -1;
-    for (size_t s = 0; s < lay.pages.size(); ++s)
-      for (const oliview::Item& it : lay.pages[s].items) {
-        const bool text = it.kind == oliview::ItemKind::Text;
-        if (kopf < 0 && text && oliview::plain_text(it.text).find("LK 1") != std::string::npos)
-          kopf = static_cast<int>(s);
-        if (bild < 0 && it.kind == oliview::ItemKind::Graphic) bild = static_cast<int>(s);
-      }
-    ASSERT_GE(kopf, 0) << zeilen;
-    ASSERT_GE(bild, 0) << zeilen;
-    EXPECT_EQ(kopf, bild) << zeilen << " lines in front";
-    gebrochen += bild > 0;
-  }
-  // The range of lines reaches beyond the first page.
-  EXPECT_GT(gebrochen, 0);
-  EXPECT_LT(gebrochen, 46);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The picture of a listed slip circle: the choice of scale, the graphic block
 // of a circle about (0, -3) with radius 5 under level ground cut into slices
 // of at most 1.6 m (body from y = -4 to 4, lowest point z = 2), its parts, a
-// circle too small to draw, a picture too large for any scale, and the
-// picture as the list viewer shows it.
+// circle too small to draw and a picture too large for any scale.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gleitkreis_fixture.h"
-#include "platform/widgets/oli_view.h"
+#include "tests/stelvo/wall/gleitkreis_bild_fixture.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
@@ -20,7 +18,6 @@
 #include "stelvo/wall/gleitkreis_bild.h"
 #include "stelvo/wall/gleitkreis_lamellen.h"
 #include "support/golden.h"
-#include "support/headless_screen.h"
 
 namespace {
 
@@ -47,75 +44,6 @@ TEST(GleitkreisBild, ScaleChoice) {
     EXPECT_EQ(Gleitkreis_Bild_Massstab(c.breite, c.hoehe, c.y, c.z), c.erwartet);
   }
 }
-
-struct Bild : Gleitkreis_Fixture {
-  std::vector<BOESCH_ANKER> anker;
-  std::vector<BOESCH_PFAHL> pfaehle;
-  void SetUp() override {
-    Gleitkreis_Fixture::SetUp();
-    Oli_Reset_Writer_State();
-    Oli_Graf_Reset_State();
-    Oli_Legend_Reset();
-    Schicht(Waagerecht(0), 20, 10, 30, 5);
-    Schicht(Waagerecht(1), 19, 9, 25, 10);
-    // The first layer takes the defaults (pattern 2, black), the second its own.
-    schichten[0].schraffur = schichten[0].farbe = -1;
-    schichten[1].schraffur = 7;
-    schichten[1].farbe = Oli_Graf_Pack_RGB(200, 150, 100);
-    wasser = Waagerecht(0.5);
-    Aufbauen(0, -3, 5);
-    z().Anzahl_Wasserlinie = 0;  // drawn only, not part of the slices
-    ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 1.6, 0, 0), LAMELLEN_OK);
-    ASSERT_GE(z().Anzahl_Lamellen, 5);
-    ASSERT_DOUBLE_EQ(z().Lamellen[0].y[0], -4.0);
-    ASSERT_DOUBLE_EQ(z().Lamellen[z().Anzahl_Lamellen - 1].y[1], 4.0);
-    z().Tiefster_Punkt_z = 2.0;  // the circle's lowest point, as the evaluation leaves it
-    z().Anzahl_Wasserlinie = 2;
-    // Drawn only as well: a block on the terrain from y = -1 to 1.
-    Bauwerk({{-1, 1, 1, -1}, {-1, -1, 0, 0}}, 25);
-    koerper[0].n = 4;
-    koerper[0].y = koerper_punkte[0].y.data();
-    koerper[0].z = koerper_punkte[0].z.data();
-    z().Anzahl_Baukoerper = 1;
-    z().Baukoerper = koerper.data();
-    // An anchor from (3, 0) to (-1, 3) with 2 m of grout (length 5), a pile
-    // of 0.6 m from (-3, 0) to (-3, 3).
-    BOESCH_ANKER a{};
-    a.y_kopf = 3, a.z_kopf = 0, a.y_ende = -1, a.z_ende = 3, a.l0 = 2;
-    anker = {a};
-    BOESCH_PFAHL p{};
-    p.y_kopf = -3, p.z_kopf = 0, p.y_fuss = -3, p.z_fuss = 3, p.d = 0.6;
-    pfaehle = {p};
-    z().Anzahl_Anker = 1;
-    z().Anker = anker.data();
-    z().Anzahl_Pfaehle = 1;
-    z().Pfaehle = pfaehle.data();
-  }
-  void TearDown() override {
-    z().Anzahl_Anker = z().Anzahl_Pfaehle = 0;
-    z().Anker = nullptr;
-    z().Pfaehle = nullptr;
-    Oli_Legend_Reset();
-    Oli_Literature_Reset();
-    Oli_Graf_Reset_State();
-    Gleitkreis_Fixture::TearDown();
-  }
-  std::string Liste(double breite, int erwartet) {
-    return zktest::capture([&](FILE* s) { EXPECT_EQ(Write_Lamellen_Tabellen(s, 0, 1, breite), erwartet); });
-  }
-  // The graphic block alone.
-  static std::string Block(const std::string& text) {
-    const size_t a = text.find("#SHOWGRAFIC\n"), e = text.find("\n -1\n", a);
-    EXPECT_NE(a, std::string::npos);
-    EXPECT_NE(e, std::string::npos);
-    return a == std::string::npos || e == std::string::npos ? "" : text.substr(a, e + 5 - a);
-  }
-  static size_t Position(const std::string& text, const std::string& teil) {
-    const size_t p = text.find(teil);
-    EXPECT_NE(p, std::string::npos) << teil;
-    return p;
-  }
-};
 
 // At 8.5 cm the body (y -4.5 .. 4.5, z -3.5 .. 2.5 with the margins of 0.5 m)
 // is drawn at 1:125, 0.8 cm per m.
@@ -271,30 +199,6 @@ TEST_F(Bild, TooLargeForAnyScaleSendsTheMessageAndKeepsTheTables) {
   EXPECT_EQ(text.find("#SHOWGRAFIC"), std::string::npos);
   EXPECT_EQ(text.find("#ZYPOS 4 -0.5"), std::string::npos);
   EXPECT_NE(text.find("Rechenwerte der Lamellen aus Eigenlast"), std::string::npos);
-}
-
-// The list viewer shows the picture; the page is saved for a look.
-TEST_F(Bild, ShownInTheListViewer) {
-  const std::string list = zktest::out_dir() + "/gleitkreis_bild.oli";
-  FILE* f = std::fopen(list.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(Write_Lamellen_Tabellen(f, 0, 1, 8.5), 0);
-  std::fclose(f);
-  oliview::Document doc = oliview::read_list(list, "");
-  ASSERT_TRUE(doc.readable);
-  int grafiken = 0;
-  for (const auto& b : doc.blocks)
-    if (b.kind == oliview::BlockKind::Graphic) {
-      ++grafiken;
-      EXPECT_TRUE(b.graphic.window_ok);
-    }
-  EXPECT_EQ(grafiken, 1);
-  zktest::open_headless_screen();
-  const std::string png = zktest::screenshot_path("wall-screens", "gleitkreis_bild.png");
-  zktest::load_script("screenshot \"" + png + "\"\nkey Esc\n");
-  EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
-  EXPECT_GT(zktest::dark_pixels(png), 1000u);
-  zktest::close_headless_screen();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
+#include "stelvo/wall/gleitkreis_liste.h"
 #include "stelvo/wall/lamellen.h"
 
 constexpr double MY = 1.0, MZ = -4.0, R = 9.0;
@@ -82,6 +83,11 @@ struct Gleitkreis_Lauf_Fixture : ::testing::Test {
     Z().Erste_Auswertung = 1;
     Z().Letzte_Auswertung = 0;
     return Calc_Gleitkreis(&lauf, index, y, z, r, nullptr, slots);
+  }
+  // One circle evaluated and listed at level 3, as the search lists a
+  // governing circle.
+  void Kreis_Listen(FILE* f, int index, double y, double z, double r, const Gleitkreis_Kombination* k) {
+    Write_Gleitkreis_Liste(f, &lauf, index, k, 3, Calc_Gleitkreis(&lauf, index, y, z, r, k, nullptr));
   }
 };
 

@@ -1,9 +1,9 @@
 // The slip-circle search on several threads writes the list it writes on
-// one: the example wall's search, and searches over a grid of centres with
-// radii between two points on the homogeneous slope and on the two-layer
-// slope (two combinations, anchors, water, surcharges, exit wedge), every
-// centre's best circle tabled, the governing circles listed in detail with
-// the contours. And the thread count: one for short searches.
+// one: searches over a grid of centres with radii between two points on the
+// homogeneous slope and on the two-layer slope (two combinations, anchors,
+// water, surcharges, exit wedge), every centre's best circle tabled, the
+// governing circles listed in detail with the contours. And the thread
+// count: one for short searches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,39 +13,16 @@
 #include <thread>
 #include <vector>
 
-#include "bench/gleitkreis_beispielwand.h"
 #include "bench/gleitkreis_boeschung.h"
-#include "stelvo/lists/ioliplot.h"
-#include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_suche.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
+#include "tests/stelvo/wall/gleitkreis_faeden.h"
 #include "tests/stelvo/wall/gleitkreis_zweischichtig.h"
-#include "tests/support/headless_screen.h"
-#include "tests/support/scratch_file.h"
 
 namespace {
 
-// The list of the search and its result on `faeden` threads.
-std::string Liste(WSM_Gleitkreis_Lauf* lauf, int faeden, int* ergebnis) {
-  Set_Gleitkreis_Faeden(faeden);
-  Oli_Reset_Writer_State();
-  Oli_Graf_Reset_State();
-  zktest::Scratch_File datei;
-  *ergebnis = Calc_Gleitkreise(datei.fp, 1, 2, lauf);
-  Set_Gleitkreis_Faeden(0);
-  return datei.contents();
-}
-
-// The search of `lauf` on four threads and on one: the same list and result.
-void Vergleichen(WSM_Gleitkreis_Lauf* lauf, const char* fall) {
-  int eins = 0, vier = 0;
-  const std::string a = Liste(lauf, 1, &eins), b = Liste(lauf, 4, &vier);
-  EXPECT_NE(a.find("Maßgebende Gleitkreise"), std::string::npos) << fall;
-  EXPECT_NE(a.find("Berechnete Gleitkreise"), std::string::npos) << fall;
-  EXPECT_TRUE(a == b) << fall;
-  EXPECT_EQ(eins, vier) << fall;
-}
+using gleitkreis_test::Vergleichen;
 
 // A 12 x 12 grid of centres over the slope, radii from the nearer to the
 // farther of two points at 0.5 m steps.
@@ -61,13 +38,7 @@ void Raster(WSM_Gleitkreis_Lauf* l) {
   l->plot_breite = 8.5;
 }
 
-class GleitkreisParallel : public ::testing::Test {
- protected:
-  void SetUp() override { zktest::open_headless_screen(); }
-  void TearDown() override { zktest::close_headless_screen(); }
-};
-
-TEST_F(GleitkreisParallel, SlopeSearchesListAsOnOneThread) {
+TEST(GleitkreisParallel, SlopeSearchesListAsOnOneThread) {
   {
     gleitkreis_bench::Boeschung b;
     Raster(&b.lauf);
@@ -79,16 +50,6 @@ TEST_F(GleitkreisParallel, SlopeSearchesListAsOnOneThread) {
     b.lauf.porenwasserdruck = poren;
     Vergleichen(&b.lauf, poren ? "Zweischichtig mit Porenwasserdruck" : "Zweischichtig");
   }
-}
-
-TEST_F(GleitkreisParallel, ExampleWallSearchListsAsOnOneThread) {
-  char vorlage[] = "/tmp/gleitkreisXXXXXX";
-  const std::string dir = mkdtemp(vorlage);
-  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, dir + "/WAND1");
-  ASSERT_NE(p, nullptr);
-  Vergleichen(&p->Gleitkreis_Lauf, "Beispielwand");
-  gleitkreis_bench::Beispielwand_Freigeben(p);
-  std::system(("rm -rf " + dir).c_str());
 }
 
 // A long search takes the machine's cores, a short one (under 2000 circles

@@ -12,14 +12,11 @@
 #include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/gleitkreis_suche.h"
 #include "support/golden.h"
-#include "support/headless_screen.h"
 #include "tests/stelvo/wall/gleitkreis_lauf_fixture.h"
 
 namespace {
 
 struct Gleitkreis_Suche_Test : Gleitkreis_Lauf_Fixture {
-  static void SetUpTestSuite() { zktest::open_headless_screen(); }
-  static void TearDownTestSuite() { zktest::close_headless_screen(); }
   void SetUp() override {
     Gleitkreis_Lauf_Fixture::SetUp();
     lauf.liste_alle_kreise = lauf.plot_sicherheit = lauf.liste_detailliert = lauf.tabelle_momente = 0;

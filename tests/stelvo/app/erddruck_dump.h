@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 
 // A text dump of a set: names, section counts, depths and ordinates of every
@@ -38,7 +38,6 @@ inline std::string Dump(const Erddruck_Lastfaelle& s) {
         s.y_luft, s.z_luft);
   return out;
 }
-
 
 // The example wall read from its project file, the set built by `bauen` and
 // released three times: the dump of the first build, each later one checked

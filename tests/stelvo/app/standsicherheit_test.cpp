@@ -23,7 +23,7 @@
 #include "stelvo/wall/nachweis_lauf.h"
 #include "stelvo/wall/nachweis_vorbereitung.h"
 #include "stelvo/wall/schnittgroessen.h"
-#include "tests/stelvo/wall/beispielwand.h"
+#include "tests/support/beispielwand.h"
 #include "tests/support/golden.h"
 #include "tests/support/scratch_file.h"
 

@@ -1,7 +1,7 @@
 // The box that stands while the engine runs: shown for the run's wait and
 // gone after it; Esc during the run (dropped like all input to the waiting
 // window) asks through the signal dialog, which goes on or ends the run.
-#include "stelvo/frame/rechenlauf_box.h"
+#include "stelvo/frame_dialoge/rechenlauf_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The engine's busy box (see rechenlauf_box.h).
-#include "stelvo/frame/rechenlauf_box.h"
+#include "stelvo/frame_dialoge/rechenlauf_box.h"
 
 #include <algorithm>
 #include <cstdio>
