@@ -205,12 +205,8 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   if (p->Momentenbezugspunkt >= 0 && p->Momentenbezugspunkt <= 2) Oli_Text(list, "%s", kBezug[p->Momentenbezugspunkt]);
   Oli_Legend_Add("y\316\\s\316r", "y-Koordinate der Resultierenden");
   Oli_Legend_Add("z\316\\s\316r", "z-Koordinate der Resultierenden");
-  Oli_Legend_Add(GAMMA, "Wichte in kN/m\316/3\316r (Bodenkörper) oder Sicherheitsfaktor bei Kräften");
-  Oli_Legend_Add("q", "Flächenlast in kN/m\316/2\316r");
-  Oli_Legend_Add("M", "Moment in kNm");
   Oli_Legend_Add("V", "Kraft in z-Richtung");
   Oli_Legend_Add("H", "Kraft in y-Richtung");
-  Oli_Legend_Add("l", "Länge bei Flächenlasten");
 
   const int n = static_cast<int>(rows.size());
   constexpr int TYP = sizeof(Schnittkraft_Zeile::typ), NAME = sizeof(Schnittkraft_Zeile::name);
@@ -234,13 +230,20 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   column(4, "z\316\\s\316r", "cm", 5, 0, z.data(), 0);
   // Widths that keep the row on the page with the type "Boden+Wasser".
   column(5, "A,l", "m\316/2\316r,m", 6, 3, a.data(), 0);
-  // Three quantities of three units share the column: the legend names each unit.
+  // Three quantities of three units share the column: the line below the
+  // table names each with its unit.
   column(6, GAMMA ",q,M", "", 6, 2, g.data(), 0);
   column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 8, 2, v.data(), 1);
   column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 8, 2, h.data(), 1);
   column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 8, 2, m.data(), 1);
   OliTabelle(list, 10, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
+  // The legend is not printed with every list this table stands in, and two
+  // of its columns mix quantities: their units stand right under it.
+  Oli_Text(list,
+           "A,l: Fläche in m\316/2\316r (Wand, Boden) oder Breite in m (Auflast); " GAMMA
+           ",q,M: Wichte " GAMMA " in kN/m\316/3\316r (Wand, Boden), Flächenlast q in kN/m\316/2\316r (Auflast) oder "
+           "Moment M in kNm/m (Wandlast)");
   return summe_h;
 }
 
