@@ -107,19 +107,42 @@ void LabelPlacer::reserveMember(const void* member, float ax, float ay, float bx
   if (member) members_.push_back({member, ax, ay, bx, by});
 }
 
-bool LabelPlacer::free(const LabelBox& box, float gap, const void* member) const {
+bool LabelPlacer::free(const LabelBox& box, float gap, const void* member,
+                       const std::vector<const void*>& neighbours) const {
   const LabelBox kept = box.grown(gap);
   for (const Placed& p : placed_)
     if (p.box.overlaps(kept)) return false;
-  // The label's own diagram may touch its anchor corner; another member's
-  // diagram, outline and axis stay wholly outside the box.
+  // The label's own diagram, and those of the bars that continue its member
+  // in line at its point's foot, may touch its anchor corner; any other
+  // member's diagram and axis stay wholly outside the box.
   const LabelBox inner = box.grown(-areaTouchPerHeight * (box.y1 - box.y0));
-  for (const Triangle& t : areas_)
-    if (coversTriangle(t.member == member ? inner : box, t.x, t.y)) return false;
+  for (const Triangle& t : areas_) {
+    const bool near = t.member == member || std::find(neighbours.begin(), neighbours.end(), t.member) != neighbours.end();
+    if (coversTriangle(near ? inner : box, t.x, t.y)) return false;
+  }
   if (member)
     for (const Segment& s : members_)
       if (s.member != member && segmentMeetsBox(s.ax, s.ay, s.bx, s.by, box)) return false;
   return true;
+}
+
+std::vector<const void*> LabelPlacer::continuing(const void* member, float x, float y, float within) const {
+  std::vector<const void*> found;
+  if (!member) return found;
+  const auto near = [&](const Segment& s) { return segmentDistance(x, y, s.ax, s.ay, s.bx, s.by) <= within; };
+  for (const Segment& own : members_) {
+    if (own.member != member || !near(own)) continue;
+    const float ux = own.bx - own.ax, uy = own.by - own.ay, lu = std::hypot(ux, uy);
+    for (const Segment& s : members_) {
+      if (s.member == member || !near(s)) continue;
+      const float vx = s.bx - s.ax, vy = s.by - s.ay, lv = std::hypot(vx, vy);
+      // Nearly in line (a tenth of a radian): the next bar of the same run.
+      if (lu > 0 && lv > 0 && std::fabs(ux * vy - uy * vx) <= 0.1f * lu * lv &&
+          std::find(found.begin(), found.end(), s.member) == found.end())
+        found.push_back(s.member);
+    }
+  }
+  return found;
 }
 
 bool LabelPlacer::besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by,
@@ -207,10 +230,11 @@ std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view
   // The places in their order, each taken when free: first keeping beside
   // its member, then (crowded round a node of short members) anywhere with
   // a leader that crosses no other diagram, then anywhere free.
+  const std::vector<const void*> neighbours = continuing(member, ax - ox, ay - oy, 0.5f * h);
   std::optional<LabelBox> chosen;
   for (const int rule : {2, 1, 0}) {
     const auto fits = [&](const LabelBox& t) {
-      return t.inside(bounds) && free(t, gap, member) &&
+      return t.inside(bounds) && free(t, gap, member, neighbours) &&
              (rule == 0 || besideItsMember(t, ax, ay, ax - ox, ay - oy, member, rule == 2));
     };
     chosen = search(box, ax, ay, ox, oy, down, aside, 0.5f * h + gap, fits);

@@ -77,9 +77,13 @@ class LabelPlacer {
 
  private:
   // Whether a label of `member` may stand in box: it keeps a gap to the
-  // labels placed, covers no diagram (its own only at its anchor corner) and
-  // no other member's axis.
-  bool free(const LabelBox& box, float gap, const void* member) const;
+  // labels placed, covers no diagram (its own and those of the bars that
+  // continue it in line, only at its anchor corner) and no other member's
+  // axis.
+  bool free(const LabelBox& box, float gap, const void* member, const std::vector<const void*>& neighbours) const;
+  // The other members that continue `member` in line at (x, y): their axes
+  // pass within `within` of it, nearly parallel to its own there.
+  std::vector<const void*> continuing(const void* member, float x, float y, float within) const;
   // Whether a label of `member` at its point (ax, ay) with the foot (bx, by)
   // on the axis may stand in box: its leader crosses no other member's
   // diagram and no other member that does not meet the foot is nearer than
