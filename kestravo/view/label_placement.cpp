@@ -117,7 +117,8 @@ bool LabelPlacer::free(const LabelBox& box, float gap, const void* member,
   // member's diagram and axis stay wholly outside the box.
   const LabelBox inner = box.grown(-areaTouchPerHeight * (box.y1 - box.y0));
   for (const Triangle& t : areas_) {
-    const bool near = t.member == member || std::find(neighbours.begin(), neighbours.end(), t.member) != neighbours.end();
+    const bool near =
+        t.member == member || std::find(neighbours.begin(), neighbours.end(), t.member) != neighbours.end();
     if (coversTriangle(near ? inner : box, t.x, t.y)) return false;
   }
   if (member)
