@@ -74,6 +74,29 @@ bool segmentCrossesTriangle(float ax, float ay, float bx, float by, const float*
   return false;
 }
 
+// Length of the leader from the point to the nearest point of the box.
+float leaderLength(const LabelBox& b, float ax, float ay) {
+  return std::hypot(ax - std::clamp(ax, b.x0, b.x1), ay - std::clamp(ay, b.y0, b.y1));
+}
+
+// Whether the segment runs through the inside of the box (touching its
+// edge is not). Clipped to the box's slab in x, then in y.
+bool segmentMeetsBox(float ax, float ay, float bx, float by, const LabelBox& b) {
+  float t0 = 0, t1 = 1;
+  const float d[2] = {bx - ax, by - ay}, a[2] = {ax, ay}, lo[2] = {b.x0, b.y0}, hi[2] = {b.x1, b.y1};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (a[k] <= lo[k] || a[k] >= hi[k]) return false;
+      continue;
+    }
+    float u = (lo[k] - a[k]) / d[k], v = (hi[k] - a[k]) / d[k];
+    if (u > v) std::swap(u, v);
+    t0 = std::max(t0, u);
+    t1 = std::min(t1, v);
+  }
+  return t0 < t1;
+}
+
 }  // namespace
 
 void LabelPlacer::reserveArea(float ax, float ay, float bx, float by, float cx, float cy, const void* member) {
@@ -84,14 +107,43 @@ void LabelPlacer::reserveMember(const void* member, float ax, float ay, float bx
   if (member) members_.push_back({member, ax, ay, bx, by});
 }
 
-bool LabelPlacer::free(const LabelBox& box, float gap) const {
+bool LabelPlacer::free(const LabelBox& box, float gap, const void* member,
+                       const std::vector<const void*>& neighbours) const {
   const LabelBox kept = box.grown(gap);
   for (const Placed& p : placed_)
     if (p.box.overlaps(kept)) return false;
+  // The label's own diagram, and those of the bars that continue its member
+  // in line at its point's foot, may touch its anchor corner; any other
+  // member's diagram and axis stay wholly outside the box.
   const LabelBox inner = box.grown(-areaTouchPerHeight * (box.y1 - box.y0));
-  for (const Triangle& t : areas_)
-    if (coversTriangle(inner, t.x, t.y)) return false;
+  for (const Triangle& t : areas_) {
+    const bool near =
+        t.member == member || std::find(neighbours.begin(), neighbours.end(), t.member) != neighbours.end();
+    if (coversTriangle(near ? inner : box, t.x, t.y)) return false;
+  }
+  if (member)
+    for (const Segment& s : members_)
+      if (s.member != member && segmentMeetsBox(s.ax, s.ay, s.bx, s.by, box)) return false;
   return true;
+}
+
+std::vector<const void*> LabelPlacer::continuing(const void* member, float x, float y, float within) const {
+  std::vector<const void*> found;
+  if (!member) return found;
+  const auto near = [&](const Segment& s) { return segmentDistance(x, y, s.ax, s.ay, s.bx, s.by) <= within; };
+  for (const Segment& own : members_) {
+    if (own.member != member || !near(own)) continue;
+    const float ux = own.bx - own.ax, uy = own.by - own.ay, lu = std::hypot(ux, uy);
+    for (const Segment& s : members_) {
+      if (s.member == member || !near(s)) continue;
+      const float vx = s.bx - s.ax, vy = s.by - s.ay, lv = std::hypot(vx, vy);
+      // Nearly in line (a tenth of a radian): the next bar of the same run.
+      if (lu > 0 && lv > 0 && std::fabs(ux * vy - uy * vx) <= 0.1f * lu * lv &&
+          std::find(found.begin(), found.end(), s.member) == found.end())
+        found.push_back(s.member);
+    }
+  }
+  return found;
 }
 
 bool LabelPlacer::besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by,
@@ -117,33 +169,52 @@ bool LabelPlacer::besideItsMember(const LabelBox& box, float ax, float ay, float
   return true;
 }
 
-std::optional<LabelBox> LabelPlacer::search(const LabelBox& box, float ox, float oy, float down, float aside,
-                                            float step, const std::function<bool(const LabelBox&)>& fits) {
+std::optional<LabelBox> LabelPlacer::search(const LabelBox& box, float ax, float ay, float ox, float oy, float down,
+                                            float aside, float step,
+                                            const std::function<bool(const LabelBox&)>& fits) {
+  // A label that fits where it is stays there.
   if (fits(box)) return box;
-  // Out of the labelled diagram first, by half heights and gaps: the label
-  // stays next to its point.
+  // The places within reach: out of the labelled diagram by half heights and
+  // gaps, whole heights up and down, whole widths sideways, then every
+  // place those steps and half heights reach together (diagonally).
+  std::vector<std::pair<float, float>> shifts;
   if (const float o = std::hypot(ox, oy); o > 0)
-    for (int k = 1; k <= 2 * maxSteps; ++k)
-      if (const LabelBox t = box.shifted(k * step * ox / o, k * step * oy / o); fits(t)) return t;
-  // Then a step up or down, then sideways, then further.
+    for (int k = 1; k <= 2 * maxSteps; ++k) shifts.push_back({k * step * ox / o, k * step * oy / o});
+  std::vector<float> across, along;
   for (int k = 1; k <= maxSteps; ++k) {
-    const LabelBox tries[4] = {box.shifted(0, -k * down), box.shifted(0, k * down), box.shifted(k * aside, 0),
-                               box.shifted(-k * aside, 0)};
-    for (const LabelBox& t : tries)
-      if (fits(t)) return t;
+    for (const std::pair<float, float>& s : {std::pair{0.0f, -k * down}, std::pair{0.0f, k * down},
+                                            std::pair{k * aside, 0.0f}, std::pair{-k * aside, 0.0f}})
+      shifts.push_back(s);
   }
-  // Then the nearest free place around the point, in steps either way.
-  struct Shift {
-    float dx, dy, d;
-  };
-  std::vector<Shift> shifts;
   const int n = 2 * maxSteps;
-  for (int i = -n; i <= n; ++i)
-    for (int j = -n; j <= n; ++j)
-      if (i || j) shifts.push_back({i * step, j * step, std::hypot(float(i), float(j))});
-  std::stable_sort(shifts.begin(), shifts.end(), [](const Shift& a, const Shift& b) { return a.d < b.d; });
-  for (const Shift& s : shifts)
-    if (const LabelBox t = box.shifted(s.dx, s.dy); fits(t)) return t;
+  for (int i = -n; i <= n; ++i) {
+    across.push_back(i * step);
+    along.push_back(i * step);
+  }
+  for (int k = 1; k <= maxSteps; ++k) {
+    across.insert(across.end(), {-k * aside, k * aside});
+    along.insert(along.end(), {-k * down, k * down});
+  }
+  for (const float dy : along)
+    for (const float dx : across) shifts.push_back({dx, dy});
+  // Nearest the point first: the leader's length, then the way moved; the
+  // order above decides between places as near (the way out of the diagram
+  // before the others).
+  struct Candidate {
+    LabelBox box;
+    float leader, moved;
+  };
+  std::vector<Candidate> candidates;
+  candidates.reserve(shifts.size());
+  for (const auto& [dx, dy] : shifts) {
+    const LabelBox t = box.shifted(dx, dy);
+    candidates.push_back({t, leaderLength(t, ax, ay), std::hypot(dx, dy)});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.leader != b.leader ? a.leader < b.leader : a.moved < b.moved;
+  });
+  for (const Candidate& c : candidates)
+    if (fits(c.box)) return c.box;
   return std::nullopt;
 }
 
@@ -160,13 +231,14 @@ std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view
   // The places in their order, each taken when free: first keeping beside
   // its member, then (crowded round a node of short members) anywhere with
   // a leader that crosses no other diagram, then anywhere free.
+  const std::vector<const void*> neighbours = continuing(member, ax - ox, ay - oy, 0.5f * h);
   std::optional<LabelBox> chosen;
   for (const int rule : {2, 1, 0}) {
     const auto fits = [&](const LabelBox& t) {
-      return t.inside(bounds) && free(t, gap) &&
+      return t.inside(bounds) && free(t, gap, member, neighbours) &&
              (rule == 0 || besideItsMember(t, ax, ay, ax - ox, ay - oy, member, rule == 2));
     };
-    chosen = search(box, ox, oy, down, aside, 0.5f * h + gap, fits);
+    chosen = search(box, ax, ay, ox, oy, down, aside, 0.5f * h + gap, fits);
     if (chosen || !member) break;
   }
   if (!chosen) {

@@ -2,10 +2,11 @@
 // limit-line diagrams of neighbouring beams put their end and extreme values
 // at the same corner, where they would hide each other. Each label is given
 // as its box at its anchor; a box that would cover or touch one already
-// placed moves away from it in steps of its own height (then of its width)
-// and a gap to the first free place, and a label whose text already stands at the same anchor (the
-// common end value of two beams) is not drawn twice. Nor does a label cover
-// a diagram drawn before it: it moves out of the diagram it labels.
+// placed, or another member's diagram or axis, moves to the free place
+// nearest its point, and a label whose text already stands at the same
+// anchor (the common end value of two beams) is not drawn twice. Nor does a
+// label cover a diagram drawn before it: it moves out of the diagram it
+// labels.
 //
 // Boxes are in the units of the output (pixels on the screen, plot units in
 // a graphic section); which way is up does not matter. The placer is reset
@@ -60,22 +61,29 @@ class LabelPlacer {
   // nothing when the same text already stands at that anchor or when the
   // anchor lies outside bounds (the picture). (ox, oy) runs from the point's
   // foot on its member's axis to the point. A label that covers another
-  // label or a diagram, stands nearer another member than its own, or whose
-  // leader would cross another member's diagram moves: first along (ox, oy),
-  // the way out of the diagram it labels (none for a zero vector), then up,
-  // down and sideways, then to the nearest free place around its point;
-  // where no place within reach is nearer its own member (round a node of
-  // short members), the same places are searched for one whose leader
-  // crosses no other diagram, then for any free one. A label moves only to
-  // places inside bounds;
-  // one that finds no such place
-  // keeps its box when that lies inside bounds, and is not drawn otherwise.
+  // label, a diagram or another member's axis, stands nearer another member
+  // than its own, or whose leader would cross another member's diagram
+  // moves to the free place nearest its point: along (ox, oy), the way out
+  // of the diagram it labels (none for a zero vector), up, down, sideways
+  // or diagonally, the shortest leader first. Where no place within reach
+  // is nearer its own member (round a node of short members), the same
+  // places are searched for one whose leader crosses no other diagram, then
+  // for any free one. A label moves only to places inside bounds; one that
+  // finds no such place keeps its box when that lies inside bounds, and is
+  // not drawn otherwise.
   std::optional<LabelBox> place(const LabelBox& box, std::string_view text, float ax, float ay,
                                 const LabelBox& bounds, float ox = 0, float oy = 0, const void* member = nullptr);
   size_t count() const { return placed_.size(); }
 
  private:
-  bool free(const LabelBox& box, float gap) const;
+  // Whether a label of `member` may stand in box: it keeps a gap to the
+  // labels placed, covers no diagram (its own and those of the bars that
+  // continue it in line, only at its anchor corner) and no other member's
+  // axis.
+  bool free(const LabelBox& box, float gap, const void* member, const std::vector<const void*>& neighbours) const;
+  // The other members that continue `member` in line at (x, y): their axes
+  // pass within `within` of it, nearly parallel to its own there.
+  std::vector<const void*> continuing(const void* member, float x, float y, float within) const;
   // Whether a label of `member` at its point (ax, ay) with the foot (bx, by)
   // on the axis may stand in box: its leader crosses no other member's
   // diagram and no other member that does not meet the foot is nearer than
@@ -83,9 +91,9 @@ class LabelPlacer {
   // Without `nearest` only the leader is looked at.
   bool besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by, const void* member,
                        bool nearest) const;
-  // The first place of the search order that fits.
-  static std::optional<LabelBox> search(const LabelBox& box, float ox, float oy, float down, float aside, float step,
-                                        const std::function<bool(const LabelBox&)>& fits);
+  // The place nearest the point (ax, ay) among those within reach that fits.
+  static std::optional<LabelBox> search(const LabelBox& box, float ax, float ay, float ox, float oy, float down,
+                                        float aside, float step, const std::function<bool(const LabelBox&)>& fits);
   struct Triangle {
     float x[3], y[3];
     const void* member;
