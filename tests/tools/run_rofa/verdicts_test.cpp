@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_verdicts.h"
@@ -37,6 +38,8 @@ const rofa::Verdict* Find(const std::vector<rofa::Verdict>& all, const std::stri
     if (v.what == what) return &v;
   return nullptr;
 }
+// A pointer into a temporary list would dangle.
+const rofa::Verdict* Find(std::vector<rofa::Verdict>&&, const std::string&) = delete;
 
 // The quasi-permanent concrete stress against 0.45 x 25 = 11.25 N/mm2.
 TEST(CheckVerdicts, QuasiPermanentConcreteStressHasItsOwnLine) {
@@ -110,7 +113,8 @@ TEST(CheckVerdicts, FatigueOfTheShear) {
     e.vmin[rofa::F_SIGMA_SW] = k.sw_min;
     e.vmax[rofa::F_SIGMA_SW] = k.sw_max;
     EXPECT_NEAR(rofa::Fatigue_Shear(c.design[0], e), k.utilisation, 1e-4) << k.v_min;
-    const rofa::Verdict* shear = Find(rofa::Check_Verdicts(c), "Ermüdung Querkraft");
+    const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(c);
+    const rofa::Verdict* shear = Find(verdicts, "Ermüdung Querkraft");
     ASSERT_NE(shear, nullptr);
     EXPECT_EQ(shear->state, k.state) << k.v_min;
   }
