@@ -14,7 +14,6 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
-#include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_isolinien.h"
@@ -32,7 +31,6 @@ constexpr double LEER = 2e100;  // empty table cell ("n.e.")
 constexpr double OHNE_WERT = -3e100;  // blank table cell
 const char* const ETA = "\301";
 const char* const MU = "\306";
-const char* const PFEIL = "\210";
 
 // Whole part plus 1 when the fractional part (three decimals) is above 0.
 int Aufrunden(double x) {
@@ -233,9 +231,9 @@ void Write_Contours(FILE* liste, const WSM_Gleitkreis_Lauf* l, const Raster& r, 
 
 // The table of forces and moments (when asked for) and the safeties of the
 // rows (one per combination, or per given circle and combination).
-void Write_Results(FILE* liste, int notizliste, int ebene, const WSM_Gleitkreis_Lauf* lauf,
+void Write_Results(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf,
                    const std::vector<Kombi>& kom, const int* zeilen, int breite, const std::vector<char>& texte,
-                   double kleinstes) {
+                   double kleinstes, const Gleitkreis_Urteil& urteil) {
   const int m = static_cast<int>(kom.size());
   auto spalte = [&](auto wert) {
     std::vector<double> v(std::max(1, m));
@@ -256,15 +254,14 @@ void Write_Results(FILE* liste, int notizliste, int ebene, const WSM_Gleitkreis_
   const std::vector<double> verh = spalte([](const Kombi& k) { return k.verhaeltnis; });
   const Gleitkreis_Sicherheiten si{eta.data(), erf.data(), verh.data(), b[GK_E].data(), b[GK_R].data(),
                                    kleinstes};
-  Write_Gleitkreis_Sicherheit(liste, notizliste, ebene, lauf, m, zeilen, breite, texte.data(), si);
+  Print_Gleitkreis_Sicherheit(liste, ebene, lauf, m, zeilen, breite, texte.data(), si, urteil);
 }
 
-void Kein_Nachweis(FILE* liste, int notizliste, const char* text, const char* notiz) {
-  Oli_Text(liste, "%s", text);
-  char warnung[120];
-  std::snprintf(warnung, sizeof warnung, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
-  Oli_Warning_Text(liste, warnung, 0);
-  Oli_Notes_Add(notizliste, "%s", notiz);
+// The verdict over the rows' ratios.
+Gleitkreis_Urteil Urteil(const WSM_Gleitkreis_Lauf* lauf, const std::vector<Kombi>& zeilen, double kleinstes) {
+  std::vector<double> verh(zeilen.size());
+  for (size_t i = 0; i < zeilen.size(); ++i) verh[i] = zeilen[i].verhaeltnis;
+  return Beurteile_Gleitkreise(lauf, static_cast<int>(verh.size()), verh.data(), kleinstes);
 }
 
 // The names of the combinations and the width of their text column.
@@ -417,6 +414,9 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
   if (bester >= 9e99) {
     // The next run builds the working state afresh.
     Free_Gleitkreis_Zustand();
+    suche.urteil = Gleitkreis_Ohne_Nachweis(
+        "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnvollen Gleitkreis.",
+        "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
     return suche;
   }
 
@@ -439,15 +439,16 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     kc.verhaeltnis = kc.eta / kc.eta_erf;
     suche.kleinstes = std::min(suche.kleinstes, kc.verhaeltnis);
   }
+  suche.urteil = Urteil(lauf, kom, suche.kleinstes);
   return suche;
 }
 
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
   const Gleitkreis_Suche s = Rechne_Gleitkreise(lauf);
   if (s.abgebrochen) return GLEITKREIS_ABGEBROCHEN;
-  if (s.bester >= 9e99) {
-    Kein_Nachweis(liste, notizliste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnvollen Gleitkreis.",
-                  "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
+  if (!s.urteil.gefuehrt) {
+    Print_Gleitkreis_Urteil(liste, s.urteil);
+    Gleitkreis_Urteil_Ablegen(s.urteil, notizliste);
     return 0;
   }
   const int m = static_cast<int>(s.kombinationen.size());
@@ -477,7 +478,8 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   for (int c = 0; c < m; ++c) namen[c] = lauf->kombinationen[c].name;
   const std::vector<char> texte = Namen(namen, breite);
   if (!lauf->liste_detailliert) Write_Summary(liste, s.kombinationen, texte, breite);
-  Write_Results(liste, notizliste, ebene, lauf, s.kombinationen, nullptr, breite, texte, s.kleinstes);
+  Write_Results(liste, ebene, lauf, s.kombinationen, nullptr, breite, texte, s.kleinstes, s.urteil);
+  Gleitkreis_Urteil_Ablegen(s.urteil, notizliste);
   return s.ergebnis;
 }
 
@@ -524,7 +526,13 @@ Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis
   if (f.Gestoppt()) {
     Free_Gleitkreis_Zustand();
     v.abgebrochen = true;
+    return v;
   }
+  v.urteil = v.kleinstes >= 9e99
+                 ? Gleitkreis_Ohne_Nachweis("\316bKeiner der vorgegebenen Gleitkreise ist sinnvoll.",
+                                            "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht "
+                                            "geführt werden.")
+                 : Urteil(lauf, v.zeilen, v.kleinstes);
   return v;
 }
 
@@ -563,10 +571,10 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
     Free_And_Null(&spalten);
     Oli_Advance_Lines(liste, 0.3);
   }
-  if (v.kleinstes >= 9e99) {
+  if (!v.urteil.gefuehrt) {
     Oli_Advance_Lines(liste, 1);
-    Kein_Nachweis(liste, notizliste, "\316bKeiner der vorgegebenen Gleitkreise ist sinnvoll.",
-                  "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht geführt werden.");
+    Print_Gleitkreis_Urteil(liste, v.urteil);
+    Gleitkreis_Urteil_Ablegen(v.urteil, notizliste);
     return 0;
   }
   std::vector<int> nummern(v.zeilen.size());
@@ -575,6 +583,7 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
     nummern[i] = static_cast<int>(i / m) + 1;
     namen[i] = lauf->kombinationen[i % m].name;
   }
-  Write_Results(liste, notizliste, ebene, lauf, v.zeilen, nummern.data(), breite, Namen(namen, breite), v.kleinstes);
+  Write_Results(liste, ebene, lauf, v.zeilen, nummern.data(), breite, Namen(namen, breite), v.kleinstes, v.urteil);
+  Gleitkreis_Urteil_Ablegen(v.urteil, notizliste);
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
+#include "stelvo/wall/gleitkreis_urteil.h"
 
 // One row of the results: the governing circle of a combination, or a given
 // circle under one combination, with the contributions of its evaluation.
@@ -43,6 +44,9 @@ struct Gleitkreis_Suche {
   double kleinstes = GLEITKREIS_NICHT_SINNVOLL;  // smallest ratio of the governing circles
   int ergebnis = 0;  // -1: the best centre lies on the outer ring of a rectangle
   bool abgebrochen = false;  // stopped through the progress hooks: nothing else holds
+  // The verdict over the combinations' governing circles (massgebend: the
+  // governing combination), or why no check was made when no circle is sensible.
+  Gleitkreis_Urteil urteil;
 };
 
 // The search over the grid and the evaluation of every combination's
@@ -55,20 +59,21 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf);
 
 // What the check of given circles computes before it lists: n x m rows
 // (circle k, combination c at k * m + c), the governing combination of each
-// circle (-1 when none is sensible) and the smallest ratio. The working state
-// stays built, as above.
+// circle (-1 when none is sensible), the smallest ratio and the verdict over
+// all rows (massgebend: the row). The working state stays built, as above.
 struct Gleitkreis_Vorgaben_Rechnung {
   std::vector<Gleitkreis_Zeile> zeilen;
   std::vector<int> massgebend;
   double kleinstes = GLEITKREIS_NICHT_SINNVOLL;
   bool abgebrochen = false;  // as in Gleitkreis_Suche
+  Gleitkreis_Urteil urteil;
 };
 Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n,
                                                             const double* y, const double* z, const double* r);
 
 constexpr int GLEITKREIS_ABGEBROCHEN = -2;
 
-// Runs the search and its listing. 0; -1 when the grid is a rectangle and
+// Runs the search, lists its record and files the verdict's note. 0; -1 when the grid is a rectangle and
 // the best centre does not lie strictly inside its outer ring of points;
 // GLEITKREIS_ABGEBROCHEN, with nothing listed, when the progress hooks
 // stopped the search.

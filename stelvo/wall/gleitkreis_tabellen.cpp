@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
-#include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 
@@ -21,8 +19,6 @@ using gleitkreis::Tabelle;
 const char* const ALPHA = "\251";  // alpha
 const char* const ETA = "\301";    // eta
 const char* const MU = "\306";     // mu
-const char* const PFEIL = "\210";  // arrow
-const char* const UNENDLICH = " \354 ";  // infinity, " ý " in the code page
 constexpr double KEIN_KREIS = 1e100;
 constexpr double LEER = -2e100;  // empty cell
 
@@ -101,29 +97,12 @@ std::string Driving_Expression(const WSM_Gleitkreis_Lauf* l) {
   return s;
 }
 
-// The verdict line, marked and noted when it fails.
-void Verdict(FILE* liste, int notizliste, bool reicht, const std::string& zeile, const char* ja,
-             const char* nein, const char* notiz) {
-  char text[600];
-  std::snprintf(text, sizeof text, "%s  \316b%s %s", zeile.c_str(), PFEIL, reicht ? ja : nein);
-  if (reicht) {
-    Oli_Text(liste, "%s", text);
-    return;
-  }
-  Oli_Warning_Text(liste, text, 0);
-  Oli_Notes_Add(notizliste, "%s", notiz);
-}
-
 }  // namespace
 
-void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
-                                 const WSM_Gleitkreis_Lauf* lauf, int n, const int* zeilen,
-                                 int text_breite, const char* situationen,
-                                 const Gleitkreis_Sicherheiten& s) {
-  const double m = s.kleinstes;
-  const bool reicht = !(Round_To_Decimals(m - 1.0, 2) < 0);
+void Print_Gleitkreis_Sicherheit(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf, int n,
+                                 const int* zeilen, int text_breite, const char* situationen,
+                                 const Gleitkreis_Sicherheiten& s, const Gleitkreis_Urteil& u) {
   const std::string haltend = Resisting_Expression(lauf), treibend = Driving_Expression(lauf);
-  char zeile[300];
   if (!Utilisation(lauf)) {
     std::vector<double> eta(s.eta_vorh, s.eta_vorh + n), verh(s.verhaeltnis, s.verhaeltnis + n);
     for (int i = 0; i < n; ++i)
@@ -139,35 +118,29 @@ void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
     t.Spalte(sym[1], "-", 5, 2, s.eta_erf);
     t.Spalte(sym[2], "-", 5, 2, verh.data());
     t.Ausgeben(liste);
-    char wert[20];
-    if (m >= KEIN_KREIS)
-      std::snprintf(wert, sizeof wert, "%s", UNENDLICH);
-    else
-      std::snprintf(wert, sizeof wert, "%.2f", m);
-    std::snprintf(zeile, sizeof zeile, "(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%s %c 1.0", ETA,
-                  ETA, reicht ? "" : "\316b", wert, Oli_Compare_Sign(m, 1.0, 2));
-    Verdict(liste, notizliste, reicht, zeile, "Sicherheit gegen Böschungsbruch ausreichend",
-            "Keine ausreichende Sicherheit gegen Böschungsbruch",
-            "Keine ausreichende Sicherheit gegen Böschungsbruch vorhanden.");
-    return;
+  } else {
+    std::vector<double> mu(n);
+    for (int i = 0; i < n; ++i) mu[i] = s.verhaeltnis[i] >= KEIN_KREIS ? LEER : 1.0 / s.verhaeltnis[i];
+    Oli_Heading(liste, ebene, "Ausnutzung");
+    Oli_Text(liste, "%s = E\316\\M,d\316r / R\316\\M,d\316r", MU);
+    Oli_Text(liste, "E\316\\M,d\316r = %s", treibend.c_str());
+    Oli_Text(liste, "R\316\\M,d\316r = %s", haltend.c_str());
+    Tabelle t(5, n, zeilen, text_breite, situationen);
+    t.Spalte("E\316\\M,d\316r", "kNm/m", 9, 2, s.e_md);
+    t.Spalte("R\316\\M,d\316r", "kNm/m", 9, 2, s.r_md);
+    t.Spalte(MU, "-", 6, 3, mu.data());
+    t.Ausgeben(liste);
   }
-  std::vector<double> mu(n);
-  for (int i = 0; i < n; ++i) mu[i] = s.verhaeltnis[i] >= KEIN_KREIS ? LEER : 1.0 / s.verhaeltnis[i];
-  Oli_Heading(liste, ebene, "Ausnutzung");
-  Oli_Text(liste, "%s = E\316\\M,d\316r / R\316\\M,d\316r", MU);
-  Oli_Text(liste, "E\316\\M,d\316r = %s", treibend.c_str());
-  Oli_Text(liste, "R\316\\M,d\316r = %s", haltend.c_str());
-  Tabelle t(5, n, zeilen, text_breite, situationen);
-  t.Spalte("E\316\\M,d\316r", "kNm/m", 9, 2, s.e_md);
-  t.Spalte("R\316\\M,d\316r", "kNm/m", 9, 2, s.r_md);
-  t.Spalte(MU, "-", 6, 3, mu.data());
-  t.Ausgeben(liste);
-  const double mu_max = 1.0 / m;
-  std::snprintf(zeile, sizeof zeile, "%s\316\\max\316r = %s%.3f %c 1.0", MU, reicht ? "" : "\316b", mu_max,
-                Oli_Compare_Sign(mu_max, 1.0, 2));
-  Verdict(liste, notizliste, reicht, zeile, "Maximale Ausnutzung der Böschungsstabilität eingehalten",
-          "Maximale Ausnutzung der Böschungsstabilität überschritten",
-          "Keine ausreichende Böschungsstabilität vorhanden.");
+  Print_Gleitkreis_Urteil(liste, u);
+}
+
+void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
+                                 const WSM_Gleitkreis_Lauf* lauf, int n, const int* zeilen,
+                                 int text_breite, const char* situationen,
+                                 const Gleitkreis_Sicherheiten& s) {
+  const Gleitkreis_Urteil u = Beurteile_Gleitkreise(lauf, n, s.verhaeltnis, s.kleinstes);
+  Print_Gleitkreis_Sicherheit(liste, ebene, lauf, n, zeilen, text_breite, situationen, s, u);
+  Gleitkreis_Urteil_Ablegen(u, notizliste);
 }
 
 void Write_Kombination_Lasten(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "stelvo/wall/gleitkreis_lauf.h"
+#include "stelvo/wall/gleitkreis_urteil.h"
 
 // The moment sums of the governing circle, one value per combination.
 struct Gleitkreis_Momente {
@@ -35,6 +36,13 @@ struct Gleitkreis_Sicherheiten {
 void Write_Gleitkreis_Momente(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf, int n,
                               const int* zeilen, int text_breite, const char* situationen,
                               const Gleitkreis_Momente& m);
+// The safeties (or utilisations) of the rows and the verdict u computed for
+// them; files nothing.
+void Print_Gleitkreis_Sicherheit(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf, int n,
+                                 const int* zeilen, int text_breite, const char* situationen,
+                                 const Gleitkreis_Sicherheiten& s, const Gleitkreis_Urteil& u);
+// The same with the verdict of the rows' ratios and s.kleinstes, whose note
+// a failure files in the note list.
 void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
                                  const WSM_Gleitkreis_Lauf* lauf, int n, const int* zeilen,
                                  int text_breite, const char* situationen,

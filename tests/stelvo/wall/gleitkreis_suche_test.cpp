@@ -190,6 +190,11 @@ TEST_F(Gleitkreis_Suche_Test, NoSensibleCircle) {
   lauf.raster_z1 = 5;
   lauf.raster_z2 = 7;
   Oli_Notes_Open(1);
+  Binden();
+  const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
+  EXPECT_FALSE(s.urteil.gefuehrt);
+  EXPECT_EQ(s.urteil.notiz, "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
+  EXPECT_EQ(Oli_Notes_Count(1), 0);  // computed, not filed
   FILE* liste = std::tmpfile();
   EXPECT_EQ(Suche(liste), 0);
   const std::string text = Lies(liste);
@@ -227,6 +232,10 @@ TEST_F(Gleitkreis_Suche_Test, OverloadedCirclesFailInsteadOfBeingDropped) {
       EXPECT_LT(w, 1.0) << y << " " << z;  // R/E below 1: the circle fails
     }
   Oli_Notes_Open(1);
+  const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
+  EXPECT_FALSE(s.urteil.erfuellt);
+  EXPECT_GT(1.0 / s.urteil.kleinstes, 1.0);
+  EXPECT_EQ(s.urteil.notiz, "Keine ausreichende Böschungsstabilität vorhanden.");
   FILE* liste = std::tmpfile();
   Suche(liste);
   const std::string text = Lies(liste);
@@ -263,6 +272,10 @@ TEST_F(Gleitkreis_Suche_Test, GivenCircles) {
     EXPECT_EQ(Z().Aufgebaut, 0);
   }
   Oli_Notes_Open(1);
+  const Gleitkreis_Vorgaben_Rechnung v = Rechne_Vorgegebene_Gleitkreise(&lauf, 1, y + 1, z + 1, r + 1);
+  EXPECT_FALSE(v.urteil.gefuehrt);
+  EXPECT_EQ(v.urteil.zeile, "\316bKeiner der vorgegebenen Gleitkreise ist sinnvoll.");
+  Binden();
   FILE* liste = std::tmpfile();
   EXPECT_EQ(Calc_Vorgegebene_Gleitkreise(liste, 1, 2, &lauf, 1, y + 1, z + 1, r + 1), 0);
   const std::string text = Lies(liste);
@@ -308,6 +321,12 @@ TEST_F(Gleitkreis_Suche_Test, ComputationsAloneGiveTheGoverningCircles) {
   EXPECT_EQ(s.zentren[0].name, "LK 2");
   EXPECT_EQ(s.k_best, 0);
   EXPECT_EQ(s.ergebnis, -1);  // a single centre lies on the rim
+  // The verdict: 1.2578 against 1.0 passes, the second combination governs.
+  EXPECT_TRUE(s.urteil.gefuehrt);
+  EXPECT_TRUE(s.urteil.erfuellt);
+  EXPECT_EQ(s.urteil.massgebend, 1);
+  EXPECT_NE(s.urteil.zeile.find("= 1.26 > 1.0"), std::string::npos) << s.urteil.zeile;
+  EXPECT_EQ(s.urteil.notiz, "");
   EXPECT_EQ(Oli_Notes_Count(1), 0);
   EXPECT_EQ(Z().Aufgebaut, 1);
 
@@ -322,6 +341,8 @@ TEST_F(Gleitkreis_Suche_Test, ComputationsAloneGiveTheGoverningCircles) {
   EXPECT_EQ(v.zeilen[3].verhaeltnis, GLEITKREIS_NICHT_SINNVOLL);
   EXPECT_EQ(v.massgebend, (std::vector<int>{0, -1}));  // ties go to the first combination
   EXPECT_NEAR(v.kleinstes, ETA / 2, 1e-6);
+  EXPECT_TRUE(v.urteil.erfuellt);
+  EXPECT_EQ(v.urteil.massgebend, 1);  // circle 1 under the second combination
   EXPECT_EQ(Oli_Notes_Count(1), 0);
 }
 
