@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/ersatzflaeche.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/sohldruck_tabelle_intern.h"
-#include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
@@ -19,146 +22,256 @@ namespace {
 constexpr double PI = 3.141592653589793;
 constexpr double NICHT_ERMITTELT = 2e100;   // "n.e." in the list tables
 constexpr double NICHT_VERWENDET = -2e100;  // "---"
-
-Sohldruck_Felder F = {};
+constexpr int HINWEISLISTE = 0;
+constexpr int SUMMENLISTE = 9;
+constexpr const char *PFEIL = "\210";
+constexpr const char *SCHLUSS = "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.";
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 double rnd(double x, int n) { return Round_To_Decimals(x, n); }
 
-void Resize(double *&feld, int n) {
-  feld = static_cast<double *>(Alloc_Block(feld, (n > 0 ? n : 1) * static_cast<int>(sizeof(double)), 0));
-}
+using Ergebnis = Sohldruck_Ergebnis;
 
-void Felder_Anlegen(int n) {
-  F.n = n;
-  for (double **feld : F.Alle()) {
-    Resize(*feld, n);
-    std::fill(*feld, *feld + (n > 0 ? n : 1), NICHT_ERMITTELT);
-  }
-}
-
-void Felder_Freigeben() {
-  for (double **feld : F.Alle()) Free_And_Null(feld);
-  F.n = 0;
+void Spalten_Anlegen(int n, Ergebnis *r) {
+  r->n = n;
+  for (std::vector<double> *spalte : {&r->N, &r->M_x, &r->M_y, &r->V, &r->a, &r->b, &r->H_a, &r->H_b, &r->sigma_E,
+                                      &r->sigma_R, &r->sigma_Tab, &r->f, &r->mu, &r->eta})
+    spalte->assign(n > 0 ? n : 1, NICHT_ERMITTELT);
+  r->ergebnisse.assign(n, NICHT_ERMITTELT);
 }
 
 // The effective sides of combination i from its working resultants; returns
 // the effective area (per metre for the strip).
-double Ersatzflaeche(int i, double H_x, double H_y) {
+double Ersatzflaeche(int i, double H_x, double H_y, Ergebnis *r) {
   const Fundament_Zustand &z = Z();
-  const double N = F.N[i];
+  const double N = r->N[i];
   switch (z.daten.grundriss) {
     case GRUNDRISS_KREIS: {
-      double r = 0.0;
-      Calc_Ersatzflaeche_Kreis(N, F.M_x[i], F.M_y[i], z.r, &r);
-      F.a[i] = -1.0;
-      F.b[i] = r;
-      F.H_a[i] = 0.0;
-      F.H_b[i] = std::sqrt(H_x * H_x + H_y * H_y);
-      return PI * r * r;
+      double radius = 0.0;
+      Calc_Ersatzflaeche_Kreis(N, r->M_x[i], r->M_y[i], z.r, &radius);
+      r->a[i] = -1.0;
+      r->b[i] = radius;
+      r->H_a[i] = 0.0;
+      r->H_b[i] = std::sqrt(H_x * H_x + H_y * H_y);
+      return PI * radius * radius;
     }
     case GRUNDRISS_STREIFEN: {
       double laenge = 0.0;
-      Calc_Ersatzflaeche_Rechteck(N, F.M_x[i], 0.0, 1.0, z.b_y, &laenge, &F.b[i]);
-      F.a[i] = 0.0;
-      F.H_a[i] = 0.0;
-      F.H_b[i] = H_y;
-      return F.b[i];
+      Calc_Ersatzflaeche_Rechteck(N, r->M_x[i], 0.0, 1.0, z.b_y, &laenge, &r->b[i]);
+      r->a[i] = 0.0;
+      r->H_a[i] = 0.0;
+      r->H_b[i] = H_y;
+      return r->b[i];
     }
     default: {
       // Rectangle, and the polygon by its equivalent rectangle on the
       // principal axes.
       const double c = std::cos(z.winkel), s = std::sin(z.winkel);
       const double H_1 = c * H_x + s * H_y, H_2 = c * H_y - s * H_x;
-      const double M_1 = c * F.M_x[i] + s * F.M_y[i], M_2 = c * F.M_y[i] - s * F.M_x[i];
+      const double M_1 = c * r->M_x[i] + s * r->M_y[i], M_2 = c * r->M_y[i] - s * r->M_x[i];
       double a_x = 0.0, b_y = 0.0;
       Calc_Ersatzflaeche_Rechteck(N, M_1, M_2, z.b_x, z.b_y, &a_x, &b_y);
       if (a_x > b_y) {
-        F.a[i] = a_x, F.H_a[i] = H_1, F.b[i] = b_y, F.H_b[i] = H_2;
+        r->a[i] = a_x, r->H_a[i] = H_1, r->b[i] = b_y, r->H_b[i] = H_2;
       } else {
-        F.a[i] = b_y, F.H_a[i] = H_2, F.b[i] = a_x, F.H_b[i] = H_1;
+        r->a[i] = b_y, r->H_a[i] = H_2, r->b[i] = a_x, r->H_b[i] = H_1;
       }
       return a_x * b_y;
     }
   }
 }
 
-// Runs over the combinations (the option record's value or the tables);
-// fills the working columns, the results and the run's extremes; writes
-// nothing.
-Sohldruck_Lauf Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
-                             const Regelfall_Optionen &o, double b_min, double *ergebnisse) {
+// Runs over the combinations (the option record's value or the tables):
+// the columns, the results, the governing combination and the extremes.
+void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, const Regelfall_Optionen &o,
+                   double b_min, Ergebnis *r) {
   const int modus = Sohldruck_Modus();
   const bool gutachten = o.bodengutachten >= 0.0;
-  Sohldruck_Lauf l;
-  Set_Massgebende_Kombination(-1);
+  Spalten_Anlegen(n, r);
+  char referenz[REGELFALL_REFERENZ_MAX + 1] = "";
+  int schmal = 0;
+  double mu_max = 0.0, eta_min = 1e100;
+  bool alle_anwendbar = true;
   Progress_Set_Max(1, n);
   for (int i = 0; i < n; ++i) {
     Progress_Step(1);
     const Sohlfugen_Last &w = modus == 2 && S_k ? S_k[i] : S[i];
-    F.V[i] = S[i].V;
-    F.N[i] = w.V;
-    F.M_x[i] = w.M_x;
-    F.M_y[i] = w.M_y;
-    const double A = Ersatzflaeche(i, w.H_x, w.H_y);
+    r->V[i] = S[i].V;
+    r->N[i] = w.V;
+    r->M_x[i] = w.M_x;
+    r->M_y[i] = w.M_y;
+    const double A = Ersatzflaeche(i, w.H_x, w.H_y, r);
     double ergebnis;
-    if (rnd(F.b[i], 2) <= 0.0) {
+    if (rnd(r->b[i], 2) <= 0.0) {
       ergebnis = 0.0;
-      F.mu[i] = 999.0;
-      F.eta[i] = 0.0;
-      l.null_breite = i;
+      r->mu[i] = 999.0;
+      r->eta[i] = 0.0;
+      r->null_breite = i;
     } else {
-      F.sigma_E[i] = F.V[i] / A;
+      r->sigma_E[i] = r->V[i] / A;
       if (gutachten) {
-        F.sigma_Tab[i] = NICHT_VERWENDET;
-        F.sigma_R[i] = modus == 2 ? 1.4 * o.bodengutachten : o.bodengutachten;
+        r->sigma_Tab[i] = NICHT_VERWENDET;
+        r->sigma_R[i] = modus == 2 ? 1.4 * o.bodengutachten : o.bodengutachten;
       } else {
         char text[REGELFALL_TEXT_MAX + 1] = "";
-        const double sigma = Tabellenwert_Regelfall(&o, F.a[i], F.b[i], F.N[i], F.H_a[i], F.H_b[i], b_min, &F.f[i],
-                                                    text, F.referenz, &F.schmal);
-        F.sigma_Tab[i] = sigma;
+        const double sigma = Tabellenwert_Regelfall(&o, r->a[i], r->b[i], r->N[i], r->H_a[i], r->H_b[i], b_min,
+                                                    &r->f[i], text, referenz, &schmal);
+        r->sigma_Tab[i] = sigma;
         if (rnd(sigma, 2) < 0.0) {
           // Outside the simplified method: its cells stay "n.e." and the
           // combination counts as failed.
-          F.sigma_Tab[i] = F.sigma_R[i] = NICHT_ERMITTELT;
-          l.ausserhalb.push_back({i, text});
-          l.alle_anwendbar = false;
-          l.eta_min = 0.0;
-          if (ergebnisse) ergebnisse[i] = 0.0;
-          if (999.0 > l.mu_max) {
-            l.mu_max = 999.0;
-            Set_Massgebende_Kombination(i);
+          r->sigma_Tab[i] = r->sigma_R[i] = NICHT_ERMITTELT;
+          r->ausserhalb.push_back({i, text});
+          alle_anwendbar = false;
+          eta_min = 0.0;
+          r->ergebnisse[i] = 0.0;
+          if (999.0 > mu_max) {
+            mu_max = 999.0;
+            r->massgebend = i;
           }
           continue;
         }
-        if (modus == 2) F.sigma_Tab[i] = rnd(0.014 * sigma, 1) * 100.0;
-        F.sigma_R[i] = F.sigma_Tab[i] * F.f[i];
+        if (modus == 2) r->sigma_Tab[i] = rnd(0.014 * sigma, 1) * 100.0;
+        r->sigma_R[i] = r->sigma_Tab[i] * r->f[i];
       }
-      ergebnis = F.sigma_R[i] / F.sigma_E[i];
-      F.eta[i] = ergebnis;
-      F.mu[i] = ergebnis > 0.001 ? 1.0 / ergebnis : 999.0;
+      ergebnis = r->sigma_R[i] / r->sigma_E[i];
+      r->eta[i] = ergebnis;
+      r->mu[i] = ergebnis > 0.001 ? 1.0 / ergebnis : 999.0;
     }
-    if (ergebnisse) ergebnisse[i] = ergebnis;
-    l.eta_min = std::min(l.eta_min, ergebnis);
-    if (F.mu[i] > l.mu_max) {
-      l.mu_max = F.mu[i];
-      Set_Massgebende_Kombination(i);
+    r->ergebnisse[i] = ergebnis;
+    eta_min = std::min(eta_min, ergebnis);
+    if (r->mu[i] > mu_max) {
+      mu_max = r->mu[i];
+      r->massgebend = i;
     }
-    if (l.null_breite == i) Set_Massgebende_Kombination(i);
+    if (r->null_breite == i) r->massgebend = i;
   }
-  return l;
+  r->referenz = referenz;
+  r->schmal = schmal != 0;
+  r->mu_max = mu_max;
+  r->eta_min = eta_min;
+  if (!alle_anwendbar)
+    r->ausgang = Ergebnis::AUSSERHALB;
+  else if (n == 0)
+    r->ausgang = Ergebnis::OHNE_KOMBINATION;
+  else if (r->null_breite >= 0)
+    r->ausgang = Ergebnis::NULL_BREITE;
+  else
+    r->ausgang = Ergebnis::URTEIL;
 }
 
-void Alle_Null(int n, double *ergebnisse) {
-  if (ergebnisse) std::fill(ergebnisse, ergebnisse + n, 0.0);
+// The verdict of a run inside the method over every combination.
+void Urteil(Ergebnis *r) {
+  const int modus = Sohldruck_Modus();
+  const bool eingehalten = rnd(r->eta_min - 1.0, 2) >= 0.0;
+  const char *fett = eingehalten ? "" : "\316b";
+  char wert[96], zeile[240];
+  if (modus == 0)
+    std::snprintf(wert, sizeof wert, "%s\316\\min\316r = %s%.2f %c 1.0", "\301", fett, r->eta_min,
+                  Oli_Compare_Sign(r->eta_min, 1.0, 2));
+  else
+    std::snprintf(wert, sizeof wert, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", fett, r->mu_max,
+                  Oli_Compare_Sign(r->mu_max, 1.0, 2));
+  const char *was = modus == 0 ? "Die zulässige Bodenpressung wird" : "Der aufnehmbare Sohldruck wird";
+  std::snprintf(zeile, sizeof zeile, "%s  \316b%s %s %s.", wert, PFEIL, was,
+                eingehalten ? "eingehalten" : "überschritten");
+  r->urteil = zeile;
+  r->erfuellt = eingehalten;
+  if (!eingehalten) r->notiz = std::string(was) + " überschritten.";
+}
+
+// Ground water at or above the base needs an embedment of at least 0.8 m
+// and at least the footing width; the reason when that fails, else null.
+const char *Grundwasserregel(double b_min, bool *ueber_sohle) {
+  const double t = Z().daten.einbindetiefe;
+  *ueber_sohle = !(rnd(Z().daten.wassertiefe - t, 2) > 0.0);
+  if (!*ueber_sohle) return nullptr;
+  if (rnd(t - 0.8, 2) < 0.0) return "\316b  und die Einbindetiefe ist geringer als 0.8 m.";
+  if (rnd(t - b_min, 2) < 0.0) return "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite.";
+  return nullptr;
+}
+
+void Hinweis_Ablegen(const Sohldruck_Hinweis &h) {
+  char gefuellt[160];
+  std::snprintf(gefuellt, sizeof gefuellt, "%-*s", h.breite, h.zweite);
+  Oli_Notes_Add(HINWEISLISTE, "%s", h.erste);
+  Oli_Notes_Add(HINWEISLISTE, "+%s", gefuellt);
 }
 }  // namespace
 
-const Sohldruck_Felder &Get_Sohldruck_Felder() { return F; }
+const Sohldruck_Hinweis SOHLDRUCK_HINWEIS_VORAUSSETZUNG = {
+    "Der Nachweise gegen Kippen und/oder der Nachweis der zulässigen Ausmitte wurden nicht geführt.",
+    "Dies ist aber Voraussetzung für eine Regelfallbemessung!", 95};
+const Sohldruck_Hinweis SOHLDRUCK_HINWEIS_SCHMAL = {
+    "Die Regelfallbemessung gilt bei bindigen Böden für Ersatzbreiten ab b' > 0.5 m. Diese Bedingung",
+    "wird hier nicht eingehalten! Für die Berechnung werden die Werte für b' = 0.5 m verwendet.", 96};
 
 int Sohldruck_Modus() {
   const int norm = Z().daten.norm;
   return norm <= 0 ? 0 : norm == 1 ? 1 : 2;
+}
+
+Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
+                                            const Regelfall_Optionen &o, double voraussetzung) {
+  Ergebnis r;
+  if (n < 0) n = 0;
+  const double P = rnd(voraussetzung, 2);
+  r.hinweis_voraussetzung = P < 0.0;
+  const double b_min = std::min(Z().b_x, Z().b_y);
+  if (o.bodengutachten < 0.0 && o.bodenart == 0) r.grundwasser = Grundwasserregel(b_min, &r.wasser_ueber_sohle);
+  // Overturning or eccentricity not met stops the check before the soil.
+  const bool nicht_erbracht = P >= 0.0 && rnd(voraussetzung - 1.0, 2) < 0.0;
+  if (nicht_erbracht || r.grundwasser) {
+    r.ausgang = nicht_erbracht ? Ergebnis::VORAUSSETZUNG_FEHLT : Ergebnis::GRUNDWASSER;
+    r.ergebnisse.assign(n, 0.0);
+    r.notiz = SCHLUSS;
+    return r;  // mu_max 999, eta_min 0
+  }
+  Kombinationen(n, S, S_k, o, b_min, &r);
+  switch (r.ausgang) {
+    case Ergebnis::AUSSERHALB:
+      r.mu_max = 999.0;
+      r.eta_min = 0.0;
+      r.notiz = SCHLUSS;
+      break;
+    case Ergebnis::NULL_BREITE:
+      r.mu_max = 999.0;
+      r.eta_min = 0.0;
+      r.notiz = "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.";
+      break;
+    case Ergebnis::URTEIL:
+      Urteil(&r);
+      break;
+    default:
+      // Nothing to check: no verdict, nothing exceeded.
+      r.eta_min = 999.0;
+      r.erfuellt = true;
+      break;
+  }
+  return r;
+}
+
+void Sohldruck_Ablegen(const Sohldruck_Ergebnis &r, int notizliste) {
+  if (r.hinweis_voraussetzung) Hinweis_Ablegen(SOHLDRUCK_HINWEIS_VORAUSSETZUNG);
+  if (r.Kombiniert()) Set_Massgebende_Kombination(r.massgebend);
+  if (!r.notiz.empty()) Oli_Notes_Add(notizliste, "%s", r.notiz.c_str());
+  if ((r.ausgang == Sohldruck_Ergebnis::URTEIL || r.ausgang == Sohldruck_Ergebnis::NULL_BREITE) && r.schmal)
+    Hinweis_Ablegen(SOHLDRUCK_HINWEIS_SCHMAL);
+  Sohldruck_Zusammenfassung(r.mu_max, r.eta_min);
+}
+
+void Sohldruck_Zusammenfassung(double mu_max, double eta_min) {
+  if (Sohldruck_Modus() == 0) {
+    Oli_Notes_Add(SUMMENLISTE, "\316bzulässige Bodenpressung");
+    Oli_Notes_Add(SUMMENLISTE, "\316b\301\316\\min\316r\316b");
+    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", eta_min);
+    Ausnutzung_Add("zulässige Bodenpressung", "zul. Bodenpressung", "\301", "min", eta_min);
+  } else {
+    Oli_Notes_Add(SUMMENLISTE, "\316bAufnehmbarer Sohldruck");
+    Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
+    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu_max);
+    Ausnutzung_Add("Aufnehmbarer Sohldruck", "zul. Sohldruck", "\306", "max", mu_max);
+  }
 }
 
 int Nachweis_Sohldruck_Tabelle(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *S,
@@ -167,48 +280,10 @@ int Nachweis_Sohldruck_Tabelle(FILE *liste, int ebene, Fundament_Daten *d, int n
   if (n < 0) n = 0;
   Set_Fundament_Liste(liste);
   Prepare_Fundament_Daten(d, o->massgebend, notizliste);
-  // Opened on every call, so that a stop before the combinations never
-  // prints the remarks of an earlier run.
-  Oli_Notes_Open(SOHLDRUCK_ANMERKUNGEN);
   Sohldruck_Erklaerung(liste, ebene, *o);
-
-  Sohldruck_Lauf l;
-  const double P = rnd(voraussetzung, 2);
-  if (P < 0.0) Sohldruck_Hinweis_Voraussetzung(liste);
-  if (P >= 0.0 && rnd(voraussetzung - 1.0, 2) < 0.0) {
-    Oli_Text(liste, "Nachweis gegen Kippen und/oder Nachweis der zulässigen Ausmitte nicht erbracht.");
-    Alle_Null(n, ergebnisse);
-    Sohldruck_Schluss(liste);
-    Sohldruck_Zusammenfassung(999.0, 0.0);
-    return 0;
-  }
-  const double b_min = std::min(Z().b_x, Z().b_y);
-  if (!Sohldruck_Baugrund(liste, *o, b_min)) {
-    Alle_Null(n, ergebnisse);
-    Sohldruck_Schluss(liste);
-    Sohldruck_Zusammenfassung(999.0, 0.0);
-    return 0;
-  }
-
-  Felder_Anlegen(n);
-  F.referenz[0] = '\0';
-  F.schmal = 0;
-  if (ergebnisse) std::fill(ergebnisse, ergebnisse + n, NICHT_ERMITTELT);
-  l = Kombinationen(n, S, S_k, *o, b_min, ergebnisse);
-  for (const Sohldruck_Lauf::Ausserhalb &a : l.ausserhalb)
-    Oli_Notes_Add(SOHLDRUCK_ANMERKUNGEN, "LK %d: %s", a.kombination + 1, a.grund.c_str());
-  Sohldruck_Tabellen(liste, *o, Get_Massgebende_Kombination());
-  if (!l.alle_anwendbar) {
-    Sohldruck_Schluss(liste);
-    l.mu_max = 999.0;
-    l.eta_min = 0.0;
-  } else if (n > 0) {
-    Sohldruck_Urteil(liste, &l);
-  } else {
-    // Nothing to check: no verdict, nothing exceeded.
-    l.eta_min = 999.0;
-  }
-  Sohldruck_Zusammenfassung(l.mu_max, l.eta_min);
-  Felder_Freigeben();
+  const Sohldruck_Ergebnis r = Rechne_Sohldruck_Tabelle(n, S, S_k, *o, voraussetzung);
+  if (ergebnisse) std::copy(r.ergebnisse.begin(), r.ergebnisse.end(), ergebnisse);
+  Print_Sohldruck_Tabelle(liste, r, *o);
+  Sohldruck_Ablegen(r, Z().notizliste);
   return 0;
 }

@@ -1,20 +1,16 @@
-// List texts, result tables, verdict and summary of the base pressure check.
+// List texts, result tables and verdict of the base pressure check.
 #include <cstdio>
 #include <initializer_list>
 
-#include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/boden/sohldruck_tabelle_intern.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 
 namespace {
-constexpr int HINWEISLISTE = 0;
-constexpr int SUMMENLISTE = 9;
 constexpr const char *PFEIL = "\210";
 constexpr const char *SIGMA = "\314";
 constexpr const char *KM2 = "kN/m\316/2";
@@ -33,9 +29,7 @@ struct Symbole {
 } SYM = {};
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
-const Sohldruck_Felder &F() { return Get_Sohldruck_Felder(); }
 bool Streifen() { return Z().daten.grundriss == GRUNDRISS_STREIFEN; }
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
 
 void Symbole_Bilden(int modus) {
   const bool bem = modus == 2;
@@ -96,16 +90,14 @@ void Widerstand(FILE *liste, int modus, bool tabellen) {
                       SYM.s4, SYM.s2);
 }
 
-// A hint in the list and in note list 0: its first line, then its second
-// padded with blanks as a continuation.
-void Hinweis(FILE *liste, const char *erste, const char *zweite, int breite) {
+// A hint in the list: its first line, then its second padded with blanks as
+// a continuation (the check files both in note list 0).
+void Hinweis(FILE *liste, const Sohldruck_Hinweis &h) {
   char gefuellt[160];
-  std::snprintf(gefuellt, sizeof gefuellt, "%-*s", breite, zweite);
+  std::snprintf(gefuellt, sizeof gefuellt, "%-*s", h.breite, h.zweite);
   Oli_Text(liste, "\316bHinweis:");
-  Oli_Text(liste, "\316u%s", erste);
-  Oli_Notes_Add(HINWEISLISTE, "%s", erste);
+  Oli_Text(liste, "\316u%s", h.erste);
   Oli_Text(liste, "\316u%s", gefuellt);
-  Oli_Notes_Add(HINWEISLISTE, "+%s", gefuellt);
 }
 
 const char *Auswahl(int wert, std::initializer_list<const char *> texte) {
@@ -132,27 +124,18 @@ void Nichtbindig(FILE *liste, const Regelfall_Optionen &o, int modus) {
   Oli_Text(liste, "\316/o\316r Einbindetiefe des Fundamentes  t = %.2f m ", Z().daten.einbindetiefe);
 }
 
-// Ground water at or above the base needs an embedment of at least 0.8 m
-// and at least the footing width; false when that fails.
-bool Grundwasserregel(FILE *liste, double b_min) {
-  const double t = Z().daten.einbindetiefe;
-  if (rnd(Z().daten.wassertiefe - t, 2) > 0.0) return true;
+// The lines of the ground-water rule: a space when the water stands at or
+// above the base, and the reason when the rule stops the check.
+void Grundwasser(FILE *liste, const Sohldruck_Ergebnis &r) {
+  if (!r.wasser_ueber_sohle) return;
   Oli_Advance_Lines(liste, 0.3);
-  const char *grund;
-  if (rnd(t - 0.8, 2) < 0.0)
-    grund = "\316b  und die Einbindetiefe ist geringer als 0.8 m.";
-  else if (rnd(t - b_min, 2) < 0.0)
-    grund = "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite.";
-  else
-    return true;
+  if (!r.grundwasser) return;
   Oli_Text(liste, "\316b%s Der Grundwasserspiegel liegt oberhalb der Gründungssohle", PFEIL);
-  Oli_Warning_Text(liste, grund, 0);
-  return false;
+  Oli_Warning_Text(liste, r.grundwasser, 0);
 }
 
 // The first table: loads and effective sides, with the table value and f.
-void Lasttabelle(FILE *liste, bool tabellen, const int *marken) {
-  const Sohldruck_Felder &f = F();
+void Lasttabelle(FILE *liste, const Sohldruck_Ergebnis &f, bool tabellen, const int *marken) {
   const char *k = Sohldruck_Modus() == 0 ? "" : "\316\\,k\316r";
   const bool streifen = Streifen();
   char n_sym[48], mx_sym[48], my_sym[48], tab[32];
@@ -163,20 +146,20 @@ void Lasttabelle(FILE *liste, bool tabellen, const int *marken) {
   Oli_Column *s = nullptr;
   Oli_Alloc_Columns(15, &s);
   Nachweis_Tabelle t(s, f.n, Z().zeilenstart);
-  t.Spalte(n_sym, streifen ? "kN/m" : "kN", 8, 2, f.N, marken);
-  t.Spalte(mx_sym, streifen ? "kNm/m" : "kNm", 8, 2, f.M_x, marken);
+  t.Spalte(n_sym, streifen ? "kN/m" : "kN", 8, 2, f.N.data(), marken);
+  t.Spalte(mx_sym, streifen ? "kNm/m" : "kNm", 8, 2, f.M_x.data(), marken);
   if (!streifen) {
-    t.Spalte(my_sym, "kNm", 8, 2, f.M_y, marken);
-    t.Spalte("a'", "m", 6, 2, f.a, marken);
+    t.Spalte(my_sym, "kNm", 8, 2, f.M_y.data(), marken);
+    t.Spalte("a'", "m", 6, 2, f.a.data(), marken);
   }
-  t.Spalte("b'", "m", 6, 2, f.b, marken);
+  t.Spalte("b'", "m", 6, 2, f.b.data(), marken);
   if (tabellen) {
     if (!streifen) {
-      t.Spalte("H\316\\a'\316r", "kN", 7, 2, f.H_a, marken);
-      t.Spalte("H\316\\b'\316r", "kN", 7, 2, f.H_b, marken);
+      t.Spalte("H\316\\a'\316r", "kN", 7, 2, f.H_a.data(), marken);
+      t.Spalte("H\316\\b'\316r", "kN", 7, 2, f.H_b.data(), marken);
     }
-    t.Spalte(tab, KM2, 8, 2, f.sigma_Tab, marken);
-    t.Spalte("f", "-", 5, 2, f.f, marken);
+    t.Spalte(tab, KM2, 8, 2, f.sigma_Tab.data(), marken);
+    t.Spalte("f", "-", 5, 2, f.f.data(), marken);
   }
   OliTabelle(liste, t.Anzahl(), f.n, s, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&s);
@@ -190,8 +173,7 @@ void Lasttabelle(FILE *liste, bool tabellen, const int *marken) {
 
 // The second table: existing pressure, resistance and utilisation (safety
 // under DIN 1054:1976).
-void Drucktabelle(FILE *liste, const int *marken) {
-  const Sohldruck_Felder &f = F();
+void Drucktabelle(FILE *liste, const Sohldruck_Ergebnis &f, const int *marken) {
   const int modus = Sohldruck_Modus();
   Oli_Column *s = nullptr;
   Oli_Alloc_Columns(5, &s);
@@ -199,17 +181,17 @@ void Drucktabelle(FILE *liste, const int *marken) {
   if (modus == 2) {
     char v_sym[32];
     std::snprintf(v_sym, sizeof v_sym, "%c\316\\0,E,d\316r", Z().daten.zeichen_n);
-    t.Spalte(v_sym, Streifen() ? "kN/m" : "kN", 8, 2, f.V, marken);
-    t.Spalte(SYM.s1, KM2, 8, 2, f.sigma_E, marken);
-    t.Spalte(SYM.s4, KM2, 8, 2, f.sigma_R, marken);
-    t.Spalte("\306", "-", 6, 2, f.mu, marken).mark_a = 1;
+    t.Spalte(v_sym, Streifen() ? "kN/m" : "kN", 8, 2, f.V.data(), marken);
+    t.Spalte(SYM.s1, KM2, 8, 2, f.sigma_E.data(), marken);
+    t.Spalte(SYM.s4, KM2, 8, 2, f.sigma_R.data(), marken);
+    t.Spalte("\306", "-", 6, 2, f.mu.data(), marken).mark_a = 1;
   } else {
-    t.Spalte(SYM.s4, KM2, 8, 2, f.sigma_R, marken);
-    t.Spalte(SYM.s1, KM2, 8, 2, f.sigma_E, marken);
+    t.Spalte(SYM.s4, KM2, 8, 2, f.sigma_R.data(), marken);
+    t.Spalte(SYM.s1, KM2, 8, 2, f.sigma_E.data(), marken);
     if (modus == 0)
-      t.Spalte("\301", "-", 6, 2, f.eta, marken).mark_a = -1;
+      t.Spalte("\301", "-", 6, 2, f.eta.data(), marken).mark_a = -1;
     else
-      t.Spalte("\306", "-", 6, 2, f.mu, marken).mark_a = 1;
+      t.Spalte("\306", "-", 6, 2, f.mu.data(), marken).mark_a = 1;
   }
   OliTabelle(liste, t.Anzahl(), f.n, s, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&s);
@@ -243,13 +225,10 @@ void Sohldruck_Erklaerung(FILE *liste, int ebene, const Regelfall_Optionen &o) {
   if (liste && o.drucken) o.drucken(liste);
 }
 
-void Sohldruck_Hinweis_Voraussetzung(FILE *liste) {
-  Hinweis(liste, "Der Nachweise gegen Kippen und/oder der Nachweis der zulässigen Ausmitte wurden nicht geführt.",
-          "Dies ist aber Voraussetzung für eine Regelfallbemessung!", 95);
-  Oli_Advance_Lines(liste, 1.0);
-}
+namespace {
 
-bool Sohldruck_Baugrund(FILE *liste, const Regelfall_Optionen &o, double b_min) {
+// The soil-report value or the soil description with the ground-water rule.
+void Baugrund(FILE *liste, const Regelfall_Optionen &o, const Sohldruck_Ergebnis &r) {
   const int modus = Sohldruck_Modus();
   if (o.bodengutachten >= 0.0) {
     if (modus == 2)
@@ -258,18 +237,19 @@ bool Sohldruck_Baugrund(FILE *liste, const Regelfall_Optionen &o, double b_min) 
     else
       Oli_Text(liste, "Der aufnehmbare Sohldruck beträgt laut Bodengutachten %s = %.2f kN/m\316/2", SYM.s3,
                o.bodengutachten);
-    return true;
+    return;
   }
   Oli_Text(liste, "Beschaffenheit des Baugrundes:");
   switch (o.bodenart) {
     case 0:
       Nichtbindig(liste, o, modus);
-      return Grundwasserregel(liste, b_min);
+      Grundwasser(liste, r);
+      return;
     case 1:
       Oli_Text(liste, "\316/o\316r Bodentyp (bindiger Boden): %s",
                Auswahl(o.bodentyp, {"reiner Schluff", "gemischtkörniger Boden", "tonig schluffiger Boden", "fetter Ton"}));
       Oli_Text(liste, "\316/o\316r Konsistenz: %s", Auswahl(o.konsistenz, {"steif", "halbfest", "fest"}));
-      return true;
+      return;
     case 2:
       Oli_Text(liste, "\316/o\316r Fels");
       Oli_Text(liste, "\316/o\316r Lagerungszustand: %s",
@@ -277,67 +257,52 @@ bool Sohldruck_Baugrund(FILE *liste, const Regelfall_Optionen &o, double b_min) 
       Oli_Text(liste, "\316/o\316r Zustand des Gesteins: %s",
                Auswahl(o.zustand, {"nicht brüchig bzw. wenige bis gar keine Verwitterungsspuren",
                                    "brüchig bzw. mit deutlichen Verwitterungsspuren"}));
-      return true;
+      return;
     default:
-      return true;
+      return;
   }
 }
 
-void Sohldruck_Tabellen(FILE *liste, const Regelfall_Optionen &o, int massgebend) {
+// The table reference and both result tables of the run.
+void Tabellen(FILE *liste, const Regelfall_Optionen &o, const Sohldruck_Ergebnis &r) {
   const bool tabellen = o.bodengutachten < 0.0;
   // Without a reference (rock, or no combination reached a table) there is
   // no table to name.
-  if (tabellen && F().referenz[0]) {
+  if (tabellen && !r.referenz.empty()) {
     Oli_Advance_Lines(liste, 0.5);
-    Oli_Text(liste, "Der Wert %s ist aus %s zu ermitteln.", SYM.s2, F().referenz);
+    Oli_Text(liste, "Der Wert %s ist aus %s zu ermitteln.", SYM.s2, r.referenz.c_str());
   }
-  int *marken = Nachweis_Zeilenmarken(F().n, massgebend, o.zeilenmarke_aus);
+  int *marken = Nachweis_Zeilenmarken(r.n, r.massgebend, o.zeilenmarke_aus);
   Oli_Advance_Lines(liste, 0.3);
-  Lasttabelle(liste, tabellen, marken);
+  Lasttabelle(liste, r, tabellen, marken);
   Oli_Advance_Lines(liste, 0.3);
-  Drucktabelle(liste, marken);
+  Drucktabelle(liste, r, marken);
   Free_And_Null(&marken);
 }
 
-void Sohldruck_Urteil(FILE *liste, Sohldruck_Lauf *l) {
-  const int modus = Sohldruck_Modus();
-  if (l->null_breite >= 0) {
-    Oli_Text(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", l->null_breite + 1);
+// The verdict of a run inside the method (zero width, exceeded or kept) and
+// the narrow-width hint.
+void Urteil(FILE *liste, const Sohldruck_Ergebnis &r) {
+  if (r.ausgang == Sohldruck_Ergebnis::NULL_BREITE) {
+    Oli_Text(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", r.null_breite + 1);
     char zeile[80];
     std::snprintf(zeile, sizeof zeile, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
     Oli_Warning_Text(liste, zeile, 0);
-    Oli_Notes_Add(Z().notizliste, "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.");
-    l->mu_max = 999.0;
-    l->eta_min = 0.0;
+  } else if (r.erfuellt) {
+    Oli_Text(liste, "%s", r.urteil.c_str());
   } else {
-    const bool eingehalten = rnd(l->eta_min - 1.0, 2) >= 0.0;
-    const char *fett = eingehalten ? "" : "\316b";
-    char wert[96], zeile[240];
-    if (modus == 0)
-      std::snprintf(wert, sizeof wert, "%s\316\\min\316r = %s%.2f %c 1.0", "\301", fett, l->eta_min,
-                    Oli_Compare_Sign(l->eta_min, 1.0, 2));
-    else
-      std::snprintf(wert, sizeof wert, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", fett, l->mu_max,
-                    Oli_Compare_Sign(l->mu_max, 1.0, 2));
-    const char *was = modus == 0 ? "Die zulässige Bodenpressung wird" : "Der aufnehmbare Sohldruck wird";
-    std::snprintf(zeile, sizeof zeile, "%s  \316b%s %s %s.", wert, PFEIL, was,
-                  eingehalten ? "eingehalten" : "überschritten");
-    if (eingehalten) {
-      Oli_Text(liste, "%s", zeile);
-    } else {
-      Oli_Warning_Text(liste, zeile, 0);
-      Oli_Notes_Add(Z().notizliste, "%s überschritten.", was);
-    }
+    Oli_Warning_Text(liste, r.urteil.c_str(), 0);
   }
-  if (F().schmal) {
+  if (r.schmal) {
     Oli_Advance_Lines(liste, 0.5);
-    Hinweis(liste, "Die Regelfallbemessung gilt bei bindigen Böden für Ersatzbreiten ab b' > 0.5 m. Diese Bedingung",
-            "wird hier nicht eingehalten! Für die Berechnung werden die Werte für b' = 0.5 m verwendet.", 96);
+    Hinweis(liste, SOHLDRUCK_HINWEIS_SCHMAL);
     Oli_Advance_Lines(liste, 0.5);
   }
 }
 
-void Sohldruck_Schluss(FILE *liste) {
+// Remarks of note list 10 and the closing line that the simplified method
+// does not apply.
+void Schluss(FILE *liste) {
   if (Oli_Notes_Count(SOHLDRUCK_ANMERKUNGEN) > 0) {
     Oli_Text(liste, "\316bAnmerkungen:");
     Oli_Notes_Print(SOHLDRUCK_ANMERKUNGEN, 0, liste);
@@ -348,19 +313,33 @@ void Sohldruck_Schluss(FILE *liste) {
   std::snprintf(zeile, sizeof zeile, "\316b%s die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.",
                 PFEIL);
   Oli_Warning_Text(liste, zeile, 0);
-  Oli_Notes_Add(Z().notizliste, "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.");
 }
 
-void Sohldruck_Zusammenfassung(double mu_max, double eta_min) {
-  if (Sohldruck_Modus() == 0) {
-    Oli_Notes_Add(SUMMENLISTE, "\316bzulässige Bodenpressung");
-    Oli_Notes_Add(SUMMENLISTE, "\316b\301\316\\min\316r\316b");
-    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", eta_min);
-    Ausnutzung_Add("zulässige Bodenpressung", "zul. Bodenpressung", "\301", "min", eta_min);
-  } else {
-    Oli_Notes_Add(SUMMENLISTE, "\316bAufnehmbarer Sohldruck");
-    Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
-    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu_max);
-    Ausnutzung_Add("Aufnehmbarer Sohldruck", "zul. Sohldruck", "\306", "max", mu_max);
+}  // namespace
+
+void Print_Sohldruck_Tabelle(FILE *liste, const Sohldruck_Ergebnis &r, const Regelfall_Optionen &o) {
+  // Opened on every run, so that a stop before the combinations never prints
+  // the remarks of an earlier run.
+  Oli_Notes_Open(SOHLDRUCK_ANMERKUNGEN);
+  if (r.hinweis_voraussetzung) {
+    Hinweis(liste, SOHLDRUCK_HINWEIS_VORAUSSETZUNG);
+    Oli_Advance_Lines(liste, 1.0);
   }
+  if (r.ausgang == Sohldruck_Ergebnis::VORAUSSETZUNG_FEHLT) {
+    Oli_Text(liste, "Nachweis gegen Kippen und/oder Nachweis der zulässigen Ausmitte nicht erbracht.");
+    Schluss(liste);
+    return;
+  }
+  Baugrund(liste, o, r);
+  if (r.ausgang == Sohldruck_Ergebnis::GRUNDWASSER) {
+    Schluss(liste);
+    return;
+  }
+  for (const Sohldruck_Ergebnis::Ausserhalb &a : r.ausserhalb)
+    Oli_Notes_Add(SOHLDRUCK_ANMERKUNGEN, "LK %d: %s", a.kombination + 1, a.grund.c_str());
+  Tabellen(liste, o, r);
+  if (r.ausgang == Sohldruck_Ergebnis::AUSSERHALB)
+    Schluss(liste);
+  else if (r.ausgang != Sohldruck_Ergebnis::OHNE_KOMBINATION)
+    Urteil(liste, r);
 }

@@ -68,6 +68,12 @@ class Sohldruck : public zktest::Nachweis_Fixture {
                                   });
     });
   }
+  // The record of one run, computed without the list.
+  Sohldruck_Ergebnis Rechnung(const std::vector<Sohlfugen_Last> &l, double voraussetzung = 1.0) {
+    d.uebernommen = 0;
+    Prepare_Fundament_Daten(&d, o.massgebend, 1);
+    return Rechne_Sohldruck_Tabelle(static_cast<int>(l.size()), l.data(), nullptr, o, voraussetzung);
+  }
   // A fresh record take-over and list writer for the next golden list.
   void Neue_Liste() {
     Reset();
@@ -118,6 +124,72 @@ TEST_F(Sohldruck, WorkedStripCasesPerCodeMode) {
   Lauf({Last(300.0, 30.0)});
   EXPECT_NEAR(1.86, erg[0], 0.005);
   EXPECT_NEAR(0.54, Register(KEY_MU), 0.005);
+}
+
+// The record of each way a run ends, computed and neither listed nor filed:
+// b' = 1.3 and table value 430 as above.
+TEST_F(Sohldruck, RecordOfEachOutcome) {
+  using E = Sohldruck_Ergebnis;
+  struct Fall {
+    const char *name;
+    std::vector<Sohlfugen_Last> lasten;
+    double voraussetzung, t, d_w;
+    E::Ausgang ausgang;
+    std::vector<double> ergebnisse;
+    int massgebend;
+    double mu_max;
+    bool erfuellt;
+    std::string urteil, notiz;
+  };
+  const std::string nicht = "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.";
+  const Fall faelle[] = {
+      // mu = 230.77 / 430 = 0.5367 governs over the first row's 76.92 / 430.
+      {"kept", {Last(100.0, 10.0), Last(300.0, 30.0)}, 1.0, 1.0, 99.0, E::URTEIL, {430.0 / (100.0 / 1.3), 430.0 / SIGMA_E}, 1,
+       SIGMA_E / 430.0, true, "\306\316\\max\316r = 0.54 < 1.0  \316b\210 Der aufnehmbare Sohldruck wird eingehalten.", ""},
+      // mu = 923.08 / 430 = 2.1467.
+      {"exceeded", {Last(1200.0, 120.0)}, 1.0, 1.0, 99.0, E::URTEIL, {430.0 / (1200.0 / 1.3)}, 0, 1200.0 / 1.3 / 430.0,
+       false, "\306\316\\max\316r = \316b2.15 > 1.0  \316b\210 Der aufnehmbare Sohldruck wird überschritten.",
+       "Der aufnehmbare Sohldruck wird überschritten."},
+      {"precondition", {Last(300.0, 30.0)}, 0.5, 1.0, 99.0, E::VORAUSSETZUNG_FEHLT, {0.0}, -1, 999.0, false, "", nicht},
+      // Ground water above a base 0.6 m deep.
+      {"ground water", {Last(300.0, 30.0)}, 1.0, 0.6, 0.4, E::GRUNDWASSER, {0.0}, -1, 999.0, false, "", nicht},
+      {"zero width", {Last(0.0), Last(300.0, 30.0)}, 1.0, 1.0, 99.0, E::NULL_BREITE, {0.0, 430.0 / SIGMA_E}, 0, 999.0,
+       false, "", "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden."},
+      // H/V = 0.25 > 0.2 in the second row.
+      {"outside", {Last(300.0, 30.0), Last(300.0, 0.0, 75.0)}, 1.0, 1.0, 99.0, E::AUSSERHALB, {430.0 / SIGMA_E, 0.0},
+       1, 999.0, false, "", nicht},
+  };
+  for (const Fall &c : faelle) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    d.einbindetiefe = c.t;
+    d.wassertiefe = c.d_w;
+    const E r = Rechnung(c.lasten, c.voraussetzung);
+    EXPECT_EQ(c.ausgang, r.ausgang);
+    ASSERT_EQ(c.ergebnisse.size(), r.ergebnisse.size());
+    for (size_t i = 0; i < c.ergebnisse.size(); ++i) EXPECT_NEAR(c.ergebnisse[i], r.ergebnisse[i], 1e-9) << i;
+    EXPECT_EQ(c.massgebend, r.massgebend);
+    EXPECT_NEAR(c.mu_max, r.mu_max, 1e-9);
+    EXPECT_EQ(c.erfuellt, r.erfuellt);
+    EXPECT_EQ(c.urteil, r.urteil);
+    EXPECT_EQ(c.notiz, r.notiz);
+    // Nothing filed by the computation.
+    EXPECT_TRUE(Notizen(1).empty());
+    EXPECT_TRUE(Notizen(9).empty());
+  }
+  // The reasons the record carries for the list.
+  Reset();
+  d.einbindetiefe = 0.6;
+  d.wassertiefe = 0.4;
+  EXPECT_STREQ("\316b  und die Einbindetiefe ist geringer als 0.8 m.", Rechnung({Last(300.0, 30.0)}).grundwasser);
+  Reset();
+  d.einbindetiefe = 1.0;
+  d.wassertiefe = 99.0;
+  const E r = Rechnung({Last(300.0, 30.0), Last(300.0, 0.0, 75.0)});
+  ASSERT_EQ(1u, r.ausserhalb.size());
+  EXPECT_EQ(1, r.ausserhalb[0].kombination);
+  EXPECT_EQ(0u, r.ausserhalb[0].grund.find("Bedingung der zulässigen Lastneigung nicht eingehalten"));
+  EXPECT_EQ("Tabelle A.1", r.referenz);
 }
 
 TEST_F(Sohldruck, ExceededResistanceFailsWithItsNote) {
