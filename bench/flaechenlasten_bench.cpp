@@ -24,7 +24,7 @@
 #include "platform/widgets/oli_view.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/engine_eingabe.h"

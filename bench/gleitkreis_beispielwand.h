@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/wall/gleitkreis_vorbereitung.h"
 #include "stelvo/wall/gr_dat01.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "fuzz/driver.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/nad/nad_catalogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

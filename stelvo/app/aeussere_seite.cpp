@@ -9,7 +9,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/bemessungsoptionen.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/boden/gleiten.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/sheet_fields.h"

@@ -8,7 +8,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/dialog_orte.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {

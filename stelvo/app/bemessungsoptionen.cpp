@@ -15,7 +15,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normen_material_seite.h"
 #include "stelvo/app/normwechsel.h"
-#include "stelvo/app/werkstoff_uebergabe.h"
+#include "stelvo/projekt/werkstoff_uebergabe.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/design/stbem_arbeitskopie.h"

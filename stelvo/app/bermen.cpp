@@ -13,7 +13,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
 #include "stelvo/app/tabellenblatt.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"

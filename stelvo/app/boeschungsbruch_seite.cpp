@@ -5,7 +5,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/klemmen.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/wall/wall_outline.h"

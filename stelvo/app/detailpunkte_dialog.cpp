@@ -9,7 +9,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/hauptschirm.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/projekt/wertebereiche.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {

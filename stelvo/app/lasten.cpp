@@ -12,7 +12,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/app/lasttypen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/record_table.h"

@@ -8,7 +8,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/klemmen.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden_dialoge/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/design_dialoge/stbem_kennlinie.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/wall/erddruck_aussen.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 

@@ -11,7 +11,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "support/frame_screens.h"
 #include "support/headless_screen.h"
 

@@ -18,7 +18,7 @@
 #include "platform/runtime/crt.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/detailpunkte.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"

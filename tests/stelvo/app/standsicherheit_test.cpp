@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/erddruck_aussen.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/loadeditor/load_structure_module.h"

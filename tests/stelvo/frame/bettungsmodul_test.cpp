@@ -21,7 +21,7 @@
 
 #include "stelvo/frame/bettungsmodul.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "support/check_model_fixture.h"

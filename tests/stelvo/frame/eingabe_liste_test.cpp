@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/eingabe_liste.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "tests/support/golden.h"

@@ -22,7 +22,7 @@
 #include "platform/runtime/paths.h"
 #include "stelvo/frame/detailpunkte.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/frame/frame_model.h"

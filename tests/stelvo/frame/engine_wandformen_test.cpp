@@ -19,7 +19,7 @@
 #include "platform/desktop/qmu.h"
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/engine_eingabe.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/rahmen_lauf.h"

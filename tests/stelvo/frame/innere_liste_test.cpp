@@ -14,7 +14,7 @@
 
 #include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/frame/aeussere_liste.h"

@@ -21,7 +21,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/boden/boden_farbe.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/frame_screens.h"

@@ -1,5 +1,5 @@
 // The project file (see projekt_datei.h).
-#include "stelvo/app/projekt_datei.h"
+#include "stelvo/projekt/projekt_datei.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,8 +11,8 @@
 
 #include "platform/runtime/paths.h"
 #include "stelvo/frame/detailpunkte.h"
-#include "stelvo/app/werkstoff_uebergabe.h"
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/projekt/werkstoff_uebergabe.h"
+#include "stelvo/projekt/wertebereiche.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/errorbox.h"

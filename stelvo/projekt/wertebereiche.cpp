@@ -1,5 +1,5 @@
 // The ranges of the project's real values (see wertebereiche.h).
-#include "stelvo/app/wertebereiche.h"
+#include "stelvo/projekt/wertebereiche.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_validierung.h"
-#include "stelvo/dialogs/view_area.h"
 #include "stelvo/frame/frame_model.h"
 
 namespace {
@@ -214,8 +213,6 @@ int Listenlaenge(int art, int kind) {
   return n;
 }
 
-View_Value_Range g_dialog[WF_ANZAHL];
-
 std::string zahl(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "%g", v);
@@ -246,16 +243,6 @@ bool Pruefen(const Wertebereich& b, int* value, int line, std::vector<std::strin
 }  // namespace
 
 const Wertebereich& Wertebereich_Von(Wert_Feld feld) { return kBereiche[feld]; }
-
-const View_Value_Range* Dialog_Bereich(Wert_Feld feld) {
-  View_Value_Range& r = g_dialog[feld];
-  const Wertebereich& b = kBereiche[feld];
-  // Factors below 0 would turn the range over; the table has none.
-  r = {b.lower * b.display, b.upper * b.display, b.name};
-  return &r;
-}
-
-void Bereich_Letztes_Feld(int area, Wert_Feld feld) { Set_Last_Field_Range(area, Dialog_Bereich(feld)); }
 
 bool Wert_Pruefen(Wert_Feld feld, double* value, int line, std::vector<std::string>* notes) {
   return Pruefen(kBereiche[feld], value, line, notes);

@@ -1,6 +1,6 @@
 // The ranges of the project's real values: one table that the input dialogs
-// and the project-file reader share, so that no value a wall cannot have is
-// typed, read, saved or computed.
+// (through stelvo/app/dialog_bereiche.h) and the project-file reader share,
+// so that no value a wall cannot have is typed, read, saved or computed.
 //
 // A range is held in the units the record stores; a dialog that shows a value
 // in other units (MN/m2 for kN/m2) multiplies the range by the entry's
@@ -14,7 +14,6 @@
 
 struct STBEM_DATA;
 struct Teilsicherheitsbeiwerte_Satz;
-struct View_Value_Range;
 struct WSM_Projekt;
 
 enum Wert_Feld : int {
@@ -54,12 +53,6 @@ struct Wertebereich {
 };
 
 const Wertebereich& Wertebereich_Von(Wert_Feld feld);
-
-// The range of a field in the units its dialog shows, for the toolkit's
-// number fields (Set_Last_Field_Range).
-const View_Value_Range* Dialog_Bereich(Wert_Feld feld);
-// Binds the range to the last number field of a view area.
-void Bereich_Letztes_Feld(int area, Wert_Feld feld);
 
 // A value read from a file: a finite value within the range stays and true is
 // answered; a value beyond it becomes the nearer limit, a value that is no

@@ -1,10 +1,11 @@
 // Material hand-over from the design options to a member record.
-#include "stelvo/app/werkstoff_uebergabe.h"
+#include "stelvo/projekt/werkstoff_uebergabe.h"
 
 #include <cmath>
 #include <initializer_list>
 
-#include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/projekt/bemessungsoptionen_werte.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_validierung.h"
 
