@@ -173,8 +173,8 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   return flags;
 }
 
-// The crack check of both faces: the minimum reinforcement of a stretched
-// face, the steel that holds the limit of the method (w_k by direct
+// The crack check of both faces: the minimum reinforcement against the
+// restraint the options name, the steel that holds the limit of the method (w_k by direct
 // calculation, or the tables' bar diameter or spacing), the figures of the
 // method with the steel then in place, and the concrete stress.
 int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
