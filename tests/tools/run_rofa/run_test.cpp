@@ -180,13 +180,16 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
 // concrete stress has its own line whenever the check is computed.
 // The crack options of the member lines: the Eurocode 2 bond (0 good, 1
 // poor) and restraint word (kind 1 central, 2 bending, 3 none; plus 10 from
-// outside) stand in the ints "      1 1 1 <bond>      <restraint> 28 0 0 2".
+// outside) stand in the ints "      1 1 1 <bond>      <restraint> 28 0 0 2",
+// those of DIN 1045-1 in "      1 1 1 -1 <bond>      2 <restraint> 28 0".
 TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
   struct Case {
     const char* data;
     std::vector<const char*> texts;
     const char* wk = " 0.300000\n";
     const char* options = "      1 1 1 0      1 28 0 0 2";
+    const char* type = " 42 42 0 0 3";
+    const char* d1_options = "      1 1 1 -1 0      2 1 28 0";
   } cases[] = {
       {" 1 1 1 1 1 2 0 0 0 0 /",
        {"Rissbreite: erfüllt (", "Begrenzung der Rissbreite ohne direkte Berechnung", "lim o",
@@ -227,9 +230,14 @@ TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
       {" 4 1 1 1 1 2 0 0 0 0 /",
        {"Rissbreite: nicht geführt (Stab 2: unbekannte Verbundangabe 2 (0 gut, 1 schlecht)"},
        " 0.300000\n", "      1 1 1 2      1 28 0 0 2"},
+      // DIN 1045-1 reads its own words.
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: erfüllt (max w", "Mindestbewehrung aus Biegezwang (k\xCE\\c\xCEr = 0.4",
+        "k = 1.0 (Zwang von außerhalb)", "Verbund schlecht"},
+       " 0.300000\n", "      1 1 1 0      3 28 0 0 2", " 32 32 0 0 3", "      1 1 1 -1 1      2 12 28 0"},
   };
   for (const Case& c : cases) {
-    std::string input = Replace(Replace(Example(), " 41 41 0 0 3", " 42 42 0 0 3"), " 0 0 0 0 0 0 0 0 0 0 /", c.data);
+    std::string input = Replace(Replace(Example(), " 41 41 0 0 3", c.type), " 0 0 0 0 0 0 0 0 0 0 /", c.data);
     // The limit w_k of every member line, both code families.
     const std::string limit = " 400.000000 0.300000\n";
     for (size_t at = input.find(limit); at != std::string::npos; at = input.find(limit, at + 1))
@@ -237,6 +245,9 @@ TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
     const std::string options = "      1 1 1 0      1 28 0 0 2";
     for (size_t at = input.find(options); at != std::string::npos; at = input.find(options, at + 1))
       input.replace(at, options.size(), c.options);
+    const std::string d1_options = "      1 1 1 -1 0      2 1 28 0";
+    for (size_t at = input.find(d1_options); at != std::string::npos; at = input.find(d1_options, at + 1))
+      input.replace(at, d1_options.size(), c.d1_options);
     EXPECT_EQ(Run_With(input), 0) << c.data;
     const std::string design = zktest::read_file(base_ + "BEMS.OLI");
     for (const char* text : c.texts) EXPECT_NE(design.find(text), std::string::npos) << c.data << ": " << text;
