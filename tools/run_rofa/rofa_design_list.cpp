@@ -87,6 +87,21 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
   t.write(list);
 }
 
+// The minimum reinforcement against restraint that the crack check adds.
+void Write_Restraint(FILE* list, const Crack_Options& o) {
+  if (o.restraint == RESTRAINT_NONE) {
+    Oli_Text(list, "Mindestbewehrung gegen Zwang: nach den Bemessungsvorgaben kein Nachweis.");
+    return;
+  }
+  Oli_Text(list, "Mindestbewehrung aus %s mit k\xCE\\zt\xCEr = %.2f, %s.",
+           o.restraint == RESTRAINT_CENTRAL ? "zentrischem Zwang (k\xCE\\c\xCEr = 1.0, A\xCE\\ct\xCEr = b h je zur Hälfte "
+                                              "an beiden Rändern)"
+                                            : "Biegezwang (k\xCE\\c\xCEr = 0.4, A\xCE\\ct\xCEr = b h / 2 am gedehnten Rand)",
+           o.kzt,
+           o.induced_outside ? "k = 1.0 (Zwang von außerhalb)"
+                             : "k = 0.8 bis h = 30 cm, 0.5 ab 80 cm (Zwang innerhalb des Bauteils)");
+}
+
 // A largest bar diameter or spacing as the list shows it: blank where
 // nothing limits it.
 double Limit_Shown(double limit) { return limit >= CRACK_NO_LIMIT ? OLI_BLANK : limit; }
@@ -99,8 +114,9 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
   // A list text holds some 250 bytes: the method in three.
   Oli_Text(list,
            "Begrenzung der Rissbreite ohne direkte Berechnung: w\xCE\\k\xCEr = %.2f mm, \x8C oben %.0f mm, \x8C unten "
-           "%.0f mm; Mindestbewehrung zur Rissbreitenbegrenzung mit k\xCE\\zt\xCEr = %.2f.",
-           d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds, d.crack_o.kzt);  // diameter
+           "%.0f mm.",
+           d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds);  // diameter
+  Write_Restraint(list, d.crack_o);
   Oli_Text(list,
            "Grenzdurchmesser \x8C\xCE\\s\xCEr* = w\xCE\\k\xCEr 3.48e6 / \xCC\xCE\\s\xCEr\xFD (\xCC\xCE\\s\xCEr "
            "%.0f bis %.0f N/mm\xFD), angepasst mit \xCC\xCE\\s\xCEr A\xCE\\s\xCEr / (4 (h - d) b 2.9),",
@@ -156,15 +172,19 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
     Oli_Text(list, "Rissnachweis nicht geführt: %s.", reason.c_str());
     return;
   }
-  if (c.crack_method == CRACK_BY_TABLES) {
+  if (Crack_By_Tables(c, d)) {
     Write_Crack_Tables(list, c, k, length);
     return;
   }
+  const char* why = c.crack_method == CRACK_UNSPECIFIED ? " (der Nachweis nennt kein Verfahren)"
+                    : c.crack_method == CRACK_BY_TABLES ? " (die Tabellen gelten nur für Betonrippenstahl)"
+                                                        : "";
   Oli_Text(list,
            "Rissbreite durch direkte Berechnung%s: w\xCE\\k\xCEr \xF3 %.2f mm, \x8C oben %.0f mm, \x8C unten %.0f mm, "
-           "%s Lasteinwirkung; Mindestbewehrung zur Rissbreitenbegrenzung mit k\xCE\\zt\xCEr = %.2f.",
-           c.crack_method == CRACK_UNSPECIFIED ? " (der Nachweis nennt kein Verfahren)" : "", d.crack_o.wk_limit,
-           d.crack_o.ds, d.crack_u.ds, d.crack_o.short_term ? "kurzzeitige" : "langzeitige", d.crack_o.kzt);  // diameter
+           "%s Lasteinwirkung, Verbund %s.",
+           why, d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds, d.crack_o.short_term ? "kurzzeitige" : "langzeitige",
+           d.crack_o.poor_bond ? "schlecht (halbe Verbundspannung)" : "gut");  // diameter
+  Write_Restraint(list, d.crack_o);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("As vorh o", "cm\xFD", 9, 2);  // squared

@@ -167,7 +167,11 @@ double Crack_Width(const Design_Section& s, const Design_Materials& mat, double 
   const double rho = as / (s.b * h_eff);
   const double kt = o.short_term ? 0.6 : 0.4, alpha_e = mat.es / ecm;
   const double eps = std::max((sigma_s - kt * fctm / rho * (1 + alpha_e * rho)) / mat.es, 0.6 * sigma_s / mat.es);
-  const double sr = std::min(o.ds / (3.6 * rho), sigma_s * o.ds / (3.6 * fctm));  // mm
+  // Twice the mean bond stress over fctm: 2 x 1.8 for ribbed bars; bars of
+  // poor bond carry half of it, as the ratio of the bond coefficients k1 =
+  // 1.6 / 0.8 of Eurocode 2 (7.3.4) gives, so their crack spacing doubles.
+  const double bond = o.poor_bond ? 1.8 : 3.6;
+  const double sr = std::min(o.ds / (bond * rho), sigma_s * o.ds / (bond * fctm));  // mm
   return sr * eps;
 }
 
@@ -182,17 +186,23 @@ double Crack_Reinforcement(const Design_Section& s, const Design_Materials& mat,
       max_ratio * s.b * s.h);
 }
 
-double Crack_Minimum_Reinforcement(const Design_Section& s, const Design_Materials& mat, const Crack_Options& o,
-                                   bool both_faces_stretched) {
+double Restraint_K(double h, bool induced_outside) {
+  if (induced_outside) return 1.0;
+  return h <= 30 ? 0.8 : h >= 80 ? 0.5 : 0.8 - (h - 30) / 50 * 0.3;
+}
+
+double Crack_Minimum_Reinforcement(const Design_Section& s, const Design_Materials& mat, const Crack_Options& o) {
+  if (o.restraint != RESTRAINT_CENTRAL && o.restraint != RESTRAINT_BENDING) return 0.0;
   const double kzt = o.kzt > 0 && o.kzt <= 1 ? o.kzt : 1.0;
   const double fct = kzt * Concrete_Fctm(mat.fck);
   if (fct <= 0 || o.ds <= 0 || o.wk_limit <= 0) return 0.0;
-  const double k = s.h <= 30 ? 0.8 : s.h >= 80 ? 0.5 : 0.8 - (s.h - 30) / 50 * 0.3;
-  const double kc = both_faces_stretched ? 1.0 : 0.4;
+  const double kc = o.restraint == RESTRAINT_CENTRAL ? 1.0 : 0.4;
+  // Central restraint: A_ct = b h shared by the two faces; bending: the
+  // stretched half b h / 2 at its face. Either way b h / 2 per face.
   const double act = s.b * s.h / 2;  // cm2
   const double ds_star = o.ds * 2.9 / fct;
   const double sigma_s = std::min(std::sqrt(o.wk_limit * 3.48e6 / ds_star), mat.fyk);
-  return kc * k * fct * act / sigma_s;
+  return kc * Restraint_K(s.h, o.induced_outside) * fct * act / sigma_s;
 }
 
 double Fatigue_Concrete_Strength(const Design_Materials& mat, double t0) {

@@ -71,6 +71,11 @@ struct Cracked_Stresses {
 Cracked_Stresses Cracked_Section(const Design_Section& section, double es, double ecm, double as_o, double as_u, double n,
                                  double m);
 
+// The minimum reinforcement against early cracking from restraint that the
+// member lines ask for: the whole section stretched by a central
+// restraint, half of it by a bending restraint, or none.
+enum Restraint_Kind { RESTRAINT_CENTRAL = 1, RESTRAINT_BENDING = 2, RESTRAINT_NONE = 3 };
+
 // What the member lines give the crack check of one face.
 struct Crack_Options {
   double wk_limit = 0.3;  // mm
@@ -78,6 +83,9 @@ struct Crack_Options {
   bool short_term = false;  // load duration: short-term (k_t 0.6) or long-term (0.4)
   double kzt = 1;         // share of fctm at first cracking for the minimum reinforcement
   double kzt0 = 1;        // share of fctm when the load first cracks the section
+  bool poor_bond = false;  // bars of lesser bond than ribbed bars
+  int restraint = RESTRAINT_CENTRAL;
+  bool induced_outside = false;  // the restraint comes from outside the member (k = 1.0)
 };
 
 // Tension of the uncracked section at a face (N/mm2, tension positive).
@@ -93,7 +101,9 @@ double Least_Holding_Area(const std::function<bool(double)>& holds, double large
 // / (3.6 fctm), eps_sm - eps_cm = (sigma_s - k_t fctm / rho_eff (1 + alpha_e
 // rho_eff)) / Es >= 0.6 sigma_s / Es, rho_eff = As / (b h_c,eff), h_c,eff =
 // min(2.5 (h - d), (h - x) / 3) with a compression zone, else min(2.5 (h -
-// d), h / 2). 0 for a face in compression or a section that does not crack
+// d), h / 2). The 3.6 is 2 tau_sm / fctm with the mean bond stress tau_sm =
+// 1.8 fctm of ribbed bars; bars of poor bond take 1.8 (half the bond
+// stress). 0 for a face in compression or a section that does not crack
 // (its uncracked tension at most fctm).
 double Crack_Width(const Design_Section& section, const Design_Materials& materials, double ecm, const Crack_Options& options,
                    double as_o, double as_u, double n, double m, bool face_o);
@@ -105,14 +115,20 @@ double Crack_Reinforcement(const Design_Section& section, const Design_Materials
                            const Crack_Options& options, double as_other, double n, double m, bool face_o,
                            double max_ratio);
 
-// Minimum reinforcement for crack control of a stretched face (German rule):
-// As,min = k_c k fct,eff A_ct / sigma_s with fct,eff = k_zt fctm, k 0.8 up to
-// h = 30 cm, 0.5 from 80 cm, linear between; bending k_c 0.4 and A_ct = b h
-// / 2, centric tension (both faces stretched) k_c 1.0 and A_ct = b h / 2 per
+// The factor k of the minimum reinforcement: 1.0 for a restraint from
+// outside the member; for one induced inside it (nonlinear tension over the
+// depth) 0.8 up to h = 30 cm, 0.5 from 80 cm, linear between.
+double Restraint_K(double h, bool induced_outside);
+
+// Minimum reinforcement of one face against early cracking from restraint
+// (German rule): As,min = k_c k fct,eff A_ct / sigma_s with fct,eff = k_zt
+// fctm; central restraint k_c 1.0 with A_ct = b h, half of it at each
+// face; bending restraint k_c 0.4 with A_ct = b h / 2 at the stretched
 // face; sigma_s the steel stress the bar diameter allows, sqrt(w_k 3.48e6 /
-// ds*) with ds* = ds 2.9 / fct,eff, at most fyk.
+// ds*) with ds* = ds 2.9 / fct,eff, at most fyk. 0 when the options ask for
+// none (RESTRAINT_NONE).
 double Crack_Minimum_Reinforcement(const Design_Section& section, const Design_Materials& materials,
-                                   const Crack_Options& options, bool both_faces_stretched);
+                                   const Crack_Options& options);
 
 // Fatigue strength of the concrete: f_cd,fat = beta_cc(t0) fcd (1 - fck /
 // 250) with beta_cc = exp(0.2 (1 - sqrt(28 / t0))) and fcd = alpha fck / gamma_c

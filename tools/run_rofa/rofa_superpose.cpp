@@ -34,18 +34,22 @@ constexpr size_t BASE_O = 6, BASE_U = 8;  // base reinforcement of face o and of
 constexpr size_t DESIGN_SWITCH = 0, D1_MINIMUM = 21, EC2_MINIMUM = 41, MAX_RATIO = 46;
 // The options of the checks beyond bending, per family (DIN 1045-1,
 // Eurocode 2): among the ints the shear switch, "no minimum shear
-// reinforcement", "avoid shear reinforcement", t0 and the short-term load;
+// reinforcement", "avoid shear reinforcement", t0, the short-term load, the
+// bond (0 good, 1 poor) and the minimum reinforcement against restraint
+// (its kind, plus 10 for a restraint induced from outside);
 // among the reals the fatigue range, the permissible stresses, w_k, the bar
 // diameters of face o and u, k_zt, the strut angle, Ecm, the angle of the
 // shear reinforcement, the cover of the compressed reinforcement, k_zt0 and
 // the fatigue range of the shear reinforcement.
 struct Option_Positions {
-  size_t shear, no_min_shear, avoid, t0, short_term;
+  size_t shear, no_min_shear, avoid, t0, short_term, bond, restraint;
   size_t range, sigma_c, sigma_s, wk, ds_o, ds_u, kzt, strut, ecm, reinf_angle, cover_d, kzt0, range_v;
 };
-constexpr Option_Positions D1_OPTIONS{20, 22, 31, 30, 56, 21, 22, 23, 24, 25, 27, 43, 45, 47, 48, 106, 75, 107};
-constexpr Option_Positions EC2_OPTIONS{40, 42, 49, 48, 57, 50, 51, 52, 53, 54, 56, 71, 72, 73, 74, 99, 76, 108};
+constexpr Option_Positions D1_OPTIONS{20, 22, 31, 30, 56, 27, 29, 21, 22, 23, 24, 25, 27, 43, 45, 47, 48, 106, 75, 107};
+constexpr Option_Positions EC2_OPTIONS{40, 42, 49, 48, 57, 46, 47, 50, 51, 52, 53, 54, 56, 71, 72, 73, 74, 99, 76, 108};
 constexpr size_t BASE_STIRRUPS = 77;
+// The restraint word: the kind, plus this for a restraint from outside.
+constexpr int RESTRAINT_OUTSIDE = 10;
 // Eurocode 2 leaves the reduction of the concrete strength to the national
 // annex; an entry of 0 means its German value.
 constexpr double ALPHA_CC_DEFAULT = 0.85;
@@ -169,8 +173,8 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   return flags;
 }
 
-// The crack check of both faces: the minimum reinforcement of a stretched
-// face, the steel that holds the limit of the method (w_k by direct
+// The crack check of both faces: the minimum reinforcement against the
+// restraint the options name, the steel that holds the limit of the method (w_k by direct
 // calculation, or the tables' bar diameter or spacing), the figures of the
 // method with the steel then in place, and the concrete stress.
 int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
@@ -184,11 +188,15 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
   const bool stretched[2] = {n / h + 6 * moment / (h * h) > 1e-3, n / h - 6 * moment / (h * h) > 1e-3};
   double as[2] = {in[0], in[1]};
   for (int f = 0; f < 2; ++f) {
-    if (!stretched[f]) continue;
     const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
-    const double minimum = Crack_Minimum_Reinforcement(s, m, o, stretched[0] && stretched[1]);
-    double holds = tables ? Crack_Limits_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio)
-                          : Crack_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio);
+    // A central restraint stretches both faces whatever the load does; a
+    // bending restraint is taken at the faces the load stretches.
+    const bool restrained = o.restraint == RESTRAINT_CENTRAL || (o.restraint == RESTRAINT_BENDING && stretched[f]);
+    if (!stretched[f] && !restrained) continue;
+    const double minimum = restrained ? Crack_Minimum_Reinforcement(s, m, o) : 0.0;
+    double holds = !stretched[f] ? 0.0
+                   : tables ? Crack_Limits_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio)
+                            : Crack_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio);
     if (holds < 0) {
       flags |= CHECK_CRACK_LIMIT;
       holds = 0;
@@ -261,8 +269,7 @@ int Check_Combination(NachweisData*, int point, const double* forces, double* va
   switch (check.role) {
     case ROLE_BENDING: return Bending_And_Shear(d, s, accidental ? d.accidental : d.persistent, forces, values);
     case ROLE_CRACK:
-      return Crack_Control(d, s, forces, In_Place(d, check.family, station), check.crack_method == CRACK_BY_TABLES,
-                           values);
+      return Crack_Control(d, s, forces, In_Place(d, check.family, station), Crack_By_Tables(check, d), values);
     case ROLE_FATIGUE:
     case ROLE_STRESS:
       return Section_Stresses(d, s, forces, In_Place(d, check.family, station),
@@ -456,9 +463,23 @@ void Read_Check_Options(const Member_Props& p, int family, size_t steel, Bar_Des
   d->shear.fywk = Real_At(p, steel + SECOND_STEEL, d->persistent.fyk, 1, 5000);
   const double wk = Real_At(p, o.wk, 0.3, 0.01, 10);
   const bool short_term = Int_At(p, o.short_term, 0) != 0;
+  // Lines without a value take the option record's defaults (good bond,
+  // central restraint induced inside the member); a k_zt outside (0, 1]
+  // takes the full tensile strength, the larger minimum reinforcement.
   const double kzt = Real_At(p, o.kzt, 1, 0.01, 1), kzt0 = Real_At(p, o.kzt0, 1, 0.01, 1);
-  d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt, kzt0};
-  d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt, kzt0};
+  // A kind of 0 states no minimum reinforcement, as 3 does.
+  const int bond = Int_At(p, o.bond, 0), restraint = Int_At(p, o.restraint, RESTRAINT_CENTRAL);
+  const int kind = restraint % RESTRAINT_OUTSIDE == 0 ? RESTRAINT_NONE : restraint % RESTRAINT_OUTSIDE;
+  const bool outside = restraint / RESTRAINT_OUTSIDE == 1;
+  char fault[160] = "";
+  if (bond != 0 && bond != 1)
+    std::snprintf(fault, sizeof fault, "Stab %d: unbekannte Verbundangabe %d (0 gut, 1 schlecht)", d->bar, bond);
+  else if (restraint < 0 || restraint >= 2 * RESTRAINT_OUTSIDE || kind > RESTRAINT_NONE)
+    std::snprintf(fault, sizeof fault, "Stab %d: unbekannte Art der Mindestbewehrung gegen Zwang %d", d->bar,
+                  restraint);
+  d->crack_fault = fault;
+  d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside};
+  d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside};
   // Permissible stresses: the concrete's negative (compression), the
   // steel's positive; a value of the wrong sign falls back to the factors
   // 0.6 fck and 0.8 fyk.
@@ -519,20 +540,26 @@ void Evaluate_Each_Combination(Nachweisgruppe* list) {
 }
 
 // The crack check's method from its check data; a method the engine does
-// not have leaves the check undone with the reason, and a limit w_k below
-// the tables' leaves the bar's check undone.
+// not have leaves the check undone with the reason. A bar whose crack
+// options are faulty, or whose limit w_k lies below the tables of their
+// method, leaves its check undone.
 void Choose_Crack_Method(const Check_Info& info, Check_Result& c) {
   c.crack_method = info.data.empty() ? CRACK_UNSPECIFIED : info.data[0];
   switch (c.crack_method) {
     case CRACK_UNSPECIFIED:
-    case CRACK_DIRECT: return;
+    case CRACK_DIRECT:
     case CRACK_BY_TABLES: break;
     case CRACK_HEFT_400: c.not_done = "das Rissnachweisverfahren nach Heft 400 hat das Stabwerksprogramm nicht"; return;
     case CRACK_NOAKOWSKI: c.not_done = "das Rissnachweisverfahren nach Noakowski hat das Stabwerksprogramm nicht"; return;
     default: c.not_done = "unbekanntes Rissnachweisverfahren " + std::to_string(c.crack_method); return;
   }
   for (Bar_Design& d : c.design) {
-    if (!d.possible || d.crack_o.wk_limit >= CRACK_TABLE_WK_MIN - 1e-9) continue;
+    if (!d.possible) continue;
+    if (!d.crack_fault.empty()) {
+      d.refused = d.crack_fault;
+      continue;
+    }
+    if (!Crack_By_Tables(c, d) || d.crack_o.wk_limit >= CRACK_TABLE_WK_MIN - 1e-9) continue;
     char text[300];
     std::snprintf(text, sizeof text,
                   "Stab %d: w\xCE\\k\xCEr = %.2f mm liegt unter den Tabellen der Grenzdurchmesser und Stababstände "
@@ -548,6 +575,10 @@ int Remember_Check(Nachweis* check, void* word) {
 }
 
 }  // namespace
+
+bool Crack_By_Tables(const Check_Result& check, const Bar_Design& design) {
+  return check.crack_method == CRACK_BY_TABLES && !design.crack_o.poor_bond;
+}
 
 Check_Role Role_Of(int check_type) {
   if (!Code_Family(check_type)) return ROLE_NONE;

@@ -64,7 +64,9 @@ constexpr int MAX_CHECK_VALUES = 13;
 // The crack check's method, the first int of its check data: the code's
 // limits of bar diameter or spacing, the methods after Heft 400 and after
 // Noakowski (which the engine does not have), or w_k by direct
-// calculation. Without check data the direct calculation stands.
+// calculation. Without check data the direct calculation stands. The
+// tables hold for ribbed bars only: a bar of poor bond is checked by direct
+// calculation instead (Crack_By_Tables).
 enum Crack_Method { CRACK_UNSPECIFIED = 0, CRACK_BY_TABLES = 1, CRACK_HEFT_400 = 2, CRACK_NOAKOWSKI = 3, CRACK_DIRECT = 4 };
 using Check_Values = std::array<double, MAX_CHECK_VALUES>;
 
@@ -144,8 +146,12 @@ struct Bar_Design {
   double base_stirrups = 0;             // cm2/m
   double t0 = 28;                       // days, age at first fatigue loading
   // Why this bar's check cannot be computed though its materials can (the
-  // crack check's limit outside the tables of its method); empty otherwise.
+  // crack check's limit outside the tables of its method, or its faulty
+  // options); empty otherwise.
   std::string refused;
+  // A fault of the member lines' crack options (bond, restraint), for the
+  // crack checks; empty otherwise.
+  std::string crack_fault;
 };
 
 // The partial factor of the steel in the fatigue check.
@@ -164,6 +170,10 @@ struct Check_Result {
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station
   std::vector<Group_States> groups;   // the groups whose superposition succeeded, in check order
 };
+
+// Whether a bar of a crack check is checked by the tables of bar diameter
+// and spacing: the check's method asks for them and the bar has good bond.
+bool Crack_By_Tables(const Check_Result& check, const Bar_Design& design);
 
 // Lays out the points for the bars of the input; call before the check
 // section is read. The layout and the descriptors are the module's, so one

@@ -96,7 +96,7 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
                         ratio_max);  // squared
   } else {
     shear.state = VERDICT_MET;
-    shear.text = Format("ohne Schubbewehrung: V\xCE\\Ed\xCEr" " = %.1f kN \xF3 V\xCE\\Rd,c\xCEr" " = %.1f kN", v_ed, v_rdc);
+    shear.text = Format("ohne Schubbewehrung: V\xCE\\Ed\xCEr" " = %.1f kN/m \xF3 V\xCE\\Rd,c\xCEr" " = %.1f kN/m", v_ed, v_rdc);
   }
   out.push_back(shear);
 }
@@ -106,14 +106,20 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
 // is no longer linear.
 void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""}, creep{"Betonspannung quasi-ständig", VERDICT_NOT_DONE, ""};
-  const bool tables = c.crack_method == CRACK_BY_TABLES;
   double wk = 0, limit = 0, more = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1;
   int flags = 0;
+  // Bars by the tables, bars by direct calculation, among these bars of
+  // poor bond under the tables' method, and bars without a minimum
+  // reinforcement against restraint.
+  bool tables = false, direct = false, poor_bond = false, no_restraint = false;
   std::string refused;
   for (const Bar_Design& d : c.design)
     if (d.possible && !d.refused.empty()) refused += (refused.empty() ? "" : "; ") + d.refused;
   const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
     flags |= e.design_flags;
+    (Crack_By_Tables(c, d) ? tables : direct) = true;
+    poor_bond = poor_bond || (c.crack_method == CRACK_BY_TABLES && d.crack_o.poor_bond);
+    no_restraint = no_restraint || d.crack_o.restraint == RESTRAINT_NONE;
     wk = std::max({wk, e.vmax[W_WK_O], e.vmax[W_WK_U]});
     limit = d.crack_o.wk_limit;
     if (e.vmax[W_SIGMA_O] > 0 && e.vmin[W_DS_O] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_O]);
@@ -129,21 +135,26 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   } else if (flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
     v.state = VERDICT_NOT_MET;
     v.text = !(flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
-             : tables ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
-                      : "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein";
+             : !direct ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
+                       : "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein";
   } else {
     v.state = VERDICT_MET;
-    if (!tables)
-      v.text = Format("max w\xCE\\k\xCEr = %.3f mm \xF3 %.2f mm", wk, limit);
-    else if (sigma_s > 0)
-      v.text = Format("Grenzdurchmesser oder Stababstand für w\xCE\\k\xCEr = %.2f mm eingehalten, max \xCC\xCE\\s\xCEr = "
-                      "%.1f N/mm\xFD, min \x8C\xCE\\lim\xCEr = %.1f mm",
-                      limit, sigma_s, ds);  // sigma, squared, diameter
+    std::string by_tables;
+    if (sigma_s > 0)
+      by_tables = Format("Grenzdurchmesser oder Stababstand für w\xCE\\k\xCEr = %.2f mm eingehalten, max \xCC\xCE\\s\xCEr = "
+                         "%.1f N/mm\xFD, min \x8C\xCE\\lim\xCEr = %.1f mm",
+                         limit, sigma_s, ds);  // sigma, squared, diameter
     else
-      v.text = Format("ohne Risse aus Last: \xCC\xCE\\c\xCEr \xF3 f\xCE\\ctm\xCEr an jedem Rand (w\xCE\\k\xCEr = %.2f mm)",
-                      limit);
+      by_tables = Format("ohne Risse aus Last: \xCC\xCE\\c\xCEr \xF3 f\xCE\\ctm\xCEr an jedem Rand (w\xCE\\k\xCEr = %.2f mm)",
+                         limit);
+    if (tables) v.text = by_tables;
+    if (direct) v.text += (tables ? "; " : "") + Format("max w\xCE\\k\xCEr = %.3f mm \xF3 %.2f mm", wk, limit);
     if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
   }
+  if (any && refused.empty() && poor_bond)
+    v.text += "; schlechter Verbund: w\xCE\\k\xCEr direkt berechnet";
+  if (any && refused.empty() && no_restraint)
+    v.text += "; keine Mindestbewehrung gegen Zwang verlangt";
   if (any && refused.empty()) {
     if (flags & CHECK_NOT_SOLVED) {
       creep.state = VERDICT_NOT_MET;

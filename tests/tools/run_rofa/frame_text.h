@@ -30,7 +30,8 @@ struct Frame_Loads {
 };
 
 // Member lines of a concrete bar in the long layout: 70 ints (the first the
-// switch "design this member", the others 0: no minimum reinforcement) and
+// switch "design this member", the minimum reinforcement against restraint
+// by bending, the others 0: no minimum reinforcement, good bond) and
 // 116 reals with the covers (5 cm), the base reinforcement of face o and of
 // face u (cm2), the largest reinforcement ratio (per cent; 0: the default)
 // and the Eurocode 2 materials C20/25 (alpha_cc 0.85, -2 / -3.5

@@ -178,11 +178,18 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
 // engine does not have, which it names as not carried out, as it does a
 // limit w_k below the tables for the code's limits. The quasi-permanent
 // concrete stress has its own line whenever the check is computed.
+// The crack options of the member lines: the Eurocode 2 bond (0 good, 1
+// poor) and restraint word (kind 1 central, 2 bending, 3 none; plus 10 from
+// outside) stand in the ints "      1 1 1 <bond>      <restraint> 28 0 0 2",
+// those of DIN 1045-1 in "      1 1 1 -1 <bond>      2 <restraint> 28 0".
 TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
   struct Case {
     const char* data;
     std::vector<const char*> texts;
     const char* wk = " 0.300000\n";
+    const char* options = "      1 1 1 0      1 28 0 0 2";
+    const char* type = " 42 42 0 0 3";
+    const char* d1_options = "      1 1 1 -1 0      2 1 28 0";
   } cases[] = {
       {" 1 1 1 1 1 2 0 0 0 0 /",
        {"Rissbreite: erfüllt (", "Begrenzung der Rissbreite ohne direkte Berechnung", "lim o",
@@ -198,13 +205,49 @@ TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
        {"Rissbreite: nicht geführt (Stab 2: w\xCE\\k\xCEr = 0.15 mm liegt unter den Tabellen",
         "Rissnachweis nicht geführt: Stab 6: w\xCE\\k\xCEr = 0.15 mm"},
        " 0.150000\n"},
+      // Poor bond: the tables hold for ribbed bars only, so the direct
+      // calculation stands, also below the tables' 0.2 mm.
+      {" 1 1 1 1 1 2 0 0 0 0 /",
+       {"; schlechter Verbund: w\xCE\\k\xCEr direkt berechnet",
+        "Rissbreite durch direkte Berechnung (die Tabellen gelten nur für Betonrippenstahl): w",
+        "Verbund schlecht (halbe Verbundspannung)"},
+       " 0.150000\n", "      1 1 1 1      1 28 0 0 2"},
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: erfüllt (max w", "Mindestbewehrung aus zentrischem Zwang (k\xCE\\c\xCEr = 1.0",
+        "k = 0.8 bis h = 30 cm, 0.5 ab 80 cm (Zwang innerhalb des Bauteils)"}},
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: erfüllt (max w", "Mindestbewehrung aus Biegezwang (k\xCE\\c\xCEr = 0.4",
+        "k = 1.0 (Zwang von außerhalb)"},
+       " 0.300000\n", "      1 1 1 0      12 28 0 0 2"},
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"; keine Mindestbewehrung gegen Zwang verlangt",
+        "Mindestbewehrung gegen Zwang: nach den Bemessungsvorgaben kein Nachweis."},
+       " 0.300000\n", "      1 1 1 0      3 28 0 0 2"},
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: nicht geführt (Stab 2: unbekannte Art der Mindestbewehrung gegen Zwang 5",
+        "Rissnachweis nicht geführt: Stab 2: unbekannte Art"},
+       " 0.300000\n", "      1 1 1 0      5 28 0 0 2"},
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: nicht geführt (Stab 2: unbekannte Verbundangabe 2 (0 gut, 1 schlecht)"},
+       " 0.300000\n", "      1 1 1 2      1 28 0 0 2"},
+      // DIN 1045-1 reads its own words.
+      {" 4 1 1 1 1 2 0 0 0 0 /",
+       {"Rissbreite: erfüllt (max w", "Mindestbewehrung aus Biegezwang (k\xCE\\c\xCEr = 0.4",
+        "k = 1.0 (Zwang von außerhalb)", "Verbund schlecht"},
+       " 0.300000\n", "      1 1 1 0      3 28 0 0 2", " 32 32 0 0 3", "      1 1 1 -1 1      2 12 28 0"},
   };
   for (const Case& c : cases) {
-    std::string input = Replace(Replace(Example(), " 41 41 0 0 3", " 42 42 0 0 3"), " 0 0 0 0 0 0 0 0 0 0 /", c.data);
+    std::string input = Replace(Replace(Example(), " 41 41 0 0 3", c.type), " 0 0 0 0 0 0 0 0 0 0 /", c.data);
     // The limit w_k of every member line, both code families.
     const std::string limit = " 400.000000 0.300000\n";
     for (size_t at = input.find(limit); at != std::string::npos; at = input.find(limit, at + 1))
       input.replace(at + limit.size() - 10, 10, c.wk);
+    const std::string options = "      1 1 1 0      1 28 0 0 2";
+    for (size_t at = input.find(options); at != std::string::npos; at = input.find(options, at + 1))
+      input.replace(at, options.size(), c.options);
+    const std::string d1_options = "      1 1 1 -1 0      2 1 28 0";
+    for (size_t at = input.find(d1_options); at != std::string::npos; at = input.find(d1_options, at + 1))
+      input.replace(at, d1_options.size(), c.d1_options);
     EXPECT_EQ(Run_With(input), 0) << c.data;
     const std::string design = zktest::read_file(base_ + "BEMS.OLI");
     for (const char* text : c.texts) EXPECT_NE(design.find(text), std::string::npos) << c.data << ": " << text;

@@ -165,20 +165,58 @@ TEST(CrackWidth, DirectCalculationAndTheSteelThatHoldsTheLimit) {
   EXPECT_EQ(rofa::Crack_Reinforcement(STRIP, C25_B500(), ECM, tiny, 0, 0, 200, true, 0.04), -1.0);
 }
 
-// Minimum reinforcement for crack control of the strip's stretched face:
-// fct,eff = 0.65 x 2.5650 = 1.66723; k = 0.8 - 30 / 50 x 0.3 = 0.62; ds* =
-// 16 x 2.9 / 1.66723 = 27.831; sigma_s = sqrt(0.3 x 3.48e6 / 27.831) =
-// 193.68 N/mm2; bending: 0.4 x 0.62 x 1.66723 x 3000 / 193.68 = 6.404 cm2;
-// centric tension: k_c 1.0, 16.011 cm2 per face.
-TEST(CrackWidth, MinimumReinforcementForCrackControl) {
-  const rofa::Crack_Options o{0.30, 16, false, 0.65};
-  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(STRIP, C25_B500(), o, false), 6.404, 1e-3);
-  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(STRIP, C25_B500(), o, true), 16.011, 1e-3);
+// Minimum reinforcement against restraint at one face of the strip:
+// fct,eff = 0.65 x 2.5650 = 1.66723; k = 0.8 - 30 / 50 x 0.3 = 0.62 for a
+// restraint induced inside, 1.0 from outside; ds* = 16 x 2.9 / 1.66723 =
+// 27.831; sigma_s = sqrt(0.3 x 3.48e6 / 27.831) = 193.68 N/mm2; A_ct = 100 x
+// 60 / 2 = 3000 cm2 per face. Bending restraint: 0.4 x 0.62 x 1.66723 x
+// 3000 / 193.68 = 6.404 cm2; central restraint (k_c 1.0): 16.011 cm2;
+// from outside: 0.4 x 1.0 x ... = 10.330 and 25.824 cm2; none asked for: 0.
+TEST(CrackWidth, MinimumReinforcementAgainstRestraint) {
+  struct Case {
+    int restraint;
+    bool outside;
+    double as;
+  } cases[] = {
+      {rofa::RESTRAINT_BENDING, false, 6.404}, {rofa::RESTRAINT_CENTRAL, false, 16.011},
+      {rofa::RESTRAINT_BENDING, true, 10.330}, {rofa::RESTRAINT_CENTRAL, true, 25.824},
+      {rofa::RESTRAINT_NONE, false, 0.0},      {rofa::RESTRAINT_NONE, true, 0.0},
+  };
+  for (const Case& k : cases) {
+    const rofa::Crack_Options o{0.30, 16, false, 0.65, 1, false, k.restraint, k.outside};
+    EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(STRIP, C25_B500(), o), k.as, 1e-3) << k.restraint << k.outside;
+  }
   // h = 25 cm: k = 0.8; h = 100 cm: k = 0.5 (the ratio to the 60 cm strip
-  // with A_ct growing as h).
+  // with A_ct growing as h); from outside k stays 1.0 at any height.
+  const rofa::Crack_Options o{0.30, 16, false, 0.65, 1, false, rofa::RESTRAINT_BENDING, false};
   const Design_Section thin{25, 100, 5, 5}, thick{100, 100, 5, 5};
-  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(thin, C25_B500(), o, false), 6.404 * 0.8 / 0.62 * 25 / 60, 1e-3);
-  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(thick, C25_B500(), o, false), 6.404 * 0.5 / 0.62 * 100 / 60, 1e-3);
+  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(thin, C25_B500(), o), 6.404 * 0.8 / 0.62 * 25 / 60, 1e-3);
+  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(thick, C25_B500(), o), 6.404 * 0.5 / 0.62 * 100 / 60, 1e-3);
+  EXPECT_DOUBLE_EQ(rofa::Restraint_K(100, true), 1.0);
+  EXPECT_DOUBLE_EQ(rofa::Restraint_K(55, false), 0.65);  // 0.8 - 25 / 50 x 0.3
+}
+
+// Bars of poor bond carry half the mean bond stress of ribbed bars (the
+// bond coefficients k1 0.8 and 1.6 of Eurocode 2): with the state of the
+// direct calculation above, s_r,max = min(16 / (1.8 x 0.00888), 344.58 x 16
+// / (1.8 x 2.5650)) = min(1001.0, 1194.1) = 1001.0 mm and w_k = 1001.0 x
+// 1.1126e-3 = 1.1137 mm, twice the ribbed bars' 0.5569 mm.
+TEST(CrackWidth, PoorBondDoublesTheCrackSpacing) {
+  const rofa::Crack_Options poor{0.30, 16, false, 1, 1, true};
+  EXPECT_NEAR(rofa::Crack_Width(STRIP, C25_B500(), ECM, poor, 11.10, 0, 0, 200, true), 1.1137, 4e-4);
+  // The steel that holds 0.30 mm, against the textbook's compression zone
+  // with the halved bond.
+  const double as = rofa::Crack_Reinforcement(STRIP, C25_B500(), ECM, poor, 0, 0, 200, true, 0.04);
+  auto textbook = [](double a) {
+    const double ae = 200000 / ECM, fctm = 2.5650;
+    const double x = (-ae * a + std::sqrt(ae * a * ae * a + 2 * 100 * ae * a * 55)) / 100;
+    const double ss = 200 / (a * 1e-4 * (55 - x / 3) / 100) / 1000;
+    const double rho = a / (100 * std::min(12.5, (60 - x) / 3));
+    const double eps = std::max((ss - 0.4 * fctm / rho * (1 + ae * rho)) / 200000, 0.6 * ss / 200000);
+    return std::min(16 / (1.8 * rho), ss * 16 / (1.8 * fctm)) * eps;
+  };
+  EXPECT_LE(textbook(as), 0.30 + 1e-4);
+  EXPECT_GT(textbook(as - 0.01), 0.30);
 }
 
 // Concrete fatigue, t0 = 28 days (beta_cc = 1): f_cd,fat = 14.1667 x (1 -

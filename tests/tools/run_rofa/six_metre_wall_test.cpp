@@ -104,7 +104,7 @@ TEST(SixMetreWall, StemFootAndToeRootPassWithoutShearReinforcement) {
   const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(c);
   ASSERT_EQ(verdicts.size(), 2u);
   EXPECT_EQ(verdicts[1].state, rofa::VERDICT_MET);
-  EXPECT_EQ(verdicts[1].text, "ohne Schubbewehrung: V\xCE\\Ed\xCEr = 177.1 kN \xF3 V\xCE\\Rd,c\xCEr = 195.3 kN");
+  EXPECT_EQ(verdicts[1].text, "ohne Schubbewehrung: V\xCE\\Ed\xCEr = 177.1 kN/m \xF3 V\xCE\\Rd,c\xCEr = 195.3 kN/m");
 }
 
 }  // namespace

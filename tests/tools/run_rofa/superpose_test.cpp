@@ -95,4 +95,55 @@ TEST(CheckSuperposition, MemberSwitchedOffIsNotDesigned) {
   EXPECT_EQ(root.as_o + root.as_u, 0.0);
 }
 
+// The cantilever's crack check by direct calculation under both pictures
+// (at the root picture 1's 160 kNm stretch face o, picture 2's -120 kNm face
+// u; the tip is free of forces in both), with the
+// Eurocode 2 restraint word of the member lines (int 47). Minimum
+// reinforcement per face by hand: h = 30 cm, C20/25 with fctm = 0.30 x
+// 20^(2/3) = 2.2104 N/mm2, k_zt 1 (the lines' 0 is no factor), ds 16 mm and
+// w_k 0.3 mm (the lines' defaults): ds* = 16 x 2.9 / 2.2104 = 20.992 mm,
+// sigma_s = sqrt(0.3 x 3.48e6 / 20.992) = 223.01 N/mm2, A_ct = 100 x 30 / 2
+// = 1500 cm2 per face, k = 0.8 inside (h <= 30 cm) or 1.0 from outside:
+// central 1.0 x 0.8 x 2.2104 x 1500 / 223.01 = 11.894 cm2 at both faces
+// whatever the load does; bending 0.4 x 0.8 x ... = 4.758 cm2 only at a face
+// a load stretches; from outside 14.868 and 5.947 cm2; none 0.
+TEST(CheckSuperposition, RestraintWordOfTheMemberLinesSetsTheMinimumReinforcement) {
+  struct Case {
+    int word;
+    double root_o, root_u, tip;
+  } cases[] = {
+      {1, 11.894, 11.894, 11.894}, {2, 4.758, 4.758, 0}, {11, 14.868, 14.868, 14.868},
+      {12, 5.947, 5.947, 0},       {3, 0, 0, 0},         {0, 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    std::string text = Input_Text();
+    text = text.substr(0, text.find("\n#NACHWEISE"));
+    text += "\n#NACHWEISE\n 42 42 0 0 1 'Rissbreite' 1 /\n /\n 4 0 0 0 0 0 0 0 0 0 /\n1 0 0 'quasi' /\n2 /\n"
+            "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
+            "    2 0 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n    1 2 /\n 0 /\n";
+    // The ints line of the member lines: the 48th value is the word.
+    const size_t from = text.find("   70 116\n") + 10;
+    std::string ints = " 1";
+    for (int i = 1; i < 70; ++i) ints += i == 47 ? " " + std::to_string(k.word) : " 0";
+    text.replace(from, text.find('\n', from) - from, ints);
+    rofa::Input input;
+    rofa::Parse_Input(text, input);
+    const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+    ASSERT_EQ(checks.size(), 1u);
+    const rofa::Check_Result& c = checks[0];
+    ASSERT_EQ(c.design.size(), 1u);
+    ASSERT_TRUE(c.design[0].refused.empty()) << c.design[0].refused;
+    const rofa::Station_Extremes& root = c.stations[0][0];
+    const rofa::Station_Extremes& tip = c.stations[0][20];
+    ASSERT_TRUE(root.computed && tip.computed) << k.word;
+    EXPECT_NEAR(root.vmax[rofa::W_MIN_O], k.root_o, 2e-3) << k.word;
+    EXPECT_NEAR(root.vmax[rofa::W_MIN_U], k.root_u, 2e-3) << k.word;
+    EXPECT_NEAR(tip.vmax[rofa::W_MIN_O], k.tip, 2e-3) << k.word;
+    EXPECT_NEAR(tip.vmax[rofa::W_MIN_U], k.tip, 2e-3) << k.word;
+    // The steel the check requires holds at least the minimum.
+    EXPECT_GE(root.vmax[rofa::W_AS_O], root.vmax[rofa::W_MIN_O]) << k.word;
+    EXPECT_GE(tip.vmax[rofa::W_AS_U], tip.vmax[rofa::W_MIN_U]) << k.word;
+  }
+}
+
 }  // namespace
