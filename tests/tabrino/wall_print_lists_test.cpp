@@ -677,6 +677,39 @@ std::vector<std::vector<double>> designListRows(const std::string& list, const s
   return rows;
 }
 
+// The stem's full rows (`numbers` cells without the node number) of the
+// set's tables of a title, one table per beam chain: the rows under the
+// heading of the stem's chain. A blank cell ("------") reads as NaN.
+std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>& sections, const char* contents,
+                                                 const char* title, size_t numbers) {
+  std::vector<std::vector<double>> out;
+  std::vector<std::string> tableRows;
+  for (const ListSection& section : sections)
+    if (section.contents.find(contents) != std::string::npos)
+      for (const ListTable& t : section.tables)
+        if (!t.heads.empty() && t.heads[0] == title) tableRows.insert(tableRows.end(), t.rows.begin(), t.rows.end());
+  bool stem = false;
+  for (const std::string& row : tableRows) {
+    if (row.find("Stabzug") != std::string::npos) stem = row.find(": Stab 2") != std::string::npos;
+    if (!stem || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
+    std::istringstream in(row);
+    std::vector<double> v;
+    for (std::string cell; in >> cell;) {
+      if (cell.find_first_not_of('-') == std::string::npos) {
+        v.push_back(NAN);
+        continue;
+      }
+      char* end = nullptr;
+      const double x = std::strtod(cell.c_str(), &end);
+      if (*end) break;
+      v.push_back(x);
+    }
+    if (v.size() != numbers && v.size() != numbers + 1) continue;  // a heading, or no values there
+    out.push_back(std::vector<double>(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end()));
+  }
+  return out;
+}
+
 TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
   // The stress check's loads taken twelve times, so that its limits are
   // broken at some of the stem's stations and kept at others.
@@ -702,27 +735,8 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
       {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 4, "Nachweis 43 ", 2, true, 0.05},
       {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 1, "Nachweis 43 ", 3, true, 0.005},
   };
-  // The stem's full rows (`numbers` numbers without the node number) of
-  // the set's tables of a title, one table per beam chain: the rows under
-  // the heading of the stem's chain.
   auto stemRows = [&](const char* contents, const char* title, size_t numbers) {
-    std::vector<std::vector<double>> out;
-    std::vector<std::string> tableRows;
-    for (const ListSection& section : sections)
-      if (section.contents.find(contents) != std::string::npos)
-        for (const ListTable& t : section.tables)
-          if (!t.heads.empty() && t.heads[0] == title) tableRows.insert(tableRows.end(), t.rows.begin(), t.rows.end());
-    bool stem = false;
-    for (const std::string& row : tableRows) {
-      if (row.find("Stabzug") != std::string::npos) stem = row.find(": Stab 2") != std::string::npos;
-      if (!stem || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
-      std::istringstream in(row);
-      std::vector<double> v;
-      for (double x; in >> x;) v.push_back(x);
-      if (v.size() != numbers && v.size() != numbers + 1) continue;  // a heading, or no values there
-      out.push_back(std::vector<double>(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end()));
-    }
-    return out;
+    return printedStemRows(sections, contents, title, numbers);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.contents) + c.title + " " + std::to_string(c.fromEnd));
@@ -786,6 +800,43 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
       EXPECT_GT(failed, 0);
     }
   }
+}
+
+// The crack check by the code's limits, the stem cracked by three times
+// its loads: the table of the largest bar diameters and spacings prints
+// the least of them over the stem's stations as the design list gives
+// them for the stretched face u, a blank for face o, which the earth
+// pressure never stretches, and the check met throughout.
+TEST_F(WallPrintLists, TheCrackLimitsTablePrintsTheEnginesDiametersAndSpacings) {
+  std::string input = zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 3);
+  const size_t crack = input.find(" 42 42 0 0 3");
+  ASSERT_NE(crack, std::string::npos);
+  const std::string noData = " 0 0 0 0 0 0 0 0 0 0 /";
+  input.replace(input.find(noData, crack), noData.size(), " 1 1 1 1 1 2 0 0 0 0 /");
+  write(prefix + ".EIN", input);
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  // The design list's rows: x, then per face the steel in place and
+  // required, the steel stress, the diameter and the spacing (blank where
+  // the face is not stretched), then the least concrete stress; face u's
+  // diameter and spacing are the third and second number from the end.
+  double listedDs = HUGE_VAL, listedS = HUGE_VAL;
+  for (const std::vector<double>& r : designListRows(read(prefix + "BEMS.OLI"), "Nachweis 42 "))
+    if (r.size() == 10) listedDs = std::min(listedDs, r[7]), listedS = std::min(listedS, r[8]);
+  ASSERT_TRUE(std::isfinite(listedDs)) << "the stem's face u is limited somewhere";
+  // x, As o, As u, ds o, ds u, s o, s u, AB.
+  const std::vector<std::vector<double>> rows =
+      printedStemRows(readSections(listFile()), "Nachweiswerte: Rissbreite", " Grenzdurchmesser", 8);
+  ASSERT_FALSE(rows.empty());
+  double printedDs = HUGE_VAL, printedS = HUGE_VAL;
+  for (const std::vector<double>& v : rows) {
+    EXPECT_TRUE(std::isnan(v[3]) && std::isnan(v[5])) << "face o at " << v[0];
+    EXPECT_EQ(std::isnan(v[4]), std::isnan(v[6])) << v[0];
+    if (!std::isnan(v[4])) printedDs = std::min(printedDs, v[4]), printedS = std::min(printedS, v[6]);
+    EXPECT_EQ(v[7], 1.0) << v[0];
+  }
+  EXPECT_NEAR(printedDs, listedDs, 0.05 + 0.0005);
+  EXPECT_NEAR(printedS, listedS, 0.5 + 0.0005);
 }
 
 }  // namespace
