@@ -207,7 +207,9 @@ namespace {
 // face the code's limits were not applied to, or a check by the limits
 // alone, shows no diameter, spacing or crack width as if computed. The
 // last code of the crack and stress checks' range is their verdict (1 met,
-// 3 not met), as the fatigue check's.
+// 3 not met), as the fatigue check's, under a bit of its own (0x400): a
+// station where no cracked state exists shows the check not met and no
+// value.
 struct MaskTable {
   int32_t kinds[4];  // 0 ends the list; none at all: every other kind
   uint32_t words[16];
@@ -219,9 +221,9 @@ constexpr MaskTable tableA[] = {
     {{3}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {{7, 8, 37, 38}, {0x11, 0x11, 0x11, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}},
     {{31, 39}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 4}},
+    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0x20}},
+    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0x400}},
 };
 constexpr MaskTable tableB[] = {
     {{1, 9}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 0}},
@@ -229,9 +231,9 @@ constexpr MaskTable tableB[] = {
     {{3}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {{7, 8, 37, 38}, {0x11, 0x11, 0x11, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0, 0, 0, 0, 0, 0}},
     {{31, 39}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 4}},
+    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0x20}},
+    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0x400}},
 };
 constexpr uint32_t P = 0x100000;
 constexpr MaskTable tableT1[] = {

@@ -39,21 +39,25 @@
 //   spacings the least over the group's combinations; w_k only under the
 //   direct calculation (bit WIDTHS), the diameter and spacing of a face
 //   only where the limits were applied to it stretched (bits LIMITS_O and
-//   LIMITS_U), else 0 with their bit clear;
+//   LIMITS_U), else 0 with their bit clear; the verdict under a bit of its
+//   own (VERDICT), so that a station with a stretched face without steel
+//   shows the check not met and no value;
 //   the stress check's values: the steel in place as reinforcement and as
 //   base, 0 added, then in the check values the largest steel stress of face
 //   o and u and the least concrete stress, in the extremes the least steel
 //   stress of face o and u, the least concrete stress, the largest steel
 //   stress of face o and u and the largest concrete stress; in both sets
-//   then 0 up to the sixteenth value, the verdict (1 met, 3 not met);
+//   then 0 up to the sixteenth value, the verdict (1 met, 3 not met) under
+//   the bit VERDICT, alone where a stretched face has no steel;
 //   the fatigue check's extremes (category 15): the steel in place as for
 //   stresses, the stress range of the steel of face o and u, the concrete's
 //   fatigue utilisation, the least steel stress of face o and u, the least
 //   concrete stress, the largest steel stress of face o and u, and the
 //   verdict (1 met, 3 not met);
 //   a station of these checks without computed values (a bar the check does
-//   not design, a stretched face without steel) has its bit clear and its
-//   values 0; its check values show the combination of the group's largest
+//   not design, a stretched face without steel) has its bits clear (but
+//   for the verdict of a face without steel) and its values 0; its check
+//   values show the combination of the group's largest
 //   crack width or steel stress (the first when none is computed);
 //   the design summary: per face the base reinforcement, the reinforcement
 //   (the larger of the largest bending design of all designed checks and
@@ -87,6 +91,7 @@ constexpr unsigned FATIGUE = 8;   // of the fatigue check's values
 constexpr unsigned STRESS = 0x20; // of the stress check's values
 constexpr unsigned LIMITS_O = 0x80, LIMITS_U = 0x100;  // the crack limits' bar diameter and spacing of a face
 constexpr unsigned WIDTHS = 0x200;  // the crack widths calculated directly
+constexpr unsigned VERDICT = 0x400; // the verdict of a crack or stress check
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
@@ -236,7 +241,8 @@ const Station_Extremes* Check_Station(const Check_Result& c, int bar, int statio
 // largest steel stress (the first of equals).
 struct Check_Row {
   std::vector<double> values;
-  unsigned bits = 0;  // the bits of the values beyond the check's own
+  unsigned bits = 0;         // the bits of the values beyond the check's own
+  bool verdict_only = false;  // a verdict without values (bit VERDICT alone)
   size_t governing = 0;
 };
 
@@ -244,6 +250,11 @@ struct Check_Row {
 void Add_Verdict(std::vector<double>& v, bool met) {
   v.resize(VERDICT_AT, 0.0);
   v.push_back(met ? MET : NOT_MET);
+}
+
+// The availability bits of a row shown in a set of the layout.
+unsigned Row_Mask(const Check_Row& row, const Set_Layout& layout) {
+  return row.verdict_only ? VERDICT : layout.bits | row.bits;
 }
 
 double Governing_Key(Check_Role role, const Point_State& st) {
@@ -262,9 +273,16 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
     if (Governing_Key(c.role, states[m]) > Governing_Key(c.role, states[out.governing])) out.governing = m;
   const Bar_Design* d = Design_Of_Bar(c, bar);
   const Station_Extremes* e = Check_Station(c, bar, station);
-  if (!d || !e || !e->computed || (e->design_flags & CHECK_NOT_SOLVED) || states.empty() ||
-      d->sections.size() != STATIONS_PER_BAR + 1)
+  if (!d || !e || !e->computed || states.empty() || d->sections.size() != STATIONS_PER_BAR + 1) return out;
+  // A stretched face without steel has no cracked state: the crack and the
+  // stress check are not met there, and no value is computed.
+  if (e->design_flags & CHECK_NOT_SOLVED) {
+    if (c.role == ROLE_CRACK || c.role == ROLE_STRESS) {
+      Add_Verdict(out.values, false);
+      out.verdict_only = true;
+    }
     return out;
+  }
   // The group's own extremes of the values, in the check's record form.
   Station_Extremes r;
   r.vmin.fill(HUGE_VAL);
@@ -379,7 +397,7 @@ std::string Extremes_Set(const Frame_View& view, const Check_Result& c, const Gr
           const Check_Row row = Other_Check_Row(c, g, i, bar->id, k, true);
           if (!row.values.empty() && EXTREMES_DESIGN_AT + row.values.size() <= v.size()) {
             std::copy(row.values.begin(), row.values.end(), v.begin() + EXTREMES_DESIGN_AT);
-            mask = layout.bits | row.bits;
+            mask = Row_Mask(row, layout);
           }
           out += Vertex(vertex++, mask, v);
           continue;
@@ -423,7 +441,7 @@ std::string Values_Set(const Frame_View& view, const Check_Result& c, const Grou
           v.resize(static_cast<size_t>(layout.floats), 0.0);
           const bool shown = !row.values.empty() && RESULTS + row.values.size() <= v.size();
           if (shown) std::copy(row.values.begin(), row.values.end(), v.begin() + RESULTS);
-          out += Vertex(vertex++, shown ? layout.bits | row.bits : 0u, v);
+          out += Vertex(vertex++, shown ? Row_Mask(row, layout) : 0u, v);
           continue;
         }
         const Station_Design d = Design_At(c, g, i, bar->id, k);
@@ -500,11 +518,11 @@ Check_Layout Check_Set_Layout(int check_type) {
   const Check_Role role = sub == 5 ? Role_Of(check_type) : ROLE_NONE;
   Check_Layout l;
   if (role == ROLE_CRACK && kind == CRACK_KIND) {
-    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), CRACK};
-    l.values = {base + CATEGORY_VALUES, RESULTS + CRACK_ROW, CRACK};
+    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), CRACK | VERDICT};
+    l.values = {base + CATEGORY_VALUES, RESULTS + CRACK_ROW, CRACK | VERDICT};
   } else if (role == ROLE_STRESS && kind == STRESS_KIND) {
-    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), STRESS};
-    l.values = {base + CATEGORY_VALUES, RESULTS + STRESS_VALUES_ROW, STRESS};
+    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), STRESS | VERDICT};
+    l.values = {base + CATEGORY_VALUES, RESULTS + STRESS_VALUES_ROW, STRESS | VERDICT};
   } else if (role == ROLE_FATIGUE && kind == FATIGUE_KIND) {
     l.extremes = {base + CATEGORY_FATIGUE_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_FATIGUE_EXTREMES), FATIGUE};
   } else {

@@ -157,14 +157,15 @@ TEST(ROFA2DBeamVertex, CheckCodesUnderTheirMasks) {
   };
   const Case cases[] = {
       {2, 9, 0x40, 317, 117},   // table A word 9 of kind 9 is 0x40
-      // Crack width (kind 32): its values and its verdict (323, 339) under
-      // bit 4; the crack widths of each face at 319, 320 (check values)
+      // Crack width (kind 32): its values under bit 4, its verdict (323,
+      // 339) under 0x400; the crack widths of each face at 319, 320 (check values)
       // and 335, 336 (extremes) under 0x200; the permissible diameter and
       // spacing of face o (317, 321 and 333, 337) under 0x80, of face u
       // (318, 322 and 334, 338) under 0x100.
       {2, 32, 0x4, 315, 115},
-      {2, 32, 0x4, 323, 123},
-      {2, 32, 0x4, 339, 131},
+      {2, 32, 0x4, 323, 0},
+      {2, 32, 0x400, 323, 123},
+      {2, 32, 0x400, 339, 131},
       {2, 32, 0x4, 319, 0},
       {2, 32, 0x200, 319, 119},
       {2, 32, 0x200, 320, 120},
@@ -184,10 +185,12 @@ TEST(ROFA2DBeamVertex, CheckCodesUnderTheirMasks) {
       {2, 32, 0x100, 334, 126},
       {2, 32, 0x100, 338, 130},
       {2, 32, 0x80, 334, 0},
-      // Stresses (kind 34): the verdict last, under bit 0x20 as the values.
-      {2, 34, 0x20, 323, 123},
-      {2, 34, 0x20, 339, 131},
-      {2, 34, 0x20, 318, 0},
+      // Stresses (kind 34): the verdict last, under 0x400.
+      {2, 34, 0x20, 323, 0},
+      {2, 34, 0x400, 323, 123},
+      {2, 34, 0x400, 339, 131},
+      {2, 34, 0x400, 318, 0},
+      {2, 34, 0x20, 317, 117},
       {2, 9, 0x40, 308, 0},     // word 0 is 1
       {2, 9, 0x1, 308, 108},
       {2, 9, 0x2, 338, 130},    // table B word 14 of kind 9 is 2: results[30]

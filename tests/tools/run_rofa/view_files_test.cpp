@@ -284,17 +284,17 @@ const std::map<int, Words> TABLE_A = {
     {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
     {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 4}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0x20}}};
+    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0x400}}};
 const std::map<int, Words> TABLE_B = {
     {1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 0}},
     {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
     {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 4}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0x20}}};
+    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0x400}}};
 const std::array<unsigned, 6> DESIGN_WORDS = {0x3D, 0x3D, 0x3D, 0x3D, 0x3D, 2};
 
 // The codes of a concrete bar's vertex (family 2) that a mask lets a set of
@@ -929,21 +929,21 @@ TEST_F(ViewFiles, CrackFatigueAndStressValuesStandWhereTheDesignListPrintsThem) 
     bool zero = false;   // 0 everywhere: face o, which the earth pressure never stretches
   };
   const Case cases[] = {
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x204, 8 + 11, 3, 0.0005, "wk o", true},
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x204, 8 + 12, 6, 0.0005, "wk u"},
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x204, 8 + 5, 1, 0.005, "As in place o"},
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x204, 8 + 6, 4, 0.005, "As in place u"},
-      {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x204, 16 + 11, 3, 0.0005, "max wk o", true},
-      {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x204, 16 + 12, 6, 0.0005, "max wk u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 11, 3, 0.0005, "wk o", true},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 12, 6, 0.0005, "wk u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 5, 1, 0.005, "As in place o"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 6, 4, 0.005, "As in place u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 11, 3, 0.0005, "max wk o", true},
+      {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 12, 6, 0.0005, "max wk u"},
       {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 7, 1, 0.05, "steel stress range o"},
       {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 8, 2, 0.05, "steel stress range u"},
       {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 9, 3, 0.005, "Uc"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 9, 1, 0.005, "min sigma c"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 7, 2, 0.05, "max sigma s o"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 8, 3, 0.05, "max sigma s u"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 9, 1, 0.005, "extremes: min sigma c"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 10, 2, 0.05, "extremes: max sigma s o"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 11, 3, 0.05, "extremes: max sigma s u"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 9, 1, 0.005, "min sigma c"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 7, 2, 0.05, "max sigma s o"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 8, 3, 0.05, "max sigma s u"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 9, 1, 0.005, "extremes: min sigma c"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 10, 2, 0.05, "extremes: max sigma s o"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 11, 3, 0.05, "extremes: max sigma s u"},
   };
   for (const Case& c : cases) {
     const std::string file = (c.code % 100 == 11 ? "D" : "XD") + std::to_string(c.code) + ".QTV";
@@ -1035,7 +1035,7 @@ TEST_F(ViewFiles, CrackLimitsAndVerdictsStandWhereTheDesignListPrintsThem) {
   const View_System sys = Read_System(File("SYST.QTV"));
   const std::string bems = File("BEMS.OLI");
   ASSERT_NE(bems.find("Begrenzung der Rissbreite ohne direkte Berechnung"), std::string::npos);
-  constexpr unsigned CRACK = 4, LIMITS_O = 0x80, LIMITS_U = 0x100, STRESS = 0x20;
+  constexpr unsigned CRACK = 4, LIMITS_O = 0x80, LIMITS_U = 0x100, STRESS = 0x20, VERDICT = 0x400;
   int limited = 0, stress_met = 0, stress_failed = 0;
   for (int code : {420511, 420507}) {
     const int at = code % 100 == 11 ? 8 : 16;
@@ -1048,11 +1048,16 @@ TEST_F(ViewFiles, CrackLimitsAndVerdictsStandWhereTheDesignListPrintsThem) {
         const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
         ASSERT_EQ(r.size(), 13u) << bar << " " << s;
         const unsigned mask = Mask_At(set, sys, bar, s);
-        if (r[12] == "nicht berechnet" || r[12] == "ohne Bewehrung gedehnt") {
+        if (r[12] == "nicht berechnet") {
           EXPECT_EQ(mask, 0u) << code << " bar " << bar << " station " << s;
           continue;
         }
-        EXPECT_EQ(mask & ~(LIMITS_O | LIMITS_U), CRACK) << code << " bar " << bar << " station " << s;
+        if (r[12] == "ohne Bewehrung gedehnt") {  // not met, nothing computed
+          EXPECT_EQ(mask, VERDICT) << code << " bar " << bar << " station " << s;
+          EXPECT_EQ(At(set, sys, bar, s, at + 15), 3.0) << code << " bar " << bar << " station " << s;
+          continue;
+        }
+        EXPECT_EQ(mask & ~(LIMITS_O | LIMITS_U), CRACK | VERDICT) << code << " bar " << bar << " station " << s;
         for (int face = 0; face < 2; ++face) {
           const std::string& ds = r[4 + 5 * static_cast<size_t>(face)];
           const std::string& spacing = r[5 + 5 * static_cast<size_t>(face)];
@@ -1075,12 +1080,15 @@ TEST_F(ViewFiles, CrackLimitsAndVerdictsStandWhereTheDesignListPrintsThem) {
     for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 44 ", "#END_OF_FILE")) {
       ASSERT_EQ(rows.size(), 21u) << bar;
       for (int s = 0; s <= 20; ++s) {
-        const std::string& verdict = rows[static_cast<size_t>(s)].back();
+        const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
+        const std::string& verdict = r.back();
         if (verdict == "nicht berechnet") {
           EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << code << " bar " << bar << " station " << s;
           continue;
         }
-        EXPECT_EQ(Mask_At(set, sys, bar, s), STRESS) << code << " bar " << bar << " station " << s;
+        // Without values (a stretched face without steel) the verdict alone.
+        EXPECT_EQ(Mask_At(set, sys, bar, s), r[1].empty() ? VERDICT : STRESS | VERDICT)
+            << code << " bar " << bar << " station " << s;
         const bool met = verdict == "erfüllt";
         ASSERT_TRUE(met || verdict == "nicht erfüllt") << verdict;
         (met ? stress_met : stress_failed) += code == 440511;
@@ -1118,7 +1126,7 @@ TEST_F(ViewFiles, ACrackCheckNotRunOnABarShowsNothingThereAndSaysWhy) {
         EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << code << " bar " << bar;
         for (int k = first; k < first + 16; ++k) EXPECT_EQ(At(set, sys, bar, s, k), 0.0) << code << " " << k;
       }
-    EXPECT_EQ(Mask_At(set, sys, 2, 0), 0x204u) << code << ": the stem's foot, its crack widths calculated directly";
+    EXPECT_EQ(Mask_At(set, sys, 2, 0), 0x604u) << code << ": the stem's foot, its crack widths calculated directly";
   }
 }
 
