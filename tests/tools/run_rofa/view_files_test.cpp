@@ -706,6 +706,40 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
                   static_cast<float>(std::max(2.0, At(extremes, sys, 1, 20, 23))));
 }
 
+// A station of the crack check where a stretched face has no steel (the
+// check's flag set by hand at the post's foot): both sets show the check
+// not met there under the verdict's bit alone, and no value; the other
+// stations keep theirs.
+TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
+  rofa::Input input;
+  rofa::Parse_Input(Two_Bars_Checked(), input);
+  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+  std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, results);
+  ASSERT_EQ(checks.size(), 2u);
+  rofa::Check_Result& crack = checks[1];
+  ASSERT_EQ(crack.role, rofa::ROLE_CRACK);
+  bool flagged = false;
+  for (size_t k = 0; k < crack.bars.size(); ++k)
+    if (crack.bars[k] == 1 && crack.stations[k][20].computed) {
+      crack.stations[k][20].design_flags |= rofa::CHECK_NOT_SOLVED;
+      flagged = true;
+    }
+  ASSERT_TRUE(flagged);
+  std::map<std::string, std::string> by_name;
+  for (const rofa::View_File& f : rofa::View_Files(input, results, checks)) by_name[f.name] = f.text;
+  const View_System sys = Read_System(by_name["SYST.QTV"]);
+  for (int code : {420507, 420511}) {
+    const int first = code % 100 == 11 ? 8 : 16;
+    const std::string name = (first == 8 ? "D" : "XD") + std::to_string(code) + ".QTV";
+    const View_Set set = Read_Result_Sets(by_name[name], code, sys).at(0);
+    EXPECT_EQ(Mask_At(set, sys, 1, 20), 0x400u) << code;
+    for (int k = first; k < first + 15; ++k) EXPECT_EQ(At(set, sys, 1, 20, k), 0.0) << code << " " << k;
+    EXPECT_EQ(At(set, sys, 1, 20, first + 15), 3.0) << code;
+    EXPECT_EQ(Mask_At(set, sys, 1, 19), 0x604u) << code << ": met, crack widths calculated directly";
+    EXPECT_EQ(At(set, sys, 1, 19, first + 15), 1.0) << code;
+  }
+}
+
 // Where the post's design needs more than its largest reinforcement (0.01
 // per cent of 100 x 40 cm: 0.4 cm2, while about 0.7 cm2 carry the 10 kNm at
 // its foot) the design is not computed: its bits stay clear in all three
