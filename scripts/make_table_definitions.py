@@ -61,6 +61,7 @@ SIG_SO, SIG_SU, SIG_C = (SIGMA + " s oben", STRESS), (SIGMA + " s unten", STRESS
 DSIG_SO, DSIG_SU = (DELTA + SIGMA + " s o", STRESS), (DELTA + SIGMA + " s u", STRESS)
 DS_O, DS_U = ("ds,zul o", "mm"), ("ds,zul u", "mm")
 WK_O, WK_U = ("wk o", "mm"), ("wk u", "mm")
+S_O, S_U = ("s,zul o", "mm"), ("s,zul u", "mm")
 IEFF = ("Ieff/Ib", "-")
 VED, VRDCT, VRDMAX = ("VEd", "kN/m"), ("VRd,ct", "kN/m"), ("VRd,max", "kN/m")
 TAU, TAU0 = (TAU_, STRESS), (TAU_ + " 0", STRESS)
@@ -139,8 +140,8 @@ TABLES = [
     ("B_QI", 9, "Normal- und Querkraft", [N, V]),
     ("B_QSIG", 9, "Spannungen", [SIG_V]),
     ("B_QSPALL", 9, "Nachweisergebnisse", [UTIL]),
-    ("B_Riss1NWRES", 9, "Grenzdurchmesser", [AS_O, AS_U, DS_O, DS_U]),
-    ("B_Riss1WK", 9, "Rissbreite", [AS_O, AS_U, WK_O, WK_U]),
+    ("B_Riss1NWRES", 9, "Grenzdurchmesser", [AS_O, AS_U, DS_O, DS_U, S_O, S_U, RANGE_AB]),
+    ("B_Riss1WK", 9, "Rissbreite", [AS_O, AS_U, WK_O, WK_U, RANGE_AB]),
     ("B_RissBASALL", 9, "Rissnachweis", CRACK),
     ("B_SB", 9, "Bodenpressung", [SOIL]),
     ("B_SCHNI", 9, "Schnittgrößen", [N, V, M]),
@@ -149,10 +150,10 @@ TABLES = [
      [(SIGMA + " el", STRESS), TAU, SIG_V, ("max " + SIGMA + " el", STRESS), ("Mpl,N,V", "kNm/m"), U_SIG, ("c/t 0-0", "-"),
       ("c/t --0", "-"), UTIL]),
     ("B_SchwingNWRES", 9, "Schwingbreite", [AS_O, AS_U, DSIG_SO, DSIG_SU]),
-    ("B_Spannung1NWRES", 9, "Spannungen", [AS_O, AS_U, SIG_SO, SIG_SU, SIG_C]),
+    ("B_Spannung1NWRES", 9, "Spannungen", [AS_O, AS_U, SIG_SO, SIG_SU, SIG_C, RANGE_AB]),
     ("B_Spannung1NWXRES", 9, "Spannungen",
      [AS_O, AS_U, ("min " + SIGMA + " so", STRESS), ("max " + SIGMA + " so", STRESS), ("min " + SIGMA + " su", STRESS),
-      ("max " + SIGMA + " su", STRESS), ("min " + SIGMA + " c", STRESS)]),
+      ("max " + SIGMA + " su", STRESS), ("min " + SIGMA + " c", STRESS), RANGE_AB]),
     ("B_U", 9, "Ausnutzung", [UTIL]),
     ("B_UALL", 9, "Ausnutzungen", [U_SIG, ("c/t 0-0", "-"), ("c/t --0", "-"), UTIL]),
     ("B_UI", 9, "Durchbiegung quer zum Stab", [W_ACROSS]),

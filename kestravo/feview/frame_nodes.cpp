@@ -202,9 +202,14 @@ namespace {
 
 // The mask words of the check-result codes, indexed from the first code of
 // their range; a table for each group of check kinds. The crack check's
-// permissible bar diameters have a bit of their own (0x80), so that a
-// crack width calculated directly, without them, shows its crack widths
-// (codes 319, 320 and 335, 336) and no diameter as if computed.
+// permissible bar diameters and spacings have a bit per face (0x80 face o,
+// 0x100 face u) and its crack widths one of their own (0x200), so that a
+// face the code's limits were not applied to, or a check by the limits
+// alone, shows no diameter, spacing or crack width as if computed. The
+// last code of the crack and stress checks' range is their verdict (1 met,
+// 3 not met), as the fatigue check's, under a bit of its own (0x400): a
+// station where no cracked state exists shows the check not met and no
+// value.
 struct MaskTable {
   int32_t kinds[4];  // 0 ends the list; none at all: every other kind
   uint32_t words[16];
@@ -216,9 +221,9 @@ constexpr MaskTable tableA[] = {
     {{3}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {{7, 8, 37, 38}, {0x11, 0x11, 0x11, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}},
     {{31, 39}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x80, 4, 4, 0, 0, 0}},
+    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0}},
+    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0x400}},
 };
 constexpr MaskTable tableB[] = {
     {{1, 9}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 0}},
@@ -226,9 +231,9 @@ constexpr MaskTable tableB[] = {
     {{3}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {{7, 8, 37, 38}, {0x11, 0x11, 0x11, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0, 0, 0, 0, 0, 0}},
     {{31, 39}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x80, 4, 4, 0, 0, 0}},
+    {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0}},
+    {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0x400}},
 };
 constexpr uint32_t P = 0x100000;
 constexpr MaskTable tableT1[] = {
@@ -274,9 +279,8 @@ int32_t vertexResultFloats(int32_t category, int32_t subKind, int32_t checkKind)
           case 2: case 7: case 8: case 37: case 38: return 25;
           case 3: return category == 15 ? 25 : 16;
           case 31: case 39: return 32;
-          case 32: return 29;
+          case 32: case 34: return 32;
           case 33: return category == 15 ? 32 : 16;
-          case 34: return 29;
           default: return 16;
         }
       }
@@ -296,9 +300,7 @@ int32_t vertexResultFloats(int32_t category, int32_t subKind, int32_t checkKind)
           case 1: case 9: return 23;
           case 2: return 17;
           case 7: case 8: case 37: case 38: return 16;
-          case 31: case 39: return 24;
-          case 32: return 21;
-          case 34: return 18;
+          case 31: case 39: case 32: case 34: return 24;
           default: return 8;
         }
       }

@@ -51,8 +51,8 @@ TEST(PrintCatalogue, WalksSideBySideWithTheVisualisersCatalogue) {
   const ResultCatalogue viewer;
   ASSERT_EQ(a.listCount(), 209);
   ASSERT_EQ(viewer.listCount(), 209);
-  EXPECT_EQ(a.rowCount(), 914);
-  EXPECT_EQ(viewer.rowCount(), 914);
+  EXPECT_EQ(a.rowCount(), 922);
+  EXPECT_EQ(viewer.rowCount(), 922);
   int32_t records = 0;
   for (int32_t i = 0; i < a.listCount(); ++i) {
     const ui::ViewSelectionList& l = *a.listAt(i);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -640,9 +641,9 @@ TEST_F(WallPrintLists, TheListViewerShowsTheList) {
 // stem's figures are those of the engine's design list of the same run
 // (largest or least over the rows, rounded as that list prints them).
 // The rows of the stem's (bar 2's) table of the check under `heading` in
-// the design list, as numbers (a station whose values are blank has one).
-std::vector<std::vector<double>> designListRows(const std::string& list, const std::string& heading) {
-  std::vector<std::vector<double>> rows;
+// the design list, as they stand.
+std::vector<std::string> designListLines(const std::string& list, const std::string& heading) {
+  std::vector<std::string> rows;
   const size_t begin = list.find(heading);
   if (begin == std::string::npos) return rows;
   // The part ends at the next check's heading: "Nachweis" and its number.
@@ -659,18 +660,60 @@ std::vector<std::vector<double>> designListRows(const std::string& list, const s
     if (!stem) continue;
     if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
     else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
-    else if (tableLine >= 0 && ++tableLine > 5) {
-      std::istringstream l(line);
-      std::vector<double> values;
-      for (double v; l >> v;) values.push_back(v);
-      rows.push_back(values);
-    }
+    else if (tableLine >= 0 && ++tableLine > 5) rows.push_back(line);
   }
   return rows;
 }
 
+// Those rows as numbers (a station whose values are blank has one).
+std::vector<std::vector<double>> designListRows(const std::string& list, const std::string& heading) {
+  std::vector<std::vector<double>> rows;
+  for (const std::string& line : designListLines(list, heading)) {
+    std::istringstream l(line);
+    std::vector<double> values;
+    for (double v; l >> v;) values.push_back(v);
+    rows.push_back(values);
+  }
+  return rows;
+}
+
+// The stem's full rows (`numbers` cells without the node number) of the
+// set's tables of a title, one table per beam chain: the rows under the
+// heading of the stem's chain. A blank cell ("------") reads as NaN.
+std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>& sections, const char* contents,
+                                                 const char* title, size_t numbers) {
+  std::vector<std::vector<double>> out;
+  std::vector<std::string> tableRows;
+  for (const ListSection& section : sections)
+    if (section.contents.find(contents) != std::string::npos)
+      for (const ListTable& t : section.tables)
+        if (!t.heads.empty() && t.heads[0] == title) tableRows.insert(tableRows.end(), t.rows.begin(), t.rows.end());
+  bool stem = false;
+  for (const std::string& row : tableRows) {
+    if (row.find("Stabzug") != std::string::npos) stem = row.find(": Stab 2") != std::string::npos;
+    if (!stem || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
+    std::istringstream in(row);
+    std::vector<double> v;
+    for (std::string cell; in >> cell;) {
+      if (cell.find_first_not_of('-') == std::string::npos) {
+        v.push_back(NAN);
+        continue;
+      }
+      char* end = nullptr;
+      const double x = std::strtod(cell.c_str(), &end);
+      if (*end) break;
+      v.push_back(x);
+    }
+    if (v.size() != numbers && v.size() != numbers + 1) continue;  // a heading, or no values there
+    out.push_back(std::vector<double>(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end()));
+  }
+  return out;
+}
+
 TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
-  write(prefix + ".EIN", zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 3));
+  // The stress check's loads taken twelve times, so that its limits are
+  // broken at some of the stem's stations and kept at others.
+  write(prefix + ".EIN", zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 3, 12));
   ASSERT_EQ(zktest::runEngine(prefix), 0);
   ASSERT_EQ(run(), 0);
   const std::string design = read(prefix + "BEMS.OLI");
@@ -686,32 +729,20 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
     double halfUnit;       // half the design list's last printed digit
   };
   const Case cases[] = {
-      {"Nachweiswerte: Rissbreite", " Rissbreite", 5, 1, "Nachweis 42 ", 6, true, 0.0005},
-      {"Nachweiswerte: Spannungen", " Spannungen", 6, 2, "Nachweis 44 ", 3, true, 0.05},
-      {"Nachweiswerte: Spannungen", " Spannungen", 6, 1, "Nachweis 44 ", 1, false, 0.005},
+      {"Nachweiswerte: Rissbreite", " Rissbreite", 6, 2, "Nachweis 42 ", 6, true, 0.0005},
+      {"Nachweiswerte: Spannungen", " Spannungen", 7, 3, "Nachweis 44 ", 3, true, 0.05},
+      {"Nachweiswerte: Spannungen", " Spannungen", 7, 2, "Nachweis 44 ", 1, false, 0.005},
       {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 4, "Nachweis 43 ", 2, true, 0.05},
       {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 1, "Nachweis 43 ", 3, true, 0.005},
   };
+  auto stemRows = [&](const char* contents, const char* title, size_t numbers) {
+    return printedStemRows(sections, contents, title, numbers);
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.contents) + c.title + " " + std::to_string(c.fromEnd));
-    // The set's tables of that title, one per beam chain.
-    std::vector<std::string> tableRows;
-    for (const ListSection& section : sections)
-      if (section.contents.find(c.contents) != std::string::npos)
-        for (const ListTable& t : section.tables)
-          if (!t.heads.empty() && t.heads[0] == c.title) tableRows.insert(tableRows.end(), t.rows.begin(), t.rows.end());
-    ASSERT_FALSE(tableRows.empty());
-    // The stem's rows: under the heading of its beam chain.
     double printed = c.largest ? -HUGE_VAL : HUGE_VAL;
     int rows = 0;
-    bool stem = false;
-    for (const std::string& row : tableRows) {
-      if (row.find("Stabzug") != std::string::npos) stem = row.find(": Stab 2") != std::string::npos;
-      if (!stem || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
-      std::istringstream in(row);
-      std::vector<double> v;
-      for (double x; in >> x;) v.push_back(x);
-      if (v.size() != c.numbers && v.size() != c.numbers + 1) continue;  // a heading, or no values there
+    for (const std::vector<double>& v : stemRows(c.contents, c.title, c.numbers)) {
       const double x = v[v.size() - c.fromEnd];
       printed = c.largest ? std::max(printed, x) : std::min(printed, x);
       ++rows;
@@ -724,6 +755,88 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
     EXPECT_NE(listed, 0.0) << "a figure the engine computed";
     EXPECT_NEAR(printed, listed, c.halfUnit + 0.0005);
   }
+
+  // The verdict, the last column of the crack and stress tables: at each of
+  // the stem's stations 3 where the design list notes the check not met
+  // there, 1 where it is met.
+  struct VerdictCase {
+    const char* contents;
+    const char* title;
+    size_t numbers;
+    const char* heading;
+    const char* notMet;  // the design list's note of a station not met
+    bool bothSeen;       // the loads leave stations of either verdict
+  };
+  const VerdictCase verdicts[] = {
+      {"Nachweiswerte: Rissbreite", " Rissbreite", 6, "Nachweis 42 ", "nicht einzuhalten", false},
+      {"Nachweiswerte: Spannungen", " Spannungen", 7, "Nachweis 44 ", "nicht erf\x81" "llt", true},
+  };
+  // A station is known by its distance in mm from the stem's first one:
+  // the design list places it along the bar, the print list along the
+  // beam chain, which begins below the stem.
+  for (const VerdictCase& c : verdicts) {
+    SCOPED_TRACE(c.contents);
+    std::map<long, bool> notMet;
+    double first = HUGE_VAL;
+    for (const std::string& line : designListLines(design, c.heading)) {
+      std::istringstream l(line);
+      std::vector<double> v;
+      for (double x; l >> x;) v.push_back(x);
+      first = std::min(first, v.empty() ? HUGE_VAL : v[0]);
+      if (v.size() > 1) notMet[std::lround((v[0] - first) * 1000)] = line.find(c.notMet) != std::string::npos;
+    }
+    ASSERT_FALSE(notMet.empty());
+    const std::vector<std::vector<double>> rows = stemRows(c.contents, c.title, c.numbers);
+    ASSERT_FALSE(rows.empty());
+    int met = 0, failed = 0;
+    for (const std::vector<double>& v : rows) {
+      const auto at = notMet.find(std::lround((v[0] - rows.front()[0]) * 1000));
+      ASSERT_NE(at, notMet.end()) << "station " << v[0];
+      EXPECT_EQ(v.back(), at->second ? 3.0 : 1.0) << "station " << v[0];
+      ++(at->second ? failed : met);
+    }
+    EXPECT_GT(met, 0);
+    if (c.bothSeen) {
+      EXPECT_GT(failed, 0);
+    }
+  }
+}
+
+// The crack check by the code's limits, the stem cracked by three times
+// its loads: the table of the largest bar diameters and spacings prints
+// the least of them over the stem's stations as the design list gives
+// them for the stretched face u, a blank for face o, which the earth
+// pressure never stretches, and the check met throughout.
+TEST_F(WallPrintLists, TheCrackLimitsTablePrintsTheEnginesDiametersAndSpacings) {
+  std::string input = zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 3);
+  const size_t crack = input.find(" 42 42 0 0 3");
+  ASSERT_NE(crack, std::string::npos);
+  const std::string noData = " 0 0 0 0 0 0 0 0 0 0 /";
+  input.replace(input.find(noData, crack), noData.size(), " 1 1 1 1 1 2 0 0 0 0 /");
+  write(prefix + ".EIN", input);
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  // The design list's rows: x, then per face the steel in place and
+  // required, the steel stress, the diameter and the spacing (blank where
+  // the face is not stretched), then the least concrete stress; face u's
+  // diameter and spacing are the third and second number from the end.
+  double listedDs = HUGE_VAL, listedS = HUGE_VAL;
+  for (const std::vector<double>& r : designListRows(read(prefix + "BEMS.OLI"), "Nachweis 42 "))
+    if (r.size() == 10) listedDs = std::min(listedDs, r[7]), listedS = std::min(listedS, r[8]);
+  ASSERT_TRUE(std::isfinite(listedDs)) << "the stem's face u is limited somewhere";
+  // x, As o, As u, ds o, ds u, s o, s u, AB.
+  const std::vector<std::vector<double>> rows =
+      printedStemRows(readSections(listFile()), "Nachweiswerte: Rissbreite", " Grenzdurchmesser", 8);
+  ASSERT_FALSE(rows.empty());
+  double printedDs = HUGE_VAL, printedS = HUGE_VAL;
+  for (const std::vector<double>& v : rows) {
+    EXPECT_TRUE(std::isnan(v[3]) && std::isnan(v[5])) << "face o at " << v[0];
+    EXPECT_EQ(std::isnan(v[4]), std::isnan(v[6])) << v[0];
+    if (!std::isnan(v[4])) printedDs = std::min(printedDs, v[4]), printedS = std::min(printedS, v[6]);
+    EXPECT_EQ(v[7], 1.0) << v[0];
+  }
+  EXPECT_NEAR(printedDs, listedDs, 0.05 + 0.0005);
+  EXPECT_NEAR(printedS, listedS, 0.5 + 0.0005);
 }
 
 }  // namespace

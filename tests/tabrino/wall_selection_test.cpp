@@ -49,7 +49,7 @@ const Printed listDefaults = {
     {2, {2403, 2001}},
     {5, {5215, 5056, 5915}},
     {7, {7252, 7052, 7403, 7952, 7955}},
-    {11, {11275, 11274}},
+    {11, {11275, 11271, 11274}},
     {15, {7273}},
 };
 const Printed graphicDefaults = {{2, {2001, 2912, 2915}}, {5, {5915}}, {7, {7952, 7955}}, {11, {11965}}};
@@ -268,7 +268,8 @@ TEST_F(WallSelection, EveryOutputHasAComponentForTheWallsResultSets) {
   // The outputs of one check kind's values (by hand from the component
   // tables): the crack widths (32), the stresses (34), the fatigue (33);
   // for a set of another kind they give nothing.
-  const std::map<int32_t, int32_t> kindOutputs = {{7273, 33}, {7274, 34}, {7275, 32}, {11274, 34}, {11275, 32}};
+  const std::map<int32_t, int32_t> kindOutputs = {{7271, 32}, {7273, 33}, {7274, 34}, {7275, 32},
+                                                    {11271, 32}, {11274, 34}, {11275, 32}};
   const PrintComponents& components = printComponents();
   const auto hasFormat = [](const char* base) {
     for (int32_t location = 0; location < 4; ++location)

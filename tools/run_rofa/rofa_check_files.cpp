@@ -33,22 +33,31 @@
 //   check adds to the steel in place at each face, the steel in place at
 //   each face (the base reinforcement and what the family's earlier checks
 //   require), the minimum reinforcement for crack control of each face, the
-//   permissible bar diameters of each face (0, their bit clear: the crack
-//   width is calculated directly), then w_k of face o and u; each the
-//   largest over the group's combinations;
+//   largest bar diameter the code's limits allow at face o and u, w_k of
+//   face o and u, the largest bar spacing the limits allow at face o and u,
+//   and the verdict (1 met, 3 not met); w_k the largest, the diameters and
+//   spacings the least over the group's combinations; w_k only under the
+//   direct calculation (bit WIDTHS), the diameter and spacing of a face
+//   only where the limits were applied to it stretched (bits LIMITS_O and
+//   LIMITS_U), else 0 with their bit clear; the verdict under a bit of its
+//   own (VERDICT), so that a station with a stretched face without steel
+//   shows the check not met and no value;
 //   the stress check's values: the steel in place as reinforcement and as
 //   base, 0 added, then in the check values the largest steel stress of face
 //   o and u and the least concrete stress, in the extremes the least steel
 //   stress of face o and u, the least concrete stress, the largest steel
-//   stress of face o and u and the largest concrete stress;
+//   stress of face o and u and the largest concrete stress; in both sets
+//   then 0 up to the sixteenth value, the verdict (1 met, 3 not met) under
+//   the bit VERDICT, alone where a stretched face has no steel;
 //   the fatigue check's extremes (category 15): the steel in place as for
 //   stresses, the stress range of the steel of face o and u, the concrete's
 //   fatigue utilisation, the least steel stress of face o and u, the least
 //   concrete stress, the largest steel stress of face o and u, and the
 //   verdict (1 met, 3 not met);
 //   a station of these checks without computed values (a bar the check does
-//   not design, a stretched face without steel) has its bit clear and its
-//   values 0; its check values show the combination of the group's largest
+//   not design, a stretched face without steel) has its bits clear (but
+//   for the verdict of a face without steel) and its values 0; its check
+//   values show the combination of the group's largest
 //   crack width or steel stress (the first when none is computed);
 //   the design summary: per face the base reinforcement, the reinforcement
 //   (the larger of the largest bending design of all designed checks and
@@ -67,6 +76,7 @@
 #include <cmath>
 #include <map>
 
+#include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_verdicts.h"
 
 namespace rofa {
@@ -79,6 +89,9 @@ constexpr unsigned SHEAR = 2;     // availability bit of the shear design's valu
 constexpr unsigned CRACK = 4;     // of the crack check's values
 constexpr unsigned FATIGUE = 8;   // of the fatigue check's values
 constexpr unsigned STRESS = 0x20; // of the stress check's values
+constexpr unsigned LIMITS_O = 0x80, LIMITS_U = 0x100;  // the crack limits' bar diameter and spacing of a face
+constexpr unsigned WIDTHS = 0x200;  // the crack widths calculated directly
+constexpr unsigned VERDICT = 0x400; // the verdict of a crack or stress check
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
@@ -87,8 +100,11 @@ constexpr int SUMMARY_FLOATS = 7;
 constexpr int DESIGNED_KIND = 31;  // the check kind whose lists show the bending design
 constexpr int CRACK_KIND = 32, FATIGUE_KIND = 33, STRESS_KIND = 34;
 constexpr int CATEGORY_FATIGUE_EXTREMES = 15;  // extremes with the fatigue check's values
-constexpr int CRACK_ROW = 13;                  // the crack check's values in both sets
-constexpr int STRESS_VALUES_ROW = 10, STRESS_EXTREMES_ROW = 13, FATIGUE_ROW = 16;
+// The crack and stress checks' values in both sets, the verdict last, as
+// the fatigue's.
+constexpr int CRACK_ROW = 16, STRESS_VALUES_ROW = 16, STRESS_EXTREMES_ROW = 16, FATIGUE_ROW = 16;
+constexpr size_t VERDICT_AT = 15;
+constexpr double MET = 1, NOT_MET = 3;
 constexpr double MM = 1000;        // m to mm, rad to mrad
 
 // The sub-kind of the result-set codes: 1 for the older design codes, 5
@@ -225,8 +241,21 @@ const Station_Extremes* Check_Station(const Check_Result& c, int bar, int statio
 // largest steel stress (the first of equals).
 struct Check_Row {
   std::vector<double> values;
+  unsigned bits = 0;         // the bits of the values beyond the check's own
+  bool verdict_only = false;  // a verdict without values (bit VERDICT alone)
   size_t governing = 0;
 };
+
+// The row padded with 0 up to the verdict, which ends it.
+void Add_Verdict(std::vector<double>& v, bool met) {
+  v.resize(VERDICT_AT, 0.0);
+  v.push_back(met ? MET : NOT_MET);
+}
+
+// The availability bits of a row shown in a set of the layout.
+unsigned Row_Mask(const Check_Row& row, const Set_Layout& layout) {
+  return row.verdict_only ? VERDICT : layout.bits | row.bits;
+}
 
 double Governing_Key(Check_Role role, const Point_State& st) {
   switch (role) {
@@ -244,9 +273,16 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
     if (Governing_Key(c.role, states[m]) > Governing_Key(c.role, states[out.governing])) out.governing = m;
   const Bar_Design* d = Design_Of_Bar(c, bar);
   const Station_Extremes* e = Check_Station(c, bar, station);
-  if (!d || !e || !e->computed || (e->design_flags & CHECK_NOT_SOLVED) || states.empty() ||
-      d->sections.size() != STATIONS_PER_BAR + 1)
+  if (!d || !e || !e->computed || states.empty() || d->sections.size() != STATIONS_PER_BAR + 1) return out;
+  // A stretched face without steel has no cracked state: the crack and the
+  // stress check are not met there, and no value is computed.
+  if (e->design_flags & CHECK_NOT_SOLVED) {
+    if (c.role == ROLE_CRACK || c.role == ROLE_STRESS) {
+      Add_Verdict(out.values, false);
+      out.verdict_only = true;
+    }
     return out;
+  }
   // The group's own extremes of the values, in the check's record form.
   Station_Extremes r;
   r.vmin.fill(HUGE_VAL);
@@ -264,23 +300,41 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
   out.values = {as_o, as_u, area > 0 ? 100 * (as_o + as_u) / area : 0.0, as_o - in[0], as_u - in[1], in[0], in[1]};
   std::vector<double>& v = out.values;
   switch (c.role) {
-    case ROLE_CRACK:
-      v.insert(v.end(), {r.vmax[W_MIN_O], r.vmax[W_MIN_U], 0.0, 0.0, r.vmax[W_WK_O], r.vmax[W_WK_U]});
+    case ROLE_CRACK: {
+      // A face the limits were applied to has a diameter below the no-limit
+      // mark in some combination; the direct calculation leaves both there.
+      const bool limited_o = r.vmin[W_DS_O] < CRACK_NO_LIMIT, limited_u = r.vmin[W_DS_U] < CRACK_NO_LIMIT;
+      const bool direct = c.crack_method != CRACK_BY_TABLES;
+      out.bits = (limited_o ? LIMITS_O : 0u) | (limited_u ? LIMITS_U : 0u) | (direct ? WIDTHS : 0u);
+      v.insert(v.end(), {r.vmax[W_MIN_O], r.vmax[W_MIN_U], limited_o ? r.vmin[W_DS_O] : 0.0,
+                         limited_u ? r.vmin[W_DS_U] : 0.0, direct ? r.vmax[W_WK_O] : 0.0, direct ? r.vmax[W_WK_U] : 0.0,
+                         limited_o ? r.vmin[W_S_O] : 0.0, limited_u ? r.vmin[W_S_U] : 0.0});
+      // Not met where no reinforcement up to the largest holds the limit in
+      // one of the check's combinations, or a crack width exceeds it.
+      constexpr double ROUNDOFF = 1 + 1e-9;
+      const bool wide = direct && (r.vmax[W_WK_O] > d->crack_o.wk_limit * ROUNDOFF ||
+                                   r.vmax[W_WK_U] > d->crack_u.wk_limit * ROUNDOFF);
+      Add_Verdict(v, !(e->design_flags & CHECK_CRACK_LIMIT) && !wide);
       break;
-    case ROLE_STRESS:
+    }
+    case ROLE_STRESS: {
       if (extremes)
         v.insert(v.end(), {r.vmin[S_SIGMA_S_O], r.vmin[S_SIGMA_S_U], r.vmin[S_SIGMA_C], r.vmax[S_SIGMA_S_O],
                            r.vmax[S_SIGMA_S_U], r.vmax[S_SIGMA_C]});
       else
         v.insert(v.end(), {r.vmax[S_SIGMA_S_O], r.vmax[S_SIGMA_S_U], r.vmin[S_SIGMA_C]});
+      // The permissible concrete stress is negative (compression).
+      Add_Verdict(v, r.vmin[S_SIGMA_C] >= d->sigma_c_limit && r.vmax[S_SIGMA_S_O] <= d->sigma_s_limit &&
+                         r.vmax[S_SIGMA_S_U] <= d->sigma_s_limit);
       break;
+    }
     case ROLE_FATIGUE: {
       const double range_o = Fatigue_Steel_Range(r, true), range_u = Fatigue_Steel_Range(r, false);
       const double uc = Fatigue_Concrete(*d, r), limit = d->fatigue_range / GAMMA_S_FAT;
       const bool met = (d->fatigue_range <= 0 || std::max(range_o, range_u) <= limit) && uc <= 1;
       v.insert(v.end(), {range_o, range_u, uc, r.vmin[F_SIGMA_S_O], r.vmin[F_SIGMA_S_U],
                          std::min(r.vmin[F_SIGMA_C_O], r.vmin[F_SIGMA_C_U]), r.vmax[F_SIGMA_S_O], r.vmax[F_SIGMA_S_U],
-                         met ? 1.0 : 3.0});
+                         met ? MET : NOT_MET});
       break;
     }
     default: v.clear(); break;
@@ -343,7 +397,7 @@ std::string Extremes_Set(const Frame_View& view, const Check_Result& c, const Gr
           const Check_Row row = Other_Check_Row(c, g, i, bar->id, k, true);
           if (!row.values.empty() && EXTREMES_DESIGN_AT + row.values.size() <= v.size()) {
             std::copy(row.values.begin(), row.values.end(), v.begin() + EXTREMES_DESIGN_AT);
-            mask = layout.bits;
+            mask = Row_Mask(row, layout);
           }
           out += Vertex(vertex++, mask, v);
           continue;
@@ -387,7 +441,7 @@ std::string Values_Set(const Frame_View& view, const Check_Result& c, const Grou
           v.resize(static_cast<size_t>(layout.floats), 0.0);
           const bool shown = !row.values.empty() && RESULTS + row.values.size() <= v.size();
           if (shown) std::copy(row.values.begin(), row.values.end(), v.begin() + RESULTS);
-          out += Vertex(vertex++, shown ? layout.bits : 0u, v);
+          out += Vertex(vertex++, shown ? Row_Mask(row, layout) : 0u, v);
           continue;
         }
         const Station_Design d = Design_At(c, g, i, bar->id, k);
@@ -464,11 +518,11 @@ Check_Layout Check_Set_Layout(int check_type) {
   const Check_Role role = sub == 5 ? Role_Of(check_type) : ROLE_NONE;
   Check_Layout l;
   if (role == ROLE_CRACK && kind == CRACK_KIND) {
-    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), CRACK};
-    l.values = {base + CATEGORY_VALUES, RESULTS + CRACK_ROW, CRACK};
+    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), CRACK | VERDICT};
+    l.values = {base + CATEGORY_VALUES, RESULTS + CRACK_ROW, CRACK | VERDICT};
   } else if (role == ROLE_STRESS && kind == STRESS_KIND) {
-    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), STRESS};
-    l.values = {base + CATEGORY_VALUES, RESULTS + STRESS_VALUES_ROW, STRESS};
+    l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), STRESS | VERDICT};
+    l.values = {base + CATEGORY_VALUES, RESULTS + STRESS_VALUES_ROW, STRESS | VERDICT};
   } else if (role == ROLE_FATIGUE && kind == FATIGUE_KIND) {
     l.extremes = {base + CATEGORY_FATIGUE_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_FATIGUE_EXTREMES), FATIGUE};
   } else {

@@ -65,7 +65,7 @@ TEST(ResultCatalogue, DeformedShapeCaptionKeepsTheEnginesSigns) {
 TEST(ResultCatalogue, CountsListsAndRowsInCreationOrder) {
   const ResultCatalogue& c = catalogue();
   EXPECT_EQ(c.listCount(), 209);
-  EXPECT_EQ(c.rowCount(), 914);
+  EXPECT_EQ(c.rowCount(), 922);  // the crack check's spacings and both verdicts among them
   struct Case {
     int32_t index;
     const char* id;

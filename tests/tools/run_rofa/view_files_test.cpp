@@ -250,10 +250,8 @@ int Vertex_Floats(int code) {
       if (k == 1 || k == 9) return 31;
       if (k == 2 || k == 7 || k == 8 || k == 37 || k == 38) return 25;
       if (k == 3) return p.category == 15 ? 25 : 16;
-      if (k == 31 || k == 39) return 32;
-      if (k == 32) return 29;
+      if (k == 31 || k == 39 || k == 32 || k == 34) return 32;
       if (k == 33) return p.category == 15 ? 32 : 16;
-      if (k == 34) return 29;
       return 16;
     case 11:
       if (p.sub == 2) return 19;
@@ -263,9 +261,7 @@ int Vertex_Floats(int code) {
         case 1: case 9: return 23;
         case 2: return 17;
         case 7: case 8: case 37: case 38: return 16;
-        case 31: case 39: return 24;
-        case 32: return 21;
-        case 34: return 18;
+        case 31: case 39: case 32: case 34: return 24;
         default: return 8;
       }
     default:
@@ -288,17 +284,17 @@ const std::map<int, Words> TABLE_A = {
     {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
     {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x80, 4, 4, 0, 0, 0}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0}}};
+    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0x400}}};
 const std::map<int, Words> TABLE_B = {
     {1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 0}},
     {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
     {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
     {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
-    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x80, 4, 4, 0, 0, 0}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
     {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0}}};
+    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0x400}}};
 const std::array<unsigned, 6> DESIGN_WORDS = {0x3D, 0x3D, 0x3D, 0x3D, 0x3D, 2};
 
 // The codes of a concrete bar's vertex (family 2) that a mask lets a set of
@@ -599,25 +595,27 @@ TEST(CheckSetLayout, EveryCheckTypeAsTheReadersTakeIt) {
     return more;
   };
   // Bending: the reinforcement values (shear under its own bit); crack
-  // width: the reinforcement, the minimum for crack control and w_k, not
-  // the permissible diameters (317, 318 and 333, 334); fatigue: every value
-  // of its extremes of category 15; stresses: steel in place and stresses.
+  // width: the reinforcement, the minimum for crack control and the
+  // verdict (339, 323), not the permissible diameters and spacings (333,
+  // 334, 337, 338 and 317, 318, 321, 322) nor w_k (335, 336 and 319, 320),
+  // which have bits of their own; fatigue: every value of its extremes of
+  // category 15; stresses: steel in place, stresses and the verdict.
   const std::set<int> none;
   const std::set<int> bending_x = range(324, 332), bending_v = range(308, 316);
-  const std::set<int> crack_x = range(324, 332, {335, 336}), crack_v = range(308, 316, {319, 320});
-  const std::set<int> fatigue_x = range(324, 339), stress_x = range(324, 336), stress_v = range(308, 317);
+  const std::set<int> crack_x = range(324, 332, {339}), crack_v = range(308, 316, {323});
+  const std::set<int> fatigue_x = range(324, 339), stress_x = range(324, 336, {339}), stress_v = range(308, 317, {323});
   struct Case {
     int type, sub, extremes_category, extremes_floats, values_floats;
     std::set<int> extremes, values;
   };
   const Case cases[] = {{1, 1, 7, 31, 0, none, none},           {2, 1, 7, 25, 0, none, none},
                         {3, 1, 7, 16, 0, none, none},           {31, 5, 7, 32, 24, bending_x, bending_v},
-                        {32, 5, 7, 29, 21, crack_x, crack_v},   {33, 5, 15, 32, 0, fatigue_x, none},
-                        {34, 5, 7, 29, 18, stress_x, stress_v}, {41, 5, 7, 32, 24, bending_x, bending_v},
-                        {42, 5, 7, 29, 21, crack_x, crack_v},   {43, 5, 15, 32, 0, fatigue_x, none},
-                        {44, 5, 7, 29, 18, stress_x, stress_v}, {61, 5, 7, 32, 24, bending_x, bending_v},
-                        {62, 5, 7, 29, 21, crack_x, crack_v},   {63, 5, 15, 32, 0, fatigue_x, none},
-                        {64, 5, 7, 29, 18, stress_x, stress_v}, {999, 0, 7, 16, 0, none, none}};
+                        {32, 5, 7, 32, 24, crack_x, crack_v},   {33, 5, 15, 32, 0, fatigue_x, none},
+                        {34, 5, 7, 32, 24, stress_x, stress_v}, {41, 5, 7, 32, 24, bending_x, bending_v},
+                        {42, 5, 7, 32, 24, crack_x, crack_v},   {43, 5, 15, 32, 0, fatigue_x, none},
+                        {44, 5, 7, 32, 24, stress_x, stress_v}, {61, 5, 7, 32, 24, bending_x, bending_v},
+                        {62, 5, 7, 32, 24, crack_x, crack_v},   {63, 5, 15, 32, 0, fatigue_x, none},
+                        {64, 5, 7, 32, 24, stress_x, stress_v}, {999, 0, 7, 16, 0, none, none}};
   for (const Case& c : cases) {
     const rofa::Check_Layout l = rofa::Check_Set_Layout(c.type);
     EXPECT_EQ(l.extremes.code, c.type * 10000 + c.sub * 100 + c.extremes_category) << c.type;
@@ -708,6 +706,40 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
                   static_cast<float>(std::max(2.0, At(extremes, sys, 1, 20, 23))));
 }
 
+// A station of the crack check where a stretched face has no steel (the
+// check's flag set by hand at the post's foot): both sets show the check
+// not met there under the verdict's bit alone, and no value; the other
+// stations keep theirs.
+TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
+  rofa::Input input;
+  rofa::Parse_Input(Two_Bars_Checked(), input);
+  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+  std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, results);
+  ASSERT_EQ(checks.size(), 2u);
+  rofa::Check_Result& crack = checks[1];
+  ASSERT_EQ(crack.role, rofa::ROLE_CRACK);
+  bool flagged = false;
+  for (size_t k = 0; k < crack.bars.size(); ++k)
+    if (crack.bars[k] == 1 && crack.stations[k][20].computed) {
+      crack.stations[k][20].design_flags |= rofa::CHECK_NOT_SOLVED;
+      flagged = true;
+    }
+  ASSERT_TRUE(flagged);
+  std::map<std::string, std::string> by_name;
+  for (const rofa::View_File& f : rofa::View_Files(input, results, checks)) by_name[f.name] = f.text;
+  const View_System sys = Read_System(by_name["SYST.QTV"]);
+  for (int code : {420507, 420511}) {
+    const int first = code % 100 == 11 ? 8 : 16;
+    const std::string name = (first == 8 ? "D" : "XD") + std::to_string(code) + ".QTV";
+    const View_Set set = Read_Result_Sets(by_name[name], code, sys).at(0);
+    EXPECT_EQ(Mask_At(set, sys, 1, 20), 0x400u) << code;
+    for (int k = first; k < first + 15; ++k) EXPECT_EQ(At(set, sys, 1, 20, k), 0.0) << code << " " << k;
+    EXPECT_EQ(At(set, sys, 1, 20, first + 15), 3.0) << code;
+    EXPECT_EQ(Mask_At(set, sys, 1, 19), 0x604u) << code << ": met, crack widths calculated directly";
+    EXPECT_EQ(At(set, sys, 1, 19, first + 15), 1.0) << code;
+  }
+}
+
 // Where the post's design needs more than its largest reinforcement (0.01
 // per cent of 100 x 40 cm: 0.4 cm2, while about 0.7 cm2 carry the 10 kNm at
 // its foot) the design is not computed: its bits stay clear in all three
@@ -740,8 +772,8 @@ TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
 // The example wall's sets against its lists and its load pictures; and
 // with three further checks (crack width, fatigue, stress) of copies of its
 // combinations, whose sets carry extremes only.
-std::string Example_With_More_Checks(double crack_factor = 1) {
-  return zktest::example_with_more_checks(Example(), crack_factor);
+std::string Example_With_More_Checks(double crack_factor = 1, double stress_factor = 1) {
+  return zktest::example_with_more_checks(Example(), crack_factor, stress_factor);
 }
 
 // The table rows under "Stab N" headings of the part of a list from `from`
@@ -931,21 +963,21 @@ TEST_F(ViewFiles, CrackFatigueAndStressValuesStandWhereTheDesignListPrintsThem) 
     bool zero = false;   // 0 everywhere: face o, which the earth pressure never stretches
   };
   const Case cases[] = {
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 11, 3, 0.0005, "wk o", true},
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 12, 6, 0.0005, "wk u"},
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 5, 1, 0.005, "As in place o"},
-      {"Nachweis 42 ", "Nachweis 43 ", 420511, 4, 8 + 6, 4, 0.005, "As in place u"},
-      {"Nachweis 42 ", "Nachweis 43 ", 420507, 4, 16 + 11, 3, 0.0005, "max wk o", true},
-      {"Nachweis 42 ", "Nachweis 43 ", 420507, 4, 16 + 12, 6, 0.0005, "max wk u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 11, 3, 0.0005, "wk o", true},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 12, 6, 0.0005, "wk u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 5, 1, 0.005, "As in place o"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 6, 4, 0.005, "As in place u"},
+      {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 11, 3, 0.0005, "max wk o", true},
+      {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 12, 6, 0.0005, "max wk u"},
       {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 7, 1, 0.05, "steel stress range o"},
       {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 8, 2, 0.05, "steel stress range u"},
       {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 9, 3, 0.005, "Uc"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 9, 1, 0.005, "min sigma c"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 7, 2, 0.05, "max sigma s o"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x20, 8 + 8, 3, 0.05, "max sigma s u"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 9, 1, 0.005, "extremes: min sigma c"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 10, 2, 0.05, "extremes: max sigma s o"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x20, 16 + 11, 3, 0.05, "extremes: max sigma s u"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 9, 1, 0.005, "min sigma c"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 7, 2, 0.05, "max sigma s o"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 8, 3, 0.05, "max sigma s u"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 9, 1, 0.005, "extremes: min sigma c"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 10, 2, 0.05, "extremes: max sigma s o"},
+      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 11, 3, 0.05, "extremes: max sigma s u"},
   };
   for (const Case& c : cases) {
     const std::string file = (c.code % 100 == 11 ? "D" : "XD") + std::to_string(c.code) + ".QTV";
@@ -979,6 +1011,129 @@ TEST_F(ViewFiles, CrackFatigueAndStressValuesStandWhereTheDesignListPrintsThem) 
   }
 }
 
+// The cells of the table rows under "Stab N" headings of the part of a
+// list from `from` to `to`, cut at the table's tab stops and trimmed (an
+// empty cell is a blank one).
+std::map<int, std::vector<std::vector<std::string>>> List_Cells(const std::string& list, const std::string& from,
+                                                                const std::string& to) {
+  std::map<int, std::vector<std::vector<std::string>>> rows;
+  const size_t begin = list.find(from);
+  std::istringstream in(list.substr(begin, list.find(to, begin + 1) - begin));
+  std::string line;
+  std::vector<size_t> stops;
+  int bar = 0, table_line = -1;
+  auto trim = [](std::string t) {
+    t.erase(0, std::min(t.size(), t.find_first_not_of(' ')));
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  };
+  while (std::getline(in, line)) {
+    if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos) {
+      bar = std::stoi(line.substr(at + 5));
+      continue;
+    }
+    if (line.rfind("#SHOWTABLE", 0) == 0) table_line = 0;
+    else if (line.rfind("#END_OF_TEXT", 0) == 0) table_line = -1;
+    else if (table_line >= 0 && ++table_line == 3) {
+      std::istringstream l(line);
+      stops.clear();
+      for (double v; l >> v;) stops.push_back(static_cast<size_t>(v));
+    } else if (table_line > 5 && bar) {
+      std::vector<std::string> cells;
+      size_t from_at = 0;
+      for (size_t stop : stops) {
+        cells.push_back(trim(from_at < line.size() ? line.substr(from_at, stop - from_at) : ""));
+        from_at = stop;
+      }
+      cells.push_back(trim(from_at < line.size() ? line.substr(from_at) : ""));
+      rows[bar].push_back(cells);
+    }
+  }
+  return rows;
+}
+
+// A crack check by the code's limits (a stem cracked by three times its
+// loads) and a stress check under loads that break its limits somewhere:
+// the sets carry what the design list prints, station by station. Where the
+// list shows a face's largest bar diameter and spacing, the set has them
+// under that face's bit, else no value; no crack width stands as if
+// computed; the verdict is 1 where the list finds the check met, 3 where it
+// notes "nicht einzuhalten" or "nicht erfüllt".
+TEST_F(ViewFiles, CrackLimitsAndVerdictsStandWhereTheDesignListPrintsThem) {
+  std::string input = Example_With_More_Checks(3, 12);
+  const size_t crack = input.find(" 42 42 0 0 3");
+  ASSERT_NE(crack, std::string::npos);
+  const std::string no_data = " 0 0 0 0 0 0 0 0 0 0 /";
+  input.replace(input.find(no_data, crack), no_data.size(), " 1 1 1 1 1 2 0 0 0 0 /");
+  ASSERT_EQ(Run_With(input), rofa::EXIT_OK) << File(".ERF");
+  const View_System sys = Read_System(File("SYST.QTV"));
+  const std::string bems = File("BEMS.OLI");
+  ASSERT_NE(bems.find("Begrenzung der Rissbreite ohne direkte Berechnung"), std::string::npos);
+  constexpr unsigned CRACK = 4, LIMITS_O = 0x80, LIMITS_U = 0x100, STRESS = 0x20, VERDICT = 0x400;
+  int limited = 0, stress_met = 0, stress_failed = 0;
+  for (int code : {420511, 420507}) {
+    const int at = code % 100 == 11 ? 8 : 16;
+    const View_Set set = Read_Result_Sets(File((at == 8 ? "D" : "XD") + std::to_string(code) + ".QTV"), code, sys).at(0);
+    for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 42 ", "Nachweis 43 ")) {
+      ASSERT_EQ(rows.size(), 21u) << bar;
+      for (int s = 0; s <= 20; ++s) {
+        // x, As in place, As required, sigma_s, diameter, spacing of face o,
+        // the same of face u, the least concrete stress, the note.
+        const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
+        ASSERT_EQ(r.size(), 13u) << bar << " " << s;
+        const unsigned mask = Mask_At(set, sys, bar, s);
+        if (r[12] == "nicht berechnet") {
+          EXPECT_EQ(mask, 0u) << code << " bar " << bar << " station " << s;
+          continue;
+        }
+        if (r[12] == "ohne Bewehrung gedehnt") {  // not met, nothing computed
+          EXPECT_EQ(mask, VERDICT) << code << " bar " << bar << " station " << s;
+          EXPECT_EQ(At(set, sys, bar, s, at + 15), 3.0) << code << " bar " << bar << " station " << s;
+          continue;
+        }
+        EXPECT_EQ(mask & ~(LIMITS_O | LIMITS_U), CRACK | VERDICT) << code << " bar " << bar << " station " << s;
+        for (int face = 0; face < 2; ++face) {
+          const std::string& ds = r[4 + 5 * static_cast<size_t>(face)];
+          const std::string& spacing = r[5 + 5 * static_cast<size_t>(face)];
+          const unsigned bit = face == 0 ? LIMITS_O : LIMITS_U;
+          EXPECT_EQ((mask & bit) != 0, !ds.empty()) << code << " bar " << bar << " station " << s << " face " << face;
+          if (ds.empty()) continue;
+          ++limited;
+          EXPECT_NEAR(At(set, sys, bar, s, at + 9 + face), std::stod(ds), 0.05 * 1.001) << code << " bar " << bar;
+          EXPECT_NEAR(At(set, sys, bar, s, at + 13 + face), std::stod(spacing), 0.5 * 1.001) << code << " bar " << bar;
+        }
+        EXPECT_EQ(At(set, sys, bar, s, at + 15), r[12] == "nicht einzuhalten" ? 3.0 : 1.0)
+            << code << " bar " << bar << " station " << s;
+      }
+    }
+  }
+  EXPECT_GT(limited, 0) << "the stem's foot cracks";
+  for (int code : {440511, 440507}) {
+    const int at = code % 100 == 11 ? 8 : 16;
+    const View_Set set = Read_Result_Sets(File((at == 8 ? "D" : "XD") + std::to_string(code) + ".QTV"), code, sys).at(0);
+    for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 44 ", "#END_OF_FILE")) {
+      ASSERT_EQ(rows.size(), 21u) << bar;
+      for (int s = 0; s <= 20; ++s) {
+        const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
+        const std::string& verdict = r.back();
+        if (verdict == "nicht berechnet") {
+          EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << code << " bar " << bar << " station " << s;
+          continue;
+        }
+        // Without values (a stretched face without steel) the verdict alone.
+        EXPECT_EQ(Mask_At(set, sys, bar, s), r[1].empty() ? VERDICT : STRESS | VERDICT)
+            << code << " bar " << bar << " station " << s;
+        const bool met = verdict == "erfüllt";
+        ASSERT_TRUE(met || verdict == "nicht erfüllt") << verdict;
+        (met ? stress_met : stress_failed) += code == 440511;
+        EXPECT_EQ(At(set, sys, bar, s, at + 15), met ? 1.0 : 3.0) << code << " bar " << bar << " station " << s;
+      }
+    }
+  }
+  EXPECT_GT(stress_met, 0);
+  EXPECT_GT(stress_failed, 0);
+}
+
 // A crack check whose base slab's member lines switch the design off: the
 // slab's stations show no crack values (bit clear, zeros that no reader
 // shows), the list names the reason, and the stem keeps its values.
@@ -1003,9 +1158,9 @@ TEST_F(ViewFiles, ACrackCheckNotRunOnABarShowsNothingThereAndSaysWhy) {
     for (int bar : {3, 6})
       for (int s = 0; s <= 20; ++s) {
         EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << code << " bar " << bar;
-        for (int k = first; k < first + 13; ++k) EXPECT_EQ(At(set, sys, bar, s, k), 0.0) << code << " " << k;
+        for (int k = first; k < first + 16; ++k) EXPECT_EQ(At(set, sys, bar, s, k), 0.0) << code << " " << k;
       }
-    EXPECT_EQ(Mask_At(set, sys, 2, 0), 4u) << code << ": the stem's foot";
+    EXPECT_EQ(Mask_At(set, sys, 2, 0), 0x604u) << code << ": the stem's foot, its crack widths calculated directly";
   }
 }
 
