@@ -304,7 +304,8 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       // A face the limits were applied to has a diameter below the no-limit
       // mark in some combination; the direct calculation leaves both there.
       const bool limited_o = r.vmin[W_DS_O] < CRACK_NO_LIMIT, limited_u = r.vmin[W_DS_U] < CRACK_NO_LIMIT;
-      const bool direct = c.crack_method != CRACK_BY_TABLES;
+      // Bars of poor bond take the direct calculation under the tables too.
+      const bool direct = !Crack_By_Tables(c, *d);
       out.bits = (limited_o ? LIMITS_O : 0u) | (limited_u ? LIMITS_U : 0u) | (direct ? WIDTHS : 0u);
       v.insert(v.end(), {r.vmax[W_MIN_O], r.vmax[W_MIN_U], limited_o ? r.vmin[W_DS_O] : 0.0,
                          limited_u ? r.vmin[W_DS_U] : 0.0, direct ? r.vmax[W_WK_O] : 0.0, direct ? r.vmax[W_WK_U] : 0.0,

@@ -740,6 +740,40 @@ TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
   }
 }
 
+// A crack check by the code's limits where the post's bars are of poor
+// bond: the tables do not hold for them, so the engine calculates their w_k
+// directly, and the sets carry the same w_k under its bit (0x200), and no
+// permissible diameter, as a check by direct calculation does; the slab's
+// ribbed bars keep the tables (no w_k bit).
+TEST(CheckFileText, PoorBondUnderTheTablesShowsTheDirectCrackWidth) {
+  const auto crack_set = [](int method) {
+    std::string text = Two_Bars_Checked();
+    const std::string method_line = "'Rissbreite' 1 /\n /\n 0 ";
+    text.replace(text.find(method_line), method_line.size(),
+                 "'Rissbreite' 1 /\n /\n " + std::to_string(method) + " ");
+    // The post's member lines come first; their 47th int is the Eurocode's bond.
+    size_t at = text.find("   70 116\n") + 10;
+    for (int k = 0; k < 46; ++k) at = text.find(' ', at + 1);
+    text[at + 1] = '1';
+    rofa::Input input;
+    rofa::Parse_Input(text, input);
+    const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+    std::map<std::string, std::string> by_name;
+    for (const rofa::View_File& f : rofa::View_Files(input, results, rofa::Superpose_Checks(input, results)))
+      by_name[f.name] = f.text;
+    const View_System sys = Read_System(by_name["SYST.QTV"]);
+    return std::make_pair(sys, Read_Result_Sets(by_name["D420511.QTV"], 420511, sys).at(0));
+  };
+  const auto [sys, tables] = crack_set(1);
+  const auto [sys_direct, direct] = crack_set(4);
+  for (int station = 0; station <= 20; ++station) {
+    EXPECT_EQ(Mask_At(tables, sys, 1, station) & 0x380u, 0x200u) << station;
+    for (int k : {8 + 11, 8 + 12})
+      EXPECT_EQ(At(tables, sys, 1, station, k), At(direct, sys_direct, 1, station, k)) << station << " " << k;
+  }
+  EXPECT_EQ(Mask_At(tables, sys, 2, 0) & 0x200u, 0u) << "slab: by the tables";
+}
+
 // Where the post's design needs more than its largest reinforcement (0.01
 // per cent of 100 x 40 cm: 0.4 cm2, while about 0.7 cm2 carry the 10 kNm at
 // its foot) the design is not computed: its bits stay clear in all three
