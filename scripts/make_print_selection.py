@@ -55,7 +55,7 @@ ELEMENTS = [
 
 # key (result category), name, text, outputs: (code, id, class, default, name, short text)
 ENTRIES = [
-    (2, "Lastbilder", "Ergebnisse der Lastbilder", [
+    (2, "Lastbild", "Ergebnisse der Lastbilder", [
         (TABLE, 2210, BEAMS, False, "Verformungen je Stab", "Verformungen"),
         (TABLE, 2212, BEAMS, True, "Schnittgrößen je Stab", "Schnittgrößen"),
         (TABLE, 2215, BEAMS, False, "Bodenpressung je Stab", "Bodenpressung"),

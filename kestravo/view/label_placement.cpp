@@ -74,6 +74,14 @@ bool segmentCrossesTriangle(float ax, float ay, float bx, float by, const float*
   return false;
 }
 
+// Whether the segments a-b and c-d cross at a point inside both; one that
+// only starts or ends on the other (a leader from a shared node) does not.
+bool segmentsCross(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy) {
+  const float d1 = cross(ax, ay, bx, by, cx, cy), d2 = cross(ax, ay, bx, by, dx, dy);
+  const float d3 = cross(cx, cy, dx, dy, ax, ay), d4 = cross(cx, cy, dx, dy, bx, by);
+  return d1 * d2 < 0 && d3 * d4 < 0;
+}
+
 // Length of the leader from the point to the nearest point of the box.
 float leaderLength(const LabelBox& b, float ax, float ay) {
   return std::hypot(ax - std::clamp(ax, b.x0, b.x1), ay - std::clamp(ay, b.y0, b.y1));
@@ -114,7 +122,8 @@ bool LabelPlacer::free(const LabelBox& box, float gap, const void* member,
     if (p.box.overlaps(kept)) return false;
   // The label's own diagram, and those of the bars that continue its member
   // in line at its point's foot, may touch its anchor corner; any other
-  // member's diagram and axis stay wholly outside the box.
+  // member's diagram stays wholly outside the box, and its axis (a drawn
+  // line) keeps the gap labels keep from each other.
   const LabelBox inner = box.grown(-areaTouchPerHeight * (box.y1 - box.y0));
   for (const Triangle& t : areas_) {
     const bool near =
@@ -123,7 +132,10 @@ bool LabelPlacer::free(const LabelBox& box, float gap, const void* member,
   }
   if (member)
     for (const Segment& s : members_)
-      if (s.member != member && segmentMeetsBox(s.ax, s.ay, s.bx, s.by, box)) return false;
+      if (s.member != member &&
+          segmentMeetsBox(s.ax, s.ay, s.bx, s.by,
+                          std::find(neighbours.begin(), neighbours.end(), s.member) != neighbours.end() ? box : kept))
+        return false;
   return true;
 }
 
@@ -149,10 +161,14 @@ std::vector<const void*> LabelPlacer::continuing(const void* member, float x, fl
 bool LabelPlacer::besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by,
                                   const void* member, bool nearest) const {
   if (!member) return true;
-  // The leader: from the point to the nearest point of the box.
+  // The leader: from the point to the nearest point of the box. It crosses
+  // no other member's diagram nor its axis: a label on the far side of a
+  // member that is not its own would be read as that member's.
   const float ex = std::clamp(ax, box.x0, box.x1), ey = std::clamp(ay, box.y0, box.y1);
   for (const Triangle& t : areas_)
     if (t.member != member && segmentCrossesTriangle(ax, ay, ex, ey, t.x, t.y)) return false;
+  for (const Segment& s : members_)
+    if (s.member != member && segmentsCross(ax, ay, ex, ey, s.ax, s.ay, s.bx, s.by)) return false;
   if (!nearest) return true;
   const float cx = 0.5f * (box.x0 + box.x1), cy = 0.5f * (box.y0 + box.y1);
   float own = 1e30f;
@@ -230,13 +246,14 @@ std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view
   const float gap = gapPerHeight * h, down = h + gap, aside = w + gap;
   // The places in their order, each taken when free: first keeping beside
   // its member, then (crowded round a node of short members) anywhere with
-  // a leader that crosses no other diagram, then anywhere free.
+  // a leader that crosses no other member's diagram or axis. A place across
+  // another member is never taken: the label then stays at its point.
   const std::vector<const void*> neighbours = continuing(member, ax - ox, ay - oy, 0.5f * h);
   std::optional<LabelBox> chosen;
-  for (const int rule : {2, 1, 0}) {
+  for (const bool nearest : {true, false}) {
     const auto fits = [&](const LabelBox& t) {
       return t.inside(bounds) && free(t, gap, member, neighbours) &&
-             (rule == 0 || besideItsMember(t, ax, ay, ax - ox, ay - oy, member, rule == 2));
+             besideItsMember(t, ax, ay, ax - ox, ay - oy, member, nearest);
     };
     chosen = search(box, ax, ay, ox, oy, down, aside, 0.5f * h + gap, fits);
     if (chosen || !member) break;

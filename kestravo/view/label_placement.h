@@ -67,27 +67,28 @@ class LabelPlacer {
   // of the diagram it labels (none for a zero vector), up, down, sideways
   // or diagonally, the shortest leader first. Where no place within reach
   // is nearer its own member (round a node of short members), the same
-  // places are searched for one whose leader crosses no other diagram, then
-  // for any free one. A label moves only to places inside bounds; one that
-  // finds no such place keeps its box when that lies inside bounds, and is
-  // not drawn otherwise.
+  // places are searched for one whose leader crosses no other member's
+  // diagram or axis. A leader never crosses another member: a label moves
+  // only to places inside bounds, and one that finds no such place keeps its
+  // box at its point when that lies inside bounds, and is not drawn
+  // otherwise.
   std::optional<LabelBox> place(const LabelBox& box, std::string_view text, float ax, float ay,
                                 const LabelBox& bounds, float ox = 0, float oy = 0, const void* member = nullptr);
   size_t count() const { return placed_.size(); }
 
  private:
   // Whether a label of `member` may stand in box: it keeps a gap to the
-  // labels placed, covers no diagram (its own and those of the bars that
-  // continue it in line, only at its anchor corner) and no other member's
-  // axis.
+  // labels placed and to the axes of other members (those continuing it in
+  // line: it only covers none), and covers no diagram (its own and those of
+  // the bars that continue it in line, only at its anchor corner).
   bool free(const LabelBox& box, float gap, const void* member, const std::vector<const void*>& neighbours) const;
   // The other members that continue `member` in line at (x, y): their axes
   // pass within `within` of it, nearly parallel to its own there.
   std::vector<const void*> continuing(const void* member, float x, float y, float within) const;
   // Whether a label of `member` at its point (ax, ay) with the foot (bx, by)
   // on the axis may stand in box: its leader crosses no other member's
-  // diagram and no other member that does not meet the foot is nearer than
-  // its own.
+  // diagram or axis and no other member that does not meet the foot is
+  // nearer than its own.
   // Without `nearest` only the leader is looked at.
   bool besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by, const void* member,
                        bool nearest) const;

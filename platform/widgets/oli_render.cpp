@@ -483,8 +483,10 @@ class Placer {
   // A picture that states its scale ("Maßstab 1:50") keeps its size, and
   // so do STELVO's own pictures (mode -1), whose writers size them to the
   // page and may state the scale in the heading above; a picture of the
-  // visualiser without a stated scale may be drawn smaller to fill a page.
+  // visualiser without a stated scale and line graphics may be drawn
+  // smaller to fill a page.
   static bool states_scale(const Graphic& g) {
+    if (g.line_graphic) return false;
     if (g.mode == -1) return true;
     for (const auto* captions : {&g.captions_top, &g.captions_bottom})
       for (const auto& c : *captions)

@@ -87,6 +87,9 @@ struct Graphic {
   // the visualiser's "Lineal"): the window's coordinates along its upper
   // and left edge.
   bool ruler = false;
+  // Line graphics: diagrams without a scale, which may be drawn smaller so
+  // that they share a page with the table above them.
+  bool line_graphic = false;
 };
 
 enum class BlockKind { Paragraph, Table, Text, Graphic, NewPage, Directive, Notice };

@@ -238,6 +238,7 @@ std::vector<Graphic> xyplot_graphics(const XYPlot& plot) {
     Graphic g;
     g.captions_top = head;
     g.mode = -1;
+    g.line_graphic = true;
     double h = 0;
     for (size_t i = first; i < end; ++i) h += heights[i];
     g.x0 = 0;

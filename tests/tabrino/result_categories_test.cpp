@@ -79,7 +79,7 @@ class Categories : public ::testing::Test {
 
 // The catalogue of the wall as a nested list.
 const std::string wallCatalogue =
-    "{RUN_ROFA: 2 Lastbilder:2, 5 Bemessung:1, 410507 Extremwerte: DIN EN 1992-1-1 Bemessung:1, "
+    "{RUN_ROFA: 2 Lastbild:2, 5 Bemessung:1, 410507 Extremwerte: DIN EN 1992-1-1 Bemessung:1, "
     "410511 Nachweiswerte: DIN EN 1992-1-1 Bemessung:1}";
 
 TEST_F(Categories, BuiltInSetsOfEachApplicationGroup) {

@@ -380,7 +380,10 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
       ASSERT_GE(t.heads.size(), 2u);
       const std::string& title = t.heads[0];
       titlesSeen.insert(title);
-      EXPECT_NE(std::find(t.heads.begin(), t.heads.end(), " " + section.contents), t.heads.end()) << title;
+      // The result set's line, broken over lines where it is longer than one.
+      std::string head;
+      for (const std::string& line : t.heads) head += line + "\n";
+      EXPECT_NE(words(head).find(words(section.contents)), std::string::npos) << title;
       const Expected* e = nullptr;
       for (const Expected& x : expected)
         if (title == x.title) e = &x;
@@ -418,7 +421,7 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
       std::string all;
       for (const std::string& line : p.heading) all += line + "\n";
       for (const std::string& line : p.footer) all += line + "\n";
-      EXPECT_NE(all.find(section.contents), std::string::npos) << all;
+      EXPECT_NE(words(all).find(words(section.contents)), std::string::npos) << all;
       if (all.find("deformiertes System") != std::string::npos) {
         // The extreme displacements with their unit, the rotation in mrad,
         // as the engine's lists name them, and the scale.

@@ -178,6 +178,13 @@ TEST_F(WallSelection, InstalledFilesLoadWithLfAndCrlfAndPrintTheDefaults) {
       const std::vector<int32_t> expected =
           s->kind == 0 ? std::vector<int32_t>{2, 5, 7, 11, 15} : std::vector<int32_t>{2, 5, 7, 11};
       EXPECT_EQ(keys, expected);
+      // A single load picture's label is the entry's name and its number
+      // ("Lastbild 3: ..."); the entry's text heads all of them.
+      for (const auto& entry : s->entries)
+        if (entry->key == 2) {
+          EXPECT_STREQ(entry->name, "Lastbild");
+          EXPECT_STREQ(entry->text, "Ergebnisse der Lastbilder");
+        }
       // One item of id 0 per entry stands for every result set of its category.
       ASSERT_EQ(s->items.size(), keys.size());
       for (const auto& item : s->items) {

@@ -549,7 +549,7 @@ std::vector<Result_Layer> Check_Layers(const Input& input, const std::vector<Che
     const std::string& check_name = input.check_info[k].name;
     const Check_Layout layout = Check_Set_Layout(c.type);
     for (const Group_States& g : c.groups) {
-      const std::string name = check_name + ": " + g.name;
+      const std::string name = Group_Title(check_name, g.name);
       add(layout.extremes.code, "XD", "Extremwerte: " + check_name, Extremes_Set(view, c, g, layout.extremes, name));
       if (layout.values.code)
         add(layout.values.code, "D", "Nachweiswerte: " + check_name, Values_Set(view, c, g, layout.values, name));

@@ -65,7 +65,7 @@ std::string Group_Text(const Check_Info& info, const Group_States& g) {
     break;
   }
   if (body.empty()) body.push_back("keine Kombinationen");
-  return Table_Block(info.name + ": " + g.name, "Kombinationen", body);
+  return Table_Block(Group_Title(info.name, g.name), "Kombinationen", body);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ std::vector<View_File> View_Files(const Input& input, const std::vector<Picture_
   if (!results.empty()) {
     std::string sections;
     for (const Picture_Result& r : results) sections += Picture_Section(input, r);
-    layers.push_back({PICTURE_CODE, "Lastbilder", {PICTURE_FILE, sections}});
+    layers.push_back({PICTURE_CODE, "Lastbild", {PICTURE_FILE, sections}});
   }
   for (Result_Layer& l : Check_Layers(input, checks)) layers.push_back(std::move(l));
   std::vector<View_File> files{{SYSTEM_FILE, System_Text(input)}};

@@ -42,6 +42,18 @@ std::string View_Section_Head(int number, const std::string& name) {
   return std::string(VIEW_HEADER) + std::to_string(number) + " " + quoted + "\n" + quoted + "\n";
 }
 
+std::string Group_Title(const std::string& check, const std::string& group) {
+  static const struct {
+    const char* word;
+    const char* written_out;
+  } SITUATIONS[] = {{"standard", "ständige und vorübergehende Bemessungssituation"},
+                    {"außergewöhnlich", "außergewöhnliche Bemessungssituation"},
+                    {"Verdichtung", "Bemessungssituation Verdichtung"}};
+  for (const auto& s : SITUATIONS)
+    if (group == s.word) return check + ": " + s.written_out;
+  return check + ": " + group;
+}
+
 std::vector<const Bar*> Beam_Order(const Input& input) {
   std::vector<const Bar*> order;
   std::set<int> placed;

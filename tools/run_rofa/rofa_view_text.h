@@ -42,6 +42,12 @@ std::string View_Line(const std::vector<double>& values);
 // the quoted name, then the quoted name again.
 std::string View_Section_Head(int number, const std::string& name);
 
+// The name of a check's combination group as the heading of its sets
+// reads: "check: group", where the short words the wall program gives its
+// design situations are written out ("standard" is the persistent and
+// transient situation); any other group name stays as it came.
+std::string Group_Title(const std::string& check, const std::string& group);
+
 // The bars in the system file's order: the bars of each bar group in group
 // order (a bar in several groups in the first only), then the bars in no
 // group in input order. Vertices are numbered 1, 2, ... through this order,

@@ -27,6 +27,7 @@
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/table_props.h"
 #include "kestravo/ui/tree_views.h"
+#include "platform/runtime/codepage.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
 #include "support/golden.h"
@@ -335,8 +336,10 @@ TEST_F(InfoWindows, ExampleWallResultSetsShowTheEnginesTexts) {
   zw::clear_trace();
   showResultSetInfo(picture);
   showResultSetInfo(check);
-  EXPECT_TRUE(hasTrace("widget-sheet " + pictureTitle + " -> 1")) << pictureTitle;
-  EXPECT_TRUE(hasTrace("widget-sheet " + checkTitle + " -> 1")) << checkTitle;
+  // The trace holds the titles as UTF-8 (the check's title names its
+  // design situation with umlauts).
+  EXPECT_TRUE(hasTrace("widget-sheet " + rt::to_utf8(rt::CodePage::Cp437, pictureTitle) + " -> 1")) << pictureTitle;
+  EXPECT_TRUE(hasTrace("widget-sheet " + rt::to_utf8(rt::CodePage::Cp437, checkTitle) + " -> 1")) << checkTitle;
   EXPECT_FALSE(kestravo::scratchFileExists("QTLB.TMP"));
 }
 

@@ -131,6 +131,57 @@ TEST(LabelPlacement, ALeaderCrossesNoOtherDiagram) {
   expectBox(placer.place({0, -5, 40, 5}, "1.0", 0, 0, picture), 15, -17.5f, 55, -7.5f, "right");
 }
 
+// The heel's value beside the node of an L-shaped wall, y down: the stem
+// from (0, 0) up to (0, -100) with its band on the earth side (x 0 ... 20),
+// the heel from (0, 0) to (120, 0) with its band above it (y -20 ... 0); the
+// heel's point (5, -20), its foot (5, 0), lies in the stem's band. Labels
+// placed before fill the earth side above the heel band (x 20 ... wall's
+// end, up to y = -150; beyond the heel's end down to the heel's level) and
+// everything below the heel. The nearest free
+// place is on the air side, its leader across the stem's axis: it is never
+// taken. With the wall of labels ending at x = 100 the label moves along
+// its heel past it: three widths and gaps (3 x 42.5) to x0 = 132.5, the
+// first place that keeps a gap of 2.5 to x = 100. With the wall reaching
+// beyond the search (x = 400) the label stays at its point.
+TEST(LabelPlacement, ALabelNeverStandsAcrossAnotherMember) {
+  const struct {
+    float wallEnd;
+    LabelBox expected;
+  } cases[] = {{100, {132.5f, -30, 172.5f, -20}}, {400, {5, -30, 45, -20}}};
+  const int stem = 0, heel = 0;
+  for (const auto& c : cases) {
+    LabelPlacer placer;
+    placer.reserveMember(&stem, 0, 0, 0, -100);
+    placer.reserveArea(0, 0, 0, -100, 20, -100, &stem);
+    placer.reserveArea(0, 0, 20, -100, 20, 0, &stem);
+    placer.reserveMember(&heel, 0, 0, 120, 0);
+    placer.reserveArea(0, 0, 120, 0, 120, -20, &heel);
+    placer.reserveArea(0, 0, 120, -20, 0, -20, &heel);
+    placer.reserve({20, -150, c.wallEnd, -20});
+    if (c.wallEnd > 120) placer.reserve({120, -20, c.wallEnd, 0});
+    placer.reserve({-400, 0, 400, 150});
+    const std::optional<LabelBox> b = placer.place({5, -30, 45, -20}, "0.124", 5, -20, everywhere, 0, -20, &heel);
+    expectBox(b, c.expected.x0, c.expected.y0, c.expected.x1, c.expected.y1, std::to_string(c.wallEnd).c_str());
+  }
+}
+
+// A label keeps the gap labels keep (2.5 for a height of 10) from another
+// member's line too: the stem's value at (0, -10), its foot (0, 0) on the
+// heel's axis y = 0, set with its lower edge on that axis, moves a half
+// height and gap up, out of its diagram (y1 = -7.5), its point still on its
+// edge; a label of the heel there may stand on its own axis.
+TEST(LabelPlacement, ALabelKeepsAGapFromAnotherMembersLine) {
+  LabelPlacer placer;
+  const int stem = 0, heel = 0;
+  placer.reserveMember(&stem, 0, 0, 0, -100);
+  placer.reserveMember(&heel, -100, 0, 100, 0);
+  expectBox(placer.place({0, -10, 40, 0}, "-60.494", 0, -10, everywhere, 0, -10, &stem), 0, -17.5f, 40, -7.5f,
+            "stem");
+  placer.clear();
+  placer.reserveMember(&heel, -100, 0, 100, 0);
+  expectBox(placer.place({0, -10, 40, 0}, "-60.494", 0, -10, everywhere, 0, -10, &heel), 0, -10, 40, 0, "heel");
+}
+
 // The free place nearest the point comes first, whichever way it lies. A
 // box 40 x 10 left of its point (0, 0) (a gap of 2.5, grid steps of 7.5,
 // heights of 12.5, widths of 42.5) under a label {-45, -20, 5, 13}: a free

@@ -221,6 +221,28 @@ TEST(OliLineGraphics, TheDiagramsMoveToTheNextPageTogether) {
   EXPECT_EQ(graphics[1], 1u);
 }
 
+// Behind a short table in the page's first third (18 lines of 0.42 cm,
+// 7.56 cm) the three diagrams (3 x 5.72 cm) with their two heading lines
+// (2 x 0.6 cm) and the gap below (0.2 cm) need 18.56 cm, 0.42 cm more than
+// the 18.14 cm left: the line graphic, which has no scale to keep, is drawn
+// a little smaller on the table's page (16.74 cm high, 16 x 16.74 / 17.16
+// wide) rather than leave the table alone on a page a third full.
+TEST(OliLineGraphics, ALineGraphicSharesThePageOfTheShortTableAboveIt) {
+  std::string text = "#SHOWTEXT\n";
+  for (int i = 0; i < 18; ++i) text += " Zeile " + std::to_string(i) + "\n";
+  text += "#END_OF_TEXT\n";
+  Document doc = read_list_text(text + plot_block({normal, shear, moment}), "");
+  Layout lay = layout(doc);
+  ASSERT_EQ(lay.pages.size(), 1u);
+  const Item* graphic = nullptr;
+  for (const auto& it : lay.pages[0].items)
+    if (it.kind == ItemKind::Graphic) graphic = &it;
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_NEAR(graphic->y_cm, 8.76, 1e-6);
+  EXPECT_NEAR(graphic->h_cm, 16.74, 1e-6);
+  EXPECT_NEAR(graphic->w_cm, 16.0 * 16.74 / 17.16, 1e-6);
+}
+
 // A picture of the visualiser at 20 pixels to the centimetre, its window
 // 0 ... 10 wide with y growing downwards (as the visualiser writes it).
 class OliPicture : public ::testing::Test {

@@ -414,7 +414,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   ASSERT_EQ(neu.size(), 6u);  // pictures 1 to 5
   EXPECT_TRUE(neu[1] && neu[2] && !neu[3] && !neu[4] && !neu[5]);
   for (int k = 1; k <= 5; ++k) {
-    const std::string set = "#CONTENTS\n RUN_ROFA: Lastbilder " + std::to_string(k) + ": Kombination " +
+    const std::string set = "#CONTENTS\n RUN_ROFA: Lastbild " + std::to_string(k) + ": Kombination " +
                             std::to_string(k) + "\n";
     if (neu[k])
       EXPECT_EQ(zktest::first_out_of_order(lists, {set.c_str(), "#SHOWTABLE", "#SHOWGRAFIC"}), "") << k;
@@ -454,7 +454,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   EXPECT_NE(zktest::read_file(dir_ + "/qmu.txt").find("STAT 1\nHIST Drucklisten erzeugt."), std::string::npos);
   const std::string again = zktest::read_file(base_ + "_DRL.OLI");
   for (int k = 1; k <= 5; ++k)
-    EXPECT_NE(again.find("#CONTENTS\n RUN_ROFA: Lastbilder " + std::to_string(k) + ": Kombination "), std::string::npos)
+    EXPECT_NE(again.find("#CONTENTS\n RUN_ROFA: Lastbild " + std::to_string(k) + ": Kombination "), std::string::npos)
         << k;
 }
 

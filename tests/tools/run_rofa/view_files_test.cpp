@@ -429,6 +429,9 @@ TEST(ViewFileText, TwoBarFrameAndTheCategoryFile) {
   EXPECT_GOLDEN_IN("frame", "two_bars_SYST.QTV", files[0].text);
   EXPECT_GOLDEN_IN("frame", "two_bars_L2.QTV", files[1].text);
   EXPECT_GOLDEN_IN("frame", "two_bars_A1.QTV", files[2].text);
+  // Each set of the type is one load picture: the headings composed of the
+  // type's title and the set's number read "Lastbild 1".
+  EXPECT_NE(files[2].text.find("1 2 \xAELastbild\xAF\n"), std::string::npos) << files[2].text;
 
   // By hand: the only support across the post is the spring at node 3, so
   // it takes the 10 kN point load (pushing towards -y): +10 kN. The slab's
@@ -689,7 +692,7 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
   }
   const View_Set extremes = Read_Result_Sets(by_name["XD410507.QTV"], 410507, sys)[0];
   EXPECT_EQ(extremes.number, 1);
-  EXPECT_EQ(extremes.name, "Bemessung: standard");
+  EXPECT_EQ(extremes.name, "Bemessung: ständige und vorübergehende Bemessungssituation");
   // At the post's foot (bar 1, station 20, at the slab) picture 1 bends the
   // post with 10 kN at 1 m from its top; picture 2 loads the slab alone.
   // M there ranges between the two pictures' moments; about 0.7 cm2 carry
@@ -1233,6 +1236,21 @@ TEST_F(ViewFiles, ExampleWallInformationTextsOneForEverySet) {
 // The texts of the two-bar frame, by hand from its input: picture 1 loads
 // bar 1 with 10 kN at 1 m and bar 2 with 5 kN/m; the check's group is the
 // one combination of picture 1.
+// The headings of a check's sets name its group; the wall program's short
+// words for its design situations are written out, other names kept.
+TEST(InfoTexts, GroupTitlesWriteTheDesignSituationsOut) {
+  const struct {
+    const char* group;
+    const char* title;
+  } cases[] = {{"standard", "Riss: ständige und vorübergehende Bemessungssituation"},
+               {"außergewöhnlich", "Riss: außergewöhnliche Bemessungssituation"},
+               {"Verdichtung", "Riss: Bemessungssituation Verdichtung"},
+               {"selten", "Riss: selten"},
+               {"Standard", "Riss: Standard"},
+               {"", "Riss: "}};
+  for (const auto& c : cases) EXPECT_EQ(rofa::Group_Title("Riss", c.group), c.title) << c.group;
+}
+
 TEST(InfoTexts, LoadsOfAPictureAndCombinationsOfACheck) {
   rofa::Input input;
   rofa::Parse_Input(Two_Bars(), input);
@@ -1250,6 +1268,8 @@ TEST(InfoTexts, LoadsOfAPictureAndCombinationsOfACheck) {
   for (const rofa::Info_Text& t : texts) {
     if (t.type == 410607) {
       EXPECT_NE(t.text.find("\n Kombination 1\n"), std::string::npos) << t.text;
+      EXPECT_NE(t.text.find("Bemessung: ständige und vorübergehende Bemessungssituation"), std::string::npos)
+          << t.text;
     }
   }
 }
