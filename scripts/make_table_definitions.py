@@ -418,7 +418,7 @@ def line_graphics():
         title = SET_TITLES.get(name, name[len("XY_BEAM_"):])
         title = "Liniengrafiken" if name == ALL_LINE_GRAPHICS else "Liniengrafik " + title
         out += table(name, [[" " + title], [cell("", " %s %s  L = %.2f m")],
-                            [cell("", " %s %s")]], rows=[" "])
+                            [cell("", " %s: %s")]], rows=[" "])
     for name in CURVES:
         label = name[len("XY_BEAM_FRM_"):] if name.startswith("XY_BEAM_FRM_") else name
         label = CURVE_LABELS.get(label, label)

@@ -122,13 +122,14 @@ bool LabelPlacer::free(const LabelBox& box, float gap, const void* member,
     if (p.box.overlaps(kept)) return false;
   // The label's own diagram, and those of the bars that continue its member
   // in line at its point's foot, may touch its anchor corner; any other
-  // member's diagram stays wholly outside the box, and its axis (a drawn
-  // line) keeps the gap labels keep from each other.
+  // member's diagram (its band and outline) and its axis (a drawn line)
+  // keep the gap labels keep from each other. A label of no known member
+  // only keeps out of the diagrams.
   const LabelBox inner = box.grown(-areaTouchPerHeight * (box.y1 - box.y0));
   for (const Triangle& t : areas_) {
     const bool near =
         t.member == member || std::find(neighbours.begin(), neighbours.end(), t.member) != neighbours.end();
-    if (coversTriangle(near ? inner : box, t.x, t.y)) return false;
+    if (coversTriangle(near ? inner : member ? kept : box, t.x, t.y)) return false;
   }
   if (member)
     for (const Segment& s : members_)

@@ -78,9 +78,9 @@ class LabelPlacer {
 
  private:
   // Whether a label of `member` may stand in box: it keeps a gap to the
-  // labels placed and to the axes of other members (those continuing it in
-  // line: it only covers none), and covers no diagram (its own and those of
-  // the bars that continue it in line, only at its anchor corner).
+  // labels placed and to the axes and diagrams of other members; those
+  // continuing it in line it only does not cover (their diagrams, as its
+  // own, it touches at most at its anchor corner).
   bool free(const LabelBox& box, float gap, const void* member, const std::vector<const void*>& neighbours) const;
   // The other members that continue `member` in line at (x, y): their axes
   // pass within `within` of it, nearly parallel to its own there.

@@ -129,6 +129,10 @@ TEST_F(TableDefinitions, EveryNameOfTheCatalogueAndItsWriter) {
       ASSERT_NE(f, nullptr) << name;
       // The line's name, title and length; the result set's name and title.
       EXPECT_TRUE(cellTakes(f, 1, 0, "ssf") && cellTakes(f, 2, 0, "ss")) << name;
+      // The result set reads as in the tables' heads: its name, a colon,
+      // its title.
+      f->formatCell(2, 0, "RUN_ROFA: Lastbilder 1", "Kombination 1");
+      EXPECT_STREQ(f->sectionLine(2, 0), " RUN_ROFA: Lastbilder 1: Kombination 1") << name;
     } else if (what == "curve") {
       words >> name;
       ++curves;

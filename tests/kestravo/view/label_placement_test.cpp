@@ -182,6 +182,31 @@ TEST(LabelPlacement, ALabelKeepsAGapFromAnotherMembersLine) {
   expectBox(placer.place({0, -10, 40, 0}, "-60.494", 0, -10, everywhere, 0, -10, &heel), 0, -10, 40, 0, "heel");
 }
 
+// A label keeps the same gap (2.5 for a height of 10) from another
+// member's band as from another label: the stem's steel band fills x 0 ...
+// 20, y -100 ... 0 (y down); the heel runs along y = 0 from x = 0 to 120,
+// its point at the left end of its label's lower edge, y = -5. A label one
+// unit right of the band moves a grid step (7.5) right, a leader of 7.5
+// (up it stays beside the band; down, clear of the band's corner only from
+// y0 = 2.5 on, the leader is 12.5 at least). A label 2.5 from the band stays.
+TEST(LabelPlacement, ALabelKeepsAGapFromAnotherMembersBand) {
+  const struct {
+    float x0;
+    LabelBox expected;
+  } cases[] = {{21, {28.5f, -15, 68.5f, -5}}, {22.5f, {22.5f, -15, 62.5f, -5}}};
+  const int stem = 0, heel = 0;
+  for (const auto& c : cases) {
+    LabelPlacer placer;
+    placer.reserveMember(&stem, 0, 0, 0, -100);
+    placer.reserveArea(0, 0, 0, -100, 20, -100, &stem);
+    placer.reserveArea(0, 0, 20, -100, 20, 0, &stem);
+    placer.reserveMember(&heel, 0, 0, 120, 0);
+    const std::optional<LabelBox> b =
+        placer.place({c.x0, -15, c.x0 + 40, -5}, "0.122", c.x0, -5, everywhere, 0, -5, &heel);
+    expectBox(b, c.expected.x0, c.expected.y0, c.expected.x1, c.expected.y1, std::to_string(c.x0).c_str());
+  }
+}
+
 // The free place nearest the point comes first, whichever way it lies. A
 // box 40 x 10 left of its point (0, 0) (a gap of 2.5, grid steps of 7.5,
 // heights of 12.5, widths of 42.5) under a label {-45, -20, 5, 13}: a free
