@@ -160,17 +160,26 @@ std::vector<const void*> LabelPlacer::continuing(const void* member, float x, fl
 }
 
 bool LabelPlacer::besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by,
-                                  const void* member, bool nearest) const {
+                                  const void* member, Reach reach) const {
   if (!member) return true;
   // The leader: from the point to the nearest point of the box. It crosses
   // no other member's diagram nor its axis: a label on the far side of a
-  // member that is not its own would be read as that member's.
+  // member that is not its own would be read as that member's. Past a
+  // sliver only its part beyond a label's gap from the point counts for
+  // the diagrams.
   const float ex = std::clamp(ax, box.x0, box.x1), ey = std::clamp(ay, box.y0, box.y1);
+  float sx = ax, sy = ay;
+  if (reach == Reach::pastSliver) {
+    const float length = std::hypot(ex - ax, ey - ay);
+    const float f = length > 0 ? std::min(1.0f, gapPerHeight * (box.y1 - box.y0) / length) : 0.0f;
+    sx += f * (ex - ax);
+    sy += f * (ey - ay);
+  }
   for (const Triangle& t : areas_)
-    if (t.member != member && segmentCrossesTriangle(ax, ay, ex, ey, t.x, t.y)) return false;
+    if (t.member != member && segmentCrossesTriangle(sx, sy, ex, ey, t.x, t.y)) return false;
   for (const Segment& s : members_)
     if (s.member != member && segmentsCross(ax, ay, ex, ey, s.ax, s.ay, s.bx, s.by)) return false;
-  if (!nearest) return true;
+  if (reach != Reach::nearest) return true;
   const float cx = 0.5f * (box.x0 + box.x1), cy = 0.5f * (box.y0 + box.y1);
   float own = 1e30f;
   for (const Segment& s : members_)
@@ -247,14 +256,16 @@ std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view
   const float gap = gapPerHeight * h, down = h + gap, aside = w + gap;
   // The places in their order, each taken when free: first keeping beside
   // its member, then (crowded round a node of short members) anywhere with
-  // a leader that crosses no other member's diagram or axis. A place across
-  // another member is never taken: the label then stays at its point.
+  // a leader that crosses no other member's diagram or axis, then (a point
+  // hemmed in by a sliver of another member's diagram) with a leader that
+  // crosses none beyond a gap from the point. A place across another member
+  // is never taken: the label then stays at its point.
   const std::vector<const void*> neighbours = continuing(member, ax - ox, ay - oy, 0.5f * h);
   std::optional<LabelBox> chosen;
-  for (const bool nearest : {true, false}) {
+  for (const Reach reach : {Reach::nearest, Reach::clearLeader, Reach::pastSliver}) {
     const auto fits = [&](const LabelBox& t) {
       return t.inside(bounds) && free(t, gap, member, neighbours) &&
-             besideItsMember(t, ax, ay, ax - ox, ay - oy, member, nearest);
+             besideItsMember(t, ax, ay, ax - ox, ay - oy, member, reach);
     };
     chosen = search(box, ax, ay, ox, oy, down, aside, 0.5f * h + gap, fits);
     if (chosen || !member) break;

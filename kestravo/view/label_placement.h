@@ -68,7 +68,9 @@ class LabelPlacer {
   // or diagonally, the shortest leader first. Where no place within reach
   // is nearer its own member (round a node of short members), the same
   // places are searched for one whose leader crosses no other member's
-  // diagram or axis. A leader never crosses another member: a label moves
+  // diagram or axis, and then (a point hemmed in by a sliver of another
+  // member's diagram) for one whose leader crosses none beyond a label's
+  // gap from the point. A leader never crosses another member: a label moves
   // only to places inside bounds, and one that finds no such place keeps its
   // box at its point when that lies inside bounds, and is not drawn
   // otherwise.
@@ -85,13 +87,17 @@ class LabelPlacer {
   // The other members that continue `member` in line at (x, y): their axes
   // pass within `within` of it, nearly parallel to its own there.
   std::vector<const void*> continuing(const void* member, float x, float y, float within) const;
+  // How far a label's place may reach from its member: nearer its member
+  // than any other, with a leader across no other member's diagram or
+  // axis, or with one that crosses another member's diagram only within a
+  // label's gap from its point (a sliver the point sits against).
+  enum class Reach { nearest, clearLeader, pastSliver };
   // Whether a label of `member` at its point (ax, ay) with the foot (bx, by)
   // on the axis may stand in box: its leader crosses no other member's
-  // diagram or axis and no other member that does not meet the foot is
-  // nearer than its own.
-  // Without `nearest` only the leader is looked at.
+  // axis nor (past a sliver: beyond the gap) diagram, and (nearest) no
+  // other member that does not meet the foot is nearer than its own.
   bool besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by, const void* member,
-                       bool nearest) const;
+                       Reach reach) const;
   // The place nearest the point (ax, ay) among those within reach that fits.
   static std::optional<LabelBox> search(const LabelBox& box, float ax, float ay, float ox, float oy, float down,
                                         float aside, float step, const std::function<bool(const LabelBox&)>& fits);

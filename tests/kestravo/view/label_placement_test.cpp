@@ -207,6 +207,25 @@ TEST(LabelPlacement, ALabelKeepsAGapFromAnotherMembersBand) {
   }
 }
 
+// A point hemmed in by a sliver of another member's diagram: the joint's
+// link runs up x = 0 (y down) with its point (20, -1), its foot (0, -1);
+// the heel's axis runs 2 below the point (y = 1, x 10 ... 100), its
+// diagram a sliver above it, the triangle (10, -3), (30, -3), (30, -1.5),
+// which every leader from the point up or up to the right crosses within
+// the picture x 15 ... 100. Down a leader would cross the heel. The label
+// 40 x 10 set below the point covers the heel's axis; it moves up two grid
+// steps (7.5), its lower edge 2.5 above the sliver, as its leader crosses
+// the sliver only within a gap (2.5) of the point.
+TEST(LabelPlacement, ALabelLeavesAnotherMembersLinePastASliverOfItsDiagram) {
+  LabelPlacer placer;
+  const int link = 0, heel = 0;
+  placer.reserveMember(&link, 0, 0, 0, -50);
+  placer.reserveMember(&heel, 10, 1, 100, 1);
+  placer.reserveArea(10, -3, 30, -3, 30, -1.5f, &heel);
+  expectBox(placer.place({20, -1, 60, 9}, "-60.494", 20, -1, {15, -30, 100, 20}, 20, 0, &link), 20, -16, 60, -6,
+            "up");
+}
+
 // The free place nearest the point comes first, whichever way it lies. A
 // box 40 x 10 left of its point (0, 0) (a gap of 2.5, grid steps of 7.5,
 // heights of 12.5, widths of 42.5) under a label {-45, -20, 5, 13}: a free
