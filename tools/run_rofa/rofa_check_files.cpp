@@ -275,8 +275,11 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
   const Station_Extremes* e = Check_Station(c, bar, station);
   if (!d || !e || !e->computed || states.empty() || d->sections.size() != STATIONS_PER_BAR + 1) return out;
   // A stretched face without steel has no cracked state: the crack and the
-  // stress check are not met there, and no value is computed.
-  if (e->design_flags & CHECK_NOT_SOLVED) {
+  // stress check are not met there, and no value is computed. A crack check
+  // that forms only the minimum reinforcement against restraint does not
+  // need the cracked state.
+  const bool minimum_only = c.role == ROLE_CRACK && !d->crack_o.from_load;
+  if ((e->design_flags & CHECK_NOT_SOLVED) && !minimum_only) {
     if (c.role == ROLE_CRACK || c.role == ROLE_STRESS) {
       Add_Verdict(out.values, false);
       out.verdict_only = true;
@@ -305,7 +308,7 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       // mark in some combination; the direct calculation leaves both there.
       const bool limited_o = r.vmin[W_DS_O] < CRACK_NO_LIMIT, limited_u = r.vmin[W_DS_U] < CRACK_NO_LIMIT;
       // Bars of poor bond take the direct calculation under the tables too.
-      const bool direct = !Crack_By_Tables(c, *d);
+      const bool direct = !minimum_only && !Crack_By_Tables(c, *d);
       out.bits = (limited_o ? LIMITS_O : 0u) | (limited_u ? LIMITS_U : 0u) | (direct ? WIDTHS : 0u);
       v.insert(v.end(), {r.vmax[W_MIN_O], r.vmax[W_MIN_U], limited_o ? r.vmin[W_DS_O] : 0.0,
                          limited_u ? r.vmin[W_DS_U] : 0.0, direct ? r.vmax[W_WK_O] : 0.0, direct ? r.vmax[W_WK_U] : 0.0,

@@ -100,6 +100,39 @@ void Write_Restraint(FILE* list, const Crack_Options& o) {
            o.kzt,
            o.induced_outside ? "k = 1.0 (Zwang von außerhalb)"
                              : "k = 0.8 bis h = 30 cm, 0.5 ab 80 cm (Zwang innerhalb des Bauteils)");
+  if (o.slow_hardening)
+    Oli_Text(list, "Langsam erhärtender Beton: Mindestbewehrung mit dem Faktor %.2f verringert.", SLOW_HARDENING_FACTOR);
+}
+
+// A bar whose crack width from load is not limited: per face the steel in
+// place and the minimum reinforcement against restraint, no crack width.
+void Write_Crack_Minimum(FILE* list, const Check_Result& c, size_t k, double length) {
+  const Bar_Design& d = c.design[k];
+  Oli_Text(list, "Keine Begrenzung der Rissbreite aus Last (nach den Bemessungsvorgaben): kein w\xCE\\k\xCEr, nur "
+                 "Mindestbewehrung gegen Zwang.");
+  Write_Restraint(list, d.crack_o);
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("As vorh o", "cm\xFD", 9, 2);  // squared
+  t.number("As min o", "cm\xFD", 9, 2);
+  t.number("As vorh u", "cm\xFD", 9, 2);
+  t.number("As min u", "cm\xFD", 9, 2);
+  t.number("min \xCC" "c", "N/mm\xFD", 8, 2);  // sigma, squared
+  t.text("Hinweis", 22);
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    if (!e.computed) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
+      continue;
+    }
+    // Without steel at a stretched face the section has no cracked state,
+    // so no concrete stress.
+    const bool solved = !(e.design_flags & CHECK_NOT_SOLVED);
+    t.row({x, e.in_place[0], e.vmax[W_MIN_O], e.in_place[1], e.vmax[W_MIN_U], solved ? e.vmin[W_SIGMA_C] : OLI_BLANK},
+          {(e.design_flags & CHECK_CRACK_MORE) ? "mehr als aus Biegung" : solved ? "" : "ohne Bewehrung gedehnt"});
+  }
+  t.write(list);
 }
 
 // A largest bar diameter or spacing as the list shows it: blank where
@@ -170,6 +203,10 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
   const std::string& reason = c.not_done.empty() ? d.refused : c.not_done;
   if (!reason.empty()) {
     Oli_Text(list, "Rissnachweis nicht geführt: %s.", reason.c_str());
+    return;
+  }
+  if (!d.crack_o.from_load) {
+    Write_Crack_Minimum(list, c, k, length);
     return;
   }
   if (Crack_By_Tables(c, d)) {

@@ -202,7 +202,8 @@ double Crack_Minimum_Reinforcement(const Design_Section& s, const Design_Materia
   const double act = s.b * s.h / 2;  // cm2
   const double ds_star = o.ds * 2.9 / fct;
   const double sigma_s = std::min(std::sqrt(o.wk_limit * 3.48e6 / ds_star), mat.fyk);
-  return kc * Restraint_K(s.h, o.induced_outside) * fct * act / sigma_s;
+  const double reduction = o.slow_hardening ? SLOW_HARDENING_FACTOR : 1.0;
+  return reduction * kc * Restraint_K(s.h, o.induced_outside) * fct * act / sigma_s;
 }
 
 double Fatigue_Concrete_Strength(const Design_Materials& mat, double t0) {

@@ -29,6 +29,10 @@ constexpr double SHEAR_COT_MAX = 3.0;        // ... and 3
 constexpr double SHEAR_RHO_W_MIN = 0.16;     // rho_w,min = 0.16 fctm / fyk of beams ...
 constexpr double SHEAR_SLAB_SHARE = 0.6;     // ... of which slabs and walls need 60 %
 
+// The reduction of the minimum reinforcement against restraint for slowly
+// hardening concrete.
+constexpr double SLOW_HARDENING_FACTOR = 0.85;
+
 // What the member lines ask of the shear design.
 struct Shear_Options {
   bool designed = true;         // shear design switched on
@@ -86,6 +90,8 @@ struct Crack_Options {
   bool poor_bond = false;  // bars of lesser bond than ribbed bars
   int restraint = RESTRAINT_CENTRAL;
   bool induced_outside = false;  // the restraint comes from outside the member (k = 1.0)
+  bool from_load = true;         // the crack width from load is limited, not only the restraint's cracks
+  bool slow_hardening = false;   // slowly hardening concrete: the minimum reinforcement times 0.85
 };
 
 // Tension of the uncracked section at a face (N/mm2, tension positive).

@@ -35,18 +35,19 @@ constexpr size_t DESIGN_SWITCH = 0, D1_MINIMUM = 21, EC2_MINIMUM = 41, MAX_RATIO
 // The options of the checks beyond bending, per family (DIN 1045-1,
 // Eurocode 2): among the ints the shear switch, "no minimum shear
 // reinforcement", "avoid shear reinforcement", t0, the short-term load, the
-// bond (0 good, 1 poor) and the minimum reinforcement against restraint
-// (its kind, plus 10 for a restraint induced from outside);
+// bond (0 good, 1 poor), the minimum reinforcement against restraint
+// (its kind, plus 10 for a restraint induced from outside), the switches
+// "limit the crack width from load" and "slowly hardening concrete";
 // among the reals the fatigue range, the permissible stresses, w_k, the bar
 // diameters of face o and u, k_zt, the strut angle, Ecm, the angle of the
 // shear reinforcement, the cover of the compressed reinforcement, k_zt0 and
 // the fatigue range of the shear reinforcement.
 struct Option_Positions {
-  size_t shear, no_min_shear, avoid, t0, short_term, bond, restraint;
+  size_t shear, no_min_shear, avoid, t0, short_term, bond, restraint, from_load, slow_hardening;
   size_t range, sigma_c, sigma_s, wk, ds_o, ds_u, kzt, strut, ecm, reinf_angle, cover_d, kzt0, range_v;
 };
-constexpr Option_Positions D1_OPTIONS{20, 22, 31, 30, 56, 27, 29, 21, 22, 23, 24, 25, 27, 43, 45, 47, 48, 106, 75, 107};
-constexpr Option_Positions EC2_OPTIONS{40, 42, 49, 48, 57, 46, 47, 50, 51, 52, 53, 54, 56, 71, 72, 73, 74, 99, 76, 108};
+constexpr Option_Positions D1_OPTIONS{20, 22, 31, 30, 56, 27, 29, 35, 68, 21, 22, 23, 24, 25, 27, 43, 45, 47, 48, 106, 75, 107};
+constexpr Option_Positions EC2_OPTIONS{40, 42, 49, 48, 57, 46, 47, 64, 69, 50, 51, 52, 53, 54, 56, 71, 72, 73, 74, 99, 76, 108};
 constexpr size_t BASE_STIRRUPS = 77;
 // The restraint word: the kind, plus this for a restraint from outside.
 constexpr int RESTRAINT_OUTSIDE = 10;
@@ -176,7 +177,9 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
 // The crack check of both faces: the minimum reinforcement against the
 // restraint the options name, the steel that holds the limit of the method (w_k by direct
 // calculation, or the tables' bar diameter or spacing), the figures of the
-// method with the steel then in place, and the concrete stress.
+// method with the steel then in place, and the concrete stress. Where the
+// crack width from load is not limited only the minimum reinforcement is
+// formed, and no w_k, bar diameter or spacing.
 int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
                   bool tables, double* values) {
   const Design_Materials& m = d.persistent;
@@ -187,14 +190,15 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
   const double h = s.h / 100;
   const bool stretched[2] = {n / h + 6 * moment / (h * h) > 1e-3, n / h - 6 * moment / (h * h) > 1e-3};
   double as[2] = {in[0], in[1]};
+  const bool from_load = d.crack_o.from_load;
   for (int f = 0; f < 2; ++f) {
     const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
     // A central restraint stretches both faces whatever the load does; a
     // bending restraint is taken at the faces the load stretches.
     const bool restrained = o.restraint == RESTRAINT_CENTRAL || (o.restraint == RESTRAINT_BENDING && stretched[f]);
-    if (!stretched[f] && !restrained) continue;
+    if (!restrained && (!stretched[f] || !from_load)) continue;
     const double minimum = restrained ? Crack_Minimum_Reinforcement(s, m, o) : 0.0;
-    double holds = !stretched[f] ? 0.0
+    double holds = !stretched[f] || !from_load ? 0.0
                    : tables ? Crack_Limits_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio)
                             : Crack_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio);
     if (holds < 0) {
@@ -207,7 +211,7 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
     if (required > in[f] * (1 + 1e-6) + 1e-6) flags |= CHECK_CRACK_MORE;
     as[f] = std::max(in[f], required);
   }
-  for (int f = 0; f < 2; ++f) {
+  for (int f = 0; f < 2 && from_load; ++f) {
     const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
     if (tables) {
       const Crack_Limit_Result r = Crack_Limits(s, m, d.ecm, o, as[0], as[1], n, moment, f == 0);
@@ -471,15 +475,26 @@ void Read_Check_Options(const Member_Props& p, int family, size_t steel, Bar_Des
   const int bond = Int_At(p, o.bond, 0), restraint = Int_At(p, o.restraint, RESTRAINT_CENTRAL);
   const int kind = restraint % RESTRAINT_OUTSIDE == 0 ? RESTRAINT_NONE : restraint % RESTRAINT_OUTSIDE;
   const bool outside = restraint / RESTRAINT_OUTSIDE == 1;
+  // Lines without the switches (the short layout) limit the crack width
+  // from load for ordinary concrete, as the option record's defaults do.
+  const int from_load = Int_At(p, o.from_load, 1), slow = Int_At(p, o.slow_hardening, 0);
   char fault[160] = "";
   if (bond != 0 && bond != 1)
     std::snprintf(fault, sizeof fault, "Stab %d: unbekannte Verbundangabe %d (0 gut, 1 schlecht)", d->bar, bond);
+  else if (from_load != 0 && from_load != 1)
+    std::snprintf(fault, sizeof fault, "Stab %d: unbekannter Schalter der Rissbreite aus Last %d (0 aus, 1 ein)",
+                  d->bar, from_load);
+  else if (slow != 0 && slow != 1)
+    std::snprintf(fault, sizeof fault, "Stab %d: unbekannter Schalter für langsam erhärtenden Beton %d (0 aus, 1 ein)",
+                  d->bar, slow);
   else if (restraint < 0 || restraint >= 2 * RESTRAINT_OUTSIDE || kind > RESTRAINT_NONE)
     std::snprintf(fault, sizeof fault, "Stab %d: unbekannte Art der Mindestbewehrung gegen Zwang %d", d->bar,
                   restraint);
   d->crack_fault = fault;
-  d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside};
-  d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside};
+  d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside, from_load == 1,
+                slow == 1};
+  d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside, from_load == 1,
+                slow == 1};
   // Permissible stresses: the concrete's negative (compression), the
   // steel's positive; a value of the wrong sign falls back to the factors
   // 0.6 fck and 0.8 fyk.

@@ -103,36 +103,57 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
 
 // The crack width by its method, and the concrete stress under the crack
 // check's quasi-permanent combination against 0.45 fck, above which creep
-// is no longer linear.
+// is no longer linear. Bars whose crack width from load is not limited
+// give only their minimum reinforcement against restraint.
 void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""}, creep{"Betonspannung quasi-ständig", VERDICT_NOT_DONE, ""};
-  double wk = 0, limit = 0, more = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1;
-  int flags = 0;
+  double wk = 0, limit = 0, more = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1, as_min = 0;
+  // The flags of every bar (the concrete stress) and of the bars limited
+  // from load (the crack width).
+  int flags = 0, load_flags = 0;
   // Bars by the tables, bars by direct calculation, among these bars of
-  // poor bond under the tables' method, and bars without a minimum
-  // reinforcement against restraint.
-  bool tables = false, direct = false, poor_bond = false, no_restraint = false;
+  // poor bond under the tables' method, bars without a minimum
+  // reinforcement against restraint, bars limited from load, and bars with
+  // only the minimum reinforcement (of which some ask for one).
+  bool tables = false, direct = false, poor_bond = false, no_restraint = false, load = false, minimum_only = false,
+       restraint_asked = false;
   std::string refused;
   for (const Bar_Design& d : c.design)
     if (d.possible && !d.refused.empty()) refused += (refused.empty() ? "" : "; ") + d.refused;
   const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
     flags |= e.design_flags;
+    no_restraint = no_restraint || d.crack_o.restraint == RESTRAINT_NONE;
+    if (e.design_flags & CHECK_CRACK_MORE) more = std::max({more, e.vmax[W_AS_O], e.vmax[W_AS_U]});
+    const double allowed = -0.45 * d.persistent.fck;
+    if (e.vmin[W_SIGMA_C] / allowed > uc) uc = e.vmin[W_SIGMA_C] / allowed, sc = e.vmin[W_SIGMA_C], sc_limit = allowed;
+    if (!d.crack_o.from_load) {
+      minimum_only = true;
+      restraint_asked = restraint_asked || d.crack_o.restraint != RESTRAINT_NONE;
+      as_min = std::max({as_min, e.vmax[W_MIN_O], e.vmax[W_MIN_U]});
+      return;
+    }
+    load = true;
+    load_flags |= e.design_flags;
     (Crack_By_Tables(c, d) ? tables : direct) = true;
     poor_bond = poor_bond || (c.crack_method == CRACK_BY_TABLES && d.crack_o.poor_bond);
-    no_restraint = no_restraint || d.crack_o.restraint == RESTRAINT_NONE;
     wk = std::max({wk, e.vmax[W_WK_O], e.vmax[W_WK_U]});
     limit = d.crack_o.wk_limit;
     if (e.vmax[W_SIGMA_O] > 0 && e.vmin[W_DS_O] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_O]);
     if (e.vmax[W_SIGMA_U] > 0 && e.vmin[W_DS_U] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_U]);
     ds = std::min({ds, e.vmin[W_DS_O], e.vmin[W_DS_U]});
-    if (e.design_flags & CHECK_CRACK_MORE) more = std::max({more, e.vmax[W_AS_O], e.vmax[W_AS_U]});
-    const double allowed = -0.45 * d.persistent.fck;
-    if (e.vmin[W_SIGMA_C] / allowed > uc) uc = e.vmin[W_SIGMA_C] / allowed, sc = e.vmin[W_SIGMA_C], sc_limit = allowed;
   });
   if (!any || !refused.empty()) {
     v.text = refused.empty() ? Reason_None(c) : refused;
     creep.text = any ? "nicht für alle Stäbe berechnet" : v.text;
-  } else if (flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
+  } else if (!load && !restraint_asked) {
+    v.text = "keine Begrenzung der Rissbreite aus Last und keine Mindestbewehrung gegen Zwang verlangt";
+  } else if (!load) {
+    v.state = VERDICT_MET;
+    v.text = Format("keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max "
+                    "A\xCE\\s,min\xCEr = %.2f cm\xFD",
+                    as_min);  // squared
+    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
+  } else if (load_flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
     v.state = VERDICT_NOT_MET;
     v.text = !(flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
              : !direct ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
@@ -153,8 +174,10 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   }
   if (any && refused.empty() && poor_bond)
     v.text += "; schlechter Verbund: w\xCE\\k\xCEr direkt berechnet";
-  if (any && refused.empty() && no_restraint)
+  if (any && refused.empty() && load && no_restraint)
     v.text += "; keine Mindestbewehrung gegen Zwang verlangt";
+  if (any && refused.empty() && load && minimum_only)
+    v.text += "; Stäbe ohne Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang";
   if (any && refused.empty()) {
     if (flags & CHECK_NOT_SOLVED) {
       creep.state = VERDICT_NOT_MET;

@@ -25,8 +25,9 @@ std::string Member_Lines(int design, double base_o, double base_u, double max_ra
   for (int k = 0; k < 20; ++k) text += " 1.0";
   text += "\n   70 116\n " + std::to_string(design);
   // The minimum reinforcement against restraint of both families (ints 29
-  // and 47): a bending restraint induced inside the member.
-  for (int k = 1; k < 70; ++k) text += k == 29 || k == 47 ? " 2" : " 0";
+  // and 47): a bending restraint induced inside the member; the crack
+  // width from load limited in both (ints 35 and 64).
+  for (int k = 1; k < 70; ++k) text += k == 29 || k == 47 ? " 2" : k == 35 || k == 64 ? " 1" : " 0";
   text += "\n";
   double reals[116] = {};
   reals[0] = reals[1] = reals[2] = reals[3] = 5.0;

@@ -172,19 +172,26 @@ TEST(CrackWidth, DirectCalculationAndTheSteelThatHoldsTheLimit) {
 // 60 / 2 = 3000 cm2 per face. Bending restraint: 0.4 x 0.62 x 1.66723 x
 // 3000 / 193.68 = 6.404 cm2; central restraint (k_c 1.0): 16.011 cm2;
 // from outside: 0.4 x 1.0 x ... = 10.330 and 25.824 cm2; none asked for: 0.
+// Slowly hardening concrete takes 0.85 of it: 0.85 x 6.404 = 5.444, 0.85 x
+// 16.011 = 13.609 cm2; the limit of the crack width from load switched off
+// leaves the minimum reinforcement as it is.
 TEST(CrackWidth, MinimumReinforcementAgainstRestraint) {
   struct Case {
     int restraint;
     bool outside;
     double as;
+    bool slow = false, from_load = true;
   } cases[] = {
-      {rofa::RESTRAINT_BENDING, false, 6.404}, {rofa::RESTRAINT_CENTRAL, false, 16.011},
-      {rofa::RESTRAINT_BENDING, true, 10.330}, {rofa::RESTRAINT_CENTRAL, true, 25.824},
-      {rofa::RESTRAINT_NONE, false, 0.0},      {rofa::RESTRAINT_NONE, true, 0.0},
+      {rofa::RESTRAINT_BENDING, false, 6.404},        {rofa::RESTRAINT_CENTRAL, false, 16.011},
+      {rofa::RESTRAINT_BENDING, true, 10.330},        {rofa::RESTRAINT_CENTRAL, true, 25.824},
+      {rofa::RESTRAINT_NONE, false, 0.0},             {rofa::RESTRAINT_NONE, true, 0.0},
+      {rofa::RESTRAINT_BENDING, false, 5.444, true},  {rofa::RESTRAINT_CENTRAL, false, 13.609, true},
+      {rofa::RESTRAINT_NONE, false, 0.0, true},       {rofa::RESTRAINT_BENDING, false, 6.404, false, false},
   };
   for (const Case& k : cases) {
-    const rofa::Crack_Options o{0.30, 16, false, 0.65, 1, false, k.restraint, k.outside};
-    EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(STRIP, C25_B500(), o), k.as, 1e-3) << k.restraint << k.outside;
+    const rofa::Crack_Options o{0.30, 16, false, 0.65, 1, false, k.restraint, k.outside, k.from_load, k.slow};
+    EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(STRIP, C25_B500(), o), k.as, 1e-3)
+        << k.restraint << k.outside << k.slow << k.from_load;
   }
   // h = 25 cm: k = 0.8; h = 100 cm: k = 0.5 (the ratio to the 60 cm strip
   // with A_ct growing as h); from outside k stays 1.0 at any height.

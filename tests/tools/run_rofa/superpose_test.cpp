@@ -4,8 +4,11 @@
 // section forces of a cantilever follow from statics alone.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "frame_text.h"
 #include "hand_design.h"
+#include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_superpose.h"
 
@@ -95,6 +98,24 @@ TEST(CheckSuperposition, MemberSwitchedOffIsNotDesigned) {
   EXPECT_EQ(root.as_o + root.as_u, 0.0);
 }
 
+// A crack check by direct calculation of the cantilever under both
+// pictures, whose member lines hold 0 in every int but the design switch
+// and those given (position, value).
+std::vector<rofa::Check_Result> Crack_Check(const std::map<int, int>& given) {
+  std::string text = Input_Text();
+  text = text.substr(0, text.find("\n#NACHWEISE"));
+  text += "\n#NACHWEISE\n 42 42 0 0 1 'Rissbreite' 1 /\n /\n 4 0 0 0 0 0 0 0 0 0 /\n1 0 0 'quasi' /\n2 /\n"
+          "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
+          "    2 0 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n    1 2 /\n 0 /\n";
+  const size_t from = text.find("   70 116\n") + 10;
+  std::string ints = " 1";
+  for (int i = 1; i < 70; ++i) ints += " " + std::to_string(given.count(i) ? given.at(i) : 0);
+  text.replace(from, text.find('\n', from) - from, ints);
+  rofa::Input input;
+  rofa::Parse_Input(text, input);
+  return rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+}
+
 // The cantilever's crack check by direct calculation under both pictures
 // (at the root picture 1's 160 kNm stretch face o, picture 2's -120 kNm face
 // u; the tip is free of forces in both), with the
@@ -116,19 +137,7 @@ TEST(CheckSuperposition, RestraintWordOfTheMemberLinesSetsTheMinimumReinforcemen
       {12, 5.947, 5.947, 0},       {3, 0, 0, 0},         {0, 0, 0, 0},
   };
   for (const Case& k : cases) {
-    std::string text = Input_Text();
-    text = text.substr(0, text.find("\n#NACHWEISE"));
-    text += "\n#NACHWEISE\n 42 42 0 0 1 'Rissbreite' 1 /\n /\n 4 0 0 0 0 0 0 0 0 0 /\n1 0 0 'quasi' /\n2 /\n"
-            "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
-            "    2 0 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n    1 2 /\n 0 /\n";
-    // The ints line of the member lines: the 48th value is the word.
-    const size_t from = text.find("   70 116\n") + 10;
-    std::string ints = " 1";
-    for (int i = 1; i < 70; ++i) ints += i == 47 ? " " + std::to_string(k.word) : " 0";
-    text.replace(from, text.find('\n', from) - from, ints);
-    rofa::Input input;
-    rofa::Parse_Input(text, input);
-    const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+    const std::vector<rofa::Check_Result> checks = Crack_Check({{47, k.word}});
     ASSERT_EQ(checks.size(), 1u);
     const rofa::Check_Result& c = checks[0];
     ASSERT_EQ(c.design.size(), 1u);
@@ -143,6 +152,50 @@ TEST(CheckSuperposition, RestraintWordOfTheMemberLinesSetsTheMinimumReinforcemen
     // The steel the check requires holds at least the minimum.
     EXPECT_GE(root.vmax[rofa::W_AS_O], root.vmax[rofa::W_MIN_O]) << k.word;
     EXPECT_GE(tip.vmax[rofa::W_AS_U], tip.vmax[rofa::W_MIN_U]) << k.word;
+  }
+}
+
+// The Eurocode 2 switches of the member lines for the crack width from
+// load (int 64) and slowly hardening concrete (int 69), with a bending
+// restraint induced inside (int 47 = 2). The minimum reinforcement at the
+// root is that of the restraint test above, 4.758 cm2 per face (0.4 x 0.8 x
+// 2.2104 x 1500 / 223.01), and 0.85 x 4.758 = 4.044 cm2 for slowly
+// hardening concrete. With the limit from load the root's 160 kNm, which
+// no steel in place carries (no bending check precedes), needs more than
+// the minimum to hold w_k 0.3 mm, and w_k is computed; without it the check
+// requires only the minimum and computes no w_k. The tip, free of forces,
+// needs nothing. A switch other than 0 or 1 refuses the bar.
+TEST(CheckSuperposition, CrackWidthFromLoadAndSlowlyHardeningConcreteSwitches) {
+  struct Case {
+    int from_load, slow;
+    double minimum;
+  } cases[] = {{1, 0, 4.758}, {1, 1, 4.044}, {0, 0, 4.758}, {0, 1, 4.044}};
+  for (const Case& k : cases) {
+    const std::vector<rofa::Check_Result> checks = Crack_Check({{47, 2}, {64, k.from_load}, {69, k.slow}});
+    ASSERT_EQ(checks.size(), 1u);
+    const rofa::Check_Result& c = checks[0];
+    ASSERT_TRUE(c.design[0].refused.empty()) << c.design[0].refused;
+    const rofa::Station_Extremes& root = c.stations[0][0];
+    const rofa::Station_Extremes& tip = c.stations[0][20];
+    ASSERT_TRUE(root.computed && tip.computed);
+    for (size_t at : {rofa::W_MIN_O, rofa::W_MIN_U}) EXPECT_NEAR(root.vmax[at], k.minimum, 2e-3) << k.from_load << k.slow;
+    if (k.from_load) {
+      EXPECT_GT(root.vmax[rofa::W_AS_O], k.minimum + 1);
+      EXPECT_GT(root.vmax[rofa::W_WK_O], 0.0);
+      EXPECT_LE(root.vmax[rofa::W_WK_O], 0.3 + 1e-4);
+    } else {
+      EXPECT_NEAR(root.vmax[rofa::W_AS_O], k.minimum, 2e-3);
+      EXPECT_NEAR(root.vmax[rofa::W_AS_U], k.minimum, 2e-3);
+      for (size_t at : {rofa::W_WK_O, rofa::W_WK_U}) EXPECT_EQ(root.vmax[at], 0.0);
+      EXPECT_EQ(root.vmin[rofa::W_DS_O], rofa::CRACK_NO_LIMIT);
+      EXPECT_FALSE(root.design_flags & rofa::CHECK_CRACK_LIMIT);
+    }
+    EXPECT_EQ(tip.vmax[rofa::W_AS_O] + tip.vmax[rofa::W_AS_U], 0.0);
+  }
+  for (const std::map<int, int>& faulty : {std::map<int, int>{{64, 2}}, std::map<int, int>{{69, -1}}}) {
+    const std::vector<rofa::Check_Result> checks = Crack_Check(faulty);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_NE(checks[0].design[0].refused.find("unbekannter Schalter"), std::string::npos);
   }
 }
 

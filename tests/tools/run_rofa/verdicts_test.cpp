@@ -88,6 +88,46 @@ TEST(CheckVerdicts, CrackCheckNotCarriedOutSaysWhy) {
   EXPECT_EQ(all[1].state, rofa::VERDICT_NOT_DONE);
 }
 
+// Without the limit of the crack width from load the check gives the
+// minimum reinforcement against restraint alone (the larger face's 4.76
+// cm2), and no w_k; a face stretched without steel, which has no cracked
+// state, fails only the concrete stress then. Without a restraint either,
+// nothing is checked.
+TEST(CheckVerdicts, CrackWidthFromLoadSwitchedOff) {
+  struct Case {
+    int restraint, flags;
+    rofa::Verdict_State crack, creep;
+    const char* text;
+  } cases[] = {
+      {rofa::RESTRAINT_BENDING, 0, rofa::VERDICT_MET, rofa::VERDICT_MET,
+       "keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max A\xCE\\s,min\xCEr = 4.76 "
+       "cm\xFD"},
+      {rofa::RESTRAINT_CENTRAL, rofa::CHECK_NOT_SOLVED, rofa::VERDICT_MET, rofa::VERDICT_NOT_MET,
+       "keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max A\xCE\\s,min\xCEr = 4.76 "
+       "cm\xFD"},
+      {rofa::RESTRAINT_NONE, 0, rofa::VERDICT_NOT_DONE, rofa::VERDICT_MET,
+       "keine Begrenzung der Rissbreite aus Last und keine Mindestbewehrung gegen Zwang verlangt"},
+  };
+  for (const Case& k : cases) {
+    rofa::Check_Result c = One_Station(rofa::ROLE_CRACK, 42);
+    c.crack_method = rofa::CRACK_DIRECT;
+    c.design[0].crack_o.from_load = c.design[0].crack_u.from_load = false;
+    c.design[0].crack_o.restraint = c.design[0].crack_u.restraint = k.restraint;
+    rofa::Station_Extremes& e = c.stations[0][0];
+    e.design_flags |= k.flags;
+    e.vmax[rofa::W_MIN_O] = e.vmax[rofa::W_AS_O] = k.restraint == rofa::RESTRAINT_NONE ? 0 : 4.758;
+    e.vmax[rofa::W_MIN_U] = e.vmax[rofa::W_AS_U] = k.restraint == rofa::RESTRAINT_NONE ? 0 : 1.2;
+    e.vmin[rofa::W_SIGMA_C] = -5.0;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    const rofa::Verdict* crack = Find(all, "Rissbreite");
+    const rofa::Verdict* creep = Find(all, "Betonspannung quasi-ständig");
+    ASSERT_TRUE(crack && creep);
+    EXPECT_EQ(crack->state, k.crack) << crack->text;
+    EXPECT_EQ(crack->text, k.text);
+    EXPECT_EQ(creep->state, k.creep) << creep->text;
+  }
+}
+
 // The shear's fatigue: without stirrups between V 40 and 100 kN against
 // V_Rd,c 195.35 kN (0.86449, met) or alternating -40 and 100 (1.73385, not
 // met); with 5 cm2/m of stirrups whose stress ranges from 100 to 160
