@@ -7,7 +7,7 @@
 
 #include "fuzz/driver.h"
 #include "platform/runtime/paths.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/scheme_file.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/sheet_place.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/loadeditor/assistent_registry.h"
+#include "stelvo/loadeditor/assistent_slots.h"
+#include "stelvo/loadstruktur/assistent_registry.h"
 #include "stelvo/loadeditor/load_tree.h"
 
 namespace {

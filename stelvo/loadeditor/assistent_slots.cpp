@@ -1,5 +1,8 @@
 // The schemes of the build assistant's slots 0 ... 7.
-#include "stelvo/loadeditor/assistent_registry.h"
+#include "stelvo/loadeditor/assistent_slots.h"
+
+#include <cstdio>
+
 #include "stelvo/loadeditor/schema_bruecken.h"
 #include "stelvo/loadeditor/schema_hochbau.h"
 #include "stelvo/loadeditor/schema_stahlbau.h"
@@ -16,6 +19,9 @@ const char* const STAHLBAU_TEXT[] = {"Für Stahlkonstruktionen gemäß DIN 18800
                                      "den sollen. Auch für Holzbauten und gemischte",
                                      "Systeme ohne Stahlbetontragglieder.", nullptr};
 
+// Which of the slots 0 ... 7 have had their row.
+bool filled[ASSISTENT_FILLED_SLOTS] = {};
+
 }  // namespace
 
 const Assistent_Slot_Row ASSISTENT_SLOT_ROWS[ASSISTENT_FILLED_SLOTS] = {
@@ -29,3 +35,16 @@ const Assistent_Slot_Row ASSISTENT_SLOT_ROWS[ASSISTENT_FILLED_SLOTS] = {
     {"Eisenbahnbrücken (DIN 1072)", Page_Schema_Eisenbahnbruecke_DIN1072, Generate_Schema_Eisenbahnbruecke_DIN1072,
      nullptr},
 };
+
+void Fill_Assistent_Slots() {
+  for (int k = 0; k < ASSISTENT_FILLED_SLOTS; ++k) {
+    if (filled[k]) continue;
+    const Assistent_Slot_Row& row = ASSISTENT_SLOT_ROWS[k];
+    Assistent_Schema* slot = Get_Assistent_Schema(k);
+    std::snprintf(slot->name, sizeof slot->name, "%s", row.name ? row.name : "");
+    slot->page = row.page;
+    slot->generator = row.generator;
+    slot->description = row.description;
+    filled[k] = true;
+  }
+}

@@ -9,9 +9,9 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/editor_sheet.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 #include "stelvo/loadeditor/load_checks.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/editor_sheet.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/ordner_subtree.h"
 #include "stelvo/loadeditor/page_dispatch.h"

@@ -3,9 +3,9 @@
 #include "stelvo/loadeditor/editor_dialogs.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/editor_sheet.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace {
 constexpr int ID_LIST = 3;

@@ -3,11 +3,11 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 #include "stelvo/loadeditor/editor_dialogs.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/editor_sheet.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace {
 

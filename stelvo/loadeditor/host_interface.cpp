@@ -8,8 +8,8 @@
 #include "platform/palette/colour.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/dialogs/tree_pictures.h"
 
@@ -235,17 +235,6 @@ int Get_Einwirkung_Data(int key, int* number, int* type, int* subtype) {
   if (!e) return 0;
   Set(number, e->number), Set(type, e->type), Set(subtype, e->subtype);
   return 1;
-}
-
-const char* Ordner_Mode_Text(const LastfallordnerNode* folder) {
-  if (!folder) return "additiv";
-  switch (folder->type) {
-    case ORDNER_ADDITIV: return "allgemein additiv";
-    case ORDNER_ALTERNATIV: return "allgemein alternativ";
-    case ORDNER_TYPISIERT: return Get_Typed_Ordner_Text(folder);
-    case ORDNER_AUFTEILEN: return "additiv (abschnittsweise aufzuteilen)";
-    default: return "?????";
-  }
 }
 
 int Create_Host_Lastfall(int action_position, const char* name, int lastbilder) {

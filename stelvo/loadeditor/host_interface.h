@@ -8,6 +8,7 @@
 #pragma once
 
 #include "stelvo/core/texttool.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 
 #include "platform/widgets/treeview.h"
 
@@ -58,8 +59,6 @@ const char* Get_Lastfall_Comment(int key);
 const char* Get_Imperfektion_Comment(int key);
 int Get_Lastfall_Einwirkung_Key(int key);  // 0: unknown load case or no action
 int Get_Einwirkung_Data(int key, int* number, int* type, int* subtype);  // 1 found, 0 not
-// How the elements of the folder are superposed (static buffer).
-const char* Ordner_Mode_Text(const LastfallordnerNode* folder);
 
 // A load case of the host's, appended: the next key, the largest number + 1,
 // the name cut or padded to 24 characters, the action at that 0-based

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 #include "stelvo/loadeditor/load_order.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/page_parts.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // actions) and of the group of load cases without action (how to delete
 // them).
 #include "platform/window/zelkwin.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/page_parts.h"
 

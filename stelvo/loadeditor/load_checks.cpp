@@ -7,7 +7,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/warning_box.h"
 
 namespace {

@@ -2,15 +2,11 @@
 #include "stelvo/loadeditor/load_structure_module.h"
 
 #include "stelvo/loadeditor/assistent_dialog.h"
-#include "stelvo/loadeditor/edit_args_link.h"
+#include "stelvo/loadstruktur/edit_args_link.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/einwirk_editor.h"
-#include "stelvo/loadeditor/einwirk_state.h"
-#include "stelvo/loadeditor/flatten.h"
-#include "stelvo/loadeditor/load_print.h"
-#include "stelvo/loadeditor/load_section.h"
-#include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/property_pages.h"
+#include "stelvo/loadstruktur/load_structure_ops.h"
 #include "stelvo/zelkextr/check_module.h"
 
 namespace {
@@ -38,19 +34,8 @@ int Edit_With_Model_Args(Einwirkung_Edit_Args* args) {
 
 void Install_Load_Structure_Module() {
   static const Load_Structure_Ops ops = [] {
-    Load_Structure_Ops o = {};
-    o.read_einwirk = Read_EINWIRK_2003_Editor;
-    o.build_flat_tables = [](int only_marked) { Build_Flat_Load_Tables(only_marked); };
-    o.write_einwirk = Write_EINWIRK_2003_Editor;
-    o.free_structure = Free_Load_Structure;
-    o.write_state = [](FILE* stream) -> int {
-      Einwirk_State settings;
-      return Get_XEINW_GLOBAL(&settings) && Write_EINWIRK_STATE(stream, &settings);
-    };
-    o.write_args = Write_Edit_Args;
-    o.default_args = Default_Edit_Args;
+    Load_Structure_Ops o = Load_Structure_Data_Ops();
     o.edit = Edit_With_Model_Args;
-    o.print_structure = [](FILE* stream) { Print_Load_Structure(stream); };
     return o;
   }();
   Install_Load_Structure_Module(&ops);

@@ -7,8 +7,8 @@
 #include "platform/widgets/views.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/loadeditor/editor_hooks.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/dialogs/tree_pictures.h"
 
 namespace {
@@ -76,6 +76,7 @@ int Add_Lastfall_Item(int parent, LastfallNode* l) {
 bool Make_View() {
   Delete_Load_Tree();
   B.tree = B.make_view();
+  Set_Load_Structure_Free_Hook([] { Clear_Tree_Items(0); });
   if (B.tree) B.root = Add_Item(0, "Gesamte Belastung", TREE_GROUP_FLAGS, TREE_PIC_ROOT, nullptr);
   if (B.tree && B.root) return true;
   std::printf("Can't create EINWTREEROOT\n");

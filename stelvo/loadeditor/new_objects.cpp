@@ -5,8 +5,8 @@
 
 #include "platform/window/message.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/ordner_subtree.h"

@@ -1,7 +1,7 @@
 // A folder's subtree (see ordner_subtree.h).
 #include "stelvo/loadeditor/ordner_subtree.h"
 
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 void Propagate_Ordner_Einwirkung(LastfallordnerNode* folder) {
   const Load_Structure* s = Get_Load_Structure();

@@ -4,8 +4,8 @@
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
 #include "stelvo/loadeditor/editor_hooks.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 
 namespace {

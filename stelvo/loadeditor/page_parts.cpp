@@ -10,10 +10,10 @@
 #include "platform/widgets/views.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 #include "stelvo/loadeditor/einwirk_editor.h"
 #include "stelvo/loadeditor/host_interface.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/property_pages.h"
 

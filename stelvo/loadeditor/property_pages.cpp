@@ -3,8 +3,8 @@
 #include "stelvo/loadeditor/property_pages.h"
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/page_parts.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 // Starts a run: last keys of actions and load cases set to the largest key in
 // their lists (0 when empty), imperfection and group counters to 0, no failure.

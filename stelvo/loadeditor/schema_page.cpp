@@ -2,8 +2,8 @@
 
 #include "platform/palette/colour.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/schema_nodes.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/load_section.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_section.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/warning_box.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 

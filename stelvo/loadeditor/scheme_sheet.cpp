@@ -11,7 +11,7 @@
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/editor_sheet.h"
 #include "stelvo/loadeditor/load_order.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/scheme_file.h"
 #include "stelvo/loadeditor/warning_box.h"

@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "stelvo/loadeditor/load_structure_module.h"
+#include "stelvo/loadstruktur/load_structure_ops.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise_dialoge/nachweis_installation.h"
+#include "stelvo/nachweise/nachweis_module_ops.h"
 #include "support/annex_fixture.h"
 
 namespace zktest {
@@ -15,8 +15,8 @@ namespace zktest {
 inline void use_check_model_modules() {
   use_annex_fixture();
   ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-  Install_Nachweis_Module();
-  Install_Load_Structure_Module();
+  Install_Nachweis_Module_Data();
+  Install_Load_Structure_Data();
 }
 
 }  // namespace zktest

@@ -24,12 +24,12 @@
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/lkom_limits.h"
-#include "stelvo/loadeditor/load_structure_module.h"
+#include "stelvo/loadstruktur/load_structure_ops.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
-#include "stelvo/nachweise_dialoge/nachweis_installation.h"
+#include "stelvo/nachweise/nachweis_module_ops.h"
 #include "stelvo/wall/nachweis_lauf.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "tests/support/beispielwand.h"
@@ -84,8 +84,8 @@ class AeussereListe : public ::testing::Test {
   void Modell_Laden() {
     zktest::use_annex_fixture();
     ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-    Install_Nachweis_Module();
-    Install_Load_Structure_Module();
+    Install_Nachweis_Module_Data();
+    Install_Load_Structure_Data();
     Install_Nachweis_Listen_Ausgabe();
     Init_Nachweis_Library();
     zktest::open_headless_screen();
@@ -189,8 +189,8 @@ TEST_F(AeussereListe, TheTablesFollowTheFiguresOnTheirLastPage) {
 TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
   zktest::use_annex_fixture();
   ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-  Install_Nachweis_Module();
-  Install_Load_Structure_Module();
+  Install_Nachweis_Module_Data();
+  Install_Load_Structure_Data();
   Install_Nachweis_Listen_Ausgabe();
   for (int norm = 0; norm < 3; ++norm) {
     SCOPED_TRACE(norm);

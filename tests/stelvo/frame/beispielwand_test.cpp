@@ -16,7 +16,6 @@
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/wall_load_model.h"
-#include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/zelkextr/check_module.h"

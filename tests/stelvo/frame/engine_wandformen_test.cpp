@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
-#include "stelvo/nachweise_dialoge/nachweis_installation.h"
+#include "stelvo/nachweise/nachweis_module_ops.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/engine_eingabe.h"
@@ -25,7 +25,7 @@
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/wall/schnittgroessen.h"
-#include "stelvo/loadeditor/load_structure_module.h"
+#include "stelvo/loadstruktur/load_structure_ops.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/zelkextr/load_model.h"
@@ -60,8 +60,8 @@ class EngineWandformen : public ::testing::Test {
   void SetUp() override {
     zktest::use_annex_fixture();
     ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-    Install_Nachweis_Module();
-    Install_Load_Structure_Module();
+    Install_Nachweis_Module_Data();
+    Install_Load_Structure_Data();
     Set_Nachweis_Def_File("NACH0081.DEF");  // as the model's first set-up names it
     zktest::open_headless_screen();
   }

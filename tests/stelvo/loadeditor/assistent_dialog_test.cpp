@@ -15,8 +15,9 @@
 #include "platform/window/png.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/loadeditor/assistent_registry.h"
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadeditor/assistent_slots.h"
+#include "stelvo/loadstruktur/assistent_registry.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/schema_hochbau.h"
 

@@ -1,11 +1,13 @@
 // The build assistant's registry: slot names, availability, and the
 // selection as the settings record carries it.
-#include "stelvo/loadeditor/assistent_registry.h"
+#include "stelvo/loadstruktur/assistent_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+
+#include "stelvo/loadeditor/assistent_slots.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The editor's arguments travelling in the load and check model's record.
-#include "stelvo/loadeditor/edit_args_link.h"
+#include "stelvo/loadstruktur/edit_args_link.h"
 
 #include <gtest/gtest.h>
 

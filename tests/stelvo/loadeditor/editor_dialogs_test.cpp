@@ -8,8 +8,8 @@
 #include "load_test_support.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/loadeditor/editor_hooks.h"
-#include "stelvo/loadeditor/einwirk_args.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 
 using namespace loadtest;
 

@@ -10,7 +10,7 @@
 #include "load_test_support.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/loadeditor/editor_hooks.h"
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/page_dispatch.h"

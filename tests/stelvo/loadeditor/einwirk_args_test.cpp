@@ -1,5 +1,5 @@
 // The editor's argument block and the keys of the objects shown last.
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "editor_test_support.h"
 #include "platform/window/help.h"
 #include "platform/window/sheet_internal.h"
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 #include "stelvo/nachweise/nachweis_module.h"
 
 using namespace loadtest;

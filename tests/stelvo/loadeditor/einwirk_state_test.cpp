@@ -1,6 +1,6 @@
 // The editor's settings record: taken from and put into the module state,
 // written as the block "EINWIRK-STATE" and read back.
-#include "stelvo/loadeditor/einwirk_state.h"
+#include "stelvo/loadstruktur/einwirk_state.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "load_test_support.h"
-#include "stelvo/loadeditor/assistent_registry.h"
+#include "stelvo/loadstruktur/assistent_registry.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/zelkextr/check_module.h"
 

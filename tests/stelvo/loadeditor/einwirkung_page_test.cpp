@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "page_test_support.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 
 using namespace loadtest;
 

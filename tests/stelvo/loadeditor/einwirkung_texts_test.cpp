@@ -1,5 +1,5 @@
 // The names of the load structure's codes under every display standard.
-#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Flattening of the load structure into the check module's tables and the
 // normalisation of the factor columns.
-#include "stelvo/loadeditor/flatten.h"
+#include "stelvo/loadstruktur/flatten.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "page_test_support.h"
-#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 
 using namespace loadtest;
 

@@ -1,5 +1,5 @@
 // Print of the load structure as list records.
-#include "stelvo/loadeditor/load_print.h"
+#include "stelvo/loadstruktur/load_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The load section: the written layout against a file checked by hand, the
 // versions and their defaults, the edge cases of reading, and damaged or
 // hostile files.
-#include "stelvo/loadeditor/load_section.h"
+#include "stelvo/loadstruktur/load_section.h"
 
 #include <gtest/gtest.h>
 

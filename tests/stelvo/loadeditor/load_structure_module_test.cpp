@@ -5,9 +5,9 @@
 
 #include "load_test_support.h"
 #include "platform/window/sheet_texts.h"
-#include "stelvo/loadeditor/assistent_registry.h"
+#include "stelvo/loadstruktur/assistent_registry.h"
 #include "stelvo/loadeditor/schema_hochbau.h"
-#include "stelvo/loadeditor/load_section.h"
+#include "stelvo/loadstruktur/load_section.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/handover.h"

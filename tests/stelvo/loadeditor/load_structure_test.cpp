@@ -1,6 +1,6 @@
 // The load-structure model: creators and their defaults, allocation
 // failures, release, setters and the derived duration classes.
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "support/headless_screen.h"
 

@@ -13,7 +13,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/png.h"
 #include "stelvo/loadeditor/editor_hooks.h"
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 
 using namespace loadtest;
 

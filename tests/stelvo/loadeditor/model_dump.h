@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace loadtest {
 

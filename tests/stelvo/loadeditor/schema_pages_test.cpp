@@ -8,7 +8,7 @@
 
 #include "load_test_support.h"
 #include "stelvo/dialogs/area_sheet.h"
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 #include "stelvo/loadeditor/schema_bruecken.h"
 #include "stelvo/loadeditor/schema_hochbau.h"
 #include "stelvo/loadeditor/schema_stahlbau.h"

@@ -11,7 +11,7 @@
 
 #include "platform/runtime/crt.h"
 #include "scheme_support.h"
-#include "stelvo/loadeditor/load_section.h"
+#include "stelvo/loadstruktur/load_section.h"
 #include "support/unprivileged.h"
 
 using namespace loadtest;

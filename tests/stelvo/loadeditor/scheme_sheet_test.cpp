@@ -14,7 +14,7 @@
 #include "scheme_support.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/editor_hooks.h"
-#include "stelvo/loadeditor/load_section.h"
+#include "stelvo/loadstruktur/load_section.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/scheme_file.h"
 

@@ -1,7 +1,7 @@
 // Flattening into the check module's tables (see flatten.h).
-#include "stelvo/loadeditor/flatten.h"
+#include "stelvo/loadstruktur/flatten.h"
 
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/nachweise/flat_tables.h"
 
 namespace {

@@ -1,11 +1,10 @@
 // Print of the load structure (see load_print.h).
-#include "stelvo/loadeditor/load_print.h"
+#include "stelvo/loadstruktur/load_print.h"
 
 #include <string>
 
-#include "stelvo/loadeditor/einwirkung_texts.h"
-#include "stelvo/loadeditor/host_interface.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace {
 

@@ -149,6 +149,11 @@ void Delete_ImperfektionNode(ImperfektionNode* node);  // with its factors
 // Frees every node with its remarks, extensions and factors and resets heads,
 // tails, current nodes, counts and last keys; group names and settings stay.
 void Free_Load_Structure();
+// Called first by Free_Load_Structure, so that a view of the structure drops
+// its items of the nodes before they go (the editor's tree sets it when it
+// makes its view); null: nothing is called.
+using Load_Structure_Free_Hook = void (*)();
+void Set_Load_Structure_Free_Hook(Load_Structure_Free_Hook hook);
 
 // The allocator behind creators and factor arrays (zeroed memory or null);
 // null restores the default. Lets tests run out of memory on purpose.

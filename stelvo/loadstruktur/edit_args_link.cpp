@@ -1,6 +1,6 @@
 // The editor's arguments in the load and check model's form (see
 // edit_args_link.h).
-#include "stelvo/loadeditor/edit_args_link.h"
+#include "stelvo/loadstruktur/edit_args_link.h"
 
 #include <algorithm>
 

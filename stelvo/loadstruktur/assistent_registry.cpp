@@ -1,15 +1,13 @@
 // The build assistant's registry of load schemes (see assistent_registry.h).
-#include "stelvo/loadeditor/assistent_registry.h"
+#include "stelvo/loadstruktur/assistent_registry.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
-// The assistants' slots, which of them are filled, and the one chosen.
+// The assistants' slots and the one chosen.
 struct Register {
   Assistent_Schema slots[ASSISTENT_SLOTS] = {};
-  bool filled[ASSISTENT_FILLED_SLOTS] = {};
   int auswahl = 0;
 };
 Register R;
@@ -18,18 +16,6 @@ Register R;
 
 Assistent_Schema* Get_Assistent_Schema(int slot) {
   return slot >= 0 && slot < ASSISTENT_SLOTS ? &R.slots[slot] : nullptr;
-}
-
-void Fill_Assistent_Slots() {
-  for (int k = 0; k < ASSISTENT_FILLED_SLOTS; ++k) {
-    if (R.filled[k]) continue;
-    const Assistent_Slot_Row& row = ASSISTENT_SLOT_ROWS[k];
-    std::snprintf(R.slots[k].name, sizeof R.slots[k].name, "%s", row.name ? row.name : "");
-    R.slots[k].page = row.page;
-    R.slots[k].generator = row.generator;
-    R.slots[k].description = row.description;
-    R.filled[k] = true;
-  }
 }
 
 int Assistent_Slot_Available(int slot) {

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 #include "stelvo/zelkextr/check_module.h"
 
 // A view of the model's record: the lists point into `from`, which must

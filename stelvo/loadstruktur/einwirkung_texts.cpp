@@ -1,10 +1,10 @@
 // Names of the codes of the load structure (see einwirkung_texts.h).
-#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadstruktur/einwirkung_texts.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace {
 
@@ -241,4 +241,15 @@ const char* Get_KLED_Text(int kled) { return (kled >= 0 && kled < KLED_KLASSEN) 
 
 char Get_Gruppe_Letter(int group) {
   return (group >= 1 && group <= ALTERNATIVGRUPPEN) ? static_cast<char>('A' + group - 1) : '?';
+}
+
+const char* Ordner_Mode_Text(const LastfallordnerNode* folder) {
+  if (!folder) return "additiv";
+  switch (folder->type) {
+    case ORDNER_ADDITIV: return "allgemein additiv";
+    case ORDNER_ALTERNATIV: return "allgemein alternativ";
+    case ORDNER_TYPISIERT: return Get_Typed_Ordner_Text(folder);
+    case ORDNER_AUFTEILEN: return "additiv (abschnittsweise aufzuteilen)";
+    default: return "?????";
+  }
 }

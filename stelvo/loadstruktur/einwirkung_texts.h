@@ -43,6 +43,8 @@ int Einwirkung_Typ_Button_Offered(int norm, int button, int action_type);
 // "Brückenbau: " and the kind of a typed folder; "Brückenbau:  ??? " for a
 // kind outside 0 ... 26.
 const char* Get_Typed_Ordner_Text(const LastfallordnerNode* folder);
+// How the elements of the folder are superposed (static buffer).
+const char* Ordner_Mode_Text(const LastfallordnerNode* folder);
 const char* Get_Ordner_Art_Text(int kind);  // null outside 0 ... 26
 
 const char* Get_Norm_Name(int norm);        // "?????" for unknown standards

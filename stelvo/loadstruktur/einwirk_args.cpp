@@ -1,10 +1,10 @@
 // The editor's argument record and its block (see einwirk_args.h).
-#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadstruktur/einwirk_args.h"
 
 #include <cstdlib>
 
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The editor's settings record and its block (see einwirk_state.h).
-#include "stelvo/loadeditor/einwirk_state.h"
+#include "stelvo/loadstruktur/einwirk_state.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/assistent_registry.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/assistent_registry.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 
 namespace {

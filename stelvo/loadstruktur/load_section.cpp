@@ -1,5 +1,5 @@
 // Reader and writer of the load section (see load_section.h).
-#include "stelvo/loadeditor/load_section.h"
+#include "stelvo/loadstruktur/load_section.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include "stelvo/core/datafile.h"
 #include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 
 namespace {

@@ -25,22 +25,8 @@ struct Assistent_Schema {
   const char* const* description;  // lines shown below the list, null-ended; null: none
 };
 
-// A slot's name, page, generator and description as the schemes provide them.
-struct Assistent_Slot_Row {
-  const char* name;
-  Assistent_Page_Fct page;  // null: the scheme is not available
-  Assistent_Generator_Fct generator;
-  const char* const* description;  // null-ended lines; null: none
-};
-// The rows of slots 0 ... 7, in slot order.
-constexpr int ASSISTENT_FILLED_SLOTS = 8;
-extern const Assistent_Slot_Row ASSISTENT_SLOT_ROWS[ASSISTENT_FILLED_SLOTS];
-
 // The slot's entry; null outside 0 ... 9.
 Assistent_Schema* Get_Assistent_Schema(int slot);
-// Gives the slots 0 ... 7 their name, page, generator and description, each
-// slot once.
-void Fill_Assistent_Slots();
 int Assistent_Slot_Available(int slot);
 int Assistent_Slot_Position(int slot);
 // The slot shown on a line of the scheme list; -1 when no line has it.

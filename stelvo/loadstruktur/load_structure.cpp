@@ -1,12 +1,11 @@
 // The load-structure model (see load_structure.h).
-#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadstruktur/load_structure.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/report.h"
-#include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 
 namespace {
@@ -25,6 +24,8 @@ Load_Structure state = Make_Initial_State();
 
 void* Default_Allocator(int count, int size) { return QMUCalloc(QMU_TAG, count, size); }
 Load_Structure_Allocator allocator = Default_Allocator;
+// Run first when the structure is freed (the editor tree's clearing).
+Load_Structure_Free_Hook free_hook = nullptr;
 
 void Allocation_Failed(const char* line) { Report_Box("Speicherallokierungsfehler", {"Sorry", line}); }
 
@@ -150,8 +151,10 @@ Imperfektion_Faktor* Alloc_Imperfektion_Faktoren(int count) {
   return static_cast<Imperfektion_Faktor*>(allocator(count, sizeof(Imperfektion_Faktor)));
 }
 
+void Set_Load_Structure_Free_Hook(Load_Structure_Free_Hook hook) { free_hook = hook; }
+
 void Free_Load_Structure() {
-  Clear_Tree_Items(0);
+  if (free_hook) free_hook();
   Free_List(state.einwirkungen, [](EinwirkungNode*) {});
   Free_List(state.ordner, [](LastfallordnerNode*) {});
   Free_List(state.lastfaelle, [](LastfallNode* l) { Free_Lastfall_Extension(l->extension); });
