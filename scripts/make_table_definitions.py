@@ -455,7 +455,7 @@ def information_tables():
         " Querschnittswerte %.3f / %.3f"])
     out += table("ROFA2DBeamGroupInfo", [[cell(" Stabgruppe", " %s %s")], [cell(" ", " %d Stäbe")], []],
                  rows=[" Stab %6d   von %6d nach %6d   L = %10.3f m"])
-    out += table("ROFA2DViewInfo", [[" System"], [], [cell("", " Ergebnissatz %s %s")]], rows=[
+    out += table("ROFA2DViewInfo", [[" System"], [], [cell("", " Ergebnissatz %s: %s")]], rows=[
         " ", " Stabwerte", " Stab %6d %10.3f %10.3f %10.3f %10.3f", " Stationswerte",
         " Stab %6d %10.3f %10.3f %10.3f"])
     # The quantity, the result set (cell reference slot 1 names section 1,
