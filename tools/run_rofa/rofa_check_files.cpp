@@ -334,8 +334,8 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
     }
     case ROLE_FATIGUE: {
       const double range_o = Fatigue_Steel_Range(r, true), range_u = Fatigue_Steel_Range(r, false);
-      const double uc = Fatigue_Concrete(*d, r), limit = d->fatigue_range / GAMMA_S_FAT;
-      const bool met = (d->fatigue_range <= 0 || std::max(range_o, range_u) <= limit) && uc <= 1;
+      const double uc = Fatigue_Concrete(*d, r);
+      const bool met = Fatigue_Met(*d, r);
       v.insert(v.end(), {range_o, range_u, uc, r.vmin[F_SIGMA_S_O], r.vmin[F_SIGMA_S_U],
                          std::min(r.vmin[F_SIGMA_C_O], r.vmin[F_SIGMA_C_U]), r.vmax[F_SIGMA_S_O], r.vmax[F_SIGMA_S_U],
                          met ? MET : NOT_MET});

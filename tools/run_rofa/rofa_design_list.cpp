@@ -310,8 +310,7 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
     }
     const double ro = Fatigue_Steel_Range(e, true), ru = Fatigue_Steel_Range(e, false), uc = Fatigue_Concrete(d, e);
     const double uv = Fatigue_Shear(d, e);
-    const bool met = (limit <= 0 || std::max(ro, ru) <= limit) && uc <= 1 && uv <= 1;
-    t.row({x, ro, ru, uc, uv}, {met ? "erfüllt" : "nicht erfüllt"});
+    t.row({x, ro, ru, uc, uv}, {Fatigue_Met(d, e) ? "erfüllt" : "nicht erfüllt"});
   }
   t.write(list);
 }

@@ -281,6 +281,12 @@ double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e) {
   return Fatigue_Shear_Utilisation(e.vmin[F_VRDC], e.vmin[F_V], e.vmax[F_V], d.persistent.fck);
 }
 
+bool Fatigue_Met(const Bar_Design& d, const Station_Extremes& e) {
+  const double limit = d.fatigue_range / GAMMA_S_FAT;
+  return (d.fatigue_range <= 0 || std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)) <= limit) &&
+         Fatigue_Concrete(d, e) <= 1 && Fatigue_Shear(d, e) <= 1;
+}
+
 double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {
   const double fcd_fat = Fatigue_Concrete_Strength(d.persistent, d.t0);
   return std::max(Fatigue_Concrete_Utilisation(fcd_fat, e.vmin[F_SIGMA_C_O], e.vmax[F_SIGMA_C_O]),

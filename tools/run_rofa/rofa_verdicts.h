@@ -32,6 +32,10 @@ double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e);
 // there is shear reinforcement, else the concrete's check of a member
 // without it between the extreme shear forces (with the least V_Rd,c).
 double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e);
+// Whether a station of a fatigue check holds: the steel's stress range of
+// both faces within its limit (where one is given), the concrete and the
+// shear utilisation at most 1.
+bool Fatigue_Met(const Bar_Design& d, const Station_Extremes& e);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);

@@ -119,7 +119,8 @@ std::vector<rofa::Check_Result> Crack_Check(const std::map<int, int>& given) {
 // The cantilever's crack check by direct calculation under both pictures
 // (at the root picture 1's 160 kNm stretch face o, picture 2's -120 kNm face
 // u; the tip is free of forces in both), with the
-// Eurocode 2 restraint word of the member lines (int 47). Minimum
+// Eurocode 2 restraint word of the member lines (int 47) and the crack width
+// from load limited (int 64), so the steel holding w_k counts too. Minimum
 // reinforcement per face by hand: h = 30 cm, C20/25 with fctm = 0.30 x
 // 20^(2/3) = 2.2104 N/mm2, k_zt 1 (the lines' 0 is no factor), ds 16 mm and
 // w_k 0.3 mm (the lines' defaults): ds* = 16 x 2.9 / 2.2104 = 20.992 mm,
@@ -137,7 +138,7 @@ TEST(CheckSuperposition, RestraintWordOfTheMemberLinesSetsTheMinimumReinforcemen
       {12, 5.947, 5.947, 0},       {3, 0, 0, 0},         {0, 0, 0, 0},
   };
   for (const Case& k : cases) {
-    const std::vector<rofa::Check_Result> checks = Crack_Check({{47, k.word}});
+    const std::vector<rofa::Check_Result> checks = Crack_Check({{47, k.word}, {64, 1}});
     ASSERT_EQ(checks.size(), 1u);
     const rofa::Check_Result& c = checks[0];
     ASSERT_EQ(c.design.size(), 1u);

@@ -153,6 +153,9 @@ TEST(CheckVerdicts, FatigueOfTheShear) {
     e.vmin[rofa::F_SIGMA_SW] = k.sw_min;
     e.vmax[rofa::F_SIGMA_SW] = k.sw_max;
     EXPECT_NEAR(rofa::Fatigue_Shear(c.design[0], e), k.utilisation, 1e-4) << k.v_min;
+    // The station's verdict in the design list and the visualiser's sets
+    // follows the shear where the steel and the concrete hold.
+    EXPECT_EQ(rofa::Fatigue_Met(c.design[0], e), k.state == rofa::VERDICT_MET) << k.v_min;
     const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(c);
     const rofa::Verdict* shear = Find(verdicts, "Ermüdung Querkraft");
     ASSERT_NE(shear, nullptr);
