@@ -99,7 +99,11 @@ int Show_Error_File() {
     return 0;
   }
   const std::string auftrag = Schreibe_Auftrag();
-  if (auftrag.empty()) return 0;
+  if (auftrag.empty()) {
+    Meldung({"Die Fehlermeldungen der Berechnung", "können nicht angezeigt werden:",
+             "Die Auftragsdatei ist nicht zu schreiben."});
+    return -1;
+  }
   const char* exec = QMUGetEnv("EXEC");
   const std::string programm = std::string(exec ? exec : "") + "\\LOMIRAT";
   const char* argv[] = {programm.c_str(), "Fehlermeldungen~+~Warnungen", auftrag.c_str(), nullptr};
