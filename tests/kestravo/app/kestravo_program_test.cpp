@@ -117,11 +117,11 @@ TEST_F(KestravoProgram, ALackingCategoryFileIsNamedAndKeepsThePrintFile) {
     const char* what;
     const char* file;  // null: none
     const char* box;
-    const char* status;
+    const char* status;  // null: the run ends before a status line names it
     bool viewRuns;  // a result set is left to show
   } cases[] = {
       {"missing", nullptr, "Fehler bei der Dateieroeffnung", "\" fehlt; die Druckdatei bleibt unver", true},
-      {"empty", "", "Fehler beim Lesen der Eingabedatei", "", false},
+      {"empty", "", "Fehler beim Lesen der Eingabedatei", nullptr, false},
       {"cut after its first entry", "2\n1 SYST.QTV \xAESystem\xAF\n", "Fehler beim Lesen der Eingabedatei",
        "\" ist fehlerhaft; die Druckdatei bleibt unver", true},
   };
@@ -135,7 +135,7 @@ TEST_F(KestravoProgram, ALackingCategoryFileIsNamedAndKeepsThePrintFile) {
     EXPECT_EQ(r.code, 0) << r.output << r.trace;
     EXPECT_NE(r.trace.find("WARNUNG"), std::string::npos) << r.trace;
     EXPECT_NE(r.trace.find("QTV00080.DEF)."), std::string::npos) << r.trace;
-    EXPECT_NE(r.trace.find(c.status), std::string::npos) << r.trace;
+    if (c.status) EXPECT_NE(r.trace.find(c.status), std::string::npos) << r.trace;
     EXPECT_EQ(contentOf(base() + "_QTV.OLI"), "alt\n");
     EXPECT_FALSE(fs::exists(base() + ".RQT"));
   }
