@@ -135,7 +135,9 @@ TEST_F(KestravoProgram, ALackingCategoryFileIsNamedAndKeepsThePrintFile) {
     EXPECT_EQ(r.code, 0) << r.output << r.trace;
     EXPECT_NE(r.trace.find("WARNUNG"), std::string::npos) << r.trace;
     EXPECT_NE(r.trace.find("QTV00080.DEF)."), std::string::npos) << r.trace;
-    if (c.status) EXPECT_NE(r.trace.find(c.status), std::string::npos) << r.trace;
+    if (c.status) {
+      EXPECT_NE(r.trace.find(c.status), std::string::npos) << r.trace;
+    }
     EXPECT_EQ(contentOf(base() + "_QTV.OLI"), "alt\n");
     EXPECT_FALSE(fs::exists(base() + ".RQT"));
   }
