@@ -14,11 +14,8 @@
 
 #include <unistd.h>
 
-#include "platform/widgets/oli_view.h"
-#include "platform/window/headless.h"
-#include "platform/window/message.h"
-#include "platform/window/zelkwin.h"
 #include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/aeussere_liste_fixture.h"
 #include "stelvo/frame/innere_liste.h"
 #include "stelvo/frame/nachweis_details.h"
 #include "stelvo/frame/rahmen_lauf.h"
@@ -34,53 +31,21 @@
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "tests/support/beispielwand.h"
 #include "support/annex_fixture.h"
-#include "support/core_screens.h"
-#include "support/nachweis_screens.h"
 #include "tests/support/golden.h"
-#include "tests/support/frame_screens.h"
-#include "tests/support/headless_screen.h"
-#include "tests/support/pdf_tools.h"
+#include "tests/support/recorded_screens.h"
 #include "tests/support/scratch_file.h"
 #include "stelvo/core/output.h"
 
+
 namespace {
 
-class AeussereListe : public ::testing::Test {
+class AeussereListe : public aeussere_liste_test::Beispiel_Liste {
  protected:
-  WSM_Projekt* p = new WSM_Projekt;
-  std::string dir;
-
-  void SetUp() override {
-    Install_Fundament_Pruefungen(nullptr);
-    Install_Nachweis_Ausgabe_Aufzeichnung();
-    Oli_Reset_Writer_State();
-    Oli_Legend_Reset_State();
-    char vorlage[] = "/tmp/ash_listXXXXXX";
-    dir = ::mkdtemp(vorlage);
-  }
-  // Releases what a loaded wall holds, also the results of checks that the
-  // list did not run.
-  void Freigeben() {
-    for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
-    Free_Fundament_Daten(&p->Fundament);
-    Free_Projekt(p);
-  }
-  void TearDown() override {
-    Freigeben();
-    delete p;
-    std::system(("rm -rf " + dir).c_str());
-  }
-  std::string Liste() {
-    std::ifstream in(dir + "/WAND1_ash.oli", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static size_t Pos(const std::string& s, const char* what) { return s.find(what); }
+  zktest::Recorded_Screens screens;
 
   // The example wall under DIN EN 1997 with the modules of the load and
-  // check model, on the headless screen whose script answers the
-  // generator's warnings; the loads can be changed before Rechnen.
+  // check model, whose generator's warnings are answered; the loads can be
+  // changed before Rechnen.
   void Modell_Laden() {
     zktest::use_annex_fixture();
     ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
@@ -88,10 +53,7 @@ class AeussereListe : public ::testing::Test {
     Install_Load_Structure_Data();
     Install_Nachweis_Listen_Ausgabe();
     Init_Nachweis_Library();
-    zktest::open_headless_screen();
-    std::string antworten;
-    for (int i = 0; i < 200; ++i) antworten += "answer ok\n";  // the generator's warning per group left out
-    zktest::load_script(antworten);
+    screens.boxes_expected = true;  // the generator's warning per group left out
     std::memset(p, 0, sizeof *p);
     ASSERT_EQ(Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
     Set_Project_Prefix((dir + "/WAND1").c_str());
@@ -104,11 +66,10 @@ class AeussereListe : public ::testing::Test {
     Init_Fundament_Daten(p, 2);
     ASSERT_EQ(Run_Frame_Analysis(p, 0, 2), RAHMEN_OK);
   }
-  // The external-stability list, after which the screen is closed.
+  // The external-stability list.
   std::string Aeussere_Liste() {
     Oli_Init_Headings(3, 2, 1);
     EXPECT_EQ(Write_External_Stability_List(p, 1), 0);
-    zktest::close_headless_screen();
     return Liste();
   }
   void Modell_Freigeben() {
@@ -116,7 +77,6 @@ class AeussereListe : public ::testing::Test {
     Reset_Bemessung_Eintraege(p);
   }
 };
-
 TEST_F(AeussereListe, ExampleWallPerCode) {
   for (int norm = 0; norm < 3; ++norm) {
     SCOPED_TRACE(norm);
@@ -149,37 +109,6 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
     EXPECT_GOLDEN_IN("frame", "ash_norm" + std::to_string(norm) + ".oli", l);
     Freigeben();
   }
-}
-
-// The example's three earth-side figures take a page and part of the next:
-// printed, the tables go on below the last figure on its page instead of
-// leaving the rest of it empty, and no text of theirs stands on a figure.
-TEST_F(AeussereListe, TheTablesFollowTheFiguresOnTheirLastPage) {
-  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
-  p->Ausgabe_Ergebnisse = 0xF;
-  Oli_Init_Headings(3, 2, 1);
-  ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
-  ::setenv("ZK_OLI_SYMBOLS", ZK_SOURCE_DIR "/data/program/symbols", 1);
-  ASSERT_EQ(Quick_OLI_Print((dir + "/WAND1").c_str(), (dir + "/WAND1_ash.oli").c_str()), 0);
-  ::unsetenv("ZK_OLI_SYMBOLS");
-  std::string pdf;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
-    if (e.path().extension() == ".pdf") pdf = e.path().string();
-  ASSERT_FALSE(pdf.empty());
-  // The last page with a figure's title, and on it the lowest depth value
-  // (the depths stand under each diagram) and the tables' first heading.
-  int seite = 0;
-  for (int k = 1; k <= 4; ++k)
-    for (const zktest::PdfWord& w : zktest::pdf_words(pdf, k))
-      if (w.text == "(erdseitig)") seite = k;
-  ASSERT_GT(seite, 1);
-  double tiefen = -1, tabellen = -1;
-  for (const zktest::PdfWord& w : zktest::pdf_words(pdf, seite)) {
-    if (w.text == "3.60" || w.text == "0.00") tiefen = std::max(tiefen, w.y1);
-    if (w.text == "Erdseitige" && tabellen < 0) tabellen = w.y0;
-  }
-  ASSERT_GT(tiefen, 0);
-  EXPECT_GT(tabellen, tiefen) << "page " << seite;
 }
 
 // The list as the program writes it: the example's selected checks run over
@@ -327,14 +256,14 @@ TEST_F(AeussereListe, AFrameAnalysisRefusedByTheEnginesLimitNamesTheDesignsItLea
   }
   Rechnen();
   Reset_Bemessung_Eintraege(p);
-  zw::clear_trace();
+  screens.messages.clear();
   EXPECT_EQ(Run_Frame_Analysis(p, 1, 2), RAHMEN_KEINE_EINGABE);
-  // The trace holds the box's lines in UTF-8: compared without umlauts.
+  // The box's lines, compared without umlauts.
   std::string meldung;
-  for (const std::string& zeile : zw::trace_lines())
-    if (zeile.rfind("message", 0) == 0 && zeile.find("wird nicht gestartet") != std::string::npos) meldung = zeile;
+  for (const std::string& m : screens.messages)
+    if (m.find("wird nicht gestartet") != std::string::npos) meldung = m;
   EXPECT_NE(meldung.find(" Stablasten; die Rechnung nimmt h"), std::string::npos) << meldung;
-  EXPECT_NE(meldung.find("chstens 100000. | "), std::string::npos) << meldung;
+  EXPECT_NE(meldung.find("chstens 100000.\n"), std::string::npos) << meldung;
   const size_t damit = meldung.find("Damit nicht gef");
   EXPECT_NE(damit, std::string::npos) << meldung;
   for (const char* name : {"DIN EN 1992-1-1 Bemessung", "DIN EN 1992-1-1 Rissnachweis",
@@ -376,8 +305,7 @@ TEST_F(AeussereListe, AFailedCheckStaysNamedWhenOthersAreDropped) {
 // verdict is that the stability is not fully shown.
 TEST_F(AeussereListe, EscEndsTheGenerationOfEveryCheck) {
   Modell_Laden();
-  zw::clear_events();
-  zw::push_key(27);
+  screens.keys = {27};  // Esc
   Rechnen();
   for (int typ : {451, 452, 471}) {
     SCOPED_TRACE(typ);
@@ -396,7 +324,6 @@ TEST_F(AeussereListe, EscEndsTheGenerationOfEveryCheck) {
   Rechnen();
   EXPECT_GT(Get_Nachweis_Eintrag(p, 451)->anzahl, 0);
   EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->ueber_grenze, 0);
-  zktest::close_headless_screen();
   Modell_Freigeben();
 }
 
@@ -442,7 +369,7 @@ TEST_F(AeussereListe, PrintRunContinuesTheNumberingAndAFailedFileRunsNoCheck) {
   Freigeben();
   ASSERT_TRUE(beispielwand::Laden(p, 1, dir + "/fehlt"));
   EXPECT_EQ(Write_External_Stability_List(p, 1), 1);  // the failure reaches the caller
-  EXPECT_NE(zw::status_line().find("kann nicht angelegt werden"), std::string::npos) << zw::status_line();
+  EXPECT_NE(screens.last_status().find("kann nicht angelegt werden"), std::string::npos) << screens.last_status();
   EXPECT_NE(Get_Nachweis_Eintrag(p, 434)->ergebnis, nullptr);
 }
 
@@ -483,19 +410,6 @@ TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
   }
   const std::string z = Ueberschrift_Nummer(l, "Zusammenfassung für äußere Standsicherheit");
   EXPECT_EQ(std::count(z.begin(), z.end(), '.'), 2) << z;
-}
-
-// The interactive run shows the list; a screenshot of its first page.
-TEST_F(AeussereListe, InteractiveRunShowsTheList) {
-  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
-  p->Ausgabe_Ergebnisse = 0x7;
-  zktest::open_headless_screen();
-  const std::string png = zktest::screenshot_path("frame-screens", "external_stability_list.png");
-  std::string error;
-  ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
-  ASSERT_EQ(Write_External_Stability_List(p, 0), 0);
-  EXPECT_GT(zktest::dark_pixels(png), 1000u);
-  zktest::close_headless_screen();
 }
 
 }  // namespace

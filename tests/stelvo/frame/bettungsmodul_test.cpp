@@ -25,18 +25,17 @@
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "support/check_model_fixture.h"
-#include "support/headless_screen.h"
+#include "support/recorded_screens.h"
 
 namespace {
 
 class Bettungsmodul : public ::testing::Test {
  protected:
   // The program's start-up: the check and load-structure modules and the
-  // national annex, which the load and check model of the wall needs; a
-  // headless screen on which any message fails the test.
+  // national annex, which the load and check model of the wall needs;
+  // recorded screens, on which any message fails the test.
   void SetUp() override {
     zktest::use_check_model_modules();
-    zktest::open_headless_screen();
     FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Read_Projekt_INP(f, &p), 0);
@@ -50,11 +49,11 @@ class Bettungsmodul : public ::testing::Test {
     Reset_Bemessung_Eintraege(&p);
     Free_Fundament_Daten(&p.Fundament);
     Free_Projekt(&p);
-    zktest::close_headless_screen();
   }
   void Steifigkeit(double e_s) {
     for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) p.Bodenschichten[i].Es = e_s;
   }
+  zktest::Recorded_Screens screens_;
   WSM_Projekt p{};
 };
 

@@ -21,7 +21,7 @@
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
 #include "support/annex_fixture.h"
-#include "support/headless_screen.h"
+#include "support/recorded_screens.h"
 
 namespace {
 
@@ -58,7 +58,6 @@ int Nothing(FILE*) { return 1; }
 class CheckDefinitions : public ::testing::Test {
  protected:
   void SetUp() override {
-    zktest::open_headless_screen();
     zktest::use_annex_fixture();
     ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
     Free_Nachweis_Types();
@@ -68,8 +67,8 @@ class CheckDefinitions : public ::testing::Test {
     Free_Nachweis_Types();
     Set_Nachweis_Def_File(nullptr);
     Reset_Factor_Tables();
-    zktest::close_headless_screen();
   }
+  zktest::Recorded_Screens screens_;  // a message fails the test
 
   // The name of every check the model builds, over all codes with every
   // check switched on.

@@ -33,8 +33,7 @@
 #include "projekt_ordner.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
-#include "support/headless_screen.h"
-#include "platform/window/headless.h"
+#include "support/recorded_screens.h"
 
 namespace {
 
@@ -63,14 +62,13 @@ class EngineWandformen : public ::testing::Test {
     Install_Nachweis_Module_Data();
     Install_Load_Structure_Data();
     Set_Nachweis_Def_File("NACH0081.DEF");  // as the model's first set-up names it
-    zktest::open_headless_screen();
   }
   void TearDown() override {
-    zktest::close_headless_screen();
     Set_Nachweis_Def_File(nullptr);
     ::unsetenv("QMU_CUROB_PRIVAT_DATAPATH");
   }
   zktest::Projekt_Ordner ordner_;
+  zktest::Recorded_Screens screens_;  // a message fails the test
 
   // The example, changed by `aendern`, through the steps of the frame-analysis
   // run up to the engine's start and through the engine; the engine input's
@@ -291,9 +289,7 @@ TEST_F(EngineWandformen, AThousandLoadsAreBuiltInSeconds) {
   Set_Load_Model_Project(&p);
   // The module names each generation rule whose combinations pass its
   // limit in a message box; each is confirmed.
-  std::string answers;
-  for (int i = 0; i < 3000; ++i) answers += "answer ok\n";
-  zktest::load_script(answers);
+  screens_.boxes_expected = true;
   const auto start = std::chrono::steady_clock::now();
   const int built = Build_Load_And_Check_Model(p.Grundbaunorm);
   ASSERT_EQ(built, 1);

@@ -12,14 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/message.h"
-#include "platform/window/zelkwin.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/erddruck_tabellen.h"
 #include "stelvo/frame/innere_einstellungen.h"
+#include "stelvo/frame/innere_liste_fixture.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/wall/erddruck_innen.h"
@@ -27,8 +26,7 @@
 #include "tests/support/beispielwand.h"
 #include "tests/support/annex_fixture.h"
 #include "tests/support/golden.h"
-#include "tests/support/frame_screens.h"
-#include "tests/support/headless_screen.h"
+#include "tests/support/recorded_screens.h"
 
 namespace {
 
@@ -63,67 +61,9 @@ int Nackte_Enden(const std::string& s) {
   return n;
 }
 
-class InnereListe : public ::testing::Test {
+class InnereListe : public innere_liste_test::Beispiel_Bemessung {
  protected:
-  WSM_Projekt* p = new WSM_Projekt;
-  std::string dir;
-
-  void SetUp() override {
-    zktest::use_annex_fixture();
-    Oli_Reset_Writer_State();
-    char vorlage[] = "/tmp/ish_listXXXXXX";
-    dir = ::mkdtemp(vorlage);
-  }
-  void Freigeben() {
-    Reset_Bemessung_Eintraege(p);
-    beispielwand::Freigeben(p);
-  }
-  void TearDown() override {
-    Freigeben();
-    delete p;
-    std::system(("rm -rf " + dir).c_str());
-  }
-
-  // The example wall under the concrete code with both members designed,
-  // the characteristic earth pressures of the design, and two combinations
-  // of the code's bending kind (the self weights, then with the first load
-  // on the terrain); the crack-width kind has none.
-  void Laden(int code) {
-    ASSERT_TRUE(beispielwand::Laden(p, 1, dir));
-    p->Stahlbetonnorm = code;
-    Bemessen(3);
-    Calc_Erddruck_Lastfaelle_Bemessung(p, &p->Erddruck_Lastfaelle_Innen);
-    const int biegung[] = {1, 31, 61, 41, 91};
-    const int art = biegung[code];
-    Reset_Bemessung_Eintraege(p);
-    if (art == 91) return;  // the second Eurocode 2 variant has no entry of its own
-    Create_Bemessung_Ergebnis(p, art, 2);
-    Create_Bemessung_Ergebnis(p, art + 1, 0);
-    for (int k = 0; k < 2; ++k) {
-      Add_Lastfall_Bemessung_Lastkollektiv(art, p, 0, k, k + 1, LFA_EIGENGEWICHT_WAND, 1.35, nullptr, 1, nullptr);
-      Add_Lastfall_Bemessung_Lastkollektiv(art, p, 0, k, k + 1, LFA_EIGENGEWICHT_BODEN, 1.35, nullptr, 2, nullptr);
-      if (k == 1 && p->Anzahl_Flaechenlasten > 0)
-        Add_Lastfall_Bemessung_Lastkollektiv(art, p, 0, k, k + 1, LFA_LINIENLAST, 1.5, &p->Flaechenlasten[0], 101,
-                                             nullptr);
-    }
-  }
-  void Bemessen(int bauteile) {
-    p->Bemessung_Bauteile = bauteile;
-    Set_Stbem_Active(p->Stbem_Wand, bauteile & 1);
-    Set_Stbem_Active(p->Stbem_Sohlplatte, (bauteile >> 1) & 1);
-  }
-  std::string Name() const { return dir + "/WAND1_ISH.OLI"; }
-  std::string Liste() const { return zktest::read_file(Name()); }
-  std::string Schreiben(int show = 0) {
-    EXPECT_EQ(Write_Internal_Stability_List(p, nullptr, show), 0);
-    return Liste();
-  }
-  std::string Einstellungen() {
-    return zktest::capture([&](FILE* f) { Print_Internal_Stability_Settings(f, p); });
-  }
-  std::string Eigenschaften() {
-    return zktest::capture([&](FILE* f) { Print_Design_Properties(p, f); });
-  }
+  zktest::Recorded_Screens screens;
 };
 
 // The example wall under DIN 1045, DIN 1045-1 and DIN EN 1992-1-1, and under
@@ -471,7 +411,7 @@ TEST_F(InnereListe, DesignPropertiesByCode) {
 }
 
 // The print run continues the heading numbers; the interactive run starts
-// them anew and shows the list.
+// them anew and hands the list to the viewer.
 TEST_F(InnereListe, PrintRunAndInteractiveRun) {
   Laden(3);
   p->Ausgabe_Ergebnisse = 0;
@@ -479,14 +419,10 @@ TEST_F(InnereListe, PrintRunAndInteractiveRun) {
   zktest::capture([](FILE* f) { Oli_Heading(f, 1, "Systemausgabe"); });
   zktest::capture([](FILE* f) { Oli_Heading(f, 1, "Äußere Standsicherheit"); });
   EXPECT_TRUE(Hat(Schreiben(0), "3. Innere Standsicherheit"));
+  EXPECT_TRUE(screens.lists.empty());
 
-  zktest::open_headless_screen();
-  const std::string png = zktest::screenshot_path("frame-screens", "internal_stability_list.png");
-  zktest::load_script("screenshot \"" + png + "\"\nkey Esc\n");
-  const std::string l = Schreiben(1);
-  EXPECT_TRUE(Hat(l, "1. Innere Standsicherheit"));
-  EXPECT_GT(zktest::dark_pixels(png), 1000u);
-  zktest::close_headless_screen();
+  EXPECT_TRUE(Hat(Schreiben(1), "1. Innere Standsicherheit"));
+  EXPECT_EQ(screens.lists, std::vector<std::string>{Name()});
 }
 
 // A list file of the caller is written into and left open; with nothing to
@@ -509,11 +445,10 @@ TEST_F(InnereListe, ACallersFileStaysOpen) {
 
 TEST_F(InnereListe, AListThatCannotBeCreated) {
   Laden(1);
-  zktest::open_headless_screen();
   Set_Project_Prefix((dir + "/fehlt/WAND1").c_str());
   EXPECT_EQ(Write_Internal_Stability_List(p, nullptr, 1), 1);
-  EXPECT_EQ(zw::status_line(), "Fehler! Druckdatei " + dir + "/fehlt/WAND1_ISH.OLI kann nicht angelegt werden");
-  zktest::close_headless_screen();
+  EXPECT_EQ(screens.last_status(), "Fehler! Druckdatei " + dir + "/fehlt/WAND1_ISH.OLI kann nicht angelegt werden");
+  EXPECT_TRUE(screens.lists.empty());
 }
 
 }  // namespace

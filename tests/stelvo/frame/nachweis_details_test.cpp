@@ -21,8 +21,8 @@
 #include "stelvo/wall/check_entries.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "tests/stelvo/wall/test_projekt.h"
+#include "tests/stelvo/frame/projekt_ordner.h"
 #include "tests/support/golden.h"
-#include "tests/support/headless_screen.h"
 
 namespace {
 
@@ -218,9 +218,8 @@ TEST_F(Details, CharacteristicTableListsTheEarthResistanceApart) {
 }
 
 TEST_F(Details, GoverningListFile) {
-  const std::string dir =
-      zktest::screenshot_path("details", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  ::mkdir(dir.c_str(), 0755);
+  const zktest::Projekt_Ordner ordner;
+  const std::string& dir = ordner.dir;
   const std::string saved = Get_Project_Prefix();
   Set_Project_Prefix((dir + "/WAND").c_str());
   const std::string path = dir + "/WANDnw_gleiten.oli";

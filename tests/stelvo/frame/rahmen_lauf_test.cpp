@@ -28,67 +28,18 @@
 #include "stelvo/zelkextr/nachweis_visitor.h"
 #include "check_module_echo.h"
 #include "projekt_ordner.h"
+#include "rahmen_lauf_fixture.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
-#include "support/frame_screens.h"
-#include "support/headless_screen.h"
+#include "support/recorded_screens.h"
 
 namespace {
 
-// The checks handed back unchanged: the model's regeneration succeeds
-// without generating combinations.
-const Check_Module_Ops kZurueck = zktest::Check_Module(zktest::Echo_Write);
+using namespace rahmen_lauf_test;
 
-using zktest::write_file;
-
-class RahmenLauf : public ::testing::Test {
+class RahmenLauf : public Rahmen_Lauf_Ordner {
  protected:
-  void SetUp() override {
-    prog_ = dir_ + "/prog";
-    ::mkdir(prog_.c_str(), 0755);
-    ::mkdir((dir_ + "/Mein Projekt").c_str(), 0755);
-    const std::string daten = std::string(ZK_SOURCE_DIR) + "/data/program/";
-    for (const char* n : {"AAAAL080.PSL", "AAAAS080.PSL", "ERRORS.TXT"})
-      ASSERT_TRUE(rt::copy_file((daten + n).c_str(), (prog_ + "/" + n).c_str()));
-    const std::string fake = std::string(ZK_BINARY_DIR) + "/testbin/frame_test_programm";
-    for (const char* n : {"RUN_ROFA", "KESTRAVO"}) ASSERT_EQ(::symlink(fake.c_str(), (prog_ + "/" + n).c_str()), 0);
-    ordner_.Programmpfad(prog_);
-    ::setenv("FAKE_LOG", (dir_ + "/log").c_str(), 1);
-    prefix_ = ordner_.Prefix("Mein Projekt/WAND1");  // a blank in the path stays inside one argument
-    zktest::use_annex_fixture();
-    vorher_ = Install_Check_Module(&kZurueck);
-    P->Stbem_Wand = Create_Stbem_Data();
-    P->Stbem_Sohlplatte = Create_Stbem_Data();
-    P->Stahlbetonnorm = 3;
-    P->Grundbaunorm = 2;
-    zktest::open_headless_screen();
-  }
-  void TearDown() override {
-    zktest::close_headless_screen();
-    zktest::free_current_model();
-    Reset_Bemessung_Eintraege(P.get());
-    for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) Free_Nachweis_Ergebnis(P.get(), P->Nachweise[i].typ);
-    Free_Stbem_Data(P->Stbem_Wand);
-    Free_Stbem_Data(P->Stbem_Sohlplatte);
-    Install_Check_Module(vorher_);
-    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_ERG", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE"}) ::unsetenv(v);
-  }
-  bool Da(const char* suffix) const { return rt::file_exists((prefix_ + suffix).c_str()); }
-  std::string Log() const { return zktest::read_file(dir_ + "/log"); }
-  void Alte_Ergebnisse() {
-    for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"}) write_file(prefix_ + s, "alt\n");
-  }
-  // The engine's log line as the run should have started it: the program's
-  // name as formed and the prefix.
-  std::string Aufruf(const char* programm, const char* dateien) const {
-    return "2|" + prog_ + "\\" + programm + "|" + prefix_ + " " + dateien + "\n";
-  }
-
-  zktest::Projekt_Ordner ordner_;
-  const std::string& dir_ = ordner_.dir;
-  Test_Projekt P;
-  std::string prog_, prefix_;
-  const Check_Module_Ops* vorher_ = nullptr;
+  zktest::Recorded_Screens screens_;
 };
 
 }  // namespace
@@ -132,16 +83,16 @@ TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
   const std::string erf = dir_ + "/fehler.erf";
   write_file(erf, "#NO 10 7 0.05\n");
   ::setenv("FAKE_ERF", erf.c_str(), 1);
-  ::setenv("EXEC", (std::string(ZK_BINARY_DIR) + "/bin").c_str(), 1);
-  ::setenv("LOMIRAT_HOLD_MS", "100", 1);
-  ::setenv("ZK_WINDOW_IDLE", "60", 1);  // the waiting sheet idles while the editor runs, slowly under sanitizers
   // Status 0 with an error file: warnings, shown, and the run counts as done.
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
   EXPECT_EQ(zktest::read_file(prefix_ + ".ERF"), "#RD\nStab 7: Die Länge ist kleiner als 0.05 m.\n");
+  EXPECT_EQ(screens_.error_files, 1);
+  EXPECT_EQ(screens_.engine_boxes, 1);
   // A non-zero status is a failure, reported after the errors were shown.
   ::setenv("FAKE_STATUS", "3", 1);
-  zktest::load_script("answer ok \"Status 3\"\n");
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
+  EXPECT_TRUE(screens_.take_message("Status 3"));
+  EXPECT_EQ(screens_.error_files, 2);
   EXPECT_TRUE(zktest::read_file(prefix_ + ".ERF").rfind("#RD\n", 0) == 0);
 }
 
@@ -164,9 +115,8 @@ TEST_F(RahmenLauf, NotesOfASuccessfulRunAreAnnounced) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.list);
     write_file(erg, c.list);
-    if (c.message) zktest::load_script("answer ok \"WAND1_ERG.OLI\"\n");
     EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
-    EXPECT_EQ(zw::peek_step(), nullptr);  // the message, when due, took its answer
+    EXPECT_EQ(screens_.take_message("WAND1_ERG.OLI"), c.message);
     EXPECT_FALSE(Da(".ERF"));
   }
 }
@@ -174,20 +124,21 @@ TEST_F(RahmenLauf, NotesOfASuccessfulRunAreAnnounced) {
 TEST_F(RahmenLauf, FailuresStopBeforeTheEngineAndAreReported) {
   // No templates: the input is not complete.
   ::unlink((prog_ + "/AAAAS080.PSL").c_str());
-  zktest::load_script("answer ok \"AAAAS080.PSL\"\n");
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_KEINE_EINGABE);
+  EXPECT_TRUE(screens_.take_message("AAAAS080.PSL"));
   EXPECT_EQ(Log(), "");
   ASSERT_TRUE(rt::copy_file((std::string(ZK_SOURCE_DIR) + "/data/program/AAAAS080.PSL").c_str(),
                             (prog_ + "/AAAAS080.PSL").c_str()));
   // No engine in the program directory.
   ::unlink((prog_ + "/RUN_ROFA").c_str());
-  zktest::load_script("answer ok \"RUN_ROFA\"\n");
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_NICHT_GESTARTET);
+  EXPECT_TRUE(screens_.take_message("RUN_ROFA"));
   // No check module to regenerate the combinations: no model, in either mode.
   Install_Check_Module(nullptr);
-  zktest::load_script("answer ok \"Nachweismodell\"\nanswer ok \"Nachweismodell\"\n");
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 0, 2), RAHMEN_KEIN_MODELL);
+  EXPECT_TRUE(screens_.take_message("Nachweismodell"));
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_KEIN_MODELL);
+  EXPECT_TRUE(screens_.take_message("Nachweismodell"));
   EXPECT_EQ(Log(), "");
 }
 
