@@ -858,6 +858,9 @@ TEST_F(WallPrintLists, TheCrackLimitsTablePrintsTheEnginesDiametersAndSpacings) 
 // met, 1 where it is met, and a row not met shows why: a crack width above
 // the limit of 0.3 mm, or a permissible bar diameter below the stem's 16
 // mm bars. `data` is the check's data record, which names the method.
+// Under the direct calculation the foot's line of the set is then written
+// as the engine writes a station without a cracked state (the verdict's
+// bit alone, no value, not met): its row prints blanks and 3.
 class CrackCheckNotMet : public WallPrintLists {
  protected:
   void expectVerdicts(const char* data, const char* title, size_t numbers, bool widths) {
@@ -885,6 +888,7 @@ class CrackCheckNotMet : public WallPrintLists {
     input.replace(input.find(noData, crack), noData.size(), data);
     write(prefix + ".EIN", input);
     ASSERT_EQ(zktest::runEngine(prefix), 0);
+    if (widths) verdictAloneAtTheLargestWidth(prefix + "D420511.QTV");
     ASSERT_EQ(run(), 0);
     const std::vector<std::vector<double>> rows =
         printedStemRows(readSections(listFile()), "Nachweiswerte: Rissbreite", title, numbers);
@@ -893,7 +897,14 @@ class CrackCheckNotMet : public WallPrintLists {
     EXPECT_GT(met, 0);
     EXPECT_GT(failed, 0);
     // x, As o, As u, then the widths or the diameters of face o and u.
+    int alone = 0;
     for (const std::vector<double>& v : rows) {
+      if (std::all_of(v.begin() + 1, v.end() - 1, [](double x) { return std::isnan(x); })) {
+        ++alone;
+        EXPECT_EQ(v[0], rows.front()[0]) << "only the stem's foot has no value";
+        EXPECT_EQ(v.back(), 3.0);
+        continue;
+      }
       if (v.back() != 3.0) continue;
       if (widths) {
         EXPECT_GT(std::fmax(v[3], v[4]), 0.3) << v[0];
@@ -901,6 +912,37 @@ class CrackCheckNotMet : public WallPrintLists {
         EXPECT_LT(std::fmin(v[3], v[4]), 16.0) << v[0];
       }
     }
+    EXPECT_EQ(alone, widths ? 1 : 0);
+  }
+
+  // The values set's vertex line of the largest crack width of face u (8
+  // results, then the check's 16 values, w_k u the 13th, the verdict last)
+  // with the verdict's bit alone and no value.
+  static void verdictAloneAtTheLargestWidth(const std::string& file) {
+    constexpr size_t first = 2 + 8, widthU = first + 12, verdict = first + 15;
+    const auto words = [](const std::string& line) {
+      std::istringstream in(line);
+      std::vector<std::string> t;
+      for (std::string w; in >> w;) t.push_back(w);
+      return t;
+    };
+    std::vector<std::string> l = lines(read(file));
+    size_t widest = l.size();
+    double most = 0;
+    for (size_t k = 0; k < l.size(); ++k) {
+      const std::vector<std::string> t = words(l[k]);
+      if (t.size() == verdict + 1 && std::stod(t[widthU]) > most) most = std::stod(t[widthU]), widest = k;
+    }
+    ASSERT_LT(widest, l.size());
+    std::vector<std::string> t = words(l[widest]);
+    t[1] = "1024";  // the verdict's bit
+    std::fill(t.begin() + first, t.begin() + verdict, "0");
+    t[verdict] = "3";
+    l[widest].clear();
+    for (const std::string& w : t) l[widest] += (l[widest].empty() ? "" : " ") + w;
+    std::string text;
+    for (const std::string& line : l) text += line + "\n";
+    write(file, text);
   }
 };
 

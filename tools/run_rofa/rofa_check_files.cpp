@@ -41,7 +41,8 @@
 //   only where the limits were applied to it stretched (bits LIMITS_O and
 //   LIMITS_U), else 0 with their bit clear; the verdict under a bit of its
 //   own (VERDICT), so that a station with a stretched face without steel
-//   shows the check not met and no value;
+//   shows the check not met and no value; the verdicts of the crack, stress
+//   and fatigue checks judge the group's own combinations, not the check's;
 //   the stress check's values: the steel in place as reinforcement and as
 //   base, 0 added, then in the check values the largest steel stress of face
 //   o and u and the least concrete stress, in the extremes the least steel
