@@ -713,6 +713,33 @@ std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>&
   return out;
 }
 
+// The verdict column (the last) of the stem's printed rows against the
+// design list's check under `heading`: 3 at a station the list notes
+// `notMet`, else 1; `met` and `failed` count the rows. A station is known
+// by its distance in mm from the stem's first one: the design list places
+// it along the bar, the print list along the beam chain, which begins
+// below the stem.
+void expectVerdictsAsListed(const std::string& design, const char* heading, const char* notMet,
+                            const std::vector<std::vector<double>>& rows, int& met, int& failed) {
+  std::map<long, bool> listed;
+  double first = HUGE_VAL;
+  for (const std::string& line : designListLines(design, heading)) {
+    std::istringstream l(line);
+    std::vector<double> v;
+    for (double x; l >> x;) v.push_back(x);
+    first = std::min(first, v.empty() ? HUGE_VAL : v[0]);
+    if (v.size() > 1) listed[std::lround((v[0] - first) * 1000)] = line.find(notMet) != std::string::npos;
+  }
+  ASSERT_FALSE(listed.empty());
+  ASSERT_FALSE(rows.empty());
+  for (const std::vector<double>& v : rows) {
+    const auto at = listed.find(std::lround((v[0] - rows.front()[0]) * 1000));
+    ASSERT_NE(at, listed.end()) << "station " << v[0];
+    EXPECT_EQ(v.back(), at->second ? 3.0 : 1.0) << "station " << v[0];
+    ++(at->second ? failed : met);
+  }
+}
+
 TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
   // The stress check's loads taken twelve times, so that its limits are
   // broken at some of the stem's stations and kept at others.
@@ -774,30 +801,10 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
       {"Nachweiswerte: Rissbreite", " Rissbreite", 6, "Nachweis 42 ", "nicht einzuhalten", false},
       {"Nachweiswerte: Spannungen", " Spannungen", 7, "Nachweis 44 ", "nicht erf\x81" "llt", true},
   };
-  // A station is known by its distance in mm from the stem's first one:
-  // the design list places it along the bar, the print list along the
-  // beam chain, which begins below the stem.
   for (const VerdictCase& c : verdicts) {
     SCOPED_TRACE(c.contents);
-    std::map<long, bool> notMet;
-    double first = HUGE_VAL;
-    for (const std::string& line : designListLines(design, c.heading)) {
-      std::istringstream l(line);
-      std::vector<double> v;
-      for (double x; l >> x;) v.push_back(x);
-      first = std::min(first, v.empty() ? HUGE_VAL : v[0]);
-      if (v.size() > 1) notMet[std::lround((v[0] - first) * 1000)] = line.find(c.notMet) != std::string::npos;
-    }
-    ASSERT_FALSE(notMet.empty());
-    const std::vector<std::vector<double>> rows = stemRows(c.contents, c.title, c.numbers);
-    ASSERT_FALSE(rows.empty());
     int met = 0, failed = 0;
-    for (const std::vector<double>& v : rows) {
-      const auto at = notMet.find(std::lround((v[0] - rows.front()[0]) * 1000));
-      ASSERT_NE(at, notMet.end()) << "station " << v[0];
-      EXPECT_EQ(v.back(), at->second ? 3.0 : 1.0) << "station " << v[0];
-      ++(at->second ? failed : met);
-    }
+    expectVerdictsAsListed(design, c.heading, c.notMet, stemRows(c.contents, c.title, c.numbers), met, failed);
     EXPECT_GT(met, 0);
     if (c.bothSeen) {
       EXPECT_GT(failed, 0);
@@ -840,6 +847,111 @@ TEST_F(WallPrintLists, TheCrackLimitsTablePrintsTheEnginesDiametersAndSpacings) 
   }
   EXPECT_NEAR(printedDs, listedDs, 0.05 + 0.0005);
   EXPECT_NEAR(printedS, listedS, 0.5 + 0.0005);
+}
+
+// The stem with no minimum reinforcement against restraint and a largest
+// reinforcement ratio of 0.1 per cent (7 cm2 at its 70 cm foot), the crack
+// check's loads taken three times: near the stem's foot no steel up to the
+// largest holds the limit, and the steel of the bending design stays in
+// place; higher up the limit holds. The crack table of the check's method
+// prints 3 in its verdict column where the design list notes the check not
+// met, 1 where it is met, and a row not met shows why: a crack width above
+// the limit of 0.3 mm, or a permissible bar diameter below the stem's 16
+// mm bars. `data` is the check's data record, which names the method.
+// Under the direct calculation the foot's line of the set is then written
+// as the engine writes a station without a cracked state (the verdict's
+// bit alone, no value, not met): its row prints blanks and 3.
+class CrackCheckNotMet : public WallPrintLists {
+ protected:
+  void expectVerdicts(const char* data, const char* title, size_t numbers, bool widths) {
+    std::string input = zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 3);
+    // The stem's member lines come first: 70 ints, then 116 reals.
+    const auto setStemField = [&input](size_t index, const std::string& value) {
+      size_t at = input.find("   70 116\n");
+      ASSERT_NE(at, std::string::npos);
+      at += 10;
+      for (size_t k = 0;; ++k) {
+        at = input.find_first_not_of(" \n", at);
+        const size_t end = input.find_first_of(" \n", at);
+        if (k == index) {
+          input.replace(at, end - at, value);
+          return;
+        }
+        at = end;
+      }
+    };
+    setStemField(47, "3");          // the Eurocode's minimum reinforcement against restraint: none
+    setStemField(70 + 46, "0.1");   // the largest reinforcement ratio, per cent
+    const size_t crack = input.find(" 42 42 0 0 3");
+    ASSERT_NE(crack, std::string::npos);
+    const std::string noData = " 0 0 0 0 0 0 0 0 0 0 /";
+    input.replace(input.find(noData, crack), noData.size(), data);
+    write(prefix + ".EIN", input);
+    ASSERT_EQ(zktest::runEngine(prefix), 0);
+    if (widths) verdictAloneAtTheLargestWidth(prefix + "D420511.QTV");
+    ASSERT_EQ(run(), 0);
+    const std::vector<std::vector<double>> rows =
+        printedStemRows(readSections(listFile()), "Nachweiswerte: Rissbreite", title, numbers);
+    int met = 0, failed = 0;
+    expectVerdictsAsListed(read(prefix + "BEMS.OLI"), "Nachweis 42 ", "nicht einzuhalten", rows, met, failed);
+    EXPECT_GT(met, 0);
+    EXPECT_GT(failed, 0);
+    // x, As o, As u, then the widths or the diameters of face o and u.
+    int alone = 0;
+    for (const std::vector<double>& v : rows) {
+      if (std::all_of(v.begin() + 1, v.end() - 1, [](double x) { return std::isnan(x); })) {
+        ++alone;
+        EXPECT_EQ(v[0], rows.front()[0]) << "only the stem's foot has no value";
+        EXPECT_EQ(v.back(), 3.0);
+        continue;
+      }
+      if (v.back() != 3.0) continue;
+      if (widths) {
+        EXPECT_GT(std::fmax(v[3], v[4]), 0.3) << v[0];
+      } else {
+        EXPECT_LT(std::fmin(v[3], v[4]), 16.0) << v[0];
+      }
+    }
+    EXPECT_EQ(alone, widths ? 1 : 0);
+  }
+
+  // The values set's vertex line of the largest crack width of face u (8
+  // results, then the check's 16 values, w_k u the 13th, the verdict last)
+  // with the verdict's bit alone and no value.
+  static void verdictAloneAtTheLargestWidth(const std::string& file) {
+    constexpr size_t first = 2 + 8, widthU = first + 12, verdict = first + 15;
+    const auto words = [](const std::string& line) {
+      std::istringstream in(line);
+      std::vector<std::string> t;
+      for (std::string w; in >> w;) t.push_back(w);
+      return t;
+    };
+    std::vector<std::string> l = lines(read(file));
+    size_t widest = l.size();
+    double most = 0;
+    for (size_t k = 0; k < l.size(); ++k) {
+      const std::vector<std::string> t = words(l[k]);
+      if (t.size() == verdict + 1 && std::stod(t[widthU]) > most) most = std::stod(t[widthU]), widest = k;
+    }
+    ASSERT_LT(widest, l.size());
+    std::vector<std::string> t = words(l[widest]);
+    t[1] = "1024";  // the verdict's bit
+    std::fill(t.begin() + first, t.begin() + verdict, "0");
+    t[verdict] = "3";
+    l[widest].clear();
+    for (const std::string& w : t) l[widest] += (l[widest].empty() ? "" : " ") + w;
+    std::string text;
+    for (const std::string& line : l) text += line + "\n";
+    write(file, text);
+  }
+};
+
+TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {
+  expectVerdicts(" 0 0 0 0 0 0 0 0 0 0 /", " Rissbreite", 6, true);
+}
+
+TEST_F(CrackCheckNotMet, ByTheCodesLimitsTheBarDiameterTableSaysSo) {
+  expectVerdicts(" 1 1 1 1 1 2 0 0 0 0 /", " Grenzdurchmesser", 8, false);
 }
 
 }  // namespace

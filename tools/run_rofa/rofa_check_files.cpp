@@ -41,7 +41,8 @@
 //   only where the limits were applied to it stretched (bits LIMITS_O and
 //   LIMITS_U), else 0 with their bit clear; the verdict under a bit of its
 //   own (VERDICT), so that a station with a stretched face without steel
-//   shows the check not met and no value;
+//   shows the check not met and no value; the verdicts of the crack, stress
+//   and fatigue checks judge the group's own combinations, not the check's;
 //   the stress check's values: the steel in place as reinforcement and as
 //   base, 0 added, then in the check values the largest steel stress of face
 //   o and u and the least concrete stress, in the extremes the least steel
@@ -208,7 +209,8 @@ Station_Design Design_At(const Check_Result& c, const Group_States& g, size_t ba
   Station_Design out;
   out.bar = Design_Of_Bar(c, bar);
   const int flags = g.flags[bar_index][static_cast<size_t>(station)];
-  out.computed = out.bar && Design_Computed(flags) && out.bar->sections.size() == STATIONS_PER_BAR + 1;
+  out.computed = c.role == ROLE_BENDING && out.bar && Design_Computed(flags) &&
+                 out.bar->sections.size() == STATIONS_PER_BAR + 1;
   double ratio = -1;
   for (const Point_State& st : g.bars[bar_index][static_cast<size_t>(station)]) {
     out.asb_o = std::max(out.asb_o, st.as_o);
@@ -227,7 +229,8 @@ Station_Design Design_At(const Check_Result& c, const Group_States& g, size_t ba
 }
 
 // The check's own record of a station of a bar it lists (its steel in
-// place and its flags over all its combinations); null for another bar.
+// place; its flags cover all the check's combinations, the engine's lists
+// judge by them); null for another bar.
 const Station_Extremes* Check_Station(const Check_Result& c, int bar, int station) {
   for (size_t k = 0; k < c.bars.size() && k < c.stations.size(); ++k)
     if (c.bars[k] == bar && static_cast<size_t>(station) < c.stations[k].size())
@@ -273,13 +276,18 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
     if (Governing_Key(c.role, states[m]) > Governing_Key(c.role, states[out.governing])) out.governing = m;
   const Bar_Design* d = Design_Of_Bar(c, bar);
   const Station_Extremes* e = Check_Station(c, bar, station);
-  if (!d || !e || !e->computed || states.empty() || d->sections.size() != STATIONS_PER_BAR + 1) return out;
+  // The set shows one group: its verdict goes by the flags of the group's
+  // own combinations, not by the check's over all its groups.
+  const int flags = g.flags[bar_index][static_cast<size_t>(station)];
+  if (!d || !e || !e->computed || !(flags & DESIGN_DONE) || states.empty() ||
+      d->sections.size() != STATIONS_PER_BAR + 1)
+    return out;
   // A stretched face without steel has no cracked state: the crack and the
   // stress check are not met there, and no value is computed. A crack check
   // that forms only the minimum reinforcement against restraint does not
   // need the cracked state.
   const bool minimum_only = c.role == ROLE_CRACK && !d->crack_o.from_load;
-  if ((e->design_flags & CHECK_NOT_SOLVED) && !minimum_only) {
+  if ((flags & CHECK_NOT_SOLVED) && !minimum_only) {
     if (c.role == ROLE_CRACK || c.role == ROLE_STRESS) {
       Add_Verdict(out.values, false);
       out.verdict_only = true;
@@ -314,11 +322,11 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
                          limited_u ? r.vmin[W_DS_U] : 0.0, direct ? r.vmax[W_WK_O] : 0.0, direct ? r.vmax[W_WK_U] : 0.0,
                          limited_o ? r.vmin[W_S_O] : 0.0, limited_u ? r.vmin[W_S_U] : 0.0});
       // Not met where no reinforcement up to the largest holds the limit in
-      // one of the check's combinations, or a crack width exceeds it.
+      // one of the group's combinations, or a crack width exceeds it.
       constexpr double ROUNDOFF = 1 + 1e-9;
       const bool wide = direct && (r.vmax[W_WK_O] > d->crack_o.wk_limit * ROUNDOFF ||
                                    r.vmax[W_WK_U] > d->crack_u.wk_limit * ROUNDOFF);
-      Add_Verdict(v, !(e->design_flags & CHECK_CRACK_LIMIT) && !wide);
+      Add_Verdict(v, !(flags & CHECK_CRACK_LIMIT) && !wide);
       break;
     }
     case ROLE_STRESS: {

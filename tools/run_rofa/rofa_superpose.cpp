@@ -379,7 +379,7 @@ int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe* group, Lastkollekt
     auto& flags = g.flags.emplace_back();
     for (int s = 0; s < STATIONS; ++s) {
       stations.push_back(states(first + s));
-      flags.push_back(bending ? result->flags[first + s] : 0);
+      flags.push_back(designed ? result->flags[first + s] : 0);
     }
   }
   for (size_t n = 0; n < input.nodes.size(); ++n) g.nodes.push_back(states(points.first_node + static_cast<int>(n)));

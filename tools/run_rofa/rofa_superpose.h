@@ -100,7 +100,10 @@ struct Group_States {
   int number = 0;
   std::string name;
   std::vector<std::vector<std::vector<Point_State>>> bars;  // per bar of the input, per station, per state
-  std::vector<std::vector<int>> flags;                      // per bar, per station: DESIGN_* ORed over the states
+  // Per bar, per station: the DESIGN_* and CHECK_* flags ORed over the
+  // group's own states (0 where the check computes no values), so that a
+  // group's verdict does not take another group's failure.
+  std::vector<std::vector<int>> flags;
   std::vector<std::vector<Point_State>> nodes;              // per node of the input, per state
 };
 

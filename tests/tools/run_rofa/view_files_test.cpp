@@ -641,6 +641,20 @@ TEST(CheckSetLayout, EveryCheckTypeAsTheReadersTakeIt) {
   EXPECT_EQ(Enabled_Codes(5, summary.bits), (std::set<int>{340, 341, 342, 343, 344}));
 }
 
+// The two-bar frame of `pictures` pictures of `loads`, both bars designed,
+// the post under the member lines `post`, then the check section `checks`.
+std::string Two_Bars_Designed(const rofa_test::Frame_Loads& loads, int pictures, const std::string& post,
+                              const std::string& checks) {
+  const std::string frame =
+      rofa_test::Engine_Input({{1, 0, -2, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 2, 0, 5000, 0, 0}},
+                              {{1, 1, 2, 30000, 40}, {2, 2, 3, 30000, 40, -1, 20000}}, loads, pictures);
+  std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
+  text += "\nBEAMBEM_PROPS\n2\n1 1 2 2 1 0 0.000000 0.000000 2.000000\n" + post +
+          "2 2 3 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1);
+  const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
+  return text + rest.substr(0, rest.find("\n#NACHWEISE")) + "\n#NACHWEISE\n" + checks;
+}
+
 // The two-bar frame designed (the post with base reinforcement), a design
 // check of two combinations (the second accidental) and a crack-width
 // check of one; `max_ratio` is the post's largest reinforcement ratio.
@@ -648,22 +662,15 @@ std::string Two_Bars_Checked(double max_ratio = 0) {
   rofa_test::Frame_Loads loads;
   loads.point = {"1 1 'G' 1.0 10.0", "3 1 'G' 1.5 -4.0"};
   loads.uniform = {"1 2 'G' 5.0", "2 2 'G' 3.0"};
-  const std::string frame =
-      rofa_test::Engine_Input({{1, 0, -2, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 2, 0, 5000, 0, 0}},
-                              {{1, 1, 2, 30000, 40}, {2, 2, 3, 30000, 40, -1, 20000}}, loads, 3);
-  std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
-  text += "\nBEAMBEM_PROPS\n2\n1 1 2 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1, 2.0, 1.0, max_ratio) +
-          "2 2 3 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1);
-  const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
-  text += rest.substr(0, rest.find("\n#NACHWEISE"));
-  text += "\n#NACHWEISE\n 41 41 0 0 2 'Bemessung' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
-          "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
-          "    2 256 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n"
-          "    1 2 /\n    2 2 /\n"
-          " 42 42 0 0 2 'Rissbreite' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n2 0 0 'selten' /\n1 /\n"
-          "    3 0 1 'Kombination 2/1' /\n        3 1.000000 1.000000 /\n"
-          "    1 2 /\n    2 2 /\n 0 /\n";
-  return text;
+  return Two_Bars_Designed(
+      loads, 3, rofa_test::Member_Lines(1, 2.0, 1.0, max_ratio),
+      " 41 41 0 0 2 'Bemessung' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
+      "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
+      "    2 256 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n"
+      "    1 2 /\n    2 2 /\n"
+      " 42 42 0 0 2 'Rissbreite' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n2 0 0 'selten' /\n1 /\n"
+      "    3 0 1 'Kombination 2/1' /\n        3 1.000000 1.000000 /\n"
+      "    1 2 /\n    2 2 /\n 0 /\n");
 }
 
 TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
@@ -710,7 +717,7 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
 }
 
 // A station of the crack check where a stretched face has no steel (the
-// check's flag set by hand at the post's foot): both sets show the check
+// group's flag set by hand at the post's foot): both sets show the check
 // not met there under the verdict's bit alone, and no value; the other
 // stations keep theirs.
 TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
@@ -721,13 +728,11 @@ TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
   ASSERT_EQ(checks.size(), 2u);
   rofa::Check_Result& crack = checks[1];
   ASSERT_EQ(crack.role, rofa::ROLE_CRACK);
-  bool flagged = false;
-  for (size_t k = 0; k < crack.bars.size(); ++k)
-    if (crack.bars[k] == 1 && crack.stations[k][20].computed) {
-      crack.stations[k][20].design_flags |= rofa::CHECK_NOT_SOLVED;
-      flagged = true;
-    }
-  ASSERT_TRUE(flagged);
+  ASSERT_EQ(crack.groups.size(), 1u);
+  ASSERT_EQ(input.bars.at(0).id, 1);
+  int& flags = crack.groups[0].flags.at(0).at(20);
+  ASSERT_TRUE(flags & rofa::DESIGN_DONE);
+  flags |= rofa::CHECK_NOT_SOLVED;
   std::map<std::string, std::string> by_name;
   for (const rofa::View_File& f : rofa::View_Files(input, results, checks)) by_name[f.name] = f.text;
   const View_System sys = Read_System(by_name["SYST.QTV"]);
@@ -740,6 +745,63 @@ TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
     EXPECT_EQ(At(set, sys, 1, 20, first + 15), 3.0) << code;
     EXPECT_EQ(Mask_At(set, sys, 1, 19), 0x604u) << code << ": met, crack widths calculated directly";
     EXPECT_EQ(At(set, sys, 1, 19, first + 15), 1.0) << code;
+  }
+}
+
+// A check of two groups, each of one combination: the first loads the slab
+// alone and leaves the post free of section forces, the second pushes the
+// post with 100 kN at 1 m above its foot (100 kNm there). Each group's set
+// judges the post's foot by its own combination: the first reads met with
+// its values, the second not met.
+// Crack width (direct, w_k 0.3 mm): the post's largest reinforcement is 0.1
+// per cent of 100 x 40 cm, 4 cm2. With it (d = 35 cm, Es / Ecm = 200000 /
+// 29962 = 6.68) x = 4.06 cm, z = d - x / 3 = 33.65 cm, sigma_s = 0.1 /
+// (0.3365 x 4e-4) = 743 N/mm2; h_eff = min(2.5 x 5, (40 - 4.06) / 3) =
+// 11.98 cm, rho = 0.00334, fctm = 2.21; eps_sm - eps_cm = (743 - 0.4 x 2.21
+// / 0.00334 x 1.022) / 200000 = 2.36e-3, s_r = 16 / (3.6 x 0.00334) = 1331
+// mm: w_k = 3.1 mm, so no steel up to the largest holds the limit.
+// Stresses: the post has no steel in place, so the second group stretches
+// a face without steel: the verdict alone.
+TEST(CheckFileText, EachGroupsSetJudgesByItsOwnCombinations) {
+  constexpr unsigned CRACK = 4, STRESS = 0x20, WIDTHS = 0x200, VERDICT = 0x400;
+  struct Case {
+    int type;
+    double max_ratio;         // the post's, per cent (0: the default)
+    unsigned met, not_met;    // the masks at the post's foot
+  };
+  for (const Case& c : {Case{42, 0.1, CRACK | WIDTHS | VERDICT, CRACK | WIDTHS | VERDICT},
+                        Case{44, 0, STRESS | VERDICT, VERDICT}}) {
+    rofa_test::Frame_Loads loads;
+    loads.uniform = {"1 2 'G' 3.0"};
+    loads.point = {"2 1 'G' 1.0 100.0"};
+    const std::string type = std::to_string(c.type);
+    const std::string input_text = Two_Bars_Designed(
+        loads, 2, rofa_test::Member_Lines(1, 0, 0, c.max_ratio),
+        " " + type + " " + type + " 0 0 2 'Nachweis' 2 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n"
+        "1 0 0 'Platte' /\n1 /\n    1 0 1 'Kombination 1' /\n        1 1.000000 1.000000 /\n"
+        "2 0 0 'Wand' /\n1 /\n    2 0 1 'Kombination 2' /\n        2 1.000000 1.000000 /\n"
+        "    1 2 /\n    2 2 /\n 0 /\n");
+    rofa::Input input;
+    rofa::Parse_Input(input_text, input);
+    const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+    std::map<std::string, std::string> by_name;
+    for (const rofa::View_File& f : rofa::View_Files(input, results, rofa::Superpose_Checks(input, results)))
+      by_name[f.name] = f.text;
+    const View_System sys = Read_System(by_name["SYST.QTV"]);
+    for (int category : {7, 11}) {
+      const int code = c.type * 10000 + 500 + category, first = category == 11 ? 8 : 16;
+      const std::string name = (category == 11 ? "D" : "XD") + std::to_string(code) + ".QTV";
+      const std::vector<View_Set> sets = Read_Result_Sets(by_name[name], code, sys);
+      ASSERT_EQ(sets.size(), 2u) << name;
+      EXPECT_EQ(Mask_At(sets[0], sys, 1, 20), c.met) << name;
+      EXPECT_EQ(At(sets[0], sys, 1, 20, first + 15), 1.0) << name;
+      EXPECT_EQ(Mask_At(sets[1], sys, 1, 20), c.not_met) << name;
+      EXPECT_EQ(At(sets[1], sys, 1, 20, first + 15), 3.0) << name;
+      if (c.type == 42)
+        EXPECT_GT(std::max(At(sets[1], sys, 1, 20, first + 11), At(sets[1], sys, 1, 20, first + 12)), 0.3) << name;
+      else
+        for (int k = first; k < first + 15; ++k) EXPECT_EQ(At(sets[1], sys, 1, 20, k), 0.0) << name << " " << k;
+    }
   }
 }
 
