@@ -346,6 +346,23 @@ TEST_F(Gleitkreis_Suche_Test, ComputationsAloneGiveTheGoverningCircles) {
   EXPECT_EQ(Oli_Notes_Count(1), 0);
 }
 
+// A required safety below 1 makes the ratio exceed the circle's safety: the
+// verdict reads the ratio 2.5155649 / 0.5 = 5.0311298 of the slice
+// calculation above, not the bare safety 2.52.
+TEST_F(Gleitkreis_Suche_Test, VerdictReadsTheRatioUnderARequiredSafetyBelowOne) {
+  constexpr double VERHAELTNIS = 2.5155649086 / 0.5;
+  Kombinationen(1);
+  komb[0].eta_erf = 0.5;
+  lauf.raster_y1 = lauf.raster_y2 = MY;
+  lauf.raster_z1 = lauf.raster_z2 = MZ;
+  lauf.raster_ny = lauf.raster_nz = 1;
+  Binden();
+  const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
+  EXPECT_NEAR(s.kleinstes, VERHAELTNIS, 1e-6);
+  EXPECT_NEAR(s.urteil.kleinstes, VERHAELTNIS, 1e-6);
+  EXPECT_NE(s.urteil.zeile.find("= 5.03 > 1.0"), std::string::npos) << s.urteil.zeile;
+}
+
 TEST_F(Gleitkreis_Suche_Test, HalfRingsAndStructureBox) {
   // Half rings: 3 rings of radius 1.5 around (1, -6): rings 1.5 and 1.0 with
   // ceil(pi r / 0.5) = 10 and 7 points, then the point itself.
