@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
@@ -20,8 +19,8 @@
 
 namespace {
 constexpr const char *MU = "\306";
+constexpr const char *MU_MAX = "\306\316\\max\316r";
 constexpr const char *PFEIL = "\210";
-constexpr int SUMMENLISTE = 9;
 constexpr int SPALTEN = 8;
 constexpr double ABGEHOBEN = 999.0;  // ratio of a combination that lifts off
 constexpr const char *NICHT_ERFUELLT = "Der Nachweis gegen Kippen ist nicht erfüllt.";
@@ -259,13 +258,10 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   const double pruefwert = n > 0 ? std::fabs(mu_max) : 1.0;
   r.entfaellt = rnd(pruefwert, 2) == 0.0 && abheben.empty();
   if (r.entfaellt) return r;
-  r.erfuellt = !(rnd(mu_max - 1.0, 2) > 0.0);
-  char wert[160], zeile[240];
-  std::snprintf(wert, sizeof wert, "%s\316\\max\316r = %s%.2f %c 1.0", MU, r.erfuellt ? "" : "\316b", mu_max,
-                Oli_Compare_Sign(mu_max, 1.0, 2));
-  std::snprintf(zeile, sizeof zeile, "%s  \316b%s Der Nachweis gegen Kippen ist %s", wert, PFEIL,
-                r.erfuellt ? "erfüllt" : "nicht erfüllt");
-  r.urteil = zeile;
+  const bool erfuellt = !(rnd(mu_max - 1.0, 2) > 0.0);
+  r.urteil = Nachweis_Beurteilt(erfuellt, Nachweis_Wertzeile(MU_MAX, mu_max, 2, erfuellt),
+                                "Der Nachweis gegen Kippen ist erfüllt", "Der Nachweis gegen Kippen ist nicht erfüllt",
+                                NICHT_ERFUELLT);
   if (!abheben.empty()) r.hinweis = Abhebehinweis(abheben);
   return r;
 }
@@ -277,12 +273,8 @@ void Print_Kippen(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &
   }
   Tabelle(liste, r, o);
   Oli_Advance_Lines(liste, 0.3);
-  if (r.erfuellt) {
-    Oli_Text(liste, "%s", r.urteil.c_str());
-    return;
-  }
-  Oli_Warning_Text(liste, r.urteil.c_str(), 0);
-  if (!r.hinweis.empty()) {
+  Print_Nachweis_Urteil(liste, r.urteil);
+  if (!r.urteil.erfuellt && !r.hinweis.empty()) {
     Oli_Advance_Lines(liste, 0.5);
     Oli_Text(liste, "%s", r.hinweis.c_str());
   }
@@ -290,11 +282,8 @@ void Print_Kippen(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &
 
 void Kippen_Ablegen(const Kippen_Ergebnis &r, int notizliste) {
   Set_Massgebende_Kombination(r.massgebend);
-  if (!r.entfaellt && !r.erfuellt) Oli_Notes_Add(notizliste, "%s", NICHT_ERFUELLT);
-  Oli_Notes_Add(SUMMENLISTE, "\316bKippen");
-  Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
-  Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", r.mu_max);
-  Ausnutzung_Add("Kippen", nullptr, MU, "max", r.mu_max);
+  Nachweis_Urteil_Ablegen(r.urteil, notizliste);
+  Nachweis_Summe("Kippen", nullptr, MU, "max", r.mu_max);
 }
 
 double Calc_Kippen(FILE *liste, double L, double B) {

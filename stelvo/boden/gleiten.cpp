@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "stelvo/boden/ersatzflaeche.h"
 #include "stelvo/boden/fundament_zustand.h"
@@ -24,6 +25,30 @@ constexpr double KEINE_HORIZONTALKRAFT = 999.0;
 
 int Modus = 0;  // 0 sliding, 1 displacement
 
+constexpr const char *GLEITEN_NICHT_GEFUEHRT = "Nachweis gegen Gleiten konnte nicht geführt werden.";
+constexpr const char *VERSCHIEBUNG_NICHT_GEFUEHRT =
+    "Nachweis gegen Verschiebung in der Sohlfläche konnte nicht geführt werden.";
+
+// The texts of a verdict: met, not met, and the note when not met.
+struct Urteilstexte {
+  const char *ja, *nein, *notiz;
+};
+// Under global safety and under partial factors: sliding, displacement, and
+// sliding in the substitute joint.
+const Urteilstexte URTEILSTEXTE[2][3] = {
+    {{"Sicherheit gegen Gleiten ausreichend", "Keine ausreichende Sicherheit gegen Gleiten",
+      "Keine ausreichende Sicherheit gegen Gleiten vorhanden."},
+     {"Sicherheit gegen Verschiebung in der Sohlfläche ausreichend",
+      "Keine ausreichende Sicherheit gegen Verschiebung in der Sohlfläche",
+      "Keine ausreichende Sicherheit gegen Verschiebung in der Sohlfläche vorhanden."},
+     {"Sicherheit gegen Gleiten ausreichend", "Keine ausreichende Sicherheit gegen Gleiten",
+      "Keine ausreichende Sicherheit gegen Gleiten in der Ersatzscherfuge."}},
+    {{"Gleitwiderstand ausreichend", "Gleitwiderstand überschritten", "Der Gleitwiderstand ist überschritten."},
+     {"Nachweis gegen Verschiebung in der Sohlfläche erfüllt",
+      "Nachweis gegen Verschiebung in der Sohlfläche nicht erfüllt",
+      "Der Nachweis gegen Verschiebung in der Sohlfläche ist nicht erfüllt."},
+     {"Gleitwiderstand ausreichend", "Gleitwiderstand überschritten", "Der Gleitwiderstand ist überschritten."}}};
+
 // What the sliding check computes before it lists.
 struct Gleiten_Rechnung {
   Gleiten_Felder F;
@@ -34,6 +59,16 @@ struct Gleiten_Rechnung {
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+
+// The smallest ratio against 1.0; the list shows it under global safety, the
+// largest utilisation under partial factors.
+Nachweis_Urteil Beurteilen(const Urteilstexte &t, bool global, double r_min, double mu_max) {
+  const bool erfuellt = !(rnd(r_min - 1.0, 2) < 0.0);
+  const std::string wert =
+      global ? Nachweis_Wertzeile("(\301\316\\vorh\316r/\301\316\\erf\316r)\316\\min\316r", r_min, 2, erfuellt)
+             : Nachweis_Wertzeile("\306\316\\max\316r", mu_max, 2, erfuellt);
+  return Nachweis_Beurteilt(erfuellt, wert, t.ja, t.nein, t.notiz);
+}
 
 void Felder_Neu(Gleiten_Felder &F, int n) {
   for (std::vector<double> *v :
@@ -358,6 +393,16 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   }
   R.ersatzfuge = !ohne_horizontalkraft && L.schraeg;
   if (!R.ersatzfuge) L.r_j_min = L.mu_j_max = -1.0;
+  if (ohne_horizontalkraft) return R;
+  if (L.z != -1) {
+    L.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(L.z),
+                                       L.modus == 1 ? VERSCHIEBUNG_NICHT_GEFUEHRT : GLEITEN_NICHT_GEFUEHRT);
+    return R;
+  }
+  const bool global = d.norm == 0;
+  const Urteilstexte *texte = URTEILSTEXTE[global ? 0 : 1];
+  L.urteil = Beurteilen(texte[L.modus == 1 ? 1 : 0], global, L.r_min, L.mu_max);
+  if (R.ersatzfuge) L.urteil_ersatzfuge = Beurteilen(texte[2], global, L.r_j_min, L.mu_j_max);
   return R;
 }
 
@@ -374,13 +419,11 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
     Oli_Text(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", "\210");
   } else {
     Gleiten_Tabelle(liste, n, F, L);
-    if (L.z != -1) {
-      Gleiten_Nullbreite(liste, L);
-    } else {
-      Gleiten_Urteil(liste, L);
-      if (L.schraeg) Gleiten_Ersatzfuge(liste, ebene, n, F, L);
-    }
+    Gleiten_Urteil(liste, L);
+    if (L.z == -1 && L.schraeg) Gleiten_Ersatzfuge(liste, ebene, n, F, L);
   }
+  Nachweis_Urteil_Ablegen(L.urteil, Z().notizliste);
+  Nachweis_Urteil_Ablegen(L.urteil_ersatzfuge, Z().notizliste);
   Gleiten_Zusammenfassung(L);
 
   if (ergebnisse) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stelvo/boden/gleiten.h"
+#include "stelvo/boden/nachweis_urteil.h"
 
 // Per-combination values of one run; cells that a combination does not
 // compute keep 2e100 ("n.e."), those of a combination without horizontal
@@ -27,15 +28,17 @@ struct Gleiten_Lauf {
   double r_min, r_j_min, mu_max, mu_j_max;
   int zeilenmarke_aus;
   const double *gamma_e, *gamma_h;
+  // The verdict of the base (not made for a zero effective width) and that
+  // of the substitute joint; each left empty where the list shows none.
+  Nachweis_Urteil urteil, urteil_ersatzfuge;
 };
 
 int Get_Gleiten_Modus();
 
-// The result table of the base and its verdict; the substitute-joint table
-// and its verdict; the message of a zero effective width.
+// The result table of the base; its verdict, or the message of a zero
+// effective width; the substitute-joint table and its verdict.
 void Gleiten_Tabelle(FILE *liste, int n, const Gleiten_Felder &f, const Gleiten_Lauf &l);
 void Gleiten_Urteil(FILE *liste, const Gleiten_Lauf &l);
 void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, const Gleiten_Lauf &l);
-void Gleiten_Nullbreite(FILE *liste, const Gleiten_Lauf &l);
 // Note list 9 and the register; the substitute joint when it was evaluated.
 void Gleiten_Zusammenfassung(const Gleiten_Lauf &l);

@@ -20,8 +20,6 @@ constexpr const char *MU = "\306";
 constexpr const char *ALPHA = "\272";
 constexpr const char *DELTA = "\275";
 constexpr const char *PHI = "\332";
-constexpr const char *PFEIL = "\210";
-constexpr const char *FETT = "\316b";
 constexpr int SUMMENLISTE = 9;
 constexpr int SPALTEN_SOHLE = 19;
 constexpr int SPALTEN_ERSATZFUGE = 16;
@@ -147,40 +145,14 @@ void Herleitung_Global(FILE *liste, int ebene, bool schraeg, bool konsolidiert, 
 
 // The summary lines and the register row of one value.
 void Summe(const char *titel, const char *kurz, double wert) {
-  const bool global = Norm() == 0;
-  Oli_Notes_Add(SUMMENLISTE, "\316b%s", titel);
-  if (global)
-    Oli_Notes_Add(SUMMENLISTE, "\316b%s", "\301\316\\min\316r");
-  else
-    Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
-  Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", wert);
-  Ausnutzung_Add(titel, kurz, global ? ETA : MU, global ? "min" : "max", wert);
-}
-
-// A verdict line: the value line and the arrow in the format of the outcome;
-// when not met a warning line and the note.
-void Urteil(FILE *liste, bool erfuellt, const char *wertzeile, const char *text_ja, const char *text_nein,
-            const char *notiz) {
-  char zeile[400];
-  std::snprintf(zeile, sizeof zeile, erfuellt ? text_ja : text_nein, wertzeile, PFEIL);
-  if (erfuellt) {
-    Oli_Text(liste, "%s", zeile);
-  } else {
-    Oli_Warning_Text(liste, zeile, 0);
-    Oli_Notes_Add(Z().notizliste, "%s", notiz);
+  if (Norm() != 0) {
+    Nachweis_Summe(titel, kurz, MU, "max", wert);
+    return;
   }
-}
-
-// The value line of a verdict: the smallest ratio under global safety, the
-// largest utilisation under partial factors.
-void Wertzeile(char *puffer, int groesse, bool erfuellt, double r_min, double mu_max) {
-  const char *m = erfuellt ? "" : FETT;
-  if (Norm() == 0)
-    std::snprintf(puffer, groesse, "(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", ETA, ETA, m,
-                  r_min, Oli_Compare_Sign(r_min, 1.0, 2));
-  else
-    std::snprintf(puffer, groesse, "%s\316\\max\316r = %s%.2f %c 1.0", MU, m, mu_max,
-                  Oli_Compare_Sign(mu_max, 1.0, 2));
+  Oli_Notes_Add(SUMMENLISTE, "\316b%s", titel);
+  Oli_Notes_Add(SUMMENLISTE, "\316b%s", "\301\316\\min\316r");
+  Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", wert);
+  Ausnutzung_Add(titel, kurz, ETA, "min", wert);
 }
 
 }  // namespace
@@ -278,35 +250,7 @@ void Gleiten_Tabelle(FILE *liste, int n, const Gleiten_Felder &f, const Gleiten_
   Free_And_Null(&marken);
 }
 
-void Gleiten_Nullbreite(FILE *liste, const Gleiten_Lauf &l) {
-  Oli_Text(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", l.z + 1);
-  char zeile[120];
-  std::snprintf(zeile, sizeof zeile, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
-  Oli_Warning_Text(liste, zeile, 0);
-  Oli_Notes_Add(Z().notizliste, "%s",
-                l.modus == 1 ? "Nachweis gegen Verschiebung in der Sohlfläche konnte nicht geführt werden."
-                             : "Nachweis gegen Gleiten konnte nicht geführt werden.");
-}
-
-void Gleiten_Urteil(FILE *liste, const Gleiten_Lauf &l) {
-  const bool erfuellt = !(rnd(l.r_min - 1.0, 2) < 0.0);
-  char wert[160];
-  Wertzeile(wert, sizeof wert, erfuellt, l.r_min, l.mu_max);
-  if (Norm() == 0 && l.modus == 0)
-    Urteil(liste, erfuellt, wert, "%s  \316b%s Sicherheit gegen Gleiten ausreichend",
-           "%s  \316b%s Keine ausreichende Sicherheit gegen Gleiten", "Keine ausreichende Sicherheit gegen Gleiten vorhanden.");
-  else if (Norm() == 0)
-    Urteil(liste, erfuellt, wert, "%s  \316b%s Sicherheit gegen Verschiebung in der Sohlfläche ausreichend",
-           "%s  \316b%s Keine ausreichende Sicherheit gegen Verschiebung in der Sohlfläche",
-           "Keine ausreichende Sicherheit gegen Verschiebung in der Sohlfläche vorhanden.");
-  else if (l.modus == 0)
-    Urteil(liste, erfuellt, wert, "%s  \316b%s Gleitwiderstand ausreichend", "%s  \316b%s Gleitwiderstand überschritten",
-           "Der Gleitwiderstand ist überschritten.");
-  else
-    Urteil(liste, erfuellt, wert, "%s  \316b%s Nachweis gegen Verschiebung in der Sohlfläche erfüllt",
-           "%s  \316b%s Nachweis gegen Verschiebung in der Sohlfläche nicht erfüllt",
-           "Der Nachweis gegen Verschiebung in der Sohlfläche ist nicht erfüllt.");
-}
+void Gleiten_Urteil(FILE *liste, const Gleiten_Lauf &l) { Print_Nachweis_Urteil(liste, l.urteil); }
 
 void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, const Gleiten_Lauf &l) {
   const int norm = Norm();
@@ -369,16 +313,7 @@ void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, 
     Free_And_Null(&marken);
   }
 
-  const bool erfuellt = !(rnd(l.r_j_min - 1.0, 2) < 0.0);
-  char wert[160];
-  Wertzeile(wert, sizeof wert, erfuellt, l.r_j_min, l.mu_j_max);
-  if (norm == 0)
-    Urteil(liste, erfuellt, wert, "%s  \316b%s Sicherheit gegen Gleiten ausreichend",
-           "%s  \316b%s Keine ausreichende Sicherheit gegen Gleiten",
-           "Keine ausreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
-  else
-    Urteil(liste, erfuellt, wert, "%s  \316b%s Gleitwiderstand ausreichend", "%s  \316b%s Gleitwiderstand überschritten",
-           "Der Gleitwiderstand ist überschritten.");
+  Print_Nachweis_Urteil(liste, l.urteil_ersatzfuge);
 }
 
 void Gleiten_Zusammenfassung(const Gleiten_Lauf &l) {

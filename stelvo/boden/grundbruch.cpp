@@ -135,17 +135,13 @@ Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessun
   // A combination without effective width fails whatever the others give.
   if (r.z != -1) {
     r.mu_max = 999.0;
-    r.ausreichend = false;
-    r.notiz = NICHT_ERMITTELT;
+    r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.z), NICHT_ERMITTELT);
     return r;
   }
-  r.ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
-  char zeile[160];
-  std::snprintf(zeile, sizeof zeile, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", r.ausreichend ? "" : "\316b",
-                r.mu_max, Oli_Compare_Sign(r.mu_max, 1.0, 2));
-  r.urteil = Grundbruch_Urteilszeile(r.ausreichend, zeile, "Grundbruchwiderstand ausreichend",
-                                     "Grundbruchwiderstand überschritten");
-  if (!r.ausreichend) r.notiz = UEBERSCHRITTEN;
+  const bool ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
+  r.urteil = Nachweis_Beurteilt(ausreichend, Nachweis_Wertzeile("\306\316\\max\316r", r.mu_max, 2, ausreichend),
+                                "Grundbruchwiderstand ausreichend", "Grundbruchwiderstand überschritten",
+                                UEBERSCHRITTEN);
   return r;
 }
 
@@ -179,16 +175,11 @@ int Nachweis_Grundbruch_DIN4017_2006(FILE *liste, int ebene, int n, const Sohlfu
                                      Grundbruch_Optionen *o, double *ergebnisse) {
   if (n < 0) n = 0;
   if (Z().anzahl_zeilen <= 0) {
-    Grundbruch_Ohne_Schichten(liste, ebene, *o, NICHT_ERMITTELT, n, ergebnisse);
-    Grundbruch_Zusammenfassung(false, 999.0);
+    Grundbruch_Ohne_Schichten(liste, ebene, *o, NICHT_ERMITTELT, false, n, ergebnisse);
     return 1;
   }
   Grundbruch_Rechnung r = Rechne_Grundbruch_2006(n, bemessung, charakteristisch, teilsicherheiten, *o);
   Liste(liste, ebene, *o, r.f, r.g);
-  Grundbruch_Urteil(liste, r);
-  if (ergebnisse)
-    for (int i = 0; i < n; ++i) ergebnisse[i] = r.f.quotient[i];
-  Grundbruch_Ablegen(r, false);
-  Grundbruch_Felder_Freigeben(&r.f);
+  Grundbruch_Abschliessen(liste, r, false, ergebnisse);
   return 0;
 }

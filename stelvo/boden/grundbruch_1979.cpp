@@ -328,18 +328,16 @@ Grundbruch_Rechnung Rechne_Grundbruch_1979(int n, const Sohlfugen_Last *bemessun
   // A combination without effective width fails whatever the others give.
   if (r.z != -1) {
     r.kleinster = 0.0;
-    r.ausreichend = false;
-    r.notiz = NICHT_GEFUEHRT;
+    r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.z), NICHT_GEFUEHRT);
     return r;
   }
-  r.ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
+  const bool ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
   const Symbole s = Lastsymbole(Z().daten.grundriss == GRUNDRISS_STREIFEN);
-  char zeile[200];
-  std::snprintf(zeile, sizeof zeile, "(%s/%s)\316\\min\316r = %s%.2f %c 1.0", s.zul, s.vorh,
-                r.ausreichend ? "" : "\316b", r.kleinster, Oli_Compare_Sign(r.kleinster, 1.0, 2));
-  r.urteil = Grundbruch_Urteilszeile(r.ausreichend, zeile, "Sicherheit gegen Grundbruch ausreichend",
-                                     "Keine ausreichende Sicherheit gegen Grundbruch");
-  if (!r.ausreichend) r.notiz = "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.";
+  const std::string symbol = std::string("(") + s.zul + "/" + s.vorh + ")\316\\min\316r";
+  r.urteil = Nachweis_Beurteilt(ausreichend, Nachweis_Wertzeile(symbol.c_str(), r.kleinster, 2, ausreichend),
+                                "Sicherheit gegen Grundbruch ausreichend",
+                                "Keine ausreichende Sicherheit gegen Grundbruch",
+                                "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.");
   return r;
 }
 
@@ -380,16 +378,11 @@ int Nachweis_Grundbruch_DIN4017_1979(FILE *liste, int ebene, int n, const Sohlfu
                                      double *ergebnisse) {
   if (n < 0) n = 0;
   if (Z().anzahl_zeilen <= 0) {
-    Grundbruch_Ohne_Schichten(liste, ebene, *o, NICHT_GEFUEHRT, n, ergebnisse);
-    Grundbruch_Zusammenfassung(true, 0.0);
+    Grundbruch_Ohne_Schichten(liste, ebene, *o, NICHT_GEFUEHRT, true, n, ergebnisse);
     return 1;
   }
   Grundbruch_Rechnung r = Rechne_Grundbruch_1979(n, bemessung, charakteristisch, sicherheiten, *o);
   Liste(liste, ebene, *o, r.f, r.g);
-  Grundbruch_Urteil(liste, r);
-  if (ergebnisse)
-    for (int i = 0; i < n; ++i) ergebnisse[i] = r.f.quotient[i];
-  Grundbruch_Ablegen(r, true);
-  Grundbruch_Felder_Freigeben(&r.f);
+  Grundbruch_Abschliessen(liste, r, true, ergebnisse);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/grundbruch.h"
+#include "stelvo/boden/nachweis_urteil.h"
 #include "stelvo/lists/ioliwrt.h"
 
 constexpr double GRUNDBRUCH_NICHT_ERMITTELT = 2e100;  // "n.e." in the tables
@@ -40,9 +41,8 @@ struct Grundbruch_Rechnung {
   double kleinster = 1e100;  // the smallest ratio, 0 when a width is zero
   int g = -1;                // the governing combination by its value
   int z = -1;                // the last combination without effective width
-  bool ausreichend = true;
-  std::string urteil;        // the verdict line; empty when a width is zero
-  std::string notiz;         // for the note list when not met or not carried out
+  // The verdict and its note; not made when a width is zero.
+  Nachweis_Urteil urteil;
   // The combination filed as governing: one without effective width before any other.
   int Massgebend() const { return z != -1 ? z : g; }
 };
@@ -61,6 +61,9 @@ void Grundbruch_Urteil(FILE *liste, const Grundbruch_Rechnung &r);
 // lines and the register row (the smallest ratio under global safety, the
 // largest utilisation under partial factors).
 void Grundbruch_Ablegen(const Grundbruch_Rechnung &r, bool global);
+// After the tables of a computed check: its verdict in the list, its ratios
+// into ergebnisse (when given), the filing, and its work arrays freed.
+void Grundbruch_Abschliessen(FILE *liste, Grundbruch_Rechnung &r, bool global, double *ergebnisse);
 
 // Effective dimensions of combination i from its characteristic resultant:
 // loads with the passive relief (moments 0 when switched off), a', b', A',
@@ -131,8 +134,6 @@ void Grundbruch_Spalten_Oben(Grundbruch_Tabelle &t, const Grundbruch_Felder &f);
 // and base-inclination columns.
 void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *marken, const Grundbruch_Optionen &o,
                                  const char *grund, const char *neigung, int stellen);
-// The verdict line "zeile  => ja" when sufficient, else with "nein".
-std::string Grundbruch_Urteilszeile(bool ausreichend, const char *zeile, const char *ja, const char *nein);
 // Admissible over existing load: 99 under tension, 999 without a normal force.
 double Grundbruch_Quotient(double zulaessig, double vorhanden);
 // Values the method does not use show as "---": c_1, and c_2 with its factors.
@@ -147,10 +148,9 @@ void Grundbruch_Formel(FILE *liste, const char *vorsatz, const char *symbol, con
                        const char *neigung, const Grundbruch_Optionen &o);
 // The depth-factor and base-inclination texts and the legend entry "t".
 void Grundbruch_Beiwerttexte(FILE *liste, const Grundbruch_Optionen &o);
-// The texts of a combination without effective width.
-void Grundbruch_Ohne_Ersatzbreite(FILE *liste, int z);
-// An empty layer table: the texts, every result 0, no governing combination.
-void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen &o, const char *notiz, int n,
-                               double *ergebnisse);
+// An empty layer table: the texts and the note, every result 0, no governing
+// combination, and the summary (0 under global safety, else 999).
+void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen &o, const char *notiz, bool global,
+                               int n, double *ergebnisse);
 // Note list 9 and the register row.
 void Grundbruch_Zusammenfassung(bool global, double wert);

@@ -5,16 +5,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
-#include "stelvo/lists/oli_notes.h"
 
 namespace {
-constexpr int SUMMENLISTE = 9;
 constexpr const char *KEY = "Grundbruch";
 constexpr const char *PUNKT = "\316/.\316r";  // the multiplication dot of the formulas
 
@@ -158,18 +155,7 @@ void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *m
   t.Ausgeben(liste);
 }
 
-std::string Grundbruch_Urteilszeile(bool ausreichend, const char *zeile, const char *ja, const char *nein) {
-  return std::string(zeile) + "  \316b\210 " + (ausreichend ? ja : nein);
-}
-
-void Grundbruch_Urteil(FILE *liste, const Grundbruch_Rechnung &r) {
-  if (r.z != -1)
-    Grundbruch_Ohne_Ersatzbreite(liste, r.z);
-  else if (r.ausreichend)
-    Oli_Text(liste, "%s", r.urteil.c_str());
-  else
-    Oli_Warning_Text(liste, r.urteil.c_str(), 0);
-}
+void Grundbruch_Urteil(FILE *liste, const Grundbruch_Rechnung &r) { Print_Nachweis_Urteil(liste, r.urteil); }
 
 double Grundbruch_Quotient(double zulaessig, double vorhanden) {
   if (vorhanden < 0.0) return 99.0;
@@ -260,37 +246,33 @@ void Grundbruch_Beiwerttexte(FILE *liste, const Grundbruch_Optionen &o) {
   if (liste) Oli_Legend_Add("t", "Einbindetiefe");
 }
 
-void Grundbruch_Ohne_Ersatzbreite(FILE *liste, int z) {
-  Oli_Text(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", z + 1);
-  Oli_Warning_Text(liste, "\316b\210 Nachweis kann nicht geführt werden.", 0);
-}
-
-void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen &o, const char *notiz, int n,
-                               double *ergebnisse) {
+void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen &o, const char *notiz, bool global,
+                               int n, double *ergebnisse) {
   Ueberschrift(liste, ebene, o);
-  Oli_Text(liste, "\316bFür den Nachweis sind keine Bodenschichten vorhanden!");
-  Oli_Warning_Text(liste, "\316b\210 Nachweis kann nicht geführt werden.", 0);
-  Oli_Notes_Add(Z().notizliste, "%s", notiz);
+  const Nachweis_Urteil u =
+      Nachweis_Nicht_Gefuehrt("\316bFür den Nachweis sind keine Bodenschichten vorhanden!", notiz);
+  Print_Nachweis_Urteil(liste, u);
+  Nachweis_Urteil_Ablegen(u, Z().notizliste);
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = 0.0;
   Set_Massgebende_Kombination(-1);
+  Grundbruch_Zusammenfassung(global, global ? 0.0 : 999.0);
 }
 
 void Grundbruch_Ablegen(const Grundbruch_Rechnung &r, bool global) {
   Set_Massgebende_Kombination(r.Massgebend());
-  if (!r.notiz.empty()) Oli_Notes_Add(Z().notizliste, "%s", r.notiz.c_str());
+  Nachweis_Urteil_Ablegen(r.urteil, Z().notizliste);
   Grundbruch_Zusammenfassung(global, global ? r.kleinster : r.mu_max);
 }
 
+void Grundbruch_Abschliessen(FILE *liste, Grundbruch_Rechnung &r, bool global, double *ergebnisse) {
+  Grundbruch_Urteil(liste, r);
+  if (ergebnisse)
+    for (int i = 0; i < r.f.n; ++i) ergebnisse[i] = r.f.quotient[i];
+  Grundbruch_Ablegen(r, global);
+  Grundbruch_Felder_Freigeben(&r.f);
+}
+
 void Grundbruch_Zusammenfassung(bool global, double wert) {
-  Oli_Notes_Add(SUMMENLISTE, "\316b%s", KEY);
-  if (global) {
-    Oli_Notes_Add(SUMMENLISTE, "\316b\301\316\\min\316r\316b");
-    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", wert);
-    Ausnutzung_Add(KEY, nullptr, "\301", "min", wert);
-  } else {
-    Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
-    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", wert);
-    Ausnutzung_Add(KEY, nullptr, "\306", "max", wert);
-  }
+  Nachweis_Summe(KEY, nullptr, global ? "\301" : "\306", global ? "min" : "max", wert);
 }

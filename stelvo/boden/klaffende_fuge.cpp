@@ -97,17 +97,15 @@ void Schluss_Drucken(FILE *liste, const std::vector<std::string> &schluss) {
 // safety, mu under partial factors.
 void Zusammenfassung(const char *key, const char *label, const char *einheit, double eta, double mu,
                      const char *gleich) {
-  Oli_Notes_Add(SUMMENLISTE, "\316b%s", key);
   if (Global()) {
+    Oli_Notes_Add(SUMMENLISTE, "\316b%s", key);
     char symbol[32];
     std::snprintf(symbol, sizeof symbol, "%s\316\\%s\316r", "\301", einheit);
     Oli_Notes_Add(SUMMENLISTE, "\316b%s", symbol);
     Oli_Notes_Add(SUMMENLISTE, gleich, eta);
     Ausnutzung_Add(key, label, "\301", einheit, eta);
   } else {
-    Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\%s\316r\316b", einheit);
-    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu);
-    Ausnutzung_Add(key, label, "\306", einheit, mu);
+    Nachweis_Summe(key, label, "\306", einheit, mu);
   }
 }
 
@@ -207,18 +205,18 @@ Ausmitte_Staendig_Ergebnis Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y
   r.F = std::fabs(r.e_x / b_x) + std::fabs(r.e_y / b_y);
   r.eta = EIN_SECHSTEL / r.F;
   r.mu = 6.0 * r.F;
-  r.erfuellt = Round_To_Decimals(r.F - EIN_SECHSTEL, 2) <= 0.0;
-  if (r.erfuellt && r.eta < 1.0) r.eta = 1.0;
+  r.urteil.erfuellt = Round_To_Decimals(r.F - EIN_SECHSTEL, 2) <= 0.0;
+  if (r.urteil.erfuellt && r.eta < 1.0) r.eta = 1.0;
   char zeile[160];
-  const char *fett = r.erfuellt ? "" : FETT;
+  const char *fett = r.urteil.erfuellt ? "" : FETT;
   const char sign = Oli_Compare_Sign(r.F, EIN_SECHSTEL, 2);
   if (Streifen())
     std::snprintf(zeile, sizeof zeile, "e/b = %s%.2f %c 1/6", fett, r.F, sign);
   else
     std::snprintf(zeile, sizeof zeile, "e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6",
                   fett, r.F, sign);
-  r.urteil = zeile;
-  Kern_Schluss(false, r.erfuellt, r.schluss, r.notiz);
+  r.urteil.zeile = zeile;
+  Kern_Schluss(false, r.urteil.erfuellt, r.schluss, r.urteil.notiz);
   return r;
 }
 
@@ -242,13 +240,13 @@ void Print_Klaffende_Fuge_Staendig(FILE *liste, const Ausmitte_Staendig_Ergebnis
     Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", r.e_y);
   }
   Oli_Advance_Lines(liste, 0.3);
-  Oli_Warning_Text(liste, r.urteil.c_str(), r.erfuellt);
+  Print_Nachweis_Urteil(liste, r.urteil);
   Oli_Advance_Lines(liste, 0.3);
   Schluss_Drucken(liste, r.schluss);
 }
 
 void Klaffende_Fuge_Staendig_Ablegen(const Ausmitte_Staendig_Ergebnis &r) {
-  if (!r.notiz.empty()) Oli_Notes_Add(Z().notizliste, "%s", r.notiz.c_str());
+  Nachweis_Urteil_Ablegen(r.urteil, Z().notizliste);
   Zusammenfassung(KEY_G, "Klaffende Fuge G", "vorh", r.eta, r.mu, "\316b= %.2f");
 }
 
@@ -321,11 +319,11 @@ Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_
   if (!r.ausmittig) return r;
   r.eta = g / r.d_max;
   r.mu = r.d_max / g;
-  r.erfuellt = Round_To_Decimals(r.d_max - g, 3) <= 0.0;
-  if (r.erfuellt && r.eta < 1.0) r.eta = 1.0;
+  r.urteil.erfuellt = Round_To_Decimals(r.d_max - g, 3) <= 0.0;
+  if (r.urteil.erfuellt && r.eta < 1.0) r.eta = 1.0;
 
   char zeile[200], grenze[16];
-  const char *fett = r.erfuellt ? "" : FETT;
+  const char *fett = r.urteil.erfuellt ? "" : FETT;
   const char sign = Oli_Compare_Sign(r.d_max, g, 3);
   const char *gt = Grenztext(g, grenze, sizeof grenze);
   if (Streifen())
@@ -339,9 +337,9 @@ Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_
     std::snprintf(zeile, sizeof zeile,
                   "(e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r)\316\\max\316r = %s%.3f %c %s", fett,
                   r.d_max, sign, gt);
-  r.urteil = zeile;
+  r.urteil.zeile = zeile;
   const bool zweiter_kern = Streifen() ? g == EIN_DRITTEL : g == EIN_NEUNTEL;
-  Kern_Schluss(zweiter_kern, r.erfuellt, r.schluss, r.notiz);
+  Kern_Schluss(zweiter_kern, r.urteil.erfuellt, r.schluss, r.urteil.notiz);
   return r;
 }
 
@@ -403,7 +401,7 @@ void Print_Klaffende_Fuge_Gesamtlast(FILE *liste, const Klaffende_Fuge_Ergebnis 
     Free_And_Null(&marken);
     Legende(liste, "Normalkraft in Sohlfuge");
 
-    Oli_Warning_Text(liste, r.urteil.c_str(), r.erfuellt);
+    Print_Nachweis_Urteil(liste, r.urteil);
     Oli_Advance_Lines(liste, 0.3);
     Schluss_Drucken(liste, r.schluss);
   }
@@ -411,7 +409,7 @@ void Print_Klaffende_Fuge_Gesamtlast(FILE *liste, const Klaffende_Fuge_Ergebnis 
 
 void Klaffende_Fuge_Gesamtlast_Ablegen(const Klaffende_Fuge_Ergebnis &r) {
   Set_Massgebende_Kombination(r.massgebend);
-  if (!r.notiz.empty()) Oli_Notes_Add(Z().notizliste, "%s", r.notiz.c_str());
+  Nachweis_Urteil_Ablegen(r.urteil, Z().notizliste);
   Zusammenfassung(KEY_Q, "Klaffende Fuge Q", Global() ? "min" : "max", r.eta, r.mu, "\316b=%.2f");
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "stelvo/boden/fundament_daten.h"
+#include "stelvo/boden/nachweis_urteil.h"
 
 typedef void (*Nachweis_Druckfunktion)(FILE *liste);
 
@@ -44,10 +45,8 @@ struct Ausmitte_Staendig_Ergebnis {
   bool ausmittig = false;            // a moment acts; else no table and no verdict
   double e_x = 0.0, e_y = 0.0, F = 0.0;
   double eta = 999.0, mu = 0.0;      // the result filed under global safety / partial factors
-  bool erfuellt = true;
-  std::string urteil;                // the measure against its limit
+  Nachweis_Urteil urteil;            // the measure against its limit, and the note when not met
   std::vector<std::string> schluss;  // where the resultant lies, and what follows
-  std::string notiz;                 // for the note list when not met
 };
 
 // What the total-load check found: per combination the loads with the
@@ -63,10 +62,8 @@ struct Klaffende_Fuge_Ergebnis {
   int massgebend = -1;
   bool ausmittig = false;            // the largest measure is not 0: table and verdict
   double eta = 999.0, mu = 0.0;
-  bool erfuellt = true;
-  std::string urteil;
+  Nachweis_Urteil urteil;
   std::vector<std::string> schluss;
-  std::string notiz;
 };
 
 // Both computations read the prepared foundation data and write and file

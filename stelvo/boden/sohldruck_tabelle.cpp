@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/ersatzflaeche.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/sohldruck_tabelle_intern.h"
@@ -23,8 +22,6 @@ constexpr double PI = 3.141592653589793;
 constexpr double NICHT_ERMITTELT = 2e100;   // "n.e." in the list tables
 constexpr double NICHT_VERWENDET = -2e100;  // "---"
 constexpr int HINWEISLISTE = 0;
-constexpr int SUMMENLISTE = 9;
-constexpr const char *PFEIL = "\210";
 constexpr const char *SCHLUSS = "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.";
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
@@ -162,22 +159,13 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
 
 // The verdict of a run inside the method over every combination.
 void Urteil(Ergebnis *r) {
-  const int modus = Sohldruck_Modus();
+  const bool global = Sohldruck_Modus() == 0;
   const bool eingehalten = rnd(r->eta_min - 1.0, 2) >= 0.0;
-  const char *fett = eingehalten ? "" : "\316b";
-  char wert[96], zeile[240];
-  if (modus == 0)
-    std::snprintf(wert, sizeof wert, "%s\316\\min\316r = %s%.2f %c 1.0", "\301", fett, r->eta_min,
-                  Oli_Compare_Sign(r->eta_min, 1.0, 2));
-  else
-    std::snprintf(wert, sizeof wert, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", fett, r->mu_max,
-                  Oli_Compare_Sign(r->mu_max, 1.0, 2));
-  const char *was = modus == 0 ? "Die zulässige Bodenpressung wird" : "Der aufnehmbare Sohldruck wird";
-  std::snprintf(zeile, sizeof zeile, "%s  \316b%s %s %s.", wert, PFEIL, was,
-                eingehalten ? "eingehalten" : "überschritten");
-  r->urteil = zeile;
-  r->erfuellt = eingehalten;
-  if (!eingehalten) r->notiz = std::string(was) + " überschritten.";
+  const std::string wert = global ? Nachweis_Wertzeile("\301\316\\min\316r", r->eta_min, 2, eingehalten)
+                                  : Nachweis_Wertzeile("\306\316\\max\316r", r->mu_max, 2, eingehalten);
+  const std::string was = global ? "Die zulässige Bodenpressung wird" : "Der aufnehmbare Sohldruck wird";
+  const std::string ja = was + " eingehalten.", nein = was + " überschritten.";
+  r->urteil = Nachweis_Beurteilt(eingehalten, wert, ja.c_str(), nein.c_str(), nein.c_str());
 }
 
 // Ground water at or above the base needs an embedment of at least 0.8 m
@@ -189,6 +177,13 @@ const char *Grundwasserregel(double b_min, bool *ueber_sohle) {
   if (rnd(t - 0.8, 2) < 0.0) return "\316b  und die Einbindetiefe ist geringer als 0.8 m.";
   if (rnd(t - b_min, 2) < 0.0) return "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite.";
   return nullptr;
+}
+
+// The simplified method does not apply or its preconditions fail: not met,
+// no verdict line, the note.
+void Nicht_Erbracht(Ergebnis *r, const char *notiz) {
+  r->urteil.erfuellt = false;
+  r->urteil.notiz = notiz;
 }
 
 void Hinweis_Ablegen(const Sohldruck_Hinweis &h) {
@@ -224,7 +219,7 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
   if (nicht_erbracht || r.grundwasser) {
     r.ausgang = nicht_erbracht ? Ergebnis::VORAUSSETZUNG_FEHLT : Ergebnis::GRUNDWASSER;
     r.ergebnisse.assign(n, 0.0);
-    r.notiz = SCHLUSS;
+    Nicht_Erbracht(&r, SCHLUSS);
     return r;  // mu_max 999, eta_min 0
   }
   Kombinationen(n, S, S_k, o, b_min, &r);
@@ -232,12 +227,13 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
     case Ergebnis::AUSSERHALB:
       r.mu_max = 999.0;
       r.eta_min = 0.0;
-      r.notiz = SCHLUSS;
+      Nicht_Erbracht(&r, SCHLUSS);
       break;
     case Ergebnis::NULL_BREITE:
       r.mu_max = 999.0;
       r.eta_min = 0.0;
-      r.notiz = "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.";
+      r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.null_breite),
+                                         "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.");
       break;
     case Ergebnis::URTEIL:
       Urteil(&r);
@@ -245,7 +241,6 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
     default:
       // Nothing to check: no verdict, nothing exceeded.
       r.eta_min = 999.0;
-      r.erfuellt = true;
       break;
   }
   return r;
@@ -254,24 +249,17 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
 void Sohldruck_Ablegen(const Sohldruck_Ergebnis &r, int notizliste) {
   if (r.hinweis_voraussetzung) Hinweis_Ablegen(SOHLDRUCK_HINWEIS_VORAUSSETZUNG);
   if (r.Kombiniert()) Set_Massgebende_Kombination(r.massgebend);
-  if (!r.notiz.empty()) Oli_Notes_Add(notizliste, "%s", r.notiz.c_str());
+  Nachweis_Urteil_Ablegen(r.urteil, notizliste);
   if ((r.ausgang == Sohldruck_Ergebnis::URTEIL || r.ausgang == Sohldruck_Ergebnis::NULL_BREITE) && r.schmal)
     Hinweis_Ablegen(SOHLDRUCK_HINWEIS_SCHMAL);
   Sohldruck_Zusammenfassung(r.mu_max, r.eta_min);
 }
 
 void Sohldruck_Zusammenfassung(double mu_max, double eta_min) {
-  if (Sohldruck_Modus() == 0) {
-    Oli_Notes_Add(SUMMENLISTE, "\316bzulässige Bodenpressung");
-    Oli_Notes_Add(SUMMENLISTE, "\316b\301\316\\min\316r\316b");
-    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", eta_min);
-    Ausnutzung_Add("zulässige Bodenpressung", "zul. Bodenpressung", "\301", "min", eta_min);
-  } else {
-    Oli_Notes_Add(SUMMENLISTE, "\316bAufnehmbarer Sohldruck");
-    Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
-    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu_max);
-    Ausnutzung_Add("Aufnehmbarer Sohldruck", "zul. Sohldruck", "\306", "max", mu_max);
-  }
+  if (Sohldruck_Modus() == 0)
+    Nachweis_Summe("zulässige Bodenpressung", "zul. Bodenpressung", "\301", "min", eta_min);
+  else
+    Nachweis_Summe("Aufnehmbarer Sohldruck", "zul. Sohldruck", "\306", "max", mu_max);
 }
 
 int Nachweis_Sohldruck_Tabelle(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *S,

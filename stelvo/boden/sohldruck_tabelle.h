@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "stelvo/boden/fundament_daten.h"
+#include "stelvo/boden/nachweis_urteil.h"
 #include "stelvo/boden/regelfall_tabelle.h"
 
 // S: the resultants of the combinations (design values under partial
@@ -56,9 +57,9 @@ struct Sohldruck_Ergebnis {
   int massgebend = -1;               // the governing combination, once combinations ran
   int null_breite = -1;              // the last combination without effective width
   double mu_max = 999.0, eta_min = 0.0;  // as the summary and the register take them
-  bool erfuellt = false;
-  std::string urteil;                // the verdict line of URTEIL
-  std::string notiz;                 // for the check's note list; empty when none
+  // The verdict line of URTEIL, the reason of NULL_BREITE, and the note for
+  // the check's note list; not met unless every combination held.
+  Nachweis_Urteil urteil;
   bool Kombiniert() const { return ausgang >= AUSSERHALB; }
 };
 

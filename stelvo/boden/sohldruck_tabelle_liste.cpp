@@ -283,16 +283,7 @@ void Tabellen(FILE *liste, const Regelfall_Optionen &o, const Sohldruck_Ergebnis
 // The verdict of a run inside the method (zero width, exceeded or kept) and
 // the narrow-width hint.
 void Urteil(FILE *liste, const Sohldruck_Ergebnis &r) {
-  if (r.ausgang == Sohldruck_Ergebnis::NULL_BREITE) {
-    Oli_Text(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", r.null_breite + 1);
-    char zeile[80];
-    std::snprintf(zeile, sizeof zeile, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
-    Oli_Warning_Text(liste, zeile, 0);
-  } else if (r.erfuellt) {
-    Oli_Text(liste, "%s", r.urteil.c_str());
-  } else {
-    Oli_Warning_Text(liste, r.urteil.c_str(), 0);
-  }
+  Print_Nachweis_Urteil(liste, r.urteil);
   if (r.schmal) {
     Oli_Advance_Lines(liste, 0.5);
     Hinweis(liste, SOHLDRUCK_HINWEIS_SCHMAL);

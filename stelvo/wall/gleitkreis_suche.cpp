@@ -233,7 +233,7 @@ void Write_Contours(FILE* liste, const WSM_Gleitkreis_Lauf* l, const Raster& r, 
 // rows (one per combination, or per given circle and combination).
 void Write_Results(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf,
                    const std::vector<Kombi>& kom, const int* zeilen, int breite, const std::vector<char>& texte,
-                   double kleinstes, const Gleitkreis_Urteil& urteil) {
+                   const Gleitkreis_Urteil& urteil) {
   const int m = static_cast<int>(kom.size());
   auto spalte = [&](auto wert) {
     std::vector<double> v(std::max(1, m));
@@ -252,16 +252,15 @@ void Write_Results(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf,
   const std::vector<double> eta = spalte([](const Kombi& k) { return k.eta; });
   const std::vector<double> erf = spalte([](const Kombi& k) { return k.eta_erf; });
   const std::vector<double> verh = spalte([](const Kombi& k) { return k.verhaeltnis; });
-  const Gleitkreis_Sicherheiten si{eta.data(), erf.data(), verh.data(), b[GK_E].data(), b[GK_R].data(),
-                                   kleinstes};
+  const Gleitkreis_Sicherheiten si{eta.data(), erf.data(), verh.data(), b[GK_E].data(), b[GK_R].data()};
   Print_Gleitkreis_Sicherheit(liste, ebene, lauf, m, zeilen, breite, texte.data(), si, urteil);
 }
 
 // The verdict over the rows' ratios.
-Gleitkreis_Urteil Urteil(const WSM_Gleitkreis_Lauf* lauf, const std::vector<Kombi>& zeilen, double kleinstes) {
+Gleitkreis_Urteil Urteil(const WSM_Gleitkreis_Lauf* lauf, const std::vector<Kombi>& zeilen) {
   std::vector<double> verh(zeilen.size());
   for (size_t i = 0; i < zeilen.size(); ++i) verh[i] = zeilen[i].verhaeltnis;
-  return Beurteile_Gleitkreise(lauf, static_cast<int>(verh.size()), verh.data(), kleinstes);
+  return Beurteile_Gleitkreise(lauf, static_cast<int>(verh.size()), verh.data());
 }
 
 // The names of the combinations and the width of their text column.
@@ -430,16 +429,15 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     suche.ergebnis = innen ? 0 : -1;
   }
 
-  suche.kleinstes = bester;
   for (int c = 0; c < m; ++c) {
     Kombi& kc = kom[c];
     double* slots[GK_SLOTS];
     for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &kc.beitrag[i];
     kc.eta = Calc_Gleitkreis(lauf, c, kc.y, kc.z, kc.r, &lauf->kombinationen[c], slots);
     kc.verhaeltnis = kc.eta / kc.eta_erf;
-    suche.kleinstes = std::min(suche.kleinstes, kc.verhaeltnis);
   }
-  suche.urteil = Urteil(lauf, kom, suche.kleinstes);
+  suche.urteil = Urteil(lauf, kom);
+  suche.kleinstes = suche.urteil.kleinstes;
   return suche;
 }
 
@@ -478,7 +476,7 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   for (int c = 0; c < m; ++c) namen[c] = lauf->kombinationen[c].name;
   const std::vector<char> texte = Namen(namen, breite);
   if (!lauf->liste_detailliert) Write_Summary(liste, s.kombinationen, texte, breite);
-  Write_Results(liste, ebene, lauf, s.kombinationen, nullptr, breite, texte, s.kleinstes, s.urteil);
+  Write_Results(liste, ebene, lauf, s.kombinationen, nullptr, breite, texte, s.urteil);
   Gleitkreis_Urteil_Ablegen(s.urteil, notizliste);
   return s.ergebnis;
 }
@@ -532,7 +530,7 @@ Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis
                  ? Gleitkreis_Ohne_Nachweis("\316bKeiner der vorgegebenen Gleitkreise ist sinnvoll.",
                                             "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht "
                                             "geführt werden.")
-                 : Urteil(lauf, v.zeilen, v.kleinstes);
+                 : Urteil(lauf, v.zeilen);
   return v;
 }
 
@@ -583,7 +581,7 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
     nummern[i] = static_cast<int>(i / m) + 1;
     namen[i] = lauf->kombinationen[i % m].name;
   }
-  Write_Results(liste, ebene, lauf, v.zeilen, nummern.data(), breite, Namen(namen, breite), v.kleinstes, v.urteil);
+  Write_Results(liste, ebene, lauf, v.zeilen, nummern.data(), breite, Namen(namen, breite), v.urteil);
   Gleitkreis_Urteil_Ablegen(v.urteil, notizliste);
   return 0;
 }

@@ -138,7 +138,7 @@ void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
                                  const WSM_Gleitkreis_Lauf* lauf, int n, const int* zeilen,
                                  int text_breite, const char* situationen,
                                  const Gleitkreis_Sicherheiten& s) {
-  const Gleitkreis_Urteil u = Beurteile_Gleitkreise(lauf, n, s.verhaeltnis, s.kleinstes);
+  const Gleitkreis_Urteil u = Beurteile_Gleitkreise(lauf, n, s.verhaeltnis);
   Print_Gleitkreis_Sicherheit(liste, ebene, lauf, n, zeilen, text_breite, situationen, s, u);
   Gleitkreis_Urteil_Ablegen(u, notizliste);
 }

@@ -29,7 +29,6 @@ struct Gleitkreis_Sicherheiten {
   const double* verhaeltnis;  // eta_vorh / eta_erf; 1e100 or more: no circle
   const double* e_md;
   const double* r_md;
-  double kleinstes;           // the smallest ratio
 };
 
 // situationen: n texts of text_breite bytes each; zeilen: row numbers or null.
@@ -41,8 +40,8 @@ void Write_Gleitkreis_Momente(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf*
 void Print_Gleitkreis_Sicherheit(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf, int n,
                                  const int* zeilen, int text_breite, const char* situationen,
                                  const Gleitkreis_Sicherheiten& s, const Gleitkreis_Urteil& u);
-// The same with the verdict of the rows' ratios and s.kleinstes, whose note
-// a failure files in the note list.
+// The same with the verdict of the rows' ratios, whose note a failure files
+// in the note list.
 void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
                                  const WSM_Gleitkreis_Lauf* lauf, int n, const int* zeilen,
                                  int text_breite, const char* situationen,

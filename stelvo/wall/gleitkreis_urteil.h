@@ -6,23 +6,20 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
 
+#include "stelvo/boden/nachweis_urteil.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
 
-struct Gleitkreis_Urteil {
-  bool gefuehrt = true;      // false: no sensible circle, the check cannot be made
-  bool erfuellt = true;      // the smallest ratio, at two decimals, is at least 1
+// The shared verdict (not made: no sensible circle; met: the smallest ratio,
+// at two decimals, is at least 1) with the rows it was read from.
+struct Gleitkreis_Urteil : Nachweis_Urteil {
   double kleinstes = 1e100;  // the smallest ratio; 1e100 or more: no circle
   int massgebend = -1;       // the first row with the smallest ratio, -1 with none sensible
-  std::string zeile;         // the verdict line, or the reason no check was made
-  std::string notiz;         // the note for the summary; empty when the check holds
 };
 
-// The verdict over n rows' ratios (1e100 or more: no circle) and the smallest
-// ratio the check found.
-Gleitkreis_Urteil Beurteile_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n, const double* verhaeltnis,
-                                        double kleinstes);
+// The verdict over the ratios of n rows (1e100 or more: no circle); the
+// smallest of them decides.
+Gleitkreis_Urteil Beurteile_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n, const double* verhaeltnis);
 // The verdict of a check that cannot be made: its reason and its note.
 Gleitkreis_Urteil Gleitkreis_Ohne_Nachweis(const char* grund, const char* notiz);
 

@@ -287,9 +287,9 @@ TEST_F(Grundbruch2006, FailuresAndSpecialCombinations) {
   EXPECT_EQ(0.0, quotienten[1]);
   EXPECT_EQ(1, r.Massgebend());
   EXPECT_EQ(999.0, r.mu_max);
-  EXPECT_FALSE(r.ausreichend);
-  EXPECT_EQ("\306\316\\max\316r = \316b999.00 > 1.0  \316b\210 Grundbruchwiderstand überschritten", r.urteil);
-  EXPECT_EQ("Der Grundbruchwiderstand ist überschritten.", r.notiz);
+  EXPECT_FALSE(r.urteil.erfuellt);
+  EXPECT_EQ("\306\316\\max\316r = \316b999.00 > 1.0  \316b\210 Grundbruchwiderstand überschritten", r.urteil.zeile);
+  EXPECT_EQ("Der Grundbruchwiderstand ist überschritten.", r.urteil.notiz);
   EXPECT_TRUE(Notizen(1).empty());  // computing files nothing
   EXPECT_EQ(nullptr, Register());
 
@@ -304,7 +304,7 @@ TEST_F(Grundbruch2006, FailuresAndSpecialCombinations) {
   EXPECT_EQ(0.0, erg[0]);
   EXPECT_EQ(0, Get_Massgebende_Kombination());
   EXPECT_EQ(999.0, Register()->value);
-  EXPECT_EQ((std::vector<std::string>{k.notiz}), Notizen(1));
+  EXPECT_EQ((std::vector<std::string>{k.urteil.notiz}), Notizen(1));
 }
 
 TEST_F(Grundbruch2006, EmptyLayerTableFailsWithAMessage) {

@@ -91,8 +91,8 @@ TEST_F(Kippen, StripFailsAtTheLowerEdge) {
   EXPECT_NEAR(1.0 / 0.75, r.ergebnisse[0], 1e-12);
   EXPECT_NEAR(1.0 / 1.5, r.ergebnisse[1], 1e-12);
   EXPECT_NEAR(1.0 / 1.5, r.ergebnis, 1e-12);
-  EXPECT_FALSE(r.erfuellt);
-  EXPECT_EQ("\306\316\\max\316r = \316b1.50 > 1.0  \316b\210 Der Nachweis gegen Kippen ist nicht erfüllt", r.urteil);
+  EXPECT_FALSE(r.urteil.erfuellt);
+  EXPECT_EQ("\306\316\\max\316r = \316b1.50 > 1.0  \316b\210 Der Nachweis gegen Kippen ist nicht erfüllt", r.urteil.zeile);
   EXPECT_TRUE(r.hinweis.empty());
   // Computing files nothing; the check files what it computed.
   EXPECT_TRUE(Notizen(9).empty());
@@ -155,7 +155,7 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
     const Kippen_Ergebnis k = Rechnung();
     EXPECT_EQ(hebt, k.hinweis.find(f.hinweis) != std::string::npos && !k.hinweis.empty()) << k.hinweis;
     EXPECT_EQ(hebt, !k.abheben.empty());
-    EXPECT_EQ(!hebt, k.erfuellt);
+    EXPECT_EQ(!hebt, k.urteil.erfuellt);
     for (size_t i = 0; i < f.hebt.size(); ++i)
       EXPECT_NEAR(f.hebt[i] ? 1.0 / 999.0 : 1.0 / 0.75, erg[i], 1e-12) << i;
     EXPECT_NEAR(hebt ? 1.0 / 999.0 : 1.0 / 0.75, r, 1e-12);
@@ -243,7 +243,7 @@ TEST_F(Kippen, NoCombination) {
   const Kippen_Ergebnis k = Rechnung();
   EXPECT_EQ(-1, k.massgebend);
   EXPECT_EQ(-1.0, k.mu_max);
-  EXPECT_TRUE(k.erfuellt);
+  EXPECT_TRUE(k.urteil.erfuellt);
   EXPECT_EQ(999.0, k.ergebnis);
   std::vector<double> erg;
   const std::string out = zktest::capture([&](FILE *s) { Lauf(s, erg); });

@@ -49,16 +49,16 @@ TEST_F(KlaffendeFuge, PermanentLoadOnTheStrip) {
     const Ausmitte_Staendig_Ergebnis r = Rechne_Klaffende_Fuge_Staendig(1.0, 2.0, 100.0, f.M, 0.0);
     EXPECT_NEAR(f.eta, r.eta, 1e-12);
     EXPECT_NEAR(f.mu, r.mu, 1e-12);
-    EXPECT_EQ(f.erfuellt, r.erfuellt);
-    EXPECT_EQ(f.urteil, r.urteil);
-    EXPECT_EQ(f.erfuellt ? "" : "Es entsteht eine klaffende Fuge infolge ständiger Last.", r.notiz);
+    EXPECT_EQ(f.erfuellt, r.urteil.erfuellt);
+    EXPECT_EQ(f.urteil, r.urteil.zeile);
+    EXPECT_EQ(f.erfuellt ? "" : "Es entsteht eine klaffende Fuge infolge ständiger Last.", r.urteil.notiz);
     EXPECT_EQ(f.M != 0.0, r.ausmittig);
     // The check files what it computed.
     Ausmitte_Staendig_Optionen o;
     Init_Ausmitte_Staendig_Optionen(&o);
     EXPECT_NEAR(f.eta, Nachweis_Klaffende_Fuge_Staendig(nullptr, 2, &d, Last(100.0, f.M), &o, 1), 1e-12);
     EXPECT_NEAR(f.mu, Register("Klaffende Fuge unter ständiger Last"), 1e-12);
-    EXPECT_EQ(r.notiz.empty() ? 0u : 1u, Notizen(1).size());
+    EXPECT_EQ(r.urteil.notiz.empty() ? 0u : 1u, Notizen(1).size());
   }
   // Global safety: eta in the summary and the register.
   Reset();
@@ -87,9 +87,9 @@ TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
   EXPECT_EQ(2, r.massgebend);
   EXPECT_NEAR((1.0 / 3.0) / 0.334, r.eta, 1e-12);
   EXPECT_NEAR(0.334 * 3.0, r.mu, 1e-12);
-  EXPECT_FALSE(r.erfuellt);
-  EXPECT_EQ("(e/b)\316\\max\316r = \316b0.334 > 1/3", r.urteil);
-  EXPECT_EQ("Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.", r.notiz);
+  EXPECT_FALSE(r.urteil.erfuellt);
+  EXPECT_EQ("(e/b)\316\\max\316r = \316b0.334 > 1/3", r.urteil.zeile);
+  EXPECT_EQ("Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.", r.urteil.notiz);
   EXPECT_EQ(2u, r.schluss.size());
 
   // The check returns, lists and files what it computed.
@@ -97,7 +97,7 @@ TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
   EXPECT_EQ(r.eta, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 4, l, &o, 1, erg));
   EXPECT_EQ(std::vector<double>(r.ergebnis.begin(), r.ergebnis.end()), std::vector<double>(erg, erg + 4));
   EXPECT_EQ(2, Get_Massgebende_Kombination());
-  EXPECT_EQ((std::vector<std::string>{r.notiz}), Notizen(1));
+  EXPECT_EQ((std::vector<std::string>{r.urteil.notiz}), Notizen(1));
   EXPECT_EQ((std::vector<std::string>{"\316bKlaffende Fuge unter Gesamtlast", "\316b\306\316\\max\316r\316b", "\316b= 1.00"}),
             Notizen(9));
   EXPECT_NEAR(r.mu, Register("Klaffende Fuge unter Gesamtlast"), 1e-12);
@@ -107,7 +107,7 @@ TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
   const Klaffende_Fuge_Ergebnis m = Rechne_Klaffende_Fuge_Gesamtlast(3, gleich, &o, 1.0, 2.0, 1.0 / 3.0);
   EXPECT_NEAR((1.0 / 3.0) / 0.3, m.eta, 1e-12);
   EXPECT_EQ(1, m.massgebend);
-  EXPECT_TRUE(m.notiz.empty());
+  EXPECT_TRUE(m.urteil.notiz.empty());
   EXPECT_EQ("\316b\210 Die maßgebende Resultierende befindet sich in der 2. Kernfläche,", m.schluss[0]);
 
   // Moments off, or no moments: no eccentric load.

@@ -154,7 +154,7 @@ TEST_F(Sohldruck, RecordOfEachOutcome) {
       // Ground water above a base 0.6 m deep.
       {"ground water", {Last(300.0, 30.0)}, 1.0, 0.6, 0.4, E::GRUNDWASSER, {0.0}, -1, 999.0, false, "", nicht},
       {"zero width", {Last(0.0), Last(300.0, 30.0)}, 1.0, 1.0, 99.0, E::NULL_BREITE, {0.0, 430.0 / SIGMA_E}, 0, 999.0,
-       false, "", "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden."},
+       false, "\316bDie Ersatzbreite im Lastkollektiv 1 wird Null!", "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden."},
       // H/V = 0.25 > 0.2 in the second row.
       {"outside", {Last(300.0, 30.0), Last(300.0, 0.0, 75.0)}, 1.0, 1.0, 99.0, E::AUSSERHALB, {430.0 / SIGMA_E, 0.0},
        1, 999.0, false, "", nicht},
@@ -170,9 +170,9 @@ TEST_F(Sohldruck, RecordOfEachOutcome) {
     for (size_t i = 0; i < c.ergebnisse.size(); ++i) EXPECT_NEAR(c.ergebnisse[i], r.ergebnisse[i], 1e-9) << i;
     EXPECT_EQ(c.massgebend, r.massgebend);
     EXPECT_NEAR(c.mu_max, r.mu_max, 1e-9);
-    EXPECT_EQ(c.erfuellt, r.erfuellt);
-    EXPECT_EQ(c.urteil, r.urteil);
-    EXPECT_EQ(c.notiz, r.notiz);
+    EXPECT_EQ(c.erfuellt, r.urteil.erfuellt);
+    EXPECT_EQ(c.urteil, r.urteil.zeile);
+    EXPECT_EQ(c.notiz, r.urteil.notiz);
     // Nothing filed by the computation.
     EXPECT_TRUE(Notizen(1).empty());
     EXPECT_TRUE(Notizen(9).empty());

@@ -39,6 +39,13 @@ struct Gleitkreis_Suche_Test : Gleitkreis_Lauf_Fixture {
     Z().Letzte_Auswertung = 1;
     return Calc_Gleitkreis(&lauf, c, y, z, r, nullptr, nullptr);
   }
+  // A grid of the one centre (MY, MZ), bound for the run.
+  void Ein_Zentrum() {
+    lauf.raster_y1 = lauf.raster_y2 = MY;
+    lauf.raster_z1 = lauf.raster_z2 = MZ;
+    lauf.raster_ny = lauf.raster_nz = 1;
+    Binden();
+  }
   int Suche(FILE* f = nullptr) {
     Binden();
     FILE* liste = f ? f : std::tmpfile();
@@ -296,10 +303,7 @@ TEST_F(Gleitkreis_Suche_Test, ComputationsAloneGiveTheGoverningCircles) {
   constexpr double ETA = 2.5155649086, TREIBEND = 178.7996199490, SUMME_T = 449.7820496233;
   Kombinationen(2);
   komb[1].eta_erf = 2.0;
-  lauf.raster_y1 = lauf.raster_y2 = MY;
-  lauf.raster_z1 = lauf.raster_z2 = MZ;
-  lauf.raster_ny = lauf.raster_nz = 1;
-  Binden();
+  Ein_Zentrum();
   Oli_Notes_Open(1);
   const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
   ASSERT_EQ(s.kombinationen.size(), 2u);
@@ -344,6 +348,20 @@ TEST_F(Gleitkreis_Suche_Test, ComputationsAloneGiveTheGoverningCircles) {
   EXPECT_TRUE(v.urteil.erfuellt);
   EXPECT_EQ(v.urteil.massgebend, 1);  // circle 1 under the second combination
   EXPECT_EQ(Oli_Notes_Count(1), 0);
+}
+
+// A required safety below 1 makes the ratio exceed the circle's safety: the
+// verdict reads the ratio 2.5155649 / 0.5 = 5.0311298 of the slice
+// calculation above, not the bare safety 2.52.
+TEST_F(Gleitkreis_Suche_Test, VerdictReadsTheRatioUnderARequiredSafetyBelowOne) {
+  constexpr double VERHAELTNIS = 2.5155649086 / 0.5;
+  Kombinationen(1);
+  komb[0].eta_erf = 0.5;
+  Ein_Zentrum();
+  const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
+  EXPECT_NEAR(s.kleinstes, VERHAELTNIS, 1e-6);
+  EXPECT_NEAR(s.urteil.kleinstes, VERHAELTNIS, 1e-6);
+  EXPECT_NE(s.urteil.zeile.find("= 5.03 > 1.0"), std::string::npos) << s.urteil.zeile;
 }
 
 TEST_F(Gleitkreis_Suche_Test, HalfRingsAndStructureBox) {

@@ -62,11 +62,11 @@ TEST_F(Tabellen, SafetyTableVerdicts) {
   Oli_Notes_Open(NOTIZEN);
   const std::string text = zktest::capture([&](FILE* s) {
     Write_Gleitkreis_Sicherheit(s, NOTIZEN, 2, &lauf, 3, ZEILEN, 8, SITUATIONEN,
-                                {eta, erf, v, leer, leer, 0.95});
+                                {eta, erf, v, leer, leer});
     Write_Gleitkreis_Sicherheit(s, NOTIZEN, 2, &lauf, 2, ZEILEN, 8, SITUATIONEN + 8,
-                                {eta + 1, erf + 1, v + 1, leer, leer, 1.5 / 1.3});
+                                {eta + 1, erf + 1, v + 1, leer, leer});
     Write_Gleitkreis_Sicherheit(s, NOTIZEN, 2, &lauf, 3, nullptr, 8, SITUATIONEN,
-                                {eta, erf, kein, leer, leer, 1e100});
+                                {eta, erf, kein, leer, leer});
   });
   EXPECT_GOLDEN_IN("wall", "gleitkreis_sicherheit.oli", text);
   EXPECT_STREQ(Oli_Notes_Line(NOTIZEN, 0), "Keine ausreichende Sicherheit gegen Böschungsbruch vorhanden.");
@@ -84,7 +84,7 @@ TEST_F(Tabellen, UtilisationAtTheLimit) {
   const std::string text = zktest::capture([&](FILE* s) {
     for (double m : grenzen) {
       const double v[] = {m, 1.5};
-      Write_Gleitkreis_Sicherheit(s, NOTIZEN, 3, &lauf, 2, ZEILEN, 8, SITUATIONEN, {leer, leer, v, e, r, m});
+      Write_Gleitkreis_Sicherheit(s, NOTIZEN, 3, &lauf, 2, ZEILEN, 8, SITUATIONEN, {leer, leer, v, e, r});
     }
   });
   EXPECT_GOLDEN_IN("wall", "gleitkreis_ausnutzung.oli", text);

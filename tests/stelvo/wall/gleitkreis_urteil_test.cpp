@@ -54,7 +54,7 @@ TEST(Gleitkreis_Urteil, VerdictOfTheSmallestRatio) {
     SCOPED_TRACE(f.zeile);
     lauf.ergebnisart = f.ergebnisart;
     const Gleitkreis_Urteil u =
-        Beurteile_Gleitkreise(&lauf, static_cast<int>(f.verhaeltnis.size()), f.verhaeltnis.data(), f.kleinstes);
+        Beurteile_Gleitkreise(&lauf, static_cast<int>(f.verhaeltnis.size()), f.verhaeltnis.data());
     EXPECT_TRUE(u.gefuehrt);
     EXPECT_EQ(u.erfuellt, f.erfuellt);
     EXPECT_EQ(u.massgebend, f.massgebend);
@@ -72,7 +72,7 @@ TEST(Gleitkreis_Urteil, FilingTakesTheNoteOnly) {
   WSM_Gleitkreis_Lauf lauf;
   Init_Gleitkreis_Lauf(&lauf);
   const double gut[] = {1.2};
-  Gleitkreis_Urteil_Ablegen(Beurteile_Gleitkreise(&lauf, 1, gut, 1.2), NOTIZEN);
+  Gleitkreis_Urteil_Ablegen(Beurteile_Gleitkreise(&lauf, 1, gut), NOTIZEN);
   EXPECT_EQ(Oli_Notes_Count(NOTIZEN), 0);
   const Gleitkreis_Urteil ohne = Gleitkreis_Ohne_Nachweis("kein Kreis", "nicht geführt.");
   EXPECT_FALSE(ohne.gefuehrt);
