@@ -217,7 +217,7 @@ std::vector<LabelBox> LabelPlacer::candidatePlaces(const LabelBox& box, float ax
     addStraight(k * aside, 0.0f);
     addStraight(-k * aside, 0.0f);
   }
-  const size_t straight = shifts.size();
+  const std::vector<Shift> straight = shifts;
   // The grid's offsets across and along, each once: its places are then
   // distinct, and only the straight moves can repeat one.
   std::vector<float> across, along;
@@ -237,9 +237,7 @@ std::vector<LabelBox> LabelPlacer::candidatePlaces(const LabelBox& box, float ax
   }
   for (const float dy : along)
     for (const float dx : across)
-      if ((dx != 0 || dy != 0) &&
-          std::find(shifts.begin(), shifts.begin() + std::ptrdiff_t(straight), Shift{dx, dy}) ==
-              shifts.begin() + std::ptrdiff_t(straight))
+      if ((dx != 0 || dy != 0) && std::find(straight.begin(), straight.end(), Shift{dx, dy}) == straight.end())
         shifts.push_back({dx, dy});
   // Nearest the point first: the leader's length, then the way moved; the
   // order above decides between places as near (the way out of the diagram
