@@ -19,8 +19,10 @@ prints by default, and the templates that STELVO copies into every project.
     its category;
   - "X0000080.PSL": the graphic selection: the same entries with their
     pictures only;
-  - "S0000080.PSL", "Y0000080.PSL": the default choices of the two
-    selections (every category's default outputs, every beam);
+  - "S0000080.PSL": the default choices of the list selection (LIST_CHOICES,
+    every beam);
+  - "Y0000080.PSL": the default choices of the graphic selection (the
+    pictures marked in the definition, every beam);
   - "AAAAL080.PSL": the project's item file "L000.PSL" (no items of its own:
     the definition's items serve every wall);
   - "AAAAS080.PSL": the project's choice file "S000.PSL", the default
@@ -31,7 +33,9 @@ tables (per beam, system, pictures) of the print-list generator. Texts are
 code page 850; every line stays below 99 bytes (STELVO copies the templates
 in reads of 99 bytes).
 
-Usage: make_print_selection.py [directory]   (default: data/program)
+Usage: make_print_selection.py [--check] [directory]   (default: data/program)
+  --check: writes nothing; names each file of the directory that differs
+           from what the script writes and exits with 1 if there is one.
 """
 import os
 import sys
@@ -123,6 +127,24 @@ ENTRIES = [
     ]),
 ]
 
+# The list selection's default choices, what a structural report files: of
+# each load picture (2) the support reactions and the deformed system; of
+# the design (5) the reinforcement per beam, of the system and in pictures;
+# of the extremes of a check (7) the internal forces per beam, of the system
+# and in pictures, and the support reactions; of the check values (11) the
+# crack widths, the permissible bar diameters and the stresses per beam; of
+# the fatigue's extremes (15) its stress ranges per beam. The other outputs
+# stay selectable. (entry key, output id) -> the settings text of the
+# output: "0" the defaults of its kind, BY_PARTS for the system's tables.
+BY_PARTS = "1 0x0 0x3 0x0"  # table settings: no flags, mode 3 (by parts), selector 0 (the whole system)
+LIST_CHOICES = {
+    (2, 2403): BY_PARTS, (2, 2001): "0",
+    (5, 5215): "0", (5, 5056): BY_PARTS, (5, 5915): "0",
+    (7, 7252): "0", (7, 7052): BY_PARTS, (7, 7403): BY_PARTS, (7, 7952): "0", (7, 7955): "0",
+    (11, 11275): "0", (11, 11271): "0", (11, 11274): "0",
+    (15, 7273): "0",
+}
+
 NO_VARIANT_TEST = "0 0 0 0 0 0 0 0 0 0"  # mask 0 (all bits) and no variant values
 PRINTED = 0x6  # output printed, item printed
 
@@ -163,15 +185,26 @@ def selection(name, text, keep):
     return lines
 
 
-def choices(keep):
-    """The default choices: each default output of every entry for every item
+def choices(chosen):
+    """A choice file: each output of chosen ((entry key, output id) -> its
+    settings text) in the order of the definition, printed for every item
     (item id 0) and every element (no element lines)."""
+    offered = {(key, output[1]) for key, ename, etext, outputs in ENTRIES for output in outputs}
+    unknown = sorted(set(chosen) - offered)
+    if unknown:
+        sys.exit("choices of outputs no entry offers: %s" % unknown)
     lines = []
     for key, ename, etext, outputs in ENTRIES:
         for code, oid, cls, default, oname, short in outputs:
-            if keep((code, oid, cls, default, oname, short)) and default:
-                lines += ["0 %d 0 %d 0x%x 0" % (key, oid, PRINTED), "0", "#"]
+            if (key, oid) in chosen:
+                lines += ["0 %d 0 %d 0x%x 0" % (key, oid, PRINTED), chosen[(key, oid)], "#"]
     return lines + ["-1"]
+
+
+def marked_pictures():
+    """The pictures the definition marks, with the defaults of their kind."""
+    return {(key, output[1]): "0" for key, ename, etext, outputs in ENTRIES for output in outputs
+            if pictures(output) and output[3]}
 
 
 def every(output):
@@ -188,21 +221,41 @@ def files():
         "OBJS%04d.PSL" % APPLICATION: objects_definition(),
         "L000%04d.PSL" % APPLICATION: selection("Drucklisten", "Drucklisten der Winkelstützwand", every),
         "X000%04d.PSL" % APPLICATION: selection("Bilder", "Bilder der Winkelstützwand", pictures),
-        "S000%04d.PSL" % APPLICATION: choices(every),
-        "Y000%04d.PSL" % APPLICATION: choices(pictures),
+        "S000%04d.PSL" % APPLICATION: choices(LIST_CHOICES),
+        "Y000%04d.PSL" % APPLICATION: choices(marked_pictures()),
         "AAAAL%03d.PSL" % APPLICATION: ["0 0"],
-        "AAAAS%03d.PSL" % APPLICATION: choices(every),
+        "AAAAS%03d.PSL" % APPLICATION: choices(LIST_CHOICES),
     }
 
 
 def main():
-    directory = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "program")
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    directory = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "data", "program")
+    differing = []
     for name, lines in files().items():
         data = "".join(line + "\n" for line in lines).encode("cp850")
         if any(len(line) >= 99 for line in data.split(b"\n")):
             sys.exit("%s: a line of 99 bytes or more" % name)
-        with open(os.path.join(directory, name), "wb") as f:
+        path = os.path.join(directory, name)
+        if check:
+            try:
+                with open(path, "rb") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                differing.append(name)
+            continue
+        # Written beside the file and renamed over it, so that a file is
+        # never left half written.
+        with open(path + ".tmp", "wb") as f:
             f.write(data)
+        os.replace(path + ".tmp", path)
+    if differing:
+        sys.exit("%s: not what %s writes: %s" % (directory, os.path.basename(__file__), ", ".join(differing)))
 
 
 if __name__ == "__main__":

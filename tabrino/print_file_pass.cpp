@@ -16,6 +16,7 @@
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/qmu.h"
+#include "platform/window/message.h"
 #include "tabrino/list_session.h"
 #include "tabrino/print_result_switch.h"
 
@@ -31,6 +32,11 @@ int setupResultCategories(feview::FEViewLayerList& list, kestravo::CategoryFileR
   const kestravo::CategoryReadRules rules{categoryCountMax, true};
   const kestravo::CategoryFileResult result =
       kestravo::addResultCategories(list, CurOb_Programpath(), CurOb_Application_Number(), rules);
+  // The status line is what the print run shows of a damaged file.
+  if (result == kestravo::CategoryFileResult::readError) {
+    const std::string path = kestravo::categoryFilePath(CurOb_Programpath(), CurOb_Application_Number());
+    PrintMessage(("Fehler beim Lesen der Datei\n" + path).c_str());
+  }
   if (read) *read = result;
   return result == kestravo::CategoryFileResult::readError ? 0 : 1;
 }
@@ -57,10 +63,7 @@ bool setupLayerList() {
   setupResultCategories(*passList, &categories);
   if (categories != kestravo::CategoryFileResult::read) {
     const std::string path = kestravo::categoryFilePath(CurOb_Programpath(), CurOb_Application_Number());
-    const std::string text = "Die Programmdatei \"" + path +
-                             (categories == kestravo::CategoryFileResult::notOpened ? "\" fehlt" : "\" ist fehlerhaft") +
-                             "; die Druckdatei bleibt unverändert.";
-    kestravo::writePrintRecord(text.c_str());
+    kestravo::writePrintRecord(kestravo::categoryFileHeldText(categories, path).c_str());
     passList->setScratchStream(nullptr);
     kestravo::closeLayerCache(cache);
     setPrintItemRowFilter(true);

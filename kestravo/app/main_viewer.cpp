@@ -92,16 +92,14 @@ bool takeProgramPath() {
 
 // Without the application's category file the view has the built-in
 // categories (or those read before the damage), which lack the engine's
-// result catalogues: the user is warned, naming the file, and the print
-// file, which would lose the pictures of those catalogues, is not made anew
-// in this run.
+// result catalogues: the user is warned once, in a box naming the file, and
+// the print file, which would lose the pictures of those catalogues, is not
+// made anew in this run (a regeneration asked for says why).
 void reportCategoryFile(CategoryFileResult result) {
   if (result == CategoryFileResult::read) return;
   const std::string path = categoryFilePath(viewerState().programPath, CurOb_Application_Number());
-  const bool missing = result == CategoryFileResult::notOpened;
-  viewerState().printFileHeld =
-      "Die Programmdatei \"" + path + (missing ? "\" fehlt" : "\" ist fehlerhaft") + "; die Druckdatei bleibt unverändert.";
-  toolkit::raiseError(missing ? VIEWER_ERR_OPEN : VIEWER_ERR_READ, 1, path.c_str());
+  viewerState().printFileHeld = categoryFileHeldText(result, path);
+  toolkit::raiseError(result == CategoryFileResult::notOpened ? VIEWER_ERR_OPEN : VIEWER_ERR_READ, 1, path.c_str());
 }
 
 // The modules below the shell reach its windows and hooks through these.

@@ -11,7 +11,6 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/texts.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/message.h"
 
 namespace kestravo {
 namespace {
@@ -147,8 +146,14 @@ CategoryFileResult addResultCategories(feview::FEViewLayerList& list, const char
   const CategoryFileResult result =
       path.empty() ? CategoryFileResult::notOpened : readCategoryFile(list, path.c_str(), rules);
   if (result == CategoryFileResult::notOpened) addBuiltInCategories(list, applicationNumber);
-  if (result == CategoryFileResult::readError) PrintMessage(("Fehler beim Lesen der Datei\n" + path).c_str());
   return result;
+}
+
+std::string categoryFileHeldText(CategoryFileResult result, const std::string& path) {
+  if (result == CategoryFileResult::read) return std::string();
+  return "Die Programmdatei \"" + path +
+         (result == CategoryFileResult::notOpened ? "\" fehlt" : "\" ist fehlerhaft") +
+         "; die Druckdatei bleibt unverändert.";
 }
 
 }  // namespace kestravo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
+#include <utility>
 
 #include "kestravo/state/viewer_state.h"
 
@@ -195,34 +195,50 @@ bool LabelPlacer::besideItsMember(const LabelBox& box, float ax, float ay, float
   return true;
 }
 
-std::optional<LabelBox> LabelPlacer::search(const LabelBox& box, float ax, float ay, float ox, float oy, float down,
-                                            float aside, float step,
-                                            const std::function<bool(const LabelBox&)>& fits) {
-  // A label that fits where it is stays there.
-  if (fits(box)) return box;
+std::vector<LabelBox> LabelPlacer::candidatePlaces(const LabelBox& box, float ax, float ay, float ox, float oy,
+                                                   float down, float aside, float step) {
   // The places within reach: out of the labelled diagram by half heights and
   // gaps, whole heights up and down, whole widths sideways, then every
-  // place those steps and half heights reach together (diagonally).
-  std::vector<std::pair<float, float>> shifts;
+  // place those steps and half heights reach together (diagonally). The
+  // first two groups are few; the diagonal grid repeats the straight moves
+  // (and, along an axis, the way out of the diagram), which are kept where
+  // they come first. A move by nothing is the box's own place.
+  using Shift = std::pair<float, float>;
+  std::vector<Shift> shifts;
+  const auto addStraight = [&](float dx, float dy) {
+    if ((dx != 0 || dy != 0) && std::find(shifts.begin(), shifts.end(), Shift{dx, dy}) == shifts.end())
+      shifts.push_back({dx, dy});
+  };
   if (const float o = std::hypot(ox, oy); o > 0)
-    for (int k = 1; k <= 2 * maxSteps; ++k) shifts.push_back({k * step * ox / o, k * step * oy / o});
-  std::vector<float> across, along;
+    for (int k = 1; k <= 2 * maxSteps; ++k) addStraight(k * step * ox / o, k * step * oy / o);
   for (int k = 1; k <= maxSteps; ++k) {
-    for (const std::pair<float, float>& s : {std::pair{0.0f, -k * down}, std::pair{0.0f, k * down},
-                                            std::pair{k * aside, 0.0f}, std::pair{-k * aside, 0.0f}})
-      shifts.push_back(s);
+    addStraight(0.0f, -k * down);
+    addStraight(0.0f, k * down);
+    addStraight(k * aside, 0.0f);
+    addStraight(-k * aside, 0.0f);
   }
+  const std::vector<Shift> straight = shifts;
+  // The grid's offsets across and along, each once: its places are then
+  // distinct, and only the straight moves can repeat one.
+  std::vector<float> across, along;
+  const auto addOffset = [](std::vector<float>& offsets, float d) {
+    if (std::find(offsets.begin(), offsets.end(), d) == offsets.end()) offsets.push_back(d);
+  };
   const int n = 2 * maxSteps;
   for (int i = -n; i <= n; ++i) {
-    across.push_back(i * step);
-    along.push_back(i * step);
+    addOffset(across, i * step);
+    addOffset(along, i * step);
   }
   for (int k = 1; k <= maxSteps; ++k) {
-    across.insert(across.end(), {-k * aside, k * aside});
-    along.insert(along.end(), {-k * down, k * down});
+    addOffset(across, -k * aside);
+    addOffset(across, k * aside);
+    addOffset(along, -k * down);
+    addOffset(along, k * down);
   }
   for (const float dy : along)
-    for (const float dx : across) shifts.push_back({dx, dy});
+    for (const float dx : across)
+      if ((dx != 0 || dy != 0) && std::find(straight.begin(), straight.end(), Shift{dx, dy}) == straight.end())
+        shifts.push_back({dx, dy});
   // Nearest the point first: the leader's length, then the way moved; the
   // order above decides between places as near (the way out of the diagram
   // before the others).
@@ -239,9 +255,10 @@ std::optional<LabelBox> LabelPlacer::search(const LabelBox& box, float ax, float
   std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     return a.leader != b.leader ? a.leader < b.leader : a.moved < b.moved;
   });
-  for (const Candidate& c : candidates)
-    if (fits(c.box)) return c.box;
-  return std::nullopt;
+  std::vector<LabelBox> places;
+  places.reserve(candidates.size());
+  for (const Candidate& c : candidates) places.push_back(c.box);
+  return places;
 }
 
 std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view text, float ax, float ay,
@@ -262,13 +279,28 @@ std::optional<LabelBox> LabelPlacer::place(const LabelBox& box, std::string_view
   // is never taken: the label then stays at its point.
   const std::vector<const void*> neighbours = continuing(member, ax - ox, ay - oy, 0.5f * h);
   std::optional<LabelBox> chosen;
+  std::vector<LabelBox> places;  // listed when the label does not fit where it is
+  bool listed = false;
   for (const Reach reach : {Reach::nearest, Reach::clearLeader, Reach::pastSliver}) {
     const auto fits = [&](const LabelBox& t) {
       return t.inside(bounds) && free(t, gap, member, neighbours) &&
              besideItsMember(t, ax, ay, ax - ox, ay - oy, member, reach);
     };
-    chosen = search(box, ax, ay, ox, oy, down, aside, 0.5f * h + gap, fits);
-    if (chosen || !member) break;
+    // A label that fits where it is stays there; else the nearest place
+    // within reach that fits.
+    if (fits(box)) {
+      chosen = box;
+      break;
+    }
+    if (!listed) {
+      places = candidatePlaces(box, ax, ay, ox, oy, down, aside, 0.5f * h + gap);
+      listed = true;
+    }
+    if (const auto fit = std::find_if(places.begin(), places.end(), fits); fit != places.end()) {
+      chosen = *fit;
+      break;
+    }
+    if (!member) break;
   }
   if (!chosen) {
     if (!box.inside(bounds)) return std::nullopt;

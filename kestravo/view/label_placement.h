@@ -14,7 +14,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,9 +97,12 @@ class LabelPlacer {
   // other member that does not meet the foot is nearer than its own.
   bool besideItsMember(const LabelBox& box, float ax, float ay, float bx, float by, const void* member,
                        Reach reach) const;
-  // The place nearest the point (ax, ay) among those within reach that fits.
-  static std::optional<LabelBox> search(const LabelBox& box, float ax, float ay, float ox, float oy, float down,
-                                        float aside, float step, const std::function<bool(const LabelBox&)>& fits);
+  // The places within reach of a box anchored at (ax, ay) other than its
+  // own, each once, nearest the point first. They do not depend on what is
+  // placed or on how far the label may reach, so one list serves every
+  // search for the label.
+  static std::vector<LabelBox> candidatePlaces(const LabelBox& box, float ax, float ay, float ox, float oy, float down,
+                                               float aside, float step);
   struct Triangle {
     float x[3], y[3];
     const void* member;

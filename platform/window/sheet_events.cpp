@@ -13,6 +13,7 @@
 #include "platform/window/events.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/menu.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
@@ -287,7 +288,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
         focus_key(s, key);
         // Tab leaves a field for the next control (a table keeps it for
         // its next column).
-        if ((key == 9 || key == kBackTab) && edited->kind != CtlKind::Tabel)
+        if ((key == 9 || key == QMU_KEY_SHIFT_TAB) && edited->kind != CtlKind::Tabel)
           move_key_focus(s, edited, key == 9 ? 1 : -1);
         drop_key(key);
         return true;

@@ -14,6 +14,7 @@
 #include "platform/window/events.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
@@ -446,7 +447,7 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
       drop_key(k);
       LAST_SHEET_EDIT_KEY = k;
       if (k == 13 || k == 328 || k == 336) break;  // Enter, Up, Down take the text
-      if (k == 9 || k == kBackTab) {
+      if (k == 9 || k == QMU_KEY_SHIFT_TAB) {
         result = k == 9 ? 1 : 2;
         break;
       }

@@ -139,7 +139,7 @@ bool key_focus_key(Sheet& s, int key) {
   if (s.key_code) return false;
   Control* c = s.key_focus.control;
   const bool in_region = is_key_region(c) && c->activity == 1;
-  if (key == 9 || key == kBackTab) {
+  if (key == 9 || key == QMU_KEY_SHIFT_TAB) {
     // Inside an escape area the program moves on (and passes the place
     // back at the area's end); arriving there, it takes the first step.
     if (!in_region) move_key_focus(s, c, key == 9 ? 1 : -1);

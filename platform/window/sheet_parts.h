@@ -123,7 +123,6 @@ bool end_focus(Sheet& s, bool commit);
 bool focus_key(Sheet& s, int key);
 
 // ---- The keyboard's place on a sheet (sheet_keyboard.cpp) ----
-constexpr int kBackTab = 271;  // Shift+Tab
 // Tab and Shift+Tab move to the next or previous control that takes keys
 // (a field starts its edit); Space presses the button, toggle or radio
 // button that has the place, Enter only a button (else it is the sheet's

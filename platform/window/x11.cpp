@@ -257,8 +257,8 @@ class X11FrontEnd : public FrontEnd {
       case XK_Return: case XK_KP_Enter: return 13;
       case XK_Escape: return 27;
       case XK_BackSpace: return 8;
-      case XK_Tab: return (k.state & ShiftMask) ? 271 : 9;
-      case XK_ISO_Left_Tab: return 271;  // Shift+Tab as most keyboard maps send it
+      case XK_Tab: return (k.state & ShiftMask) ? QMU_KEY_SHIFT_TAB : 9;
+      case XK_ISO_Left_Tab: return QMU_KEY_SHIFT_TAB;  // Shift+Tab as most keyboard maps send it
       case XK_Home: case XK_KP_Home: return ctrl ? 375 : 327;
       case XK_End: case XK_KP_End: return ctrl ? 373 : 335;
       case XK_Up: case XK_KP_Up: return 328;

@@ -199,7 +199,7 @@ const View_Area_Element* View_Area_Focused(int area) {
 int View_Area_Focus_Key(int area, int key) {
   Scrollable_View_Area* a = used(area);
   if (!a || !g_focus[area].on || !placed(a)) return -1;
-  if (key != VIEW_KEY_TAB && key != VIEW_KEY_BACKTAB && key != VIEW_KEY_SPACE) return -1;
+  if (key != VIEW_KEY_TAB && key != QMU_KEY_SHIFT_TAB && key != VIEW_KEY_SPACE) return -1;
   const std::vector<View_Area_Element*> v = controls(a);
   const int n = static_cast<int>(v.size());
   const int i = focused_place(&g_focus[area], v);
@@ -240,7 +240,7 @@ bool View_Area_Sheet_Key_Pending(int area) {
   if (!used(area) || !g_focus[area].on || !g_focus[area].escape_area) return false;
   if (Key_Focus_Escape_Area() != g_focus[area].escape_area) return false;
   const int key = hitkey();
-  return key == VIEW_KEY_TAB || key == VIEW_KEY_BACKTAB || key == VIEW_KEY_SPACE || key == 13;
+  return key == VIEW_KEY_TAB || key == QMU_KEY_SHIFT_TAB || key == VIEW_KEY_SPACE || key == 13;
 }
 
 int View_Area_Sheet_Key(int area) {

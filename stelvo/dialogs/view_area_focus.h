@@ -9,8 +9,8 @@
 
 #include "stelvo/dialogs/view_area.h"
 
-// Keys of the focus: Tab, Shift+Tab and the space bar.
-constexpr int VIEW_KEY_TAB = 9, VIEW_KEY_BACKTAB = 271, VIEW_KEY_SPACE = 32;
+// Keys of the focus: Tab, Shift+Tab (QMU_KEY_SHIFT_TAB) and the space bar.
+constexpr int VIEW_KEY_TAB = 9, VIEW_KEY_SPACE = 32;
 
 void Set_View_Area_Tab_Focus(int area, int flag);
 // The area joins the keyboard order of its sheet through its escape area

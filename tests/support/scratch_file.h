@@ -1,9 +1,16 @@
 // A temporary file for tests of readers and writers: filled with a text and
 // positioned at its start, or read back whole after a writer has used it.
+// A temporary directory that goes with all it holds when the test ends,
+// however it ends.
 #pragma once
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace zktest {
 
@@ -24,6 +31,28 @@ struct Scratch_File {
     while ((c = std::getc(fp)) != EOF) s += static_cast<char>(c);
     return s;
   }
+};
+
+// A new directory "/tmp/<prefix>XXXXXX" (path() empty when it cannot be
+// made), removed with everything in it when the object goes: also when an
+// ASSERT ends the test early. A child the test forks leaves it to the test.
+class Scratch_Dir {
+ public:
+  explicit Scratch_Dir(const std::string& prefix = "zktest_") {
+    std::string pattern = "/tmp/" + prefix + "XXXXXX";
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~Scratch_Dir() {
+    std::error_code error;
+    if (!path_.empty() && ::getpid() == owner_) std::filesystem::remove_all(path_, error);
+  }
+  Scratch_Dir(const Scratch_Dir&) = delete;
+  Scratch_Dir& operator=(const Scratch_Dir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  pid_t owner_ = ::getpid();
 };
 
 }  // namespace zktest

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,17 +91,26 @@ TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
   EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << r.trace;
 }
 
-// A category file that gives no count: the read message, no categories, so
-// no result set to show, and the program ends normally.
-TEST_F(KestravoProgram, ACategoryFileWithoutCountGivesNoResultSets) {
+// A category file that gives no count: named once, in the read message's
+// box and not in the status line as well; no categories, so no result set
+// to show, and the program ends normally.
+TEST_F(KestravoProgram, ACategoryFileWithoutCountIsNamedOnceAndGivesNoResultSets) {
   const std::string program = dir.path() + "/program";
   fs::create_directory(program);
   fs::copy_file(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF", program + "/RFTABLES.DEF");
   std::ofstream(program + "/QTV00080.DEF") << "x\n";
   const Outcome r = run("answer ok \"Fehler beim Lesen der Eingabedatei\"\n", "--program-path=" + program);
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
-  EXPECT_NE(r.trace.find("Fehler beim Lesen der Datei"), std::string::npos) << r.trace;
-  EXPECT_NE(r.trace.find("QTV00080.DEF"), std::string::npos) << r.trace;
+  // What the user was shown of the file: boxes ("message") and status lines.
+  std::vector<std::string> shown;
+  std::istringstream lines(r.trace);
+  for (std::string line; std::getline(lines, line);) {
+    const bool toTheUser = line.rfind("message ", 0) == 0 || line.rfind("status ", 0) == 0;
+    if (toTheUser && line.find("QTV00080.DEF") != std::string::npos) shown.push_back(line);
+  }
+  ASSERT_EQ(shown.size(), 1u) << r.trace;
+  EXPECT_EQ(shown[0].rfind("message ", 0), 0u) << shown[0];
+  EXPECT_NE(shown[0].find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << shown[0];
 }
 
 // A missing, empty or damaged category file: a warning box names it, the

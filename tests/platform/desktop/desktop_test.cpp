@@ -19,6 +19,7 @@
 #include "platform/desktop/registry.h"
 #include "platform/runtime/paths.h"
 #include "probe.h"
+#include "support/scratch_file.h"
 
 namespace {
 
@@ -514,8 +515,9 @@ TEST(DesktopStdio, TableDefaultsToMappedCLibraryAndTakesTheProgramsTable) {
 namespace {
 
 TEST(DesktopSpawnOutput, OutputGoesIntoTheFileAndALinkIsRefused) {
-  char tmpl[] = "/tmp/spawn-out-XXXXXX";
-  std::string dir = ::mkdtemp(tmpl);
+  const zktest::Scratch_Dir scratch("spawn-out-");
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string& dir = scratch.path();
   std::string out = dir + "/log.txt";
   const char* argv[] = {"/bin/echo", "two words", "$(x)", nullptr};
   EXPECT_EQ(QMUSpawnvOutput("/bin/echo", argv, out.c_str()), 0);
@@ -525,7 +527,6 @@ TEST(DesktopSpawnOutput, OutputGoesIntoTheFileAndALinkIsRefused) {
   EXPECT_EQ(QMUSpawnvOutput("/bin/echo", argv, link.c_str()), -1);
   EXPECT_EQ(probe::slurp(out), "two words $(x)\n");
   EXPECT_EQ(QMUSpawnvOutput("/bin/echo", argv, nullptr), -1);
-  rt::remove_tree(dir);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/window/zelkwin.h"
 #include "support/headless_screen.h"
 #include "support/pdf_tools.h"
+#include "support/scratch_file.h"
 
 namespace {
 
@@ -542,14 +543,10 @@ TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
   EXPECT_EQ(render_text(d3, layout(d3)), "--- Seite 1 ---\n[Liste nicht lesbar: " + fixture("nicht-da.oli") + "]\n");
 }
 
-// A scratch directory for lists made by a test.
+// A scratch directory for lists made by a test, gone when the test ends.
 struct Scratch_Dir {
-  std::string path;
-  Scratch_Dir() {
-    char tmpl[] = "/tmp/oliview-XXXXXX";
-    path = ::mkdtemp(tmpl) ? tmpl : "";
-  }
-  ~Scratch_Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
+  const zktest::Scratch_Dir made{"oliview-"};
+  const std::string path = made.path();
   std::string file(const std::string& name, const std::string& text) const {
     std::ofstream(path + "/" + name, std::ios::binary) << text;
     return path + "/" + name;
@@ -1071,8 +1068,9 @@ TEST_F(OliScreen, HostileListIsShownAndClosed) {
 // checked where the list writer's output is printed); here: where it lands,
 // the trace, and the viewer's button. The project is a copy of the fixtures.
 TEST_F(OliScreen, PrintWritesThePdfBesideTheProjectAndTracesIt) {
-  char tmpl[] = "/tmp/oliview-print-XXXXXX";
-  const std::filesystem::path copy = ::mkdtemp(tmpl);
+  const zktest::Scratch_Dir scratch("oliview-print-");
+  ASSERT_FALSE(scratch.path().empty());
+  const std::filesystem::path copy = scratch.path();
   std::filesystem::copy(dir(), copy, std::filesystem::copy_options::recursive);
   const std::string base = (copy / "WAND1").string(), list = (copy / "main.oli").string();
   ASSERT_EQ(Quick_OLI_Print(base.c_str(), list.c_str()), 0);
@@ -1103,7 +1101,6 @@ TEST_F(OliScreen, PrintWritesThePdfBesideTheProjectAndTracesIt) {
   for (int y = 575; y < NPIXEL_Y - STATUS_LINE_ROWS; ++y)
     EXPECT_TRUE(std::equal(a.begin() + y * w, a.begin() + (y + 1) * w, b.begin() + y * w)) << "row " << y;
   EXPECT_FALSE(std::equal(a.begin() + (NPIXEL_Y - 10) * w, a.begin() + (NPIXEL_Y - 9) * w, b.begin() + (NPIXEL_Y - 10) * w));
-  std::filesystem::remove_all(copy);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/paths.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/aeussere_seite.h"
 #include "stelvo/app/bemessungsoptionen.h"
@@ -30,6 +29,7 @@
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "support/scratch_file.h"
 #include "stelvo/app/projekt_blatt_test.h"
 #include "stelvo/app/klemmen.h"
 
@@ -638,13 +638,8 @@ TEST_F(Bemessung, AnnexButtonSelectsAndAppliesTheLoadFactors) {
 // the earth pressure (the page passes the layout check), and a project of
 // the DIN-Fachbericht 102 shows its code chosen in "Bemessungsnorm".
 TEST_F(Bemessung, CodesPageShowsLongAnnexNamesAndDinFb102) {
-  char pattern[] = "/tmp/bemop_nad_XXXXXX";
-  const std::string dram = ::mkdtemp(pattern);
-  // The folder goes at the end however the test ends.
-  struct RemoveAtEnd {
-    const std::string& dir;
-    ~RemoveAtEnd() { rt::remove_tree(dir); }
-  } removeAtEnd{dram};
+  const zktest::Scratch_Dir scratch("bemop_nad_");
+  const std::string& dram = scratch.path();
   ASSERT_EQ(::mkdir((dram + "/NADS").c_str(), 0700), 0);
   const std::string name = "Ein sehr langer Name eines Anwendungsdokuments mit Nachtrag";
   std::FILE* f = std::fopen((dram + "/NADS/1.NAD").c_str(), "w");

@@ -22,8 +22,8 @@ TEST(GleitkreisBeispiel, ExampleWallSlopeFailureCheck) {
   zktest::open_headless_screen();
   Oli_Reset_Writer_State();  // headings numbered from the start
   Oli_Graf_Reset_State();
-  char vorlage[] = "/tmp/gleitkreisXXXXXX";
-  const std::string dir = mkdtemp(vorlage);
+  const zktest::Scratch_Dir scratch("gleitkreis");
+  const std::string& dir = scratch.path();
   WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, dir + "/WAND1");
   ASSERT_NE(p, nullptr);
   zktest::Scratch_File datei;
@@ -42,7 +42,6 @@ TEST(GleitkreisBeispiel, ExampleWallSlopeFailureCheck) {
   EXPECT_GT(ohne_kreis, 0);
   EXPECT_GOLDEN_IN("wall", "gleitkreis_wand1.oli", liste);
   gleitkreis_bench::Beispielwand_Freigeben(p);
-  std::system(("rm -rf " + dir).c_str());
   zktest::close_headless_screen();
 }
 

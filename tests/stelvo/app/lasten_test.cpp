@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include "stelvo/core/prefix.h"
 #include "tests/support/golden.h"
 #include "support/headless_screen.h"
+#include "support/scratch_file.h"
 #include "stelvo/app/projekt_blatt_test.h"
 
 namespace {
@@ -205,9 +205,10 @@ namespace {
 // the loads as stored: a row added in the sheet and not yet stored is not in
 // it, and the sheet stays open afterwards.
 TEST_F(Lasten, ListingHotAreaShowsTheStoredLoads) {
-  char dir[] = "/tmp/lasten_listeXXXXXX";
-  ASSERT_NE(::mkdtemp(dir), nullptr);
-  Set_Project_Prefix((std::string(dir) + "/WAND1").c_str());
+  const zktest::Scratch_Dir scratch("lasten_liste");
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string& dir = scratch.path();
+  Set_Project_Prefix((dir + "/WAND1").c_str());
   Resize_Flaechenlasten(1, &p.Flaechenlasten);
   p.Anzahl_Flaechenlasten = 1;
   Init_Flaechenlast(&p.Flaechenlasten[0]);
@@ -216,7 +217,7 @@ TEST_F(Lasten, ListingHotAreaShowsTheStoredLoads) {
   zw::clear_trace();
   zktest::load_script("button 10001\nclick 177 368\nclick 720 176\nkey Esc\nbutton 2\n");
   Edit_Lasten(&p);
-  const std::string list = std::string(dir) + "/WAND1_sys.oli";
+  const std::string list = dir + "/WAND1_sys.oli";
   bool shown = false;
   for (const auto& line : zw::trace_lines()) shown = shown || line.find("oli-view " + list) == 0;
   EXPECT_TRUE(shown);
@@ -224,7 +225,6 @@ TEST_F(Lasten, ListingHotAreaShowsTheStoredLoads) {
   EXPECT_NE(text.find("  Lf101  Gespeichert "), std::string::npos);
   EXPECT_EQ(text.find("Lf102"), std::string::npos);
   EXPECT_EQ(p.Anzahl_Flaechenlasten, 1);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -60,12 +60,11 @@ TEST(Standsicherheit, ExampleWallPerCode) {
   Install_Fundament_Pruefungen(nullptr);
   Install_Nachweis_Ausgabe_Aufzeichnung();
   for (int norm = 0; norm < 3; ++norm) {
-    char vorlage[] = "/tmp/standsichXXXXXX";
-    const std::string dir = mkdtemp(vorlage);
+    const zktest::Scratch_Dir scratch("standsich");
+    const std::string& dir = scratch.path();
     const std::string liste = Liste_Der_Norm(norm, dir);
     EXPECT_FALSE(liste.empty());
     EXPECT_GOLDEN_IN("wall", "standsicherheit_norm" + std::to_string(norm) + ".oli", liste);
-    std::system(("rm -rf " + dir).c_str());
   }
 }
 
@@ -78,8 +77,8 @@ TEST(Standsicherheit, ExampleWallPerCode) {
 TEST(Standsicherheit, CohesiveSoilDesignEarthPressureIsTheFactorTimesTheCharacteristic) {
   Install_Fundament_Pruefungen(nullptr);
   Install_Nachweis_Ausgabe_Aufzeichnung();
-  char vorlage[] = "/tmp/standsichXXXXXX";
-  const std::string dir = mkdtemp(vorlage);
+  const zktest::Scratch_Dir scratch("standsich");
+  const std::string& dir = scratch.path();
   WSM_Projekt* p = new WSM_Projekt;
   ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
   WSM_Bodenschicht& s = p->Bodenschichten[0];
@@ -96,7 +95,6 @@ TEST(Standsicherheit, CohesiveSoilDesignEarthPressureIsTheFactorTimesTheCharacte
   Free_Fundament_Daten(&p->Fundament);
   Free_Projekt(p);
   delete p;
-  std::system(("rm -rf " + dir).c_str());
 }
 
 // A variable load of 10 kN/m2 behind the wall head, unbounded, in the second
@@ -112,8 +110,8 @@ TEST(Standsicherheit, UnsplitVariableLoadOnTheHeelIsNamedWhereItHelps) {
   double v_ungeteilt = 0, v_geteilt = 0;
   for (int teilen : {0, 1}) {
     SCOPED_TRACE(teilen);
-    char vorlage[] = "/tmp/standsichXXXXXX";
-    const std::string dir = mkdtemp(vorlage);
+    const zktest::Scratch_Dir scratch("standsich");
+    const std::string& dir = scratch.path();
     WSM_Projekt* p = new WSM_Projekt;
     ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [teilen](WSM_Projekt* q) {
       q->Anzahl_Flaechenlasten = 1;
@@ -142,7 +140,6 @@ TEST(Standsicherheit, UnsplitVariableLoadOnTheHeelIsNamedWhereItHelps) {
     Free_Fundament_Daten(&p->Fundament);
     Free_Projekt(p);
     delete p;
-    std::system(("rm -rf " + dir).c_str());
   }
   EXPECT_NEAR(v_ungeteilt - v_geteilt, 28.5, 1e-9);
 }

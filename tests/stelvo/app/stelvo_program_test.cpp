@@ -959,7 +959,7 @@ class StelvoEngine : public StelvoProgram {
   void SetUp() override {
     StelvoProgram::SetUp();
     prog_ = dir_ + "/prog";
-    std::system(("rm -rf '" + prog_ + "'").c_str());
+    std::filesystem::remove_all(prog_);
     ::mkdir(prog_.c_str(), 0755);
     for (const auto& e : std::filesystem::directory_iterator(kSource + "/data/program")) {
       const std::string n = e.path().filename().string();
@@ -1096,7 +1096,7 @@ TEST_F(StelvoEngine, PrintingWritesEveryListAndStartsThePrintProgram) {
 // report of another wall is ever taken for this run's.
 TEST_F(StelvoEngine, AFailedOrKilledPrintProgramLeavesNoReportAndIsSaid) {
   const std::string exec = dir_ + "/exec";
-  std::system(("rm -rf '" + exec + "'").c_str());
+  std::filesystem::remove_all(exec);
   ASSERT_EQ(::mkdir(exec.c_str(), 0755), 0);
   for (const auto& e : std::filesystem::directory_iterator(kBin)) {
     const std::string n = e.path().filename().string();

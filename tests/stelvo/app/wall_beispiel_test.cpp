@@ -12,6 +12,7 @@
 #include "stelvo/wall/erddruck_innen.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "support/scratch_file.h"
 #include "tests/stelvo/app/erddruck_dump.h"
 #include "tests/stelvo/wall/gleitkreis_faeden.h"
 
@@ -36,13 +37,12 @@ TEST(ErddruckInnen, ExampleWallGolden) {
 
 TEST(GleitkreisParallel, ExampleWallSearchListsAsOnOneThread) {
   zktest::open_headless_screen();
-  char vorlage[] = "/tmp/gleitkreisXXXXXX";
-  const std::string dir = mkdtemp(vorlage);
+  const zktest::Scratch_Dir scratch("gleitkreis");
+  const std::string& dir = scratch.path();
   WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, dir + "/WAND1");
   ASSERT_NE(p, nullptr);
   gleitkreis_test::Vergleichen(&p->Gleitkreis_Lauf, "Beispielwand");
   gleitkreis_bench::Beispielwand_Freigeben(p);
-  std::system(("rm -rf " + dir).c_str());
   zktest::close_headless_screen();
 }
 

@@ -30,6 +30,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/material/grades_ec.h"
 #include "support/headless_screen.h"
+#include "support/scratch_file.h"
 
 namespace {
 
@@ -161,8 +162,9 @@ TEST_F(MaterialElements, ChoiceWidthAndSelectionMovedOffSeparators) {
 }
 
 TEST_F(MaterialElements, ImportButtonNeedsTheCutForceSelectionProgram) {
-  char dir[] = "/tmp/kelvatroXXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  const zktest::Scratch_Dir scratch("kelvatro");
+  ASSERT_FALSE(scratch.path().empty());
+  const char* dir = scratch.path().c_str();
   const char* old = std::getenv("EXEC");
   const std::string saved = old ? old : "";
   setenv("EXEC", dir, 1);
@@ -193,8 +195,6 @@ TEST_F(MaterialElements, ImportButtonNeedsTheCutForceSelectionProgram) {
       EXPECT_EQ(w, e - 10 + 54);
     }
   }
-  unlink(program.c_str());
-  rmdir(dir);
   if (old) setenv("EXEC", saved.c_str(), 1);
   else unsetenv("EXEC");
 

@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
+#include "support/scratch_file.h"
 
 namespace {
 
@@ -101,9 +104,8 @@ class PscTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { zktest::close_headless_screen(); }
   void SetUp() override {
-    char dir[] = "/tmp/pscXXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
+    ASSERT_FALSE(scratch_.path().empty());
+    dir_ = scratch_.path();
     setenv("DRAM", dir_.c_str(), 1);
     setenv("QMU_CUROB_PROGRAMSTRING", "STELVO", 1);
     setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the pictures
@@ -112,7 +114,6 @@ class PscTest : public ::testing::Test {
     g_read = 0;
   }
   void TearDown() override {
-    std::system(("rm -rf " + dir_).c_str());
     unsetenv("DRAM");
     unsetenv("QMU_CUROB_PROGRAMSTRING");
     unsetenv("QMU_CUROB_PROGRAMPATH");
@@ -126,6 +127,7 @@ class PscTest : public ::testing::Test {
   std::vector<PSC_Dataset_Entry> Entries(const char* key = "STBEM_DATA") {
     return Read_PSC_Entries(path_.c_str(), key);
   }
+  const zktest::Scratch_Dir scratch_{"psc"};
   std::string dir_, path_;
 };
 
@@ -186,7 +188,8 @@ TEST_F(PscTest, FirstSaveCreatesTheFileAndAFailedRewriteKeepsTheOld) {
     ASSERT_EQ(Run("set 5 \"Variante B\"\nbutton 11\nanswer ok \"nicht gespeichert\"\nbutton 1\n"), 0);
   }
   EXPECT_EQ(read_bytes(path_), bytes);
-  EXPECT_EQ(std::system(("test $(ls " + dir_ + " | wc -l) -eq 1").c_str()), 0);  // no leftover beside it
+  const auto entries = std::filesystem::directory_iterator(dir_);
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);  // no leftover beside it
 }
 
 TEST_F(PscTest, ReplacingAndSavingUnderAnotherKey) {

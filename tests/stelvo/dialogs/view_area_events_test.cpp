@@ -11,6 +11,7 @@
 #include "platform/window/events.h"
 #include "platform/fonts/font.h"
 #include "platform/window/headless.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/png.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
@@ -161,7 +162,7 @@ TEST_F(ViewAreaEvents, TabWalksTheEnabledControlsAndSpaceWorksThem) {
     ASSERT_NE(View_Area_Focused(area_), nullptr);
     EXPECT_EQ(View_Area_Focused(area_)->kind, order[i]) << i;
   }
-  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_BACKTAB), 0);  // back round to the long choice
+  EXPECT_EQ(View_Area_Focus_Key(area_, QMU_KEY_SHIFT_TAB), 0);  // back round to the long choice
   EXPECT_EQ(View_Area_Focused(area_)->value, &long_choice_);
   EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_TAB), 0);
 

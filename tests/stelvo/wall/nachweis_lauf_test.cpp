@@ -97,11 +97,10 @@ constexpr Fundament_Pruefungen FAKES = {Fake_Tabelle,     Fake_Gesamtlast, Fake_
 // A project whose entries get n combinations of wall and soil weight, with
 // the faked checks installed and the project prefix in a fresh directory.
 struct Lauf : Test_Projekt, ::testing::Test {
-  std::string dir;
+  const zktest::Scratch_Dir scratch{"nwlauf"};
+  const std::string dir = scratch.path();
   zktest::Scratch_File liste;
   Lauf() {
-    char vorlage[] = "/tmp/nwlaufXXXXXX";
-    dir = mkdtemp(vorlage);
     Set_Project_Prefix((dir + "/WAND").c_str());
     Install_Fundament_Pruefungen(&FAKES);
     Install_Nachweis_Ausgabe_Aufzeichnung();
@@ -116,7 +115,6 @@ struct Lauf : Test_Projekt, ::testing::Test {
                   473})
       Free_Nachweis_Ergebnis(get(), t);
     Free_Fundament_Daten(&p->Fundament);
-    std::system(("rm -rf " + dir).c_str());
   }
   Nachweis_Eintrag* Eintrag(int typ, int n, int situation = 0) {
     Create_Nachweis_Ergebnis(get(), typ, n);
