@@ -16,7 +16,6 @@
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/qmu.h"
-#include "platform/window/message.h"
 #include "tabrino/list_session.h"
 #include "tabrino/print_result_switch.h"
 
@@ -32,11 +31,6 @@ int setupResultCategories(feview::FEViewLayerList& list, kestravo::CategoryFileR
   const kestravo::CategoryReadRules rules{categoryCountMax, true};
   const kestravo::CategoryFileResult result =
       kestravo::addResultCategories(list, CurOb_Programpath(), CurOb_Application_Number(), rules);
-  // The status line is what the print run shows of a damaged file.
-  if (result == kestravo::CategoryFileResult::readError) {
-    const std::string path = kestravo::categoryFilePath(CurOb_Programpath(), CurOb_Application_Number());
-    PrintMessage(("Fehler beim Lesen der Datei\n" + path).c_str());
-  }
   if (read) *read = result;
   return result == kestravo::CategoryFileResult::readError ? 0 : 1;
 }

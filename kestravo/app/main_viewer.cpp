@@ -92,8 +92,8 @@ bool takeProgramPath() {
 
 // Without the application's category file the view has the built-in
 // categories (or those read before the damage), which lack the engine's
-// result catalogues: the user is warned once, in a box naming the file, and
-// the print file, which would lose the pictures of those catalogues, is not
+// result catalogues: the user is warned in a box naming the file, and the
+// print file, which would lose the pictures of those catalogues, is not
 // made anew in this run (a regeneration asked for says why).
 void reportCategoryFile(CategoryFileResult result) {
   if (result == CategoryFileResult::read) return;

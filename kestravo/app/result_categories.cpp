@@ -11,6 +11,7 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/texts.h"
 #include "platform/runtime/paths.h"
+#include "platform/window/message.h"
 
 namespace kestravo {
 namespace {
@@ -146,6 +147,7 @@ CategoryFileResult addResultCategories(feview::FEViewLayerList& list, const char
   const CategoryFileResult result =
       path.empty() ? CategoryFileResult::notOpened : readCategoryFile(list, path.c_str(), rules);
   if (result == CategoryFileResult::notOpened) addBuiltInCategories(list, applicationNumber);
+  if (result == CategoryFileResult::readError) PrintMessage(("Fehler beim Lesen der Datei\n" + path).c_str());
   return result;
 }
 

@@ -45,8 +45,8 @@ std::string categoryFilePath(const char* programPath, int applicationNumber);
 void addBuiltInCategories(feview::FEViewLayerList& list, int applicationNumber);
 // The file when it opens, else the built-in categories (notOpened: the
 // built-in ones were added, also when there is no program path or the name
-// does not fit). It shows nothing: each program reports the result its own
-// way, once.
+// does not fit). A read error shows "Fehler beim Lesen der Datei\n<file>" in
+// the status line.
 [[nodiscard]] CategoryFileResult addResultCategories(feview::FEViewLayerList& list, const char* programPath,
                                                      int applicationNumber, const CategoryReadRules& rules = {});
 // What a run that lacks the category file at path (missing or damaged)

@@ -91,10 +91,10 @@ TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
   EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << r.trace;
 }
 
-// A category file that gives no count: named once, in the read message's
-// box and not in the status line as well; no categories, so no result set
-// to show, and the program ends normally.
-TEST_F(KestravoProgram, ACategoryFileWithoutCountIsNamedOnceAndGivesNoResultSets) {
+// A category file that gives no count: the reader's message in the status
+// line and the program's warning box each name it; no categories, so no
+// result set to show, and the program ends normally.
+TEST_F(KestravoProgram, ACategoryFileWithoutCountGivesNoResultSets) {
   const std::string program = dir.path() + "/program";
   fs::create_directory(program);
   fs::copy_file(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF", program + "/RFTABLES.DEF");
@@ -102,15 +102,17 @@ TEST_F(KestravoProgram, ACategoryFileWithoutCountIsNamedOnceAndGivesNoResultSets
   const Outcome r = run("answer ok \"Fehler beim Lesen der Eingabedatei\"\n", "--program-path=" + program);
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
   // What the user was shown of the file: boxes ("message") and status lines.
-  std::vector<std::string> shown;
+  std::vector<std::string> boxes, status;
   std::istringstream lines(r.trace);
   for (std::string line; std::getline(lines, line);) {
-    const bool toTheUser = line.rfind("message ", 0) == 0 || line.rfind("status ", 0) == 0;
-    if (toTheUser && line.find("QTV00080.DEF") != std::string::npos) shown.push_back(line);
+    if (line.find("QTV00080.DEF") == std::string::npos) continue;
+    if (line.rfind("message ", 0) == 0) boxes.push_back(line);
+    if (line.rfind("status ", 0) == 0) status.push_back(line);
   }
-  ASSERT_EQ(shown.size(), 1u) << r.trace;
-  EXPECT_EQ(shown[0].rfind("message ", 0), 0u) << shown[0];
-  EXPECT_NE(shown[0].find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << shown[0];
+  ASSERT_EQ(boxes.size(), 1u) << r.trace;
+  EXPECT_NE(boxes[0].find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << boxes[0];
+  ASSERT_EQ(status.size(), 1u) << r.trace;
+  EXPECT_NE(status[0].find("Fehler beim Lesen der Datei"), std::string::npos) << status[0];
 }
 
 // A missing, empty or damaged category file: a warning box names it, the

@@ -230,14 +230,14 @@ TEST(ResultCategories, CategoryFileEntriesAndItsReadErrors) {
   }
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   EXPECT_EQ(readCategoryFile(list, (dir.path() + "/none.DEF").c_str()), CategoryFileResult::notOpened);
-  // The program's categories: a read error keeps the categories read
-  // before it without the built-in ones, and shows nothing (each program
-  // reports it once, its own way).
+  // The program's categories: a read error is shown in the status line,
+  // naming the file, and the categories read before it stay without the
+  // built-in ones.
   zktest::open_headless_screen("640x480");
   std::ofstream(path, std::ios::binary) << "2\n1 SYST.QTV \xAESystem\xAF\n";
   feview::FEViewLayerList programList(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   EXPECT_EQ(addResultCategories(programList, dir.path().c_str(), 80), CategoryFileResult::readError);
-  EXPECT_EQ(zw::status_line(), "");
+  EXPECT_EQ(zw::status_line(), "Fehler beim Lesen der Datei\n" + dir.path() + "\\QTV00080.DEF");
   EXPECT_EQ(categoriesOf(programList), std::vector<std::string>{"1 System"});
   zktest::close_headless_screen();
 }
