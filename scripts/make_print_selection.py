@@ -37,8 +37,10 @@ Usage: make_print_selection.py [--check] [directory]   (default: data/program)
   --check: writes nothing; names each file of the directory that differs
            from what the script writes and exits with 1 if there is one.
 """
+import argparse
 import os
 import sys
+import tempfile
 
 APPLICATION = 80
 LIST_FILE = "_DRL.OLI"
@@ -228,19 +230,33 @@ def files():
     }
 
 
+def write_beside(path, data):
+    """Writes data to a new file beside path and renames it over path, so
+    that a file is never left half written and no planted link is followed."""
+    descriptor, scratch = tempfile.mkstemp(dir=os.path.dirname(path) or ".", prefix=".psl-")
+    try:
+        with os.fdopen(descriptor, "wb") as f:
+            f.write(data)
+        os.replace(scratch, path)
+    except BaseException:
+        os.unlink(scratch)
+        raise
+
+
 def main():
-    args = sys.argv[1:]
-    check = args[:1] == ["--check"]
-    if check:
-        args = args[1:]
-    directory = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "data", "program")
+    parser = argparse.ArgumentParser(description="Writes the print selection of the wall program.")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when a file differs from what would be written")
+    parser.add_argument("directory", nargs="?",
+                        default=os.path.join(os.path.dirname(__file__), "..", "data", "program"))
+    args = parser.parse_args()
     differing = []
     for name, lines in files().items():
         data = "".join(line + "\n" for line in lines).encode("cp850")
         if any(len(line) >= 99 for line in data.split(b"\n")):
             sys.exit("%s: a line of 99 bytes or more" % name)
-        path = os.path.join(directory, name)
-        if check:
+        path = os.path.join(args.directory, name)
+        if args.check:
             try:
                 with open(path, "rb") as f:
                     same = f.read() == data
@@ -249,13 +265,9 @@ def main():
             if not same:
                 differing.append(name)
             continue
-        # Written beside the file and renamed over it, so that a file is
-        # never left half written.
-        with open(path + ".tmp", "wb") as f:
-            f.write(data)
-        os.replace(path + ".tmp", path)
+        write_beside(path, data)
     if differing:
-        sys.exit("%s: not what %s writes: %s" % (directory, os.path.basename(__file__), ", ".join(differing)))
+        sys.exit("%s: not what %s writes: %s" % (args.directory, os.path.basename(__file__), ", ".join(differing)))
 
 
 if __name__ == "__main__":

@@ -33,7 +33,7 @@ const std::map<std::string, int>& key_names() {
   static const std::map<std::string, int> names = {
       {"enter", 13}, {"return", 13}, {"esc", 27}, {"escape", 27}, {"tab", 9}, {"shift+tab", QMU_KEY_SHIFT_TAB},
       {"backspace", 8}, {"delete", 339}, {"insert", 338}, {"home", 327}, {"end", 335}, {"pgup", 329}, {"pgdn", 337},
-      {"up", 328}, {"down", 336}, {"left", 331}, {"right", 333}, {"space", 32},
+      {"up", QMU_KEY_UP}, {"down", QMU_KEY_DOWN}, {"left", 331}, {"right", 333}, {"space", 32},
       {"f1", 315}, {"f2", 316}, {"f3", 317}, {"f4", 318}, {"f5", 319}, {"f6", 320}, {"f7", 321},
       {"f8", 322}, {"f9", 323}, {"f10", 324}, {"shift+f10", 349}, {"menu", 349}, {"ctrl+home", 375}, {"ctrl+end", 373}};
   return names;

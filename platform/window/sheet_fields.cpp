@@ -446,7 +446,7 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
       int k = e.value;
       drop_key(k);
       LAST_SHEET_EDIT_KEY = k;
-      if (k == 13 || k == 328 || k == 336) break;  // Enter, Up, Down take the text
+      if (k == 13 || k == QMU_KEY_UP || k == QMU_KEY_DOWN) break;  // Enter, Up, Down take the text
       if (k == 9 || k == QMU_KEY_SHIFT_TAB) {
         result = k == 9 ? 1 : 2;
         break;

@@ -15,7 +15,6 @@
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
-#include "stelvo/lists/oli_notes.h"
 
 namespace {
 constexpr const char *MU = "\306";

@@ -12,10 +12,9 @@ constexpr const char *FETT = "\316b";  // bold on
 }  // namespace
 
 std::string Nachweis_Wertzeile(const char *symbol, double wert, int stellen, bool erfuellt) {
-  char zeile[200];
-  std::snprintf(zeile, sizeof zeile, "%s = %s%.*f %c 1.0", symbol, erfuellt ? "" : FETT, stellen, wert,
-                Oli_Compare_Sign(wert, 1.0, 2));
-  return zeile;
+  char zahl[400];  // %.*f of any double at a few decimals
+  std::snprintf(zahl, sizeof zahl, "%.*f", stellen, wert);
+  return std::string(symbol) + " = " + (erfuellt ? "" : FETT) + zahl + " " + Oli_Compare_Sign(wert, 1.0, 2) + " 1.0";
 }
 
 Nachweis_Urteil Nachweis_Beurteilt(bool erfuellt, const std::string &wert, const char *ja, const char *nein,
@@ -42,7 +41,7 @@ std::string Nachweis_Ohne_Ersatzbreite(int kombination) {
 void Print_Nachweis_Urteil(FILE *liste, const Nachweis_Urteil &u) {
   if (!u.gefuehrt) {
     Oli_Text(liste, "%s", u.zeile.c_str());
-    Oli_Warning_Text(liste, "\316b\210 Nachweis kann nicht geführt werden.", 0);
+    Oli_Warning_Text(liste, (std::string(FETT) + PFEIL + " Nachweis kann nicht geführt werden.").c_str(), 0);
   } else if (u.erfuellt) {
     Oli_Text(liste, "%s", u.zeile.c_str());
   } else {

@@ -9,6 +9,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
+#include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 
@@ -19,7 +20,7 @@ using gleitkreis::Tabelle;
 const char* const ALPHA = "\251";  // alpha
 const char* const ETA = "\301";    // eta
 const char* const MU = "\306";     // mu
-constexpr double KEIN_KREIS = 1e100;
+constexpr double KEIN_KREIS = GLEITKREIS_NICHT_SINNVOLL;
 constexpr double LEER = -2e100;  // empty cell
 
 bool Utilisation(const WSM_Gleitkreis_Lauf* l) { return l->ergebnisart != 0; }

@@ -5,6 +5,7 @@
 
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/gleitkreis_auswertung.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 const char* const SICHERHEIT = "(\301\316\\vorh\316r/\301\316\\erf\316r)\316\\min\316r";  // (eta_vorh/eta_erf)_min
 const char* const AUSNUTZUNG = "\306\316\\max\316r";                                        // mu_max
 const char* const UNENDLICH = " \354 ";  // infinity, " ý " in the code page
-constexpr double KEIN_KREIS = 1e100;
+constexpr double KEIN_KREIS = GLEITKREIS_NICHT_SINNVOLL;
 
 // The value part of the verdict: the smallest ratio as a safety (infinity
 // without a circle), or its reciprocal as the largest utilisation.

@@ -94,7 +94,8 @@ inline int key() {
 // installed before.
 class Recorded_Screens : public Screen_Record {
  public:
-  Recorded_Screens() : core_(Core_Screens()), frame_(Frame_Screens()), nachweis_(Nachweis_Screens()) {
+  Recorded_Screens()
+      : core_(Core_Screens()), frame_(Frame_Screens()), nachweis_(Nachweis_Screens()), outer_(recorded_detail::active()) {
     namespace d = recorded_detail;
     d::active() = this;
     Core_Screen_Hooks core{};
@@ -113,7 +114,7 @@ class Recorded_Screens : public Screen_Record {
     Set_Core_Screen_Hooks(core_);
     Set_Frame_Screen_Hooks(frame_);
     Set_Nachweis_Screen_Hooks(nachweis_);
-    recorded_detail::active() = nullptr;
+    recorded_detail::active() = outer_;
   }
   Recorded_Screens(const Recorded_Screens&) = delete;
   Recorded_Screens& operator=(const Recorded_Screens&) = delete;
@@ -122,6 +123,7 @@ class Recorded_Screens : public Screen_Record {
   Core_Screen_Hooks core_;
   Frame_Screen_Hooks frame_;
   Nachweis_Screen_Hooks nachweis_;
+  Screen_Record* outer_;  // a recorder this one stands inside, which takes over again
 };
 
 }  // namespace zktest

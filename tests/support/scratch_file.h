@@ -7,8 +7,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -33,18 +36,23 @@ struct Scratch_File {
   }
 };
 
-// A new directory "/tmp/<prefix>XXXXXX" (path() empty when it cannot be
-// made), removed with everything in it when the object goes: also when an
-// ASSERT ends the test early. A child the test forks leaves it to the test.
+// A new directory "/tmp/<prefix>XXXXXX", removed with everything in it when
+// the object goes: also when an ASSERT ends the test early. A directory that
+// cannot be made throws, so that no test writes beside a path it never got.
+// A child the test forks leaves it to the test.
 class Scratch_Dir {
  public:
   explicit Scratch_Dir(const std::string& prefix = "zktest_") {
     std::string pattern = "/tmp/" + prefix + "XXXXXX";
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    if (!::mkdtemp(pattern.data()))
+      throw std::runtime_error("no scratch directory " + pattern + ": " + std::strerror(errno));
+    path_ = pattern;
   }
   ~Scratch_Dir() {
+    if (::getpid() != owner_) return;
     std::error_code error;
-    if (!path_.empty() && ::getpid() == owner_) std::filesystem::remove_all(path_, error);
+    std::filesystem::remove_all(path_, error);
+    if (error) std::fprintf(stderr, "scratch directory %s left behind: %s\n", path_.c_str(), error.message().c_str());
   }
   Scratch_Dir(const Scratch_Dir&) = delete;
   Scratch_Dir& operator=(const Scratch_Dir&) = delete;

@@ -718,7 +718,9 @@ std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>&
 // `notMet`, else 1; `met` and `failed` count the rows. A station is known
 // by its distance in mm from the stem's first one: the design list places
 // it along the bar, the print list along the beam chain, which begins
-// below the stem.
+// below the stem. The design list judges the whole check and a printed set
+// one group of it: they agree only where the check's groups agree at a
+// station, as they do in the example.
 void expectVerdictsAsListed(const std::string& design, const char* heading, const char* notMet,
                             const std::vector<std::vector<double>>& rows, int& met, int& failed) {
   std::map<long, bool> listed;

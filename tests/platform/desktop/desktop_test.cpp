@@ -516,7 +516,6 @@ namespace {
 
 TEST(DesktopSpawnOutput, OutputGoesIntoTheFileAndALinkIsRefused) {
   const zktest::Scratch_Dir scratch("spawn-out-");
-  ASSERT_FALSE(scratch.path().empty());
   const std::string& dir = scratch.path();
   std::string out = dir + "/log.txt";
   const char* argv[] = {"/bin/echo", "two words", "$(x)", nullptr};

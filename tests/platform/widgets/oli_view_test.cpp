@@ -544,7 +544,7 @@ TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
 }
 
 // A scratch directory for lists made by a test, gone when the test ends.
-struct Scratch_Dir {
+struct List_Folder {
   const zktest::Scratch_Dir made{"oliview-"};
   const std::string path = made.path();
   std::string file(const std::string& name, const std::string& text) const {
@@ -562,7 +562,7 @@ struct Scratch_Dir {
 // a missing one is named like any other missing include, there or in the
 // project: a line on the page and in the document's missing includes.
 TEST(OliRead, AMissingProgramHeaderIsNamed) {
-  Scratch_Dir d;
+  List_Folder d;
   ASSERT_FALSE(d.path.empty());
   ASSERT_EQ(::mkdir((d.path + "/KESTRAVO").c_str(), 0700), 0);
   ASSERT_EQ(::mkdir((d.path + "/STELVO").c_str(), 0700), 0);
@@ -600,7 +600,7 @@ TEST(OliRead, AMissingProgramHeaderIsNamed) {
 // print with its fields filled: the project's folder, the position (the
 // object) and the date.
 TEST(OliPages, ThePageHeadStandsOverEveryPrintedPage) {
-  Scratch_Dir d;
+  List_Folder d;
   ASSERT_FALSE(d.path.empty());
   ASSERT_EQ(::mkdir((d.path + "/Stuetzmauer").c_str(), 0700), 0);
   std::string rows;
@@ -633,7 +633,7 @@ TEST(OliPages, ThePageHeadStandsOverEveryPrintedPage) {
 // blanks to its next cell) prints as the character, as the character
 // written itself does.
 TEST(OliPages, ARaisedSquareOrCubePrintsAsTheCharacter) {
-  Scratch_Dir d;
+  List_Folder d;
   ASSERT_FALSE(d.path.empty());
   const Document doc = read_list_text(
       "#SHOWPARA\n0\n7\n-1\n"
@@ -651,7 +651,7 @@ TEST(OliPages, ARaisedSquareOrCubePrintsAsTheCharacter) {
 }
 
 TEST(OliHostile, IncludesAndSymbolsAreRegularFilesInsideTheirPlace) {
-  Scratch_Dir d;
+  List_Folder d;
   ASSERT_FALSE(d.path.empty());
   ASSERT_EQ(::mkdir((d.path + "/symbols").c_str(), 0700), 0);
   ASSERT_EQ(::mkfifo((d.path + "/symbols/ROHR.OCM").c_str(), 0600), 0);
@@ -684,7 +684,7 @@ TEST(OliHostile, IncludesAndSymbolsAreRegularFilesInsideTheirPlace) {
 // include that passes the bound is read up to it and a line says so, the
 // includes after it are not read.
 TEST(OliHostile, IncludedBytesOfOneListAreBounded) {
-  Scratch_Dir d;
+  List_Folder d;
   ASSERT_FALSE(d.path.empty());
   std::string chunk(1u << 20, 'x');
   chunk.back() = '\n';
@@ -1069,7 +1069,6 @@ TEST_F(OliScreen, HostileListIsShownAndClosed) {
 // the trace, and the viewer's button. The project is a copy of the fixtures.
 TEST_F(OliScreen, PrintWritesThePdfBesideTheProjectAndTracesIt) {
   const zktest::Scratch_Dir scratch("oliview-print-");
-  ASSERT_FALSE(scratch.path().empty());
   const std::filesystem::path copy = scratch.path();
   std::filesystem::copy(dir(), copy, std::filesystem::copy_options::recursive);
   const std::string base = (copy / "WAND1").string(), list = (copy / "main.oli").string();

@@ -206,7 +206,6 @@ namespace {
 // it, and the sheet stays open afterwards.
 TEST_F(Lasten, ListingHotAreaShowsTheStoredLoads) {
   const zktest::Scratch_Dir scratch("lasten_liste");
-  ASSERT_FALSE(scratch.path().empty());
   const std::string& dir = scratch.path();
   Set_Project_Prefix((dir + "/WAND1").c_str());
   Resize_Flaechenlasten(1, &p.Flaechenlasten);

@@ -163,7 +163,6 @@ TEST_F(MaterialElements, ChoiceWidthAndSelectionMovedOffSeparators) {
 
 TEST_F(MaterialElements, ImportButtonNeedsTheCutForceSelectionProgram) {
   const zktest::Scratch_Dir scratch("kelvatro");
-  ASSERT_FALSE(scratch.path().empty());
   const char* dir = scratch.path().c_str();
   const char* old = std::getenv("EXEC");
   const std::string saved = old ? old : "";

@@ -104,7 +104,6 @@ class PscTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { zktest::close_headless_screen(); }
   void SetUp() override {
-    ASSERT_FALSE(scratch_.path().empty());
     dir_ = scratch_.path();
     setenv("DRAM", dir_.c_str(), 1);
     setenv("QMU_CUROB_PROGRAMSTRING", "STELVO", 1);

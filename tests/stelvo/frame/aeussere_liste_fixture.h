@@ -21,21 +21,21 @@
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "stelvo/wall/nachweis_lauf.h"
+#include "tests/support/scratch_file.h"
 
 namespace aeussere_liste_test {
 
 class Beispiel_Liste : public ::testing::Test {
  protected:
   WSM_Projekt* p = new WSM_Projekt;
-  std::string dir;
+  const zktest::Scratch_Dir ordner{"ash_list"};
+  const std::string dir = ordner.path();
 
   void SetUp() override {
     Install_Fundament_Pruefungen(nullptr);
     Install_Nachweis_Ausgabe_Aufzeichnung();
     Oli_Reset_Writer_State();
     Oli_Legend_Reset_State();
-    char vorlage[] = "/tmp/ash_listXXXXXX";
-    dir = ::mkdtemp(vorlage);
   }
   // Releases what a loaded wall holds, also the results of checks that the
   // list did not run.
@@ -47,7 +47,6 @@ class Beispiel_Liste : public ::testing::Test {
   void TearDown() override {
     Freigeben();
     delete p;
-    std::filesystem::remove_all(dir);
   }
   std::string Liste() {
     std::ifstream in(dir + "/WAND1_ash.oli", std::ios::binary);

@@ -20,19 +20,19 @@
 #include "tests/support/annex_fixture.h"
 #include "tests/support/beispielwand.h"
 #include "tests/support/golden.h"
+#include "tests/support/scratch_file.h"
 
 namespace innere_liste_test {
 
 class Beispiel_Bemessung : public ::testing::Test {
  protected:
   WSM_Projekt* p = new WSM_Projekt;
-  std::string dir;
+  const zktest::Scratch_Dir ordner{"ish_list"};
+  const std::string dir = ordner.path();
 
   void SetUp() override {
     zktest::use_annex_fixture();
     Oli_Reset_Writer_State();
-    char vorlage[] = "/tmp/ish_listXXXXXX";
-    dir = ::mkdtemp(vorlage);
   }
   void Freigeben() {
     Reset_Bemessung_Eintraege(p);
@@ -41,7 +41,6 @@ class Beispiel_Bemessung : public ::testing::Test {
   void TearDown() override {
     Freigeben();
     delete p;
-    std::filesystem::remove_all(dir);
   }
 
   // The example wall under the concrete code with both members designed,

@@ -21,7 +21,7 @@
 #include "stelvo/wall/check_entries.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "tests/stelvo/wall/test_projekt.h"
-#include "tests/stelvo/frame/projekt_ordner.h"
+#include "tests/support/scratch_file.h"
 #include "tests/support/golden.h"
 
 namespace {
@@ -218,8 +218,8 @@ TEST_F(Details, CharacteristicTableListsTheEarthResistanceApart) {
 }
 
 TEST_F(Details, GoverningListFile) {
-  const zktest::Projekt_Ordner ordner;
-  const std::string& dir = ordner.dir;
+  const zktest::Scratch_Dir ordner;
+  const std::string& dir = ordner.path();
   const std::string saved = Get_Project_Prefix();
   Set_Project_Prefix((dir + "/WAND").c_str());
   const std::string path = dir + "/WANDnw_gleiten.oli";

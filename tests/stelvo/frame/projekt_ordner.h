@@ -11,6 +11,7 @@
 
 #include "platform/runtime/paths.h"
 #include "stelvo/core/prefix.h"
+#include "tests/support/scratch_file.h"
 
 namespace zktest {
 
@@ -19,17 +20,10 @@ inline void write_file(const std::string& path, const std::string& text) {
 }
 
 struct Projekt_Ordner {
-  std::string dir;
-  Projekt_Ordner() {
-    char vorlage[] = "/tmp/zk_rahmenXXXXXX";
-    EXPECT_NE(::mkdtemp(vorlage), nullptr);
-    dir = vorlage;
-    Programmpfad(std::string(ZK_SOURCE_DIR) + "/data/program");
-  }
-  ~Projekt_Ordner() {
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    rt::remove_tree(dir);
-  }
+  const Scratch_Dir ordner{"zk_rahmen"};
+  const std::string& dir = ordner.path();
+  Projekt_Ordner() { Programmpfad(std::string(ZK_SOURCE_DIR) + "/data/program"); }
+  ~Projekt_Ordner() { ::unsetenv("QMU_CUROB_PROGRAMPATH"); }
   Projekt_Ordner(const Projekt_Ordner&) = delete;
   Projekt_Ordner& operator=(const Projekt_Ordner&) = delete;
   // The prefix below the directory ("WAND1", "Mein Projekt/WAND1").

@@ -21,6 +21,7 @@
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "tests/support/golden.h"
+#include "tests/support/scratch_file.h"
 
 namespace system_liste_test {
 
@@ -34,9 +35,6 @@ inline int Anzahl(const std::string& s, const std::string& t) {
 class System : public ::testing::Test {
  protected:
   void SetUp() override {
-    char vorlage[] = "/tmp/sysliste_XXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
-    dir = vorlage;
     Set_Project_Prefix((dir + "/WAND1").c_str());
     std::memset(&p, 0, sizeof p);
     Oli_Reset_Writer_State();
@@ -44,7 +42,6 @@ class System : public ::testing::Test {
   }
   void TearDown() override {
     Free_Projekt(&p);
-    std::filesystem::remove_all(dir);
   }
   void Beispiel() {
     FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
@@ -62,7 +59,8 @@ class System : public ::testing::Test {
     EXPECT_EQ(Show_System_Listing(&p, 0), 0);
     return zktest::read_file(dir + "/WAND1_sys.oli");
   }
-  std::string dir;
+  const zktest::Scratch_Dir ordner{"sysliste_"};
+  const std::string dir = ordner.path();
   WSM_Projekt p;
 };
 

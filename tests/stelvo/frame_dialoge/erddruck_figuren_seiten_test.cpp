@@ -15,7 +15,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/frame/erddruck_figuren_fixture.h"
 #include "stelvo/frame/erddruck_tabellen.h"
-#include "stelvo/frame/projekt_ordner.h"
+#include "tests/support/scratch_file.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/pdf_tools.h"
 
@@ -60,8 +60,8 @@ TEST_F(Figuren, EachDiagramIsReadableAtItsOwnSizeAndNoTextTouchesAnother) {
     std::snprintf(set.namen_erde[k], ERDDRUCK_LASTFALL_NAME, "%s", f.name);
   }
   p->Erddruck_Einstellungen_Arbeit.z_fuss = 6.0;
-  const zktest::Projekt_Ordner ordner;
-  const std::string& dir = ordner.dir;
+  const zktest::Scratch_Dir ordner;
+  const std::string& dir = ordner.path();
   ::setenv("ZK_OLI_SYMBOLS", (std::string(ZK_SOURCE_DIR) + "/data/program/symbols").c_str(), 1);
   const std::string list = dir + "/erddruck.oli", base = dir + "/WAND1";
   FILE* s = std::fopen(list.c_str(), "wb");
@@ -126,8 +126,8 @@ TEST_F(Figuren, TablesAndFiguresInTheViewer) {
   set.anzahl_abschnitte_luft[0] = 1;
   std::snprintf(set.namen_luft[0], ERDDRUCK_LASTFALL_NAME, "passiv");
   zktest::open_headless_screen();
-  const zktest::Projekt_Ordner ordner;
-  const std::string& dir = ordner.dir;
+  const zktest::Scratch_Dir ordner;
+  const std::string& dir = ordner.path();
   const std::string list = dir + "/erddruck.oli";
   FILE* s = std::fopen(list.c_str(), "wb");
   ASSERT_NE(s, nullptr);

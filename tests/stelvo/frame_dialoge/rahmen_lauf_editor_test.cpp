@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/window/headless.h"
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/rahmen_lauf_fixture.h"
 #include "support/core_screens.h"
@@ -42,6 +43,7 @@ TEST_F(RahmenLauf, ErrorFileOfTheEngineIsShownInTheEditor) {
   ::setenv("FAKE_STATUS", "3", 1);
   zktest::load_script("answer ok \"Status 3\"\n");
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
+  EXPECT_EQ(zw::peek_step(), nullptr);  // the box naming the status took its answer
   EXPECT_TRUE(zktest::read_file(prefix_ + ".ERF").rfind("#RD\n", 0) == 0);
 }
 
