@@ -210,7 +210,9 @@ std::vector<LabelBox> LabelPlacer::candidatePlaces(const LabelBox& box, float ax
       shifts.push_back({dx, dy});
   };
   if (const float o = std::hypot(ox, oy); o > 0)
-    for (int k = 1; k <= 2 * maxSteps; ++k) addStraight(k * step * ox / o, k * step * oy / o);
+    // The direction first: along an axis it is exactly 1, and the move then
+    // equals the grid's place, which the grid leaves out.
+    for (int k = 1; k <= 2 * maxSteps; ++k) addStraight(k * step * (ox / o), k * step * (oy / o));
   for (int k = 1; k <= maxSteps; ++k) {
     addStraight(0.0f, -k * down);
     addStraight(0.0f, k * down);
