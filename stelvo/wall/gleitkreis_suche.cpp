@@ -437,7 +437,6 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     kc.verhaeltnis = kc.eta / kc.eta_erf;
   }
   suche.urteil = Urteil(lauf, kom);
-  suche.kleinstes = suche.urteil.kleinstes;
   return suche;
 }
 

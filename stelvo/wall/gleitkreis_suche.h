@@ -41,7 +41,6 @@ struct Gleitkreis_Suche {
   std::vector<Gleitkreis_Zeile> kombinationen;  // the governing circle of each
   double bester = GLEITKREIS_NICHT_SINNVOLL;   // smallest value of any circle; 9e99 or more: none sensible
   int k_best = -1;                              // its centre
-  double kleinstes = GLEITKREIS_NICHT_SINNVOLL;  // smallest ratio of the governing circles
   int ergebnis = 0;  // -1: the best centre lies on the outer ring of a rectangle
   bool abgebrochen = false;  // stopped through the progress hooks: nothing else holds
   // The verdict over the combinations' governing circles (massgebend: the

@@ -319,7 +319,7 @@ TEST_F(Gleitkreis_Suche_Test, ComputationsAloneGiveTheGoverningCircles) {
     EXPECT_NEAR(k.beitrag[GK_SUMME_T], SUMME_T, 1e-6);
     EXPECT_NEAR(k.beitrag[GK_E], R * TREIBEND, 1e-5);
   }
-  EXPECT_NEAR(s.kleinstes, ETA / 2, 1e-6);
+  EXPECT_NEAR(s.urteil.kleinstes, ETA / 2, 1e-6);
   ASSERT_EQ(s.zentren.size(), 1u);
   EXPECT_NEAR(s.zentren[0].wert, ETA / 2, 1e-6);  // the centre's best ratio, under the second
   EXPECT_EQ(s.zentren[0].name, "LK 2");
@@ -359,7 +359,6 @@ TEST_F(Gleitkreis_Suche_Test, VerdictReadsTheRatioUnderARequiredSafetyBelowOne) 
   komb[0].eta_erf = 0.5;
   Ein_Zentrum();
   const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
-  EXPECT_NEAR(s.kleinstes, VERHAELTNIS, 1e-6);
   EXPECT_NEAR(s.urteil.kleinstes, VERHAELTNIS, 1e-6);
   EXPECT_NE(s.urteil.zeile.find("= 5.03 > 1.0"), std::string::npos) << s.urteil.zeile;
 }
