@@ -419,7 +419,7 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
     Oli_Text(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", "\210");
   } else {
     Gleiten_Tabelle(liste, n, F, L);
-    Gleiten_Urteil(liste, L);
+    Print_Nachweis_Urteil(liste, L.urteil);
     if (L.z == -1 && L.schraeg) Gleiten_Ersatzfuge(liste, ebene, n, F, L);
   }
   Nachweis_Urteil_Ablegen(L.urteil, Z().notizliste);

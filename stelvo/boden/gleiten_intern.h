@@ -35,10 +35,9 @@ struct Gleiten_Lauf {
 
 int Get_Gleiten_Modus();
 
-// The result table of the base; its verdict, or the message of a zero
-// effective width; the substitute-joint table and its verdict.
+// The result table of the base, and the substitute-joint table with its
+// verdict; the base's verdict is the shared verdict part of the run.
 void Gleiten_Tabelle(FILE *liste, int n, const Gleiten_Felder &f, const Gleiten_Lauf &l);
-void Gleiten_Urteil(FILE *liste, const Gleiten_Lauf &l);
 void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, const Gleiten_Lauf &l);
 // Note list 9 and the register; the substitute joint when it was evaluated.
 void Gleiten_Zusammenfassung(const Gleiten_Lauf &l);

@@ -250,7 +250,6 @@ void Gleiten_Tabelle(FILE *liste, int n, const Gleiten_Felder &f, const Gleiten_
   Free_And_Null(&marken);
 }
 
-void Gleiten_Urteil(FILE *liste, const Gleiten_Lauf &l) { Print_Nachweis_Urteil(liste, l.urteil); }
 
 void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, const Gleiten_Lauf &l) {
   const int norm = Norm();

@@ -55,8 +55,6 @@ Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessun
 Grundbruch_Rechnung Rechne_Grundbruch_1979(int n, const Sohlfugen_Last *bemessung,
                                            const Sohlfugen_Last *charakteristisch,
                                            const Kombination_Sicherheiten *sicherheiten, const Grundbruch_Optionen &o);
-// The verdict of a computed check, or the texts of a zero effective width.
-void Grundbruch_Urteil(FILE *liste, const Grundbruch_Rechnung &r);
 // Files a computed check: the governing combination, the note, the summary
 // lines and the register row (the smallest ratio under global safety, the
 // largest utilisation under partial factors).

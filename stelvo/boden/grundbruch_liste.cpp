@@ -155,7 +155,6 @@ void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *m
   t.Ausgeben(liste);
 }
 
-void Grundbruch_Urteil(FILE *liste, const Grundbruch_Rechnung &r) { Print_Nachweis_Urteil(liste, r.urteil); }
 
 double Grundbruch_Quotient(double zulaessig, double vorhanden) {
   if (vorhanden < 0.0) return 99.0;
@@ -266,7 +265,7 @@ void Grundbruch_Ablegen(const Grundbruch_Rechnung &r, bool global) {
 }
 
 void Grundbruch_Abschliessen(FILE *liste, Grundbruch_Rechnung &r, bool global, double *ergebnisse) {
-  Grundbruch_Urteil(liste, r);
+  Print_Nachweis_Urteil(liste, r.urteil);
   if (ergebnisse)
     for (int i = 0; i < r.f.n; ++i) ergebnisse[i] = r.f.quotient[i];
   Grundbruch_Ablegen(r, global);

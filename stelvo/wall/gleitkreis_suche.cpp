@@ -444,8 +444,8 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   const Gleitkreis_Suche s = Rechne_Gleitkreise(lauf);
   if (s.abgebrochen) return GLEITKREIS_ABGEBROCHEN;
   if (!s.urteil.gefuehrt) {
-    Print_Gleitkreis_Urteil(liste, s.urteil);
-    Gleitkreis_Urteil_Ablegen(s.urteil, notizliste);
+    Print_Nachweis_Urteil(liste, s.urteil);
+    Nachweis_Urteil_Ablegen(s.urteil, notizliste);
     return 0;
   }
   const int m = static_cast<int>(s.kombinationen.size());
@@ -476,7 +476,7 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   const std::vector<char> texte = Namen(namen, breite);
   if (!lauf->liste_detailliert) Write_Summary(liste, s.kombinationen, texte, breite);
   Write_Results(liste, ebene, lauf, s.kombinationen, nullptr, breite, texte, s.urteil);
-  Gleitkreis_Urteil_Ablegen(s.urteil, notizliste);
+  Nachweis_Urteil_Ablegen(s.urteil, notizliste);
   return s.ergebnis;
 }
 
@@ -570,8 +570,8 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
   }
   if (!v.urteil.gefuehrt) {
     Oli_Advance_Lines(liste, 1);
-    Print_Gleitkreis_Urteil(liste, v.urteil);
-    Gleitkreis_Urteil_Ablegen(v.urteil, notizliste);
+    Print_Nachweis_Urteil(liste, v.urteil);
+    Nachweis_Urteil_Ablegen(v.urteil, notizliste);
     return 0;
   }
   std::vector<int> nummern(v.zeilen.size());
@@ -581,6 +581,6 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
     namen[i] = lauf->kombinationen[i % m].name;
   }
   Write_Results(liste, ebene, lauf, v.zeilen, nummern.data(), breite, Namen(namen, breite), v.urteil);
-  Gleitkreis_Urteil_Ablegen(v.urteil, notizliste);
+  Nachweis_Urteil_Ablegen(v.urteil, notizliste);
   return 0;
 }

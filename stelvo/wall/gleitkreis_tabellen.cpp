@@ -132,7 +132,7 @@ void Print_Gleitkreis_Sicherheit(FILE* liste, int ebene, const WSM_Gleitkreis_La
     t.Spalte(MU, "-", 6, 3, mu.data());
     t.Ausgeben(liste);
   }
-  Print_Gleitkreis_Urteil(liste, u);
+  Print_Nachweis_Urteil(liste, u);
 }
 
 void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
@@ -141,7 +141,7 @@ void Write_Gleitkreis_Sicherheit(FILE* liste, int notizliste, int ebene,
                                  const Gleitkreis_Sicherheiten& s) {
   const Gleitkreis_Urteil u = Beurteile_Gleitkreise(lauf, n, s.verhaeltnis);
   Print_Gleitkreis_Sicherheit(liste, ebene, lauf, n, zeilen, text_breite, situationen, s, u);
-  Gleitkreis_Urteil_Ablegen(u, notizliste);
+  Nachweis_Urteil_Ablegen(u, notizliste);
 }
 
 void Write_Kombination_Lasten(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* lauf) {

@@ -51,7 +51,3 @@ Gleitkreis_Urteil Gleitkreis_Ohne_Nachweis(const char* grund, const char* notiz)
   static_cast<Nachweis_Urteil&>(u) = Nachweis_Nicht_Gefuehrt(grund, notiz);
   return u;
 }
-
-void Print_Gleitkreis_Urteil(FILE* liste, const Gleitkreis_Urteil& u) { Print_Nachweis_Urteil(liste, u); }
-
-void Gleitkreis_Urteil_Ablegen(const Gleitkreis_Urteil& u, int notizliste) { Nachweis_Urteil_Ablegen(u, notizliste); }

@@ -5,8 +5,6 @@
 // reason why no check could be made.
 #pragma once
 
-#include <cstdio>
-
 #include "stelvo/boden/nachweis_urteil.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
 
@@ -23,8 +21,3 @@ Gleitkreis_Urteil Beurteile_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n, 
 // The verdict of a check that cannot be made: its reason and its note.
 Gleitkreis_Urteil Gleitkreis_Ohne_Nachweis(const char* grund, const char* notiz);
 
-// The verdict line, a failure as a marked warning; without a check its reason
-// and the warning that the check cannot be made.
-void Print_Gleitkreis_Urteil(FILE* liste, const Gleitkreis_Urteil& u);
-// The note of a failed or impossible check into the note list.
-void Gleitkreis_Urteil_Ablegen(const Gleitkreis_Urteil& u, int notizliste);

@@ -72,13 +72,13 @@ TEST(Gleitkreis_Urteil, FilingTakesTheNoteOnly) {
   WSM_Gleitkreis_Lauf lauf;
   Init_Gleitkreis_Lauf(&lauf);
   const double gut[] = {1.2};
-  Gleitkreis_Urteil_Ablegen(Beurteile_Gleitkreise(&lauf, 1, gut), NOTIZEN);
+  Nachweis_Urteil_Ablegen(Beurteile_Gleitkreise(&lauf, 1, gut), NOTIZEN);
   EXPECT_EQ(Oli_Notes_Count(NOTIZEN), 0);
   const Gleitkreis_Urteil ohne = Gleitkreis_Ohne_Nachweis("kein Kreis", "nicht geführt.");
   EXPECT_FALSE(ohne.gefuehrt);
   EXPECT_FALSE(ohne.erfuellt);
   EXPECT_EQ(ohne.massgebend, -1);
-  Gleitkreis_Urteil_Ablegen(ohne, NOTIZEN);
+  Nachweis_Urteil_Ablegen(ohne, NOTIZEN);
   ASSERT_EQ(Oli_Notes_Count(NOTIZEN), 1);
   EXPECT_STREQ(Oli_Notes_Line(NOTIZEN, 0), "nicht geführt.");
   Free_Gleitkreis_Lauf_Listen(&lauf);
