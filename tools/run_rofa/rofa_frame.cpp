@@ -25,11 +25,6 @@ constexpr int STIFF_PARTS = 20;         // bedding parts of a stiff element
 // (roundoff of sound ones stays orders of magnitude below).
 constexpr double EQUILIBRIUM_TOLERANCE = 1e-5;
 
-// Positions closer than this are one mesh point: the input gives six
-// decimals, and an element of the length of a rounding error would be
-// stiffer than the equations can carry.
-double Mesh_Tolerance(double length) { return 1e-5 + 1e-6 * length; }
-
 // Gauss-Legendre points and weights on [0, 1].
 struct Gauss {
   std::vector<double> x, w;
@@ -258,7 +253,10 @@ void Frame::build_geometry() {
       }
     }
     std::sort(mesh.begin(), mesh.end());
-    const double tol = Mesh_Tolerance(g.length);
+    // Positions within the input's precision are one mesh point: an element
+    // of the length of a rounding error would be stiffer than the equations
+    // can carry.
+    const double tol = Position_Tolerance(g.length);
     for (double x : mesh)
       if (g.mesh.empty() || x - g.mesh.back() > tol) g.mesh.push_back(x);
     g.mesh.back() = g.length;
@@ -353,7 +351,7 @@ void Frame::apply_loads() {
     const Bar_Geometry& g = geo_[b];
     for (const Point_Load& p : points_[b]) {
       size_t k = 0;
-      while (k + 1 < g.mesh.size() && std::fabs(g.mesh[k] - p.x) > Mesh_Tolerance(g.length)) ++k;
+      while (k + 1 < g.mesh.size() && std::fabs(g.mesh[k] - p.x) > Position_Tolerance(g.length)) ++k;
       const int d = g.dof[k];
       nodal_[static_cast<size_t>(d)] += g.ey * p.along + g.ny * p.across;
       nodal_[static_cast<size_t>(d + 1)] += g.ez * p.along + g.nz * p.across;

@@ -47,6 +47,8 @@ double Bar_Length(const Input& input, const Bar& bar) {
   return std::hypot(b->y - a->y, b->z - a->z);
 }
 
+double Position_Tolerance(double length) { return 1e-5 + 1e-6 * length; }
+
 double Bar_Ratio(const Input& input, const Bar& bar, double x) {
   const double length = Bar_Length(input, bar);
   return length > 0 ? std::clamp(x / length, 0.0, 1.0) : 0.0;
@@ -291,7 +293,7 @@ void Check_Loads(const Lines& in, const Input& input) {
     const Bar* bar = input.bar(l.bar);
     if (!bar) Fail(MSG_UNKNOWN_BAR, {"LOADPICTURES", Word(l.bar)}, l.line, in.text(l.line));
     const double length = Bar_Length(input, *bar);
-    const double slack = 1e-6 * length + 1e-9;
+    const double slack = Position_Tolerance(length);
     double last = l.a;
     if (l.kind == LOAD_TRAPEZ) last = l.a + l.length;
     if (l.a < -slack || last > length + slack)

@@ -156,6 +156,11 @@ void Parse_Input(const std::string& text, Input& input);
 
 // Length of the bar in m from its nodes.
 double Bar_Length(const Input& input, const Bar& bar);
+// Positions along a bar of this length (m) closer than this are one: the
+// input gives six decimals, so a load ending at the bar's end (its start
+// and length rounded apart from the rounded node coordinates) may pass the
+// end by a few units of the last decimal.
+double Position_Tolerance(double length);
 // The share of the bar's length from its start to x (0 to 1; 0 for a bar
 // without length).
 double Bar_Ratio(const Input& input, const Bar& bar, double x);

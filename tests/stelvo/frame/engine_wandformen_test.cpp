@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -166,6 +167,27 @@ TEST_F(EngineWandformen, EveryShapeGivesAnInputTheEngineAccepts) {
       WSM_Geometrie& g = p.Geometrie;
       g.d1 = f.d1, g.d2 = f.d2, g.d4 = f.d4, g.d5 = f.d5, g.d7 = f.d7, g.d8 = f.d8, g.d10 = f.d10, g.d11 = f.d11;
     });
+  }
+}
+
+// The base slab's shape over the ranges of d2 (rise of the toe), d5 (rise
+// of the heel) and d6 (drop of the base at the heel end): a sloping slab
+// puts its bars' ends and the loads that end there at coordinates of six
+// decimals, and every shape runs through the engine.
+TEST_F(EngineWandformen, EverySlabShapeRuns) {
+  std::vector<std::array<double, 3>> formen;  // d2, d5, d6
+  for (double d6 = 0.0; d6 <= 40.0; d6 += 1.0) formen.push_back({10.0, 10.0, d6});
+  for (double d6 : {60.0, 100.0, 250.0, 500.0}) formen.push_back({10.0, 10.0, d6});
+  for (double d : {0.0, 5.0, 20.0, 40.0, 100.0, 250.0, 500.0}) {
+    formen.push_back({d, 10.0, 0.0});
+    formen.push_back({10.0, d, 0.0});
+    formen.push_back({d, d, 10.0});
+  }
+  for (const auto& [d2, d5, d6] : formen) {
+    SCOPED_TRACE("d2 " + std::to_string(d2) + ", d5 " + std::to_string(d5) + ", d6 " + std::to_string(d6));
+    EXPECT_FALSE(Rechnen([&](WSM_Projekt& p) {
+                   p.Geometrie.d2 = d2, p.Geometrie.d5 = d5, p.Geometrie.d6 = d6;
+                 }).empty());
   }
 }
 

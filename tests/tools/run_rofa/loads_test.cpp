@@ -161,6 +161,44 @@ TEST(SlopingBase, SupportHoldsTheEarthPressureAlone) {
   EXPECT_NEAR(r.bedding.fz, -(q + 12.5) * length, 1e-5);
 }
 
+// The input gives six decimals: a load that ends at its bar's end is off by
+// the rounding of its start, its length and the bar's node coordinates. The
+// bar from (0, 0) to (0.35, 0.01) is 0.350142829 m long; a load over
+// 0.350144 m ends 1.2e-6 m beyond it, within that rounding, and rests on the
+// bar (10 kN/m across it: 3.5014 kN at the held start); one 1e-4 m beyond
+// or starting 1e-4 m before the start does not.
+TEST(LoadPlace, ALoadEndingAtTheBarsEndWithinTheInputsPrecisionIsOnTheBar) {
+  struct Fall {
+    const char* record;
+    bool on_bar;
+  };
+  const Fall faelle[] = {{"1 1 'G' 0.0 10.0 0.350144 10.0", true},
+                         {"1 1 'G' -0.000002 10.0 0.350144 10.0", true},
+                         {"1 1 'G' 0.0 10.0 0.350243 10.0", false},
+                         {"1 1 'G' -0.0001 10.0 0.350143 10.0", false}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.record);
+    Frame_Loads loads;
+    loads.trapez = {f.record};
+    const std::string text =
+        rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, 0.35, 0.01, 0, 0, 0}}, {{1, 1, 2, 30000, 50}}, loads, 1);
+    rofa::Input input;
+    if (!f.on_bar) {
+      try {
+        rofa::Parse_Input(text, input);
+        ADD_FAILURE() << "load taken";
+      } catch (const rofa::Failure& e) {
+        EXPECT_EQ(e.message().number, rofa::MSG_LOAD_OUTSIDE);
+      }
+      continue;
+    }
+    rofa::Parse_Input(text, input);
+    const rofa::Picture_Result r = rofa_test::Analyse(input, 1);
+    ASSERT_EQ(r.reactions.size(), 1u);
+    EXPECT_NEAR(std::hypot(r.reactions[0].fy, r.reactions[0].fz), 10.0 * 0.350142829, 1e-4);
+  }
+}
+
 // ---- equilibrium of the wall inputs ------------------------------------------
 
 // Force and moment about the origin of the picture's records, summed here
