@@ -286,13 +286,21 @@ bool Auf_Strecke(Stab_Trapezlast* r, double von, double bis) {
   return true;
 }
 
-// The section as a load across (q) and along (p) the inclined member; the
-// air side acts the other way. The member starts at the middle of the
-// stem's foot: where the ground on one side lies lower than that, the part
-// of the section below it acts on the stiff joint with the base, not on the
+// The section as a load across (q) and along (p) the member from (0, 0) to
+// (a, b), z downward. A section's ordinates are forces per unit of depth:
+// horizontally e, which the earth side pushes towards the air side and the
+// air side towards the earth side (`seite` +1 and -1), vertically v, downward
+// positive on both sides (the library's convention, as the base-joint loads
+// add it). That force is spread over the member's length (times |b| / l)
+// and split into its parts across the member (along its normal (-b, a) / l)
+// and along it ('W', positive towards the start node), so that the load on
+// the member sums to the section's horizontal and vertical force however
+// the member leans. The member starts at the middle of the stem's foot:
+// where the ground on one side lies lower than that, the part of the
+// section below it acts on the stiff joint with the base, not on the
 // member, and is cut off. False when nothing of the section lies on it.
-bool Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double vorzeichen) {
-  const double l = std::sqrt(a * a + b * b), s = l / b, c = a / (2.0 * b);
+bool Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double seite) {
+  const double l = std::sqrt(a * a + b * b), s = l / b, je_laenge = std::fabs(b) / l;
   r->art = 2;
   r->start = l + s * o.z_u;
   r->laenge = -s * (o.z_u - o.z_o);
@@ -300,12 +308,14 @@ bool Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double
   // where the water stands higher in front) pushes the wall towards the
   // other side. The soil itself never pulls: its suction is raised to the
   // minimum earth pressure before it gets here.
-  auto quer = [c](double e) { return std::copysign(std::sqrt(c * c + e * e) - c, e); };
-  const double d_u = quer(o.e_u), d_o = quer(o.e_o);
-  r->q1 = vorzeichen * d_u * b / l;
-  r->q2 = vorzeichen * d_o * b / l;
-  r->p1 = -vorzeichen * (b / l) * ((a / b) * d_u + o.v_u);
-  r->p2 = -vorzeichen * (b / l) * ((a / b) * d_o + o.v_o);
+  const double ey = a / l, ez = b / l, ny = -ez, nz = ey;
+  // Adding 0.0 turns a zero part into +0, never written as "-0.000000".
+  auto quer = [&](double e, double v) { return je_laenge * (-seite * e * ny + v * nz) + 0.0; };
+  auto laengs = [&](double e, double v) { return -je_laenge * (-seite * e * ey + v * ez) + 0.0; };
+  r->q1 = quer(o.e_u, o.v_u);
+  r->q2 = quer(o.e_o, o.v_o);
+  r->p1 = laengs(o.e_u, o.v_u);
+  r->p2 = laengs(o.e_o, o.v_o);
   if (r->start >= 0.0 && r->start + r->laenge <= l) return true;
   return Auf_Strecke(r, 0.0, l);
 }

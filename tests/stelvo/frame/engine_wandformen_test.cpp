@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "stelvo/wall/schnittgroessen.h"
 #include "stelvo/loadstruktur/load_structure_ops.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_model.h"
@@ -70,6 +72,9 @@ class EngineWandformen : public ::testing::Test {
   }
   zktest::Projekt_Ordner ordner_;
   zktest::Recorded_Screens screens_;  // a message fails the test
+  // Looks at the project's combinations after the engine's run, before they
+  // are freed; none when empty.
+  std::function<void(WSM_Projekt&)> nachher_;
 
   // The example, changed by `aendern`, through the steps of the frame-analysis
   // run up to the engine's start and through the engine; the engine input's
@@ -97,6 +102,7 @@ class EngineWandformen : public ::testing::Test {
         ein = zktest::read_file(prefix + ".EIN");
         const char* argv[] = {engine.c_str(), prefix.c_str(), nullptr};
         EXPECT_EQ(QMUSpawnv(0, engine.c_str(), argv), 0) << zktest::read_file(prefix + ".ERF");
+        if (nachher_) nachher_(p);
       } else {
         ADD_FAILURE() << Frame_Engine_Input_Error();
       }
@@ -160,6 +166,57 @@ std::map<int, double> Eigengewichtsfaktoren(const std::string& ein) {
   return f;
 }
 
+// The force (kN/m, y towards the earth side, z downward) of the picture's
+// trapezoidal loads on the stem (bar 2, from its foot, node 2, to its top,
+// node 3): 'G' across the bar (its normal (-e_z, e_y)), 'W' along it
+// towards the foot.
+struct Kraft {
+  double y = 0.0, z = 0.0;
+};
+Kraft Stiellasten(const std::string& ein, int bild) {
+  const Frame_Model* m = Get_Frame_Model();
+  const Frame_Node *fuss = nullptr, *kopf = nullptr;
+  for (int i = 0; i < m->node_count; ++i) {
+    if (m->nodes[i].id == 2) fuss = &m->nodes[i];
+    if (m->nodes[i].id == 3) kopf = &m->nodes[i];
+  }
+  Kraft k;
+  if (!fuss || !kopf) {
+    ADD_FAILURE() << "no stem";
+    return k;
+  }
+  const double l = std::hypot(kopf->y - fuss->y, kopf->z - fuss->z);
+  const double ey = (kopf->y - fuss->y) / l, ez = (kopf->z - fuss->z) / l;
+  for (const Trapez& t : Trapezlasten(ein)) {
+    if (t.bild != bild || t.stab != 2) continue;
+    const double F = 0.5 * (t.q1 + t.q2) * t.laenge;
+    k.y += t.richtung == 'G' ? -ez * F : -ey * F;
+    k.z += t.richtung == 'G' ? ey * F : -ez * F;
+  }
+  return k;
+}
+
+// The combination of load picture c: its entry's earth-pressure set and
+// index, null when no entry holds it.
+const Lastkollektiv_Satz* Kombination(WSM_Projekt& p, int c, const Erddruck_Lastfaelle** set, int* k) {
+  Bemessung_Eintrag* e = nullptr;
+  std::int32_t index = -1;
+  Find_Bemessung_Lastfall_Erdseite(&p, c - 1, &e, &index);
+  *set = e ? &e->erddruck : nullptr;
+  *k = index;
+  return e && index >= 0 && index < e->anzahl ? &e->lastkollektive[index] : nullptr;
+}
+
+// No wall friction on either side: the earth pressure stands normal to the
+// faces.
+void Ohne_Wandreibung(WSM_Projekt& p) {
+  for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) {
+    p.Bodenschichten[i].Vorgaben |= 1 | (1 << 6);
+    p.Bodenschichten[i].Delta_a = 0.0;
+    p.Bodenschichten[i].Delta_p = 0.0;
+  }
+}
+
 TEST_F(EngineWandformen, EveryShapeGivesAnInputTheEngineAccepts) {
   for (const Form& f : kFormen) {
     SCOPED_TRACE(f.name);
@@ -188,6 +245,67 @@ TEST_F(EngineWandformen, EverySlabShapeRuns) {
     EXPECT_FALSE(Rechnen([&](WSM_Projekt& p) {
                    p.Geometrie.d2 = d2, p.Geometrie.d5 = d5, p.Geometrie.d6 = d6;
                  }).empty());
+  }
+}
+
+// Without wall friction the earth pressure stands normal to each face, so the
+// loads on the stem sum to the earth pressure's horizontal force E_h and,
+// vertically, to E_h d10 / d3, the part the back face's batter turns
+// downward (0 for a vertical back), however the stem's axis leans: a 5 m
+// stem leaning forward (front batter 25 cm), backward (back batter 25 cm)
+// and both (25 and 10 cm). E_h is the resultant of the combination's
+// sections. With wall friction on both sides and soil 1 m up the stem's
+// front, the loads sum to the resultants of both sides, each side's
+// vertical part as it acts on the wall (the base joint takes it so).
+TEST_F(EngineWandformen, TheStemsLoadsSumToTheEarthPressure) {
+  struct Fall {
+    const char* name;
+    double d8, d10;
+    bool reibung;  // wall friction as the example has it, soil in front of the stem
+  };
+  const Fall faelle[] = {{"Anzug vorn", 25, 0, false},
+                         {"Anzug hinten", 0, 25, false},
+                         {"beide", 25, 10, false},
+                         {"beide, Reibung und Erdwiderstand", 25, 10, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    struct Erwartet {
+      double y, z;
+    };
+    std::map<int, Erwartet> erwartet;
+    nachher_ = [&](WSM_Projekt& p) {
+      for (int c = 1;; ++c) {
+        const Erddruck_Lastfaelle* set;
+        int k;
+        if (!Kombination(p, c, &set, &k)) break;
+        const double eh = set->eh_erde[k];  // -E_h: towards the air side
+        if (!f.reibung) {
+          erwartet[c] = {eh, -eh * f.d10 / 500.0};
+          continue;
+        }
+        ASSERT_LT(k, set->n_luft);
+        ASSERT_GT(set->eh_luft[k], 0.0);
+        erwartet[c] = {eh + set->eh_luft[k], set->ev_erde[k] + set->ev_luft[k]};
+      }
+    };
+    const std::string ein = Rechnen([&f](WSM_Projekt& p) {
+      WSM_Geometrie& g = p.Geometrie;
+      g.d3 = 500.0, g.d8 = f.d8, g.d10 = f.d10;
+      g.d15 = g.d16 = 1000.0;  // no ground water
+      g.d17 = f.reibung ? 460.0 : 560.0;
+      if (!f.reibung) Ohne_Wandreibung(p);
+      if (f.reibung) p.Passiv_Optionen |= 0xFF, p.f_red_Bemessung = 1.0;
+    });
+    nachher_ = nullptr;
+    ASSERT_FALSE(ein.empty());
+    ASSERT_FALSE(erwartet.empty());
+    for (const auto& [c, e] : erwartet) {
+      SCOPED_TRACE(c);
+      const Kraft k = Stiellasten(ein, c);
+      EXPECT_LT(e.y, -1.0);
+      EXPECT_NEAR(k.y, e.y, 1e-3 * std::fabs(e.y));
+      EXPECT_NEAR(k.z, e.z, 1e-3 * std::fabs(e.y));
+    }
   }
 }
 

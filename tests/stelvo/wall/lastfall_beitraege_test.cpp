@@ -391,10 +391,18 @@ TEST(BemessungLastfall, RecordsAndSearchesTheRunningNumber) {
   EXPECT_EQ(-1, index);
 }
 
-// Section 1 of combination 1 on a member of extents a = 30, b = 40 (l = 50,
-// c = 0.375): start 50 - 1.25 * 1.5, length 1.25; d = sqrt(c^2 + e^2) - c,
-// q = 0.8 d, p = -0.8 (0.75 d + v), worked separately for e = 3, v = 1 and
-// e = 2, v = 0.5.
+// Section 1 of combination 1 (z -0.5 to -1.5; e_h 2 -> 3, e_v 0.5 -> 1 per
+// unit of depth) on a member of extents a = 30, b = 40 (l = 50, s = 1.25):
+// start 50 - 1.25 * 1.5 = 48.125, length 1.25. By equilibrium: per unit of
+// member length the section's force is (|b| / l) (-e_h, e_v) = 0.8 (-e_h,
+// e_v) on the earth side (towards the air side, e_v downward); across the
+// member is its part along the normal (-b, a) / l = (-0.8, 0.6), along it
+// ('W', towards the start) minus its part along (a, b) / l = (0.6, 0.8).
+// At the start (e_h 3, e_v 1): (-2.4, 0.8): across 1.92 + 0.48 = 2.4,
+// along -(-1.44 + 0.64) = 0.8; at the end (2, 0.5): (-1.6, 0.4): 1.28 +
+// 0.24 = 1.52 and -(-0.96 + 0.32) = 0.64. The air side pushes the other way
+// horizontally, e_v still downward: (2.4, 0.8) gives -1.92 + 0.48 = -1.44
+// and -(1.44 + 0.64) = -2.08, (1.6, 0.4) gives -1.04 and -1.28.
 TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
   Bemessung p;
   const Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p.get(), 61);
@@ -403,15 +411,18 @@ TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
   EXPECT_EQ(2, r.art);
   EXPECT_NEAR(48.125, r.start, 1e-12);
   EXPECT_NEAR(1.25, r.laenge, 1e-12);
-  EXPECT_NEAR(2.118677324489565, r.q1, 1e-12);
-  EXPECT_NEAR(-2.3890079933671737, r.p1, 1e-12);
-  EXPECT_NEAR(1.3278820596099705, r.q2, 1e-12);
-  EXPECT_NEAR(-1.3959115447074781, r.p2, 1e-12);
+  EXPECT_NEAR(2.4, r.q1, 1e-12);
+  EXPECT_NEAR(0.8, r.p1, 1e-12);
+  EXPECT_NEAR(1.52, r.q2, 1e-12);
+  EXPECT_NEAR(0.64, r.p2, 1e-12);
   Stab_Trapezlast l{};
   ASSERT_EQ(1, Set_Stablast_Luftseite(&l, e, 1, 0, 30.0, 40.0));
   EXPECT_NEAR(48.125, l.start, 1e-12);
-  EXPECT_NEAR(-r.q1, l.q1, 1e-12);
-  EXPECT_NEAR(-r.p2, l.p2, 1e-12);
+  EXPECT_NEAR(1.25, l.laenge, 1e-12);
+  EXPECT_NEAR(-1.44, l.q1, 1e-12);
+  EXPECT_NEAR(-2.08, l.p1, 1e-12);
+  EXPECT_NEAR(-1.04, l.q2, 1e-12);
+  EXPECT_NEAR(-1.28, l.p2, 1e-12);
   // A horizontal member: the earth side leaves the record, the air side turns it.
   Stab_Trapezlast h = r;
   EXPECT_EQ(1, Set_Stablast_Erdseite(&h, e, 1, 1, 30.0, 0.0));
@@ -430,11 +441,12 @@ TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
   EXPECT_EQ(0, Set_Stablast_Erdseite(&h, e, 2, 0, 30.0, 40.0));
 }
 
-// A vertical member of length 4 (a = 0, b = 4: s = 1, c = 0, q = e_h,
-// p = -v): a section from 3 to 5 below the top reaches 1 below the member's
-// start and is cut there, its ordinates taken on its line: e_h 3 -> 1 gives
-// 2 at the start, v 2 -> 0 gives p = -1. A section wholly below the member
-// gives no load; the air side turns the signs of the cut load.
+// A vertical member of length 4 (a = 0, b = 4: s = 1; normal (-1, 0), so
+// q = e_h, and 'W' points up, so p = -v): a section from 3 to 5 below the
+// top reaches 1 below the member's start and is cut there, its ordinates
+// taken on its line: e_h 3 -> 1 gives 2 at the start, v 2 -> 0 gives p = -1.
+// A section wholly below the member gives no load; the air side turns the
+// horizontal part of the cut load, its vertical part stays.
 TEST(BemessungLastfall, SectionBelowTheMemberStartIsCutToTheMember) {
   Bemessung p;
   Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p.get(), 61);
@@ -457,7 +469,7 @@ TEST(BemessungLastfall, SectionBelowTheMemberStartIsCutToTheMember) {
   EXPECT_NEAR(0.0, l.start, 1e-12);
   EXPECT_NEAR(1.0, l.laenge, 1e-12);
   EXPECT_NEAR(-2.0, l.q1, 1e-12);
-  EXPECT_NEAR(1.0, l.p1, 1e-12);
+  EXPECT_NEAR(-1.0, l.p1, 1e-12);
   for (Erddruck_Abschnitt* a : {&erde, &luft}) a->z_oben = -4.5;
   EXPECT_EQ(0, Set_Stablast_Erdseite(&r, e, 1, 1, 0.0, 4.0));
   EXPECT_EQ(0, Set_Stablast_Luftseite(&l, e, 1, 0, 0.0, 4.0));
@@ -467,10 +479,10 @@ TEST(BemessungLastfall, SectionBelowTheMemberStartIsCutToTheMember) {
 // water stands higher in front pushes the wall towards the soil): on a
 // vertical member of length 4 (a = 0, q = e_h, p = -v) a section over the
 // whole member from -5 at the top to 15 at the foot gives q 15 -> -5 and
-// p -3 -> 1, the air side the same turned. On a member leaning by a = 3
-// over b = 4 (l = 5, c = 3/8) the ordinates -5 and 15 become
-// -(sqrt(c^2 + 25) - c) = -4.63904 and sqrt(c^2 + 225) - c = 14.62969, times
-// b / l = 0.8 across it.
+// p -3 -> 1, the air side q turned. On a member leaning by a = 3 over b = 4
+// (l = 5, normal (-0.8, 0.6), 0.8 of the depth per unit of length) the
+// force (-15, 3) at the foot gives 0.8 (12 + 1.8) = 11.04 across it, (5, -1)
+// at the top 0.8 (-4 - 0.6) = -3.68.
 TEST(BemessungLastfall, NegativeOrdinatesKeepTheirDirection) {
   Bemessung p;
   Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p.get(), 61);
@@ -493,8 +505,8 @@ TEST(BemessungLastfall, NegativeOrdinatesKeepTheirDirection) {
   EXPECT_NEAR(-15.0, l.q1, 1e-12);
   EXPECT_NEAR(5.0, l.q2, 1e-12);
   ASSERT_EQ(1, Set_Stablast_Erdseite(&r, e, 1, 1, 3.0, 4.0));
-  EXPECT_NEAR(0.8 * 14.62969, r.q1, 1e-5);
-  EXPECT_NEAR(-0.8 * 4.63904, r.q2, 1e-5);
+  EXPECT_NEAR(11.04, r.q1, 1e-12);
+  EXPECT_NEAR(-3.68, r.q2, 1e-12);
 }
 
 // Area load i (on the terrain) has the key 101 + i, line load i (on the
