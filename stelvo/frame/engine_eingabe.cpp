@@ -229,8 +229,8 @@ void Gewicht(const Bild& b, Satz& s, int c, int bar, double start, double q1, do
 // A weight on a base-slab bar given over horizontal distances from the bar's
 // start node (m): linear from q1 at x1 to q2 at x2. The distances are turned
 // into abscissas along the bar, and the load is cut to the bar: what lies
-// before its start (over the stem's batter) or beyond its end does not rest
-// on it, and the engine refuses a load outside its bar.
+// before its start or beyond its end does not rest on it, and the engine
+// refuses a load outside its bar.
 void Gewicht_Geschnitten(const Bild& b, Satz& s, int c, int bar, double x1, double q1, double x2, double q2) {
   const Frame_Beam* st = Stab(b.m, bar);
   const Frame_Node* von = st ? Knoten(b.m, st->from_node) : nullptr;
@@ -242,6 +242,22 @@ void Gewicht_Geschnitten(const Bild& b, Satz& s, int c, int bar, double x1, doub
   if (e_stab - a_stab < NULL_TOLERANZ) return;
   const auto q = [&](double x) { return q1 + (q2 - q1) * (x - a) / (e - a); };
   Gewicht(b, s, c, bar, a_stab, q(a_stab), e_stab - a_stab, q(e_stab));
+}
+
+// A weight behind the stem given over horizontal distances from the foot of
+// the stem's back face (P5, m). The part over the heel rests on the heel;
+// the part over the back face's batter rests on the soil there, which
+// stands on the wall under the stem: it goes on the stiff members under the
+// stem where it stands, so that the frame carries all of it, as the
+// external stability counts it.
+void Gewicht_Hinten(const Bild& b, Satz& s, int c, double x1, double q1, double x2, double q2) {
+  for (int bar : {BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}) {
+    const Frame_Beam* st = Stab(b.m, bar);
+    const Frame_Node* von = st ? Knoten(b.m, st->from_node) : nullptr;
+    if (!von) continue;
+    const double p5 = 0.01 * b.Y[5] - von->y;  // P5 from the bar's start node
+    Gewicht_Geschnitten(b, s, c, bar, x1 + p5, q1, x2 + p5, q2);
+  }
 }
 
 void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
@@ -302,7 +318,7 @@ void Plattenlasten(const Bild& b, Satz& s, int c) {
     if (l.Ort == 0) {
       if (sporn) Gewicht_Geschnitten(b, s, c, BAR_SPORN, a - 0.01 * b.Y[1], q, e - 0.01 * b.Y[1], q);
     } else if (ferse) {
-      Gewicht_Geschnitten(b, s, c, BAR_FERSE, a - 0.01 * b.Y[5], q, e - 0.01 * b.Y[5], q);
+      Gewicht_Hinten(b, s, c, a - 0.01 * b.Y[5], q, e - 0.01 * b.Y[5], q);
     }
   }
   Auftrieb(b, s, c);
@@ -316,13 +332,13 @@ void Plattenlasten(const Bild& b, Satz& s, int c) {
     const double* a = p.Bermen[k].Arbeitswerte;
     const double q = f * a[KEIL_Q];
     if (Null(q)) continue;
-    if (!Null(a[KEIL_X1] - a[KEIL_X0])) Gewicht_Geschnitten(b, s, c, BAR_FERSE, a[KEIL_X0], 0.0, a[KEIL_X1], q);
-    if (!Null(a[KEIL_X2] - a[KEIL_X1])) Gewicht_Geschnitten(b, s, c, BAR_FERSE, a[KEIL_X1], q, a[KEIL_X2], q);
+    if (!Null(a[KEIL_X1] - a[KEIL_X0])) Gewicht_Hinten(b, s, c, a[KEIL_X0], 0.0, a[KEIL_X1], q);
+    if (!Null(a[KEIL_X2] - a[KEIL_X1])) Gewicht_Hinten(b, s, c, a[KEIL_X1], q, a[KEIL_X2], q);
   }
   // The wedge of the sloping ground rises from the crown's back corner (P4),
   // before the heel's start (P5) by the back face's batter.
   if (ferse && !Null(f * w.Gelaende_q))
-    Gewicht_Geschnitten(b, s, c, BAR_FERSE, w.Gelaende_x0, 0.0, w.Gelaende_x1, f * w.Gelaende_q);
+    Gewicht_Hinten(b, s, c, w.Gelaende_x0, 0.0, w.Gelaende_x1, f * w.Gelaende_q);
 }
 
 void Trapezlasten(const Bild& b, Satz& s) {

@@ -196,6 +196,31 @@ Kraft Stiellasten(const std::string& ein, int bild) {
   return k;
 }
 
+// The engine's sum of the vertical loads (kN/m, downward) per load picture,
+// from its result list; a picture whose loads repeat an earlier one's has
+// that one's sum.
+std::map<int, double> Lastsummen_Z(const std::string& liste) {
+  std::map<int, double> summe;
+  int bild = 0;
+  size_t pos = 0;
+  while (pos < liste.size()) {
+    const size_t ende = std::min(liste.find('\n', pos), liste.size());
+    const std::string zeile = liste.substr(pos, ende - pos);
+    pos = ende + 1;
+    double y, z;
+    int wie;
+    const size_t kopf = zeile.find("Lastbild ");
+    if (const size_t s = zeile.find("Summe der Lasten: "); s != std::string::npos) {
+      if (std::sscanf(zeile.c_str() + s, "Summe der Lasten: %lf kN/m (y), %lf", &y, &z) == 2) summe[bild] = z;
+    } else if (const size_t w = zeile.find("wie Lastbild "); w != std::string::npos) {
+      if (std::sscanf(zeile.c_str() + w, "wie Lastbild %d", &wie) == 1) summe[bild] = summe[wie];
+    } else if (kopf != std::string::npos && kopf > 0 && zeile[kopf - 1] == 'H') {
+      bild = std::atoi(zeile.c_str() + kopf + 9);
+    }
+  }
+  return summe;
+}
+
 // The combination of load picture c: its entry's earth-pressure set and
 // index, null when no entry holds it.
 const Lastkollektiv_Satz* Kombination(WSM_Projekt& p, int c, const Erddruck_Lastfaelle** set, int* k) {
@@ -309,10 +334,79 @@ TEST_F(EngineWandformen, TheStemsLoadsSumToTheEarthPressure) {
   }
 }
 
+// A surcharge from the crown's back corner over the back face's batter and
+// the heel: the frame carries all the vertical loads that the external
+// stability counts. Per load picture the engine's sum of the vertical loads
+// is the wall's weight, the soil's over the heel and the batter, the
+// surcharge's over both and the earth pressure's vertical part E_v on the
+// stem (STELVO's resultant), each with its factor. By hand (cm, outline
+// from the toe's front bottom corner, no ground water):
+// - d10 = 10, d11 = 180: the base slab 100 (50 + 60) / 2 + 70 x 60 + 180
+//   (60 + 50) / 2 = 19600, the stem 300 (70 + 50) / 2 = 18000: 37600 cm2 x
+//   25 kN/m3 = 94.0 kN/m; the soil 180 x 300 + 180 x 10 / 2 + 10 x 300 / 2
+//   = 56400 cm2 x 19 kN/m3 = 107.16 kN/m; q = 10 kN/m2 over 1.90 m: 19.0.
+// - d10 = 40, d11 = 150: the base slab 5500 + 100 x 60 + 150 (60 + 50) / 2
+//   = 19750, the stem 300 (100 + 50) / 2 = 22500: 42250 cm2, 105.625 kN/m;
+//   the soil 150 x 300 + 150 x 10 / 2 + 40 x 300 / 2 = 51750 cm2, 98.325
+//   kN/m; q = 20 kN/m2 over 1.90 m: 38.0 (the heel alone has 30.0 of it).
+TEST_F(EngineWandformen, ASurchargeOverTheBatterIsCarriedByTheFrame) {
+  struct Fall {
+    double d10, d11, q;
+    double wand, boden, auflast;  // kN/m, by hand above
+  };
+  const Fall faelle[] = {{10, 180, 10, 94.0, 107.16, 19.0}, {40, 150, 20, 105.625, 98.325, 38.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.d10);
+    std::map<int, double> erwartet;
+    bool mit_auflast = false;  // some picture has the surcharge
+    nachher_ = [&](WSM_Projekt& p) {
+      for (int c = 1;; ++c) {
+        const Erddruck_Lastfaelle* set;
+        int k;
+        const Lastkollektiv_Satz* lk = Kombination(p, c, &set, &k);
+        if (!lk) break;
+        double f_g = 0.0, f_e = 0.0, f_q = 0.0;
+        Get_Faktor_Eigengewicht_LK(lk, &f_g);
+        Get_Faktor_Bodengewicht(lk->lastfall, lk->faktor, lk->anzahl, &f_e);
+        Get_Faktor_Flaechenlast_LK(0, lk, &f_q);
+        mit_auflast = mit_auflast || f_q > 0.0;
+        erwartet[c] = f_g * f.wand + f_e * f.boden + f_q * f.auflast + set->ev_erde[k];
+      }
+    };
+    const std::string ein = Rechnen([&f](WSM_Projekt& p) {
+      WSM_Geometrie& g = p.Geometrie;
+      g.d10 = f.d10, g.d11 = f.d11;
+      g.d15 = g.d16 = 1000.0;
+      Ohne_Wandreibung(p);
+      ASSERT_EQ(Resize_Flaechenlasten(1, &p.Flaechenlasten), 1);
+      p.Anzahl_Flaechenlasten = 1;
+      Init_Flaechenlast(&p.Flaechenlasten[0]);
+      WSM_Flaechenlast& l = p.Flaechenlasten[0];
+      l.Ort = 1;
+      l.ya = 0.0;
+      l.Laenge_gegeben = 0;
+      l.l = -1.0;
+      l.q = f.q;
+      l.Lastoptionen = 2 | 4 | 8;
+    });
+    nachher_ = nullptr;
+    ASSERT_FALSE(ein.empty());
+    const std::map<int, double> summe = Lastsummen_Z(zktest::read_file(ordner_.Prefix() + "_ERG.OLI"));
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_TRUE(mit_auflast);
+    for (const auto& [c, v] : erwartet) {
+      SCOPED_TRACE(c);
+      ASSERT_TRUE(summe.count(c));
+      EXPECT_NEAR(summe.at(c), v, 0.02 + 1e-3 * v);
+    }
+  }
+}
+
 // Sloping ground and loads from the crown's back corner start over the back
-// face's batter (10 cm before the heel): every load stays on its bar, cut to
-// it, and the engine takes the input.
-TEST_F(EngineWandformen, LoadsOverTheBatterAreCutToTheHeel) {
+// face's batter (10 cm before the heel): every load stays on its bar, the
+// part over the batter on the stiff members under the stem, the rest on the
+// heel, and the engine takes the input.
+TEST_F(EngineWandformen, LoadsOverTheBatterStayOnTheirBars) {
   struct Fall {
     const char* name;
     double neigung;  // d12, degrees
@@ -338,7 +432,7 @@ TEST_F(EngineWandformen, LoadsOverTheBatterAreCutToTheHeel) {
     });
     ASSERT_FALSE(ein.empty());
     const Frame_Model* m = Get_Frame_Model();
-    int auf_ferse = 0;
+    int auf_ferse = 0, unter_stiel = 0;
     for (const Trapez& t : Trapezlasten(ein)) {
       double laenge = 0.0;
       for (int i = 0; i < m->beam_count; ++i)
@@ -346,8 +440,10 @@ TEST_F(EngineWandformen, LoadsOverTheBatterAreCutToTheHeel) {
       EXPECT_GE(t.start, 0.0) << t.stab;
       EXPECT_LE(t.start + t.laenge, laenge + 1e-6) << t.stab;
       auf_ferse += t.stab == 6;
+      unter_stiel += t.stab == 5 && t.richtung == 'G' && t.start > 0.0;
     }
     EXPECT_GT(auf_ferse, 0);
+    EXPECT_GT(unter_stiel, 0);
   }
 }
 
