@@ -232,13 +232,14 @@ const Lastkollektiv_Satz* Kombination(WSM_Projekt& p, int c, const Erddruck_Last
   return e && index >= 0 && index < e->anzahl ? &e->lastkollektive[index] : nullptr;
 }
 
-// No wall friction on either side: the earth pressure stands normal to the
-// faces.
-void Ohne_Wandreibung(WSM_Projekt& p) {
+// The wall friction angles of the earth side and the air side (degrees),
+// given for every layer; without friction the earth pressure stands normal
+// to the faces.
+void Wandreibung(WSM_Projekt& p, double delta_a, double delta_p) {
   for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) {
     p.Bodenschichten[i].Vorgaben |= 1 | (1 << 6);
-    p.Bodenschichten[i].Delta_a = 0.0;
-    p.Bodenschichten[i].Delta_p = 0.0;
+    p.Bodenschichten[i].Delta_a = delta_a;
+    p.Bodenschichten[i].Delta_p = delta_p;
   }
 }
 
@@ -279,14 +280,15 @@ TEST_F(EngineWandformen, EverySlabShapeRuns) {
 // downward (0 for a vertical back), however the stem's axis leans: a 5 m
 // stem leaning forward (front batter 25 cm), backward (back batter 25 cm)
 // and both (25 and 10 cm). E_h is the resultant of the combination's
-// sections. With wall friction on both sides and soil 1 m up the stem's
-// front, the loads sum to the resultants of both sides, each side's
-// vertical part as it acts on the wall (the base joint takes it so).
+// sections. With wall friction on both sides (20 degrees behind, -15 in
+// front, where the soil reaches 40 cm up the stem) the loads sum to the
+// resultants of both sides, each side's vertical part as it acts on the
+// wall and as the base joint takes it: downward behind, upward in front.
 TEST_F(EngineWandformen, TheStemsLoadsSumToTheEarthPressure) {
   struct Fall {
     const char* name;
     double d8, d10;
-    bool reibung;  // wall friction as the example has it, soil in front of the stem
+    bool reibung;  // wall friction, soil in front of the stem
   };
   const Fall faelle[] = {{"Anzug vorn", 25, 0, false},
                          {"Anzug hinten", 0, 25, false},
@@ -310,6 +312,8 @@ TEST_F(EngineWandformen, TheStemsLoadsSumToTheEarthPressure) {
         }
         ASSERT_LT(k, set->n_luft);
         ASSERT_GT(set->eh_luft[k], 0.0);
+        EXPECT_GT(set->ev_erde[k], -eh * 10.0 / 500.0 + 0.1);
+        EXPECT_LT(set->ev_luft[k], -0.1);
         erwartet[c] = {eh + set->eh_luft[k], set->ev_erde[k] + set->ev_luft[k]};
       }
     };
@@ -318,7 +322,7 @@ TEST_F(EngineWandformen, TheStemsLoadsSumToTheEarthPressure) {
       g.d3 = 500.0, g.d8 = f.d8, g.d10 = f.d10;
       g.d15 = g.d16 = 1000.0;  // no ground water
       g.d17 = f.reibung ? 460.0 : 560.0;
-      if (!f.reibung) Ohne_Wandreibung(p);
+      Wandreibung(p, f.reibung ? 20.0 : 0.0, f.reibung ? -15.0 : 0.0);
       if (f.reibung) p.Passiv_Optionen |= 0xFF, p.f_red_Bemessung = 1.0;
     });
     nachher_ = nullptr;
@@ -377,7 +381,7 @@ TEST_F(EngineWandformen, ASurchargeOverTheBatterIsCarriedByTheFrame) {
       WSM_Geometrie& g = p.Geometrie;
       g.d10 = f.d10, g.d11 = f.d11;
       g.d15 = g.d16 = 1000.0;
-      Ohne_Wandreibung(p);
+      Wandreibung(p, 0.0, 0.0);
       ASSERT_EQ(Resize_Flaechenlasten(1, &p.Flaechenlasten), 1);
       p.Anzahl_Flaechenlasten = 1;
       Init_Flaechenlast(&p.Flaechenlasten[0]);
