@@ -562,6 +562,7 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   Read_Check_Options(*p, family, steel, &d);
   if (const Bar* b = input.bar(bar); d.possible && b) {
     const double length = Bar_Length(input, *b);
+    d.length = length;
     for (int s = 0; s < STATIONS; ++s) d.sections.push_back(Station_Section(input, *b, *p, length * s / STATIONS_PER_BAR));
   }
   return d;
