@@ -206,10 +206,10 @@ namespace {
 // 0x100 face u) and its crack widths one of their own (0x200), so that a
 // face the code's limits were not applied to, or a check by the limits
 // alone, shows no diameter, spacing or crack width as if computed. The
-// last code of the crack and stress checks' range is their verdict (1 met,
-// 3 not met), as the fatigue check's, under a bit of its own (0x400): a
-// station where no cracked state exists shows the check not met and no
-// value.
+// last code of the crack, stress and fatigue checks' range is their verdict
+// (1 met, 3 not met) under a bit of its own (0x400): a station where no
+// cracked state exists shows the check not met and no value, and a fatigue
+// station where a part of the check is not carried out shows no verdict.
 struct MaskTable {
   int32_t kinds[4];  // 0 ends the list; none at all: every other kind
   uint32_t words[16];
@@ -222,7 +222,7 @@ constexpr MaskTable tableA[] = {
     {{7, 8, 37, 38}, {0x11, 0x11, 0x11, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0, 0, 0, 0, 0, 0, 0}},
     {{31, 39}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
     {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
-    {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
+    {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 0x400}},
     {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0x400}},
 };
 constexpr MaskTable tableB[] = {
@@ -232,7 +232,7 @@ constexpr MaskTable tableB[] = {
     {{7, 8, 37, 38}, {0x11, 0x11, 0x11, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0, 0, 0, 0, 0, 0, 0}},
     {{31, 39}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
     {{32}, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0x80, 0x100, 0x200, 0x200, 0x80, 0x100, 0x400}},
-    {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
+    {{33}, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 0x400}},
     {{34}, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0x400}},
 };
 constexpr uint32_t P = 0x100000;

@@ -649,11 +649,13 @@ std::vector<std::string> designListLines(const std::string& list, const std::str
   std::vector<std::string> rows;
   const size_t begin = list.find(heading);
   if (begin == std::string::npos) return rows;
-  // The part ends at the next check's heading: "Nachweis" and its number.
+  // The part ends at the next check's heading, "Nachweis" and its number,
+  // or at the steel to place that follows the last check.
   size_t end = begin + heading.size();
   while ((end = list.find("Nachweis ", end + 1)) != std::string::npos &&
          !std::isdigit(static_cast<unsigned char>(list[end + 9])))
     ;
+  end = std::min(end, list.find("Zu verlegende Bewehrung", begin));
   std::istringstream in(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
   std::string line;
   int tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows

@@ -54,17 +54,20 @@
 //   stresses, the stress range of the steel of face o and u, the concrete's
 //   fatigue utilisation, the least steel stress of face o and u, the least
 //   concrete stress, the largest steel stress of face o and u, and the
-//   verdict (1 met, 3 not met);
+//   verdict (1 met, 3 not met) under the bit VERDICT, which stays clear (the
+//   verdict 0) where a part of the check is not carried out (no stress
+//   range of the steel or of the shear reinforcement in place is given);
 //   a station of these checks without computed values (a bar the check does
 //   not design, a stretched face without steel) has its bits clear (but
 //   for the verdict of a face without steel) and its values 0; its check
 //   values show the combination of the group's largest
 //   crack width or steel stress (the first when none is computed);
 //   the design summary: per face the base reinforcement, the reinforcement
-//   (the larger of the largest bending design of all designed checks and
-//   the base reinforcement), the ratio, the largest shear reinforcement
-//   (under the shear bit) and 0 for the last float, which no design list
-//   reads;
+//   to place (the largest of the base reinforcement, the bending design of
+//   all designed checks, its minimum included, and what the crack checks
+//   require, their minimum against restraint included), the ratio, the
+//   largest shear reinforcement (under the shear bit) and 0 for the last
+//   float, which no design list reads;
 //   values no bit enables are always computed; a value whose bit is clear
 //   is written as 0;
 //   a set's description is the group's number and «check name: group
@@ -92,7 +95,7 @@ constexpr unsigned FATIGUE = 8;   // of the fatigue check's values
 constexpr unsigned STRESS = 0x20; // of the stress check's values
 constexpr unsigned LIMITS_O = 0x80, LIMITS_U = 0x100;  // the crack limits' bar diameter and spacing of a face
 constexpr unsigned WIDTHS = 0x200;  // the crack widths calculated directly
-constexpr unsigned VERDICT = 0x400; // the verdict of a crack or stress check
+constexpr unsigned VERDICT = 0x400; // the verdict of a crack, stress or fatigue check
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
@@ -321,12 +324,9 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       v.insert(v.end(), {r.vmax[W_MIN_O], r.vmax[W_MIN_U], limited_o ? r.vmin[W_DS_O] : 0.0,
                          limited_u ? r.vmin[W_DS_U] : 0.0, direct ? r.vmax[W_WK_O] : 0.0, direct ? r.vmax[W_WK_U] : 0.0,
                          limited_o ? r.vmin[W_S_O] : 0.0, limited_u ? r.vmin[W_S_U] : 0.0});
-      // Not met where no reinforcement up to the largest holds the limit in
-      // one of the group's combinations, or a crack width exceeds it.
-      constexpr double ROUNDOFF = 1 + 1e-9;
-      const bool wide = direct && (r.vmax[W_WK_O] > d->crack_o.wk_limit * ROUNDOFF ||
-                                   r.vmax[W_WK_U] > d->crack_u.wk_limit * ROUNDOFF);
-      Add_Verdict(v, !(flags & CHECK_CRACK_LIMIT) && !wide);
+      // The station verdict of the engine's lists, over the group's own
+      // combinations.
+      Add_Verdict(v, Crack_Met(c, *d, flags, r.vmax));
       break;
     }
     case ROLE_STRESS: {
@@ -343,10 +343,15 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
     case ROLE_FATIGUE: {
       const double range_o = Fatigue_Steel_Range(r, true), range_u = Fatigue_Steel_Range(r, false);
       const double uc = Fatigue_Concrete(*d, r);
-      const bool met = Fatigue_Met(*d, r);
+      // The group's own extremes carry the stirrups in place of the check's.
+      r.stirrups = e->stirrups;
+      r.cot_theta = e->cot_theta;
+      const Verdict_State state = Fatigue_State(*d, r);
       v.insert(v.end(), {range_o, range_u, uc, r.vmin[F_SIGMA_S_O], r.vmin[F_SIGMA_S_U],
                          std::min(r.vmin[F_SIGMA_C_O], r.vmin[F_SIGMA_C_U]), r.vmax[F_SIGMA_S_O], r.vmax[F_SIGMA_S_U],
-                         met ? MET : NOT_MET});
+                         state == VERDICT_MET ? MET : state == VERDICT_NOT_MET ? NOT_MET : 0.0});
+      // A verdict not carried out is no value: its bit stays clear.
+      if (state != VERDICT_NOT_DONE) out.bits = VERDICT;
       break;
     }
     default: v.clear(); break;
@@ -474,40 +479,24 @@ std::string Values_Set(const Frame_View& view, const Check_Result& c, const Grou
   return out;
 }
 
-// The governing design of all designed checks: a station counts when some
-// check designs it and none fails there.
+// The governing design of all designed checks, where known: per face the
+// steel to place, the bending design's or what a crack check requires,
+// whichever is larger.
 std::string Summary_Set(const Frame_View& view, const std::vector<Check_Result>& checks) {
   std::string out = View_Section_Head(1, "Bemessung");
   int vertex = 1;
   for (const Bar* bar : view.order) {
-    const size_t i = view.index.at(bar->id);
     for (int s = 0; s < STATIONS_PER_BAR; ++s)
       for (int k = s; k <= s + 1; ++k) {
-        const Bar_Design* design = nullptr;
-        bool failed = false, shear = false;
-        double asb_o = 0, asb_u = 0, asw = 0;
-        for (const Check_Result& c : checks) {
-          if (!Design_Family(c.type)) continue;
-          for (const Group_States& g : c.groups) {
-            const Station_Design d = Design_At(c, g, i, bar->id, k);
-            if (!d.bar) continue;
-            if (!d.computed) {
-              failed = true;
-              continue;
-            }
-            design = d.bar;
-            asb_o = std::max(asb_o, d.asb_o);
-            asb_u = std::max(asb_u, d.asb_u);
-            shear = shear || d.shear;
-            asw = std::max(asw, d.asw);
-          }
-        }
+        const Station_Steel steel = Steel_To_Place(checks, bar->id, static_cast<size_t>(k));
         std::vector<double> v(SUMMARY_FLOATS, 0.0);
         unsigned mask = 0;
-        if (design && !failed) {
-          const Design_Row row = Design_Values(*design->props, design->sections[static_cast<size_t>(k)], asb_o, asb_u);
-          v = {row[5], row[6], row[0], row[1], row[2], shear ? asw : 0.0, 0.0};
-          mask = Design_Summary_Layout().bits | (shear ? SHEAR : 0u);
+        if (steel.known) {
+          const Design_Row row = Design_Values(*steel.design->props, steel.design->sections[static_cast<size_t>(k)],
+                                               std::max(steel.bending[0], steel.crack[0]),
+                                               std::max(steel.bending[1], steel.crack[1]));
+          v = {row[5], row[6], row[0], row[1], row[2], steel.shear ? steel.asw : 0.0, 0.0};
+          mask = Design_Summary_Layout().bits | (steel.shear ? SHEAR : 0u);
         }
         out += Vertex(vertex++, mask, v);
       }
@@ -536,6 +525,7 @@ Check_Layout Check_Set_Layout(int check_type) {
     l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), STRESS | VERDICT};
     l.values = {base + CATEGORY_VALUES, RESULTS + STRESS_VALUES_ROW, STRESS | VERDICT};
   } else if (role == ROLE_FATIGUE && kind == FATIGUE_KIND) {
+    // The verdict's bit comes with the row, where the verdict is formed.
     l.extremes = {base + CATEGORY_FATIGUE_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_FATIGUE_EXTREMES), FATIGUE};
   } else {
     l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), designed ? BENDING : 0u};

@@ -7,7 +7,8 @@
 //   "D<code>.QTV"   category 11, the check values of the bending, crack
 //                   and stress checks whose bars the engine designs;
 //   "BEMS.QTV"      category 5, the governing design over all designed
-//                   checks.
+//                   checks: per face the steel to place, the largest of
+//                   the bending design and the crack control.
 // A check gives one set per generated group whose superposition succeeded;
 // checks of one type share the code and so the file.
 #pragma once

@@ -135,6 +135,17 @@ void Write_Crack_Minimum(FILE* list, const Check_Result& c, size_t k, double len
   t.write(list);
 }
 
+// The note of a crack check's station: why it does not hold (by the
+// station verdict every list and set shares), or that it needs more steel
+// than the bending design.
+const char* Crack_Note(const Check_Result& c, const Bar_Design& d, const Station_Extremes& e) {
+  if (e.design_flags & CHECK_CRACK_LIMIT) return "nicht einzuhalten";
+  if (e.design_flags & CHECK_NOT_SOLVED) return "ohne Bewehrung gedehnt";
+  if (!Crack_Met(c, d, e.design_flags, e.vmax)) return "wk überschritten";
+  if (e.design_flags & CHECK_CRACK_MORE) return "mehr als aus Biegung";
+  return "";
+}
+
 // A largest bar diameter or spacing as the list shows it: blank where
 // nothing limits it.
 double Limit_Shown(double limit) { return limit >= CRACK_NO_LIMIT ? OLI_BLANK : limit; }
@@ -184,10 +195,7 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
             {"nicht berechnet"});
       continue;
     }
-    const char* note = (e.design_flags & CHECK_CRACK_LIMIT)  ? "nicht einzuhalten"
-                       : (e.design_flags & CHECK_NOT_SOLVED) ? "ohne Bewehrung gedehnt"
-                       : (e.design_flags & CHECK_CRACK_MORE) ? "mehr als aus Biegung"
-                                                             : "";
+    const char* note = Crack_Note(c, d, e);
     t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_SIGMA_O], Limit_Shown(e.vmin[W_DS_O]), Limit_Shown(e.vmin[W_S_O]),
            e.in_place[1], e.vmax[W_AS_U], e.vmax[W_SIGMA_U], Limit_Shown(e.vmin[W_DS_U]), Limit_Shown(e.vmin[W_S_U]),
            e.vmin[W_SIGMA_C]},
@@ -239,10 +247,7 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
-    const char* note = (e.design_flags & CHECK_CRACK_LIMIT)  ? "nicht einzuhalten"
-                       : (e.design_flags & CHECK_NOT_SOLVED) ? "ohne Bewehrung gedehnt"
-                       : (e.design_flags & CHECK_CRACK_MORE) ? "mehr als aus Biegung"
-                                                             : "";
+    const char* note = Crack_Note(c, d, e);
     t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_WK_O], e.in_place[1], e.vmax[W_AS_U], e.vmax[W_WK_U],
            e.vmin[W_SIGMA_C]},
           {note});
@@ -303,14 +308,14 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
     const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    // A shear utilisation not carried out stays blank.
+    const double uv = e.computed && !std::isnan(Fatigue_Shear(d, e)) ? Fatigue_Shear(d, e) : OLI_BLANK;
     if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
-      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, e.computed ? Fatigue_Shear(d, e) : OLI_BLANK},
-            {e.computed ? "nicht erfüllt" : "nicht berechnet"});
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, uv}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
       continue;
     }
     const double ro = Fatigue_Steel_Range(e, true), ru = Fatigue_Steel_Range(e, false), uc = Fatigue_Concrete(d, e);
-    const double uv = Fatigue_Shear(d, e);
-    t.row({x, ro, ru, uc, uv}, {Fatigue_Met(d, e) ? "erfüllt" : "nicht erfüllt"});
+    t.row({x, ro, ru, uc, uv}, {Verdict_Word(Fatigue_State(d, e))});
   }
   t.write(list);
 }
@@ -379,6 +384,50 @@ void Write_Verdicts(FILE* list, const Check_Result& c) {
              v.state == VERDICT_NOT_MET ? "\xCEr" : "", v.text.c_str());
 }
 
+// The steel to place per designed bar and station, beside what decides it:
+// the bending design (its minimum included) and the crack control (its
+// minimum against restraint included); the base reinforcement counts too.
+void Write_Steel_To_Place(FILE* list, const Lists& lists) {
+  bool heading = false;
+  for (const Bar& bar : lists.input.bars) {
+    std::vector<Station_Steel> steel;
+    bool designed = false;
+    for (size_t s = 0; s <= static_cast<size_t>(STATIONS_PER_BAR); ++s) {
+      steel.push_back(Steel_To_Place(lists.checks, bar.id, s));
+      designed = designed || steel.back().design;
+    }
+    if (!designed) continue;
+    if (!heading) {
+      Oli_Heading(list, 3, "Zu verlegende Bewehrung");
+      Oli_Text(list, "Je Seite die größte aus Biegebemessung (mit Mindestbewehrung), Rissnachweis (mit "
+                     "Mindestbewehrung gegen Zwang) und Grundbewehrung.");
+      heading = true;
+    }
+    const double length = Bar_Length(lists.input, bar);
+    Oli_Heading(list, 4, "Stab %d (L = %.3f m)", bar.id, length);
+    Table t;
+    t.number("x", "m", 7, 3);
+    t.number("Biegung o", "cm\xFD", 10, 2);  // squared
+    t.number("Riss o", "cm\xFD", 9, 2);
+    t.number("As o", "cm\xFD", 9, 2);
+    t.number("Biegung u", "cm\xFD", 10, 2);
+    t.number("Riss u", "cm\xFD", 9, 2);
+    t.number("As u", "cm\xFD", 9, 2);
+    t.text("Hinweis", 18);
+    for (size_t s = 0; s < steel.size(); ++s) {
+      const Station_Steel& e = steel[s];
+      const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+      if (!e.known) {
+        t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK},
+              {e.design ? "nicht bemessbar" : "nicht bemessen"});
+        continue;
+      }
+      t.row({x, e.bending[0], e.crack[0], e.place[0], e.bending[1], e.crack[1], e.place[1]}, {""});
+    }
+    t.write(list);
+  }
+}
+
 }  // namespace
 
 bool Write_Design_List(FILE* list, const Lists& lists) {
@@ -396,6 +445,7 @@ bool Write_Design_List(FILE* list, const Lists& lists) {
     Oli_Text(list, "Kombinationen: %s", Combination_Text(info).c_str());
     for (size_t b = 0; b < c.bars.size(); ++b) Write_Bar(list, lists.input, c, b);
   }
+  Write_Steel_To_Place(list, lists);
   return Close_List(list);
 }
 

@@ -180,6 +180,14 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
 // method with the steel then in place, and the concrete stress. Where the
 // crack width from load is not limited only the minimum reinforcement is
 // formed, and no w_k, bar diameter or spacing.
+//
+// A face's steel that holds the limit depends on the other face's steel:
+// more steel in the compression zone makes it shallower, which widens the
+// effective tension area's depth and so the crack. Each face is therefore
+// sized with the other face's final steel (its minimum included), in turn
+// until neither grows, and the figures are formed with that same steel.
+constexpr int CRACK_SIZING_PASSES = 20;
+
 int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
                   bool tables, double* values) {
   const Design_Materials& m = d.persistent;
@@ -191,25 +199,44 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
   const bool stretched[2] = {n / h + 6 * moment / (h * h) > 1e-3, n / h - 6 * moment / (h * h) > 1e-3};
   double as[2] = {in[0], in[1]};
   const bool from_load = d.crack_o.from_load;
+  bool checked[2] = {false, false}, limited[2] = {false, false};
+  double minimum[2] = {0, 0}, holds[2] = {0, 0};
   for (int f = 0; f < 2; ++f) {
     const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
     // A central restraint stretches both faces whatever the load does; a
     // bending restraint is taken at the faces the load stretches.
     const bool restrained = o.restraint == RESTRAINT_CENTRAL || (o.restraint == RESTRAINT_BENDING && stretched[f]);
     if (!restrained && (!stretched[f] || !from_load)) continue;
-    const double minimum = restrained ? Crack_Minimum_Reinforcement(s, m, o) : 0.0;
-    double holds = !stretched[f] || !from_load ? 0.0
-                   : tables ? Crack_Limits_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio)
-                            : Crack_Reinforcement(s, m, d.ecm, o, in[1 - f], n, moment, f == 0, d.rules.max_ratio);
-    if (holds < 0) {
-      flags |= CHECK_CRACK_LIMIT;
-      holds = 0;
+    checked[f] = true;
+    limited[f] = stretched[f] && from_load;
+    minimum[f] = restrained ? Crack_Minimum_Reinforcement(s, m, o) : 0.0;
+    as[f] = std::max(as[f], minimum[f]);
+  }
+  bool unholdable[2] = {false, false};
+  for (int pass = 0; pass < CRACK_SIZING_PASSES; ++pass) {
+    bool grown = false;
+    for (int f = 0; f < 2; ++f) {
+      if (!limited[f]) continue;
+      const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
+      const double a = tables ? Crack_Limits_Reinforcement(s, m, d.ecm, o, as[1 - f], n, moment, f == 0, d.rules.max_ratio)
+                              : Crack_Reinforcement(s, m, d.ecm, o, as[1 - f], n, moment, f == 0, d.rules.max_ratio);
+      // The steel only grows: what an earlier pass required stays.
+      unholdable[f] = a < 0;
+      holds[f] = std::max(holds[f], a);
+      if (holds[f] > as[f]) {
+        as[f] = holds[f];
+        grown = true;
+      }
     }
-    const double required = std::max(minimum, holds);
-    values[f == 0 ? W_MIN_O : W_MIN_U] = minimum;
+    if (!grown) break;
+  }
+  for (int f = 0; f < 2; ++f) {
+    if (!checked[f]) continue;
+    if (unholdable[f]) flags |= CHECK_CRACK_LIMIT;
+    const double required = std::max(minimum[f], holds[f]);
+    values[f == 0 ? W_MIN_O : W_MIN_U] = minimum[f];
     values[f == 0 ? W_AS_O : W_AS_U] = required;
     if (required > in[f] * (1 + 1e-6) + 1e-6) flags |= CHECK_CRACK_MORE;
-    as[f] = std::max(in[f], required);
   }
   for (int f = 0; f < 2 && from_load; ++f) {
     const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
@@ -535,6 +562,7 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   Read_Check_Options(*p, family, steel, &d);
   if (const Bar* b = input.bar(bar); d.possible && b) {
     const double length = Bar_Length(input, *b);
+    d.length = length;
     for (int s = 0; s < STATIONS; ++s) d.sections.push_back(Station_Section(input, *b, *p, length * s / STATIONS_PER_BAR));
   }
   return d;

@@ -139,6 +139,7 @@ struct Bar_Design {
   Design_Materials persistent, accidental;
   Design_Rules rules;                   // minimum and largest reinforcement
   std::vector<Design_Section> sections;  // per result station, when possible
+  double length = 0;                    // m, the bar's length (its stations' places)
   // The checks beyond bending.
   double ecm = 0;                       // N/mm2
   Shear_Options shear;

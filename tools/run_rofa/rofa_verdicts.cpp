@@ -101,29 +101,64 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
   out.push_back(shear);
 }
 
+// The largest excess of the crack check's steel over the steel in place
+// before it (the bending design's and the base reinforcement) among the
+// stations where the check needs more, and where it is.
+struct Excess {
+  double amount = 0, required = 0, in_place = 0, x = 0;
+  int bar = 0;
+  bool face_o = true;
+};
+Excess Largest_Excess(const Check_Result& c) {
+  Excess out;
+  for (size_t k = 0; k < c.bars.size() && k < c.design.size() && k < c.stations.size(); ++k) {
+    const Bar_Design& d = c.design[k];
+    if (!d.possible) continue;
+    for (size_t s = 0; s < c.stations[k].size(); ++s) {
+      const Station_Extremes& e = c.stations[k][s];
+      if (!e.computed || !(e.design_flags & CHECK_CRACK_MORE)) continue;
+      for (int f = 0; f < 2; ++f) {
+        const double required = e.vmax[f == 0 ? W_AS_O : W_AS_U], excess = required - e.in_place[f];
+        if (excess <= out.amount) continue;
+        out = {excess, required, e.in_place[f], d.length * static_cast<double>(s) / STATIONS_PER_BAR, d.bar, f == 0};
+      }
+    }
+  }
+  return out;
+}
+
+std::string Excess_Text(const Excess& x) {
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "; mehr Bewehrung als aus Biegung nötig: bis %.2f cm\xFD mehr (Stab %d, x = %.3f m, %s: %.2f statt "
+                "%.2f cm\xFD)",
+                x.amount, x.bar, x.x, x.face_o ? "oben" : "unten", x.required, x.in_place);  // squared
+  return text;
+}
+
 // The crack width by its method, and the concrete stress under the crack
 // check's quasi-permanent combination against 0.45 fck, above which creep
 // is no longer linear. Bars whose crack width from load is not limited
 // give only their minimum reinforcement against restraint.
 void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""}, creep{"Betonspannung quasi-ständig", VERDICT_NOT_DONE, ""};
-  double wk = 0, limit = 0, more = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1, as_min = 0;
+  double wk = 0, limit = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1, as_min = 0;
   // The flags of every bar (the concrete stress) and of the bars limited
   // from load (the crack width).
   int flags = 0, load_flags = 0;
   // Bars by the tables, bars by direct calculation, among these bars of
   // poor bond under the tables' method, bars without a minimum
   // reinforcement against restraint, bars limited from load, and bars with
-  // only the minimum reinforcement (of which some ask for one).
+  // only the minimum reinforcement (of which some ask for one); stations
+  // whose crack width exceeds its limit.
   bool tables = false, direct = false, poor_bond = false, no_restraint = false, load = false, minimum_only = false,
-       restraint_asked = false;
+       restraint_asked = false, wide = false;
   std::string refused;
   for (const Bar_Design& d : c.design)
     if (d.possible && !d.refused.empty()) refused += (refused.empty() ? "" : "; ") + d.refused;
   const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
     flags |= e.design_flags;
     no_restraint = no_restraint || d.crack_o.restraint == RESTRAINT_NONE;
-    if (e.design_flags & CHECK_CRACK_MORE) more = std::max({more, e.vmax[W_AS_O], e.vmax[W_AS_U]});
     const double allowed = -0.45 * d.persistent.fck;
     if (e.vmin[W_SIGMA_C] / allowed > uc) uc = e.vmin[W_SIGMA_C] / allowed, sc = e.vmin[W_SIGMA_C], sc_limit = allowed;
     if (!d.crack_o.from_load) {
@@ -134,6 +169,7 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     }
     load = true;
     load_flags |= e.design_flags;
+    wide = wide || !Crack_Met(c, d, e.design_flags, e.vmax);
     (Crack_By_Tables(c, d) ? tables : direct) = true;
     poor_bond = poor_bond || (c.crack_method == CRACK_BY_TABLES && d.crack_o.poor_bond);
     wk = std::max({wk, e.vmax[W_WK_O], e.vmax[W_WK_U]});
@@ -142,6 +178,7 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     if (e.vmax[W_SIGMA_U] > 0 && e.vmin[W_DS_U] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_U]);
     ds = std::min({ds, e.vmin[W_DS_O], e.vmin[W_DS_U]});
   });
+  const Excess more = Largest_Excess(c);
   if (!any || !refused.empty()) {
     v.text = refused.empty() ? Reason_None(c) : refused;
     creep.text = any ? "nicht für alle Stäbe berechnet" : v.text;
@@ -152,12 +189,15 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     v.text = Format("keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max "
                     "A\xCE\\s,min\xCEr = %.2f cm\xFD",
                     as_min);  // squared
-    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
+    if (more.amount > 0) v.text += Excess_Text(more);
   } else if (load_flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
     v.state = VERDICT_NOT_MET;
     v.text = !(flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
              : !direct ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
                        : "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein";
+  } else if (wide) {
+    v.state = VERDICT_NOT_MET;
+    v.text = Format("max w\xCE\\k\xCEr = %.3f mm > %.2f mm", wk, limit);
   } else {
     v.state = VERDICT_MET;
     std::string by_tables;
@@ -170,7 +210,7 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
                          limit);
     if (tables) v.text = by_tables;
     if (direct) v.text += (tables ? "; " : "") + Format("max w\xCE\\k\xCEr = %.3f mm \xF3 %.2f mm", wk, limit);
-    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
+    if (more.amount > 0) v.text += Excess_Text(more);
   }
   if (any && refused.empty() && poor_bond)
     v.text += "; schlechter Verbund: w\xCE\\k\xCEr direkt berechnet";
@@ -227,7 +267,7 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
     if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range / GAMMA_S_FAT);
     uc = std::max(uc, Fatigue_Concrete(d, e));
     if (e.stirrups > 0) stirrups = true, unlimited_stirrups = unlimited_stirrups || d.fatigue_range_v <= 0;
-    uv = std::max(uv, Fatigue_Shear(d, e));
+    if (const double u = Fatigue_Shear(d, e); !std::isnan(u)) uv = std::max(uv, u);
   });
   if (any) {
     // The shear needs no cracked state: its verdict stands on its own.
@@ -264,6 +304,14 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
 
 }  // namespace
 
+bool Crack_Met(const Check_Result& c, const Bar_Design& d, int flags, const Check_Values& vmax) {
+  if (!d.crack_o.from_load) return true;
+  if (flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) return false;
+  if (Crack_By_Tables(c, d)) return true;
+  constexpr double ROUNDOFF = 1 + 1e-9;
+  return vmax[W_WK_O] <= d.crack_o.wk_limit * ROUNDOFF && vmax[W_WK_U] <= d.crack_u.wk_limit * ROUNDOFF;
+}
+
 double Fatigue_Steel_Range(const Station_Extremes& e, bool face_o) {
   const size_t at = face_o ? F_SIGMA_S_O : F_SIGMA_S_U;
   return e.vmax[at] - e.vmin[at];
@@ -271,7 +319,7 @@ double Fatigue_Steel_Range(const Station_Extremes& e, bool face_o) {
 
 double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e) {
   if (e.stirrups > 0) {
-    if (d.fatigue_range_v <= 0) return 0.0;
+    if (d.fatigue_range_v <= 0) return std::nan("");
     // The stirrups' stress follows |V|: where V changes its sign the range
     // reaches down to no stress.
     const bool alternating = e.vmin[F_V] < 0 && e.vmax[F_V] > 0;
@@ -281,10 +329,13 @@ double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e) {
   return Fatigue_Shear_Utilisation(e.vmin[F_VRDC], e.vmin[F_V], e.vmax[F_V], d.persistent.fck);
 }
 
-bool Fatigue_Met(const Bar_Design& d, const Station_Extremes& e) {
-  const double limit = d.fatigue_range / GAMMA_S_FAT;
-  return (d.fatigue_range <= 0 || std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)) <= limit) &&
-         Fatigue_Concrete(d, e) <= 1 && Fatigue_Shear(d, e) <= 1;
+Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e) {
+  const bool steel_done = d.fatigue_range > 0;
+  const double range = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
+  const double uv = Fatigue_Shear(d, e);
+  if ((steel_done && range > d.fatigue_range / GAMMA_S_FAT) || Fatigue_Concrete(d, e) > 1 || uv > 1)
+    return VERDICT_NOT_MET;
+  return steel_done && !std::isnan(uv) ? VERDICT_MET : VERDICT_NOT_DONE;
 }
 
 double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {
@@ -302,6 +353,40 @@ std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
     case ROLE_FATIGUE: Fatigue(c, out); break;
     default: out.push_back({"Nachweis", VERDICT_NOT_DONE, Reason_None(c)}); break;
   }
+  return out;
+}
+
+Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, size_t station) {
+  Station_Steel out;
+  bool failed = false;
+  for (const Check_Result& c : checks) {
+    const bool designed = Design_Family(c.type) != 0;
+    if (!designed && c.role != ROLE_CRACK) continue;
+    for (size_t k = 0; k < c.bars.size() && k < c.design.size() && k < c.stations.size(); ++k) {
+      const Bar_Design& d = c.design[k];
+      if (c.bars[k] != bar || station >= c.stations[k].size() || !d.possible || !d.props) continue;
+      const Station_Extremes& e = c.stations[k][station];
+      if (!designed) {
+        if (!e.computed) continue;
+        failed = failed || (e.design_flags & CHECK_CRACK_LIMIT);
+        out.crack[0] = std::max(out.crack[0], e.vmax[W_AS_O]);
+        out.crack[1] = std::max(out.crack[1], e.vmax[W_AS_U]);
+        continue;
+      }
+      if (!e.computed || (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED))) {
+        failed = true;
+        continue;
+      }
+      out.design = &d;
+      out.bending[0] = std::max(out.bending[0], e.as_o);
+      out.bending[1] = std::max(out.bending[1], e.as_u);
+      if (d.shear.designed) out.shear = true, out.asw = std::max(out.asw, e.vmax[B_ASW]);
+    }
+  }
+  out.known = out.design && !failed;
+  if (out.design)
+    for (int f = 0; f < 2; ++f)
+      out.place[f] = std::max({Base_Reinforcement(*out.design->props, f == 0), out.bending[f], out.crack[f]});
   return out;
 }
 

@@ -23,6 +23,14 @@ struct Verdict {
 // The verdicts of one check over its bars.
 std::vector<Verdict> Check_Verdicts(const Check_Result& check);
 
+// Whether a station of a crack check holds, the one verdict of every list
+// and set: no face whose limit no steel up to the largest holds, a cracked
+// state where the crack width from load is limited, and a crack width
+// calculated directly within its limit with the steel the check formed.
+// A bar whose crack width from load is not limited forms only the minimum
+// reinforcement against restraint, which holds.
+bool Crack_Met(const Check_Result& check, const Bar_Design& d, int flags, const Check_Values& vmax);
+
 // Largest steel stress range of a face at a station of a fatigue check,
 // and the concrete's fatigue utilisation there (both from the extremes).
 double Fatigue_Steel_Range(const Station_Extremes& e, bool face_o);
@@ -31,11 +39,32 @@ double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e);
 // reinforcement's stress against Delta sigma_Rsk,V / gamma_s,fat where
 // there is shear reinforcement, else the concrete's check of a member
 // without it between the extreme shear forces (with the least V_Rd,c).
+// NaN, not carried out, where there is shear reinforcement but the member
+// lines give no Delta sigma_Rsk,V.
 double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e);
-// Whether a station of a fatigue check holds: the steel's stress range of
-// both faces within its limit (where one is given), the concrete and the
-// shear utilisation at most 1.
-bool Fatigue_Met(const Bar_Design& d, const Station_Extremes& e);
+// The verdict of a station of a fatigue check, in every list and set: not
+// met where a part carried out fails (the steel's stress range of either
+// face beyond Delta sigma_Rsk / gamma_s,fat, the concrete's or the shear's
+// utilisation above 1); else not carried out where a part is not (no
+// Delta sigma_Rsk of the steel, or of the shear reinforcement where there
+// is some); else met.
+Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
+
+// The steel to place at a station of a bar, per face o and u (cm2 per bar
+// width): the largest of the base reinforcement, the bending designs of the
+// designed checks (their minimum included) and what the crack checks
+// require (their minimum against restraint included). Known where a
+// designed check designs the station and no check fails there (a bending
+// design beyond the largest reinforcement or without an ultimate state, a
+// crack limit that no steel holds).
+struct Station_Steel {
+  bool known = false;
+  const Bar_Design* design = nullptr;  // the bar as a designed check designs it
+  double bending[2] = {0, 0}, crack[2] = {0, 0}, place[2] = {0, 0};
+  bool shear = false;  // the shear is designed
+  double asw = 0;      // the largest shear reinforcement, cm2/m
+};
+Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, size_t station);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);

@@ -191,6 +191,13 @@ TEST(ROFA2DBeamVertex, CheckCodesUnderTheirMasks) {
       {2, 34, 0x400, 339, 131},
       {2, 34, 0x400, 318, 0},
       {2, 34, 0x20, 317, 117},
+      // Fatigue (kind 33): its values under bit 8, its verdict (339 in the
+      // extremes) under 0x400 alone, so that a station whose check is not
+      // wholly carried out shows no verdict.
+      {2, 33, 0x8, 333, 125},
+      {2, 33, 0x8, 339, 0},
+      {2, 33, 0x400, 339, 131},
+      {2, 33, 0x400, 333, 0},
       {2, 9, 0x40, 308, 0},     // word 0 is 1
       {2, 9, 0x1, 308, 108},
       {2, 9, 0x2, 338, 130},    // table B word 14 of kind 9 is 2: results[30]

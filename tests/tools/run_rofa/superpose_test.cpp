@@ -200,4 +200,34 @@ TEST(CheckSuperposition, CrackWidthFromLoadAndSlowlyHardeningConcreteSwitches) {
   }
 }
 
+
+// Each face's steel for the crack width is sized with the other face's
+// final steel: under a central restraint the face that picture 1's 160 kNm
+// at the root compresses (u) carries its minimum of 11.894 cm2 there, which
+// makes the compression zone shallower and the crack of face o wider than
+// with no steel at face u. The crack width with the steel the check
+// requires for face o and that minimum at face u holds the limit of 0.3 mm,
+// and a hundredth of a cm2 less at face o does not (the direct
+// calculation, checked by hand in the section checks' tests, as the
+// reference); the check's own crack widths keep the limit.
+TEST(CheckSuperposition, CrackSteelOfAFaceIsSizedWithTheOtherFacesFinalSteel) {
+  const std::vector<rofa::Check_Result> checks = Crack_Check({{47, 1}, {64, 1}});
+  ASSERT_EQ(checks.size(), 1u);
+  const rofa::Check_Result& c = checks[0];
+  ASSERT_TRUE(c.design[0].refused.empty()) << c.design[0].refused;
+  const rofa::Bar_Design& d = c.design[0];
+  const rofa::Station_Extremes& root = c.stations[0][0];
+  ASSERT_TRUE(root.computed);
+  const double as_o = root.vmax[rofa::W_AS_O], as_u = root.vmax[rofa::W_MIN_U];
+  EXPECT_NEAR(as_u, 11.894, 2e-3) << "face u's minimum";
+  ASSERT_GT(as_o, 11.894 + 1) << "face o sized by the crack width";
+  const double n = root.max[rofa::C_M][rofa::C_N], m = root.max[rofa::C_M][rofa::C_M];
+  ASSERT_NEAR(m, 160.0, 1e-6);
+  const auto wk = [&](double o) { return rofa::Crack_Width(d.sections[0], d.persistent, d.ecm, d.crack_o, o, as_u, n, m, true); };
+  EXPECT_LE(wk(as_o), 0.3);
+  EXPECT_GT(wk(as_o - 0.01), 0.3);
+  EXPECT_LE(root.vmax[rofa::W_WK_O], 0.3) << "the check's own figure, with the same steel";
+  EXPECT_LE(root.vmax[rofa::W_WK_U], 0.3);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // values: one bar of C25/30 with one computed station.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -155,12 +156,113 @@ TEST(CheckVerdicts, FatigueOfTheShear) {
     EXPECT_NEAR(rofa::Fatigue_Shear(c.design[0], e), k.utilisation, 1e-4) << k.v_min;
     // The station's verdict in the design list and the visualiser's sets
     // follows the shear where the steel and the concrete hold.
-    EXPECT_EQ(rofa::Fatigue_Met(c.design[0], e), k.state == rofa::VERDICT_MET) << k.v_min;
+    EXPECT_EQ(rofa::Fatigue_State(c.design[0], e), k.state) << k.v_min;
     const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(c);
     const rofa::Verdict* shear = Find(verdicts, "Ermüdung Querkraft");
     ASSERT_NE(shear, nullptr);
     EXPECT_EQ(shear->state, k.state) << k.v_min;
   }
+}
+
+// A part of the fatigue check that is not carried out (no Delta
+// sigma_Rsk,V for the stirrups in place, or no Delta sigma_Rsk of the
+// steel) gives no utilisation and no "met": the station is not carried out
+// unless a part that is carried out fails. Steel of C25/30 under a stress
+// range of 200 N/mm2 fails 175 / 1.15 = 152.2; the concrete held at -12
+// N/mm2 fails f_cd,fat = 0.85 x 25 / 1.5 x (1 - 25 / 250) = 12.75 N/mm2:
+// 12 / 12.75 = 0.941 > min(0.5 + 0.45 x 0.941, 0.9) = 0.9.
+TEST(CheckVerdicts, FatigueNotCarriedOutIsNeitherZeroNorMet) {
+  struct Case {
+    const char* name;
+    double stirrups, range_v, range, steel_range, sigma_c;
+    rofa::Verdict_State station;
+  } cases[] = {
+      {"stirrups without their range", 5, 0, 175, 100, -2, rofa::VERDICT_NOT_DONE},
+      {"no range of the steel", 0, 80, 0, 100, -2, rofa::VERDICT_NOT_DONE},
+      {"the steel fails beside it", 5, 0, 175, 200, -2, rofa::VERDICT_NOT_MET},
+      {"the concrete fails beside it", 5, 0, 175, 100, -12, rofa::VERDICT_NOT_MET},
+      {"every part carried out", 5, 80, 175, 100, -2, rofa::VERDICT_MET},
+  };
+  for (const Case& k : cases) {
+    rofa::Check_Result c = One_Station(rofa::ROLE_FATIGUE, 43);
+    c.design[0].fatigue_range = k.range;
+    c.design[0].fatigue_range_v = k.range_v;
+    rofa::Station_Extremes& e = c.stations[0][0];
+    e.stirrups = k.stirrups;
+    e.vmin[rofa::F_V] = 20;
+    e.vmax[rofa::F_V] = 40;
+    e.vmin[rofa::F_VRDC] = e.vmax[rofa::F_VRDC] = 195.35;
+    e.vmin[rofa::F_SIGMA_SW] = 10;
+    e.vmax[rofa::F_SIGMA_SW] = 20;
+    e.vmin[rofa::F_SIGMA_S_U] = 50;
+    e.vmax[rofa::F_SIGMA_S_U] = 50 + k.steel_range;
+    e.vmin[rofa::F_SIGMA_C_O] = e.vmax[rofa::F_SIGMA_C_O] = k.sigma_c;
+    EXPECT_EQ(rofa::Fatigue_State(c.design[0], e), k.station) << k.name;
+    EXPECT_EQ(std::isnan(rofa::Fatigue_Shear(c.design[0], e)), k.stirrups > 0 && k.range_v <= 0) << k.name;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    const rofa::Verdict* shear = Find(all, "Ermüdung Querkraft");
+    ASSERT_NE(shear, nullptr);
+    if (k.stirrups > 0 && k.range_v <= 0) {
+      EXPECT_EQ(shear->state, rofa::VERDICT_NOT_DONE) << k.name;
+    }
+  }
+}
+
+// A crack width calculated directly above its limit is not met, in the
+// verdict line and at the station alike: 0.102 mm against 0.10 mm.
+TEST(CheckVerdicts, CrackWidthAboveItsLimitIsNotMet) {
+  struct Case {
+    double wk;
+    rofa::Verdict_State state;
+    const char* text;
+  } cases[] = {
+      {0.102, rofa::VERDICT_NOT_MET, "max w\xCE\\k\xCEr = 0.102 mm > 0.10 mm"},
+      {0.100, rofa::VERDICT_MET, "max w\xCE\\k\xCEr = 0.100 mm \xF3 0.10 mm"},
+  };
+  for (const Case& k : cases) {
+    rofa::Check_Result c = One_Station(rofa::ROLE_CRACK, 42);
+    c.crack_method = rofa::CRACK_DIRECT;
+    c.design[0].crack_o.wk_limit = c.design[0].crack_u.wk_limit = 0.10;
+    rofa::Station_Extremes& e = c.stations[0][0];
+    e.vmax[rofa::W_WK_U] = k.wk;
+    e.vmin[rofa::W_SIGMA_C] = -5.0;
+    EXPECT_EQ(rofa::Crack_Met(c, c.design[0], e.design_flags, e.vmax), k.state == rofa::VERDICT_MET) << k.wk;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    const rofa::Verdict* crack = Find(all, "Rissbreite");
+    ASSERT_NE(crack, nullptr);
+    EXPECT_EQ(crack->state, k.state) << k.wk;
+    EXPECT_EQ(crack->text, k.text);
+  }
+}
+
+// "More steel than bending needs" names the largest excess over the steel
+// in place and where it is: at the stem's foot the crack check's 16.99 cm2
+// of face u lies below the bending design's 31.45 cm2 there (no excess),
+// its 16.87 cm2 of face o above the 1.32 cm2 in place by 15.55 cm2; at
+// x = 0.675 m face o needs 10.00 cm2 over none, 10.00 cm2 more.
+TEST(CheckVerdicts, MoreSteelThanBendingNamesTheLargestExcessAndWhere) {
+  rofa::Check_Result c = One_Station(rofa::ROLE_CRACK, 42);
+  c.crack_method = rofa::CRACK_DIRECT;
+  c.design[0].length = 4.5;
+  rofa::Station_Extremes foot = c.stations[0][0];
+  foot.design_flags |= rofa::CHECK_CRACK_MORE;
+  foot.in_place = {1.32, 31.45};
+  foot.vmax[rofa::W_AS_O] = 16.87;
+  foot.vmax[rofa::W_AS_U] = 16.99;
+  rofa::Station_Extremes above = foot;
+  above.in_place = {0, 20};
+  above.vmax[rofa::W_AS_O] = 10;
+  above.vmax[rofa::W_AS_U] = 0;
+  c.stations[0] = {foot, c.stations[0][0], c.stations[0][0], above};
+  const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+  const rofa::Verdict* crack = Find(all, "Rissbreite");
+  ASSERT_NE(crack, nullptr);
+  EXPECT_EQ(crack->state, rofa::VERDICT_MET);
+  const std::string excess =
+      "; mehr Bewehrung als aus Biegung nötig: bis 15.55 cm\xFD mehr (Stab 2, x = 0.000 m, oben: 16.87 statt 1.32 "
+      "cm\xFD)";
+  ASSERT_GE(crack->text.size(), excess.size());
+  EXPECT_EQ(crack->text.substr(crack->text.size() - excess.size()), excess) << crack->text;
 }
 
 }  // namespace

@@ -918,6 +918,7 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
   const View_Set& extremes = sets[410507][0];
   const View_Set& values = sets[410511][0];
   const View_Set& summary = sets[5][0];
+  const View_Set& crack = sets[420511][0];
 
   // The design check's extremes of N, V and M as the result list prints them.
   const auto erg = List_Rows(File("_ERG.OLI"), "Nachweis 41 ", "Nachweis 42 ", 9);
@@ -933,8 +934,10 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
     }
   }
   // The largest reinforcement of each designed bar as the design list
-  // prints it: the bending design's in the check values, the
-  // reinforcement of the summary (the example has no base reinforcement).
+  // prints it: the bending design's in the check values; the summary's is
+  // the steel to place, the larger of the bending design's and the crack
+  // check's (whose reinforcement takes in the steel in place before it; the
+  // example has no base reinforcement).
   const std::string bems = File("BEMS.OLI");
   std::map<int, std::pair<double, double>> largest;
   {
@@ -963,13 +966,17 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
       EXPECT_EQ(At(values, sys, bar, s, 8 + 15), 1.0);
       top = std::max(top, At(values, sys, bar, s, 15));
       bottom = std::max(bottom, At(values, sys, bar, s, 16));
+      EXPECT_NEAR(At(summary, sys, bar, s, 2), std::max(At(values, sys, bar, s, 15), At(crack, sys, bar, s, 8)), 1e-4)
+          << bar << " " << s;
+      EXPECT_NEAR(At(summary, sys, bar, s, 3), std::max(At(values, sys, bar, s, 16), At(crack, sys, bar, s, 9)), 1e-4)
+          << bar << " " << s;
       summary_top = std::max(summary_top, At(summary, sys, bar, s, 2));
       summary_bottom = std::max(summary_bottom, At(summary, sys, bar, s, 3));
     }
     EXPECT_NEAR(top, as.first, 0.0051) << bar;
     EXPECT_NEAR(bottom, as.second, 0.0051) << bar;
-    EXPECT_NEAR(summary_top, as.first, 0.0051) << bar;
-    EXPECT_NEAR(summary_bottom, as.second, 0.0051) << bar;
+    EXPECT_GE(summary_top, as.first - 0.0051) << bar;
+    EXPECT_GE(summary_bottom, as.second - 0.0051) << bar;
   }
   EXPECT_GT(largest.at(2).first + largest.at(2).second, 1.0);
   // The deflection's extremes: each combination is its load picture with
@@ -1068,15 +1075,15 @@ TEST_F(ViewFiles, CrackFatigueAndStressValuesStandWhereTheDesignListPrintsThem) 
       {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 6, 4, 0.005, "As in place u"},
       {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 11, 3, 0.0005, "max wk o", true},
       {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 12, 6, 0.0005, "max wk u"},
-      {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 7, 1, 0.05, "steel stress range o"},
-      {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 8, 2, 0.05, "steel stress range u"},
-      {"Nachweis 43 ", "Nachweis 44 ", 430515, 8, 16 + 9, 3, 0.005, "Uc"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 9, 1, 0.005, "min sigma c"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 7, 2, 0.05, "max sigma s o"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440511, 0x420, 8 + 8, 3, 0.05, "max sigma s u"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 9, 1, 0.005, "extremes: min sigma c"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 10, 2, 0.05, "extremes: max sigma s o"},
-      {"Nachweis 44 ", "#END_OF_FILE", 440507, 0x420, 16 + 11, 3, 0.05, "extremes: max sigma s u"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0x408, 16 + 7, 1, 0.05, "steel stress range o"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0x408, 16 + 8, 2, 0.05, "steel stress range u"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0x408, 16 + 9, 3, 0.005, "Uc"},
+      {"Nachweis 44 ", "Zu verlegende Bewehrung", 440511, 0x420, 8 + 9, 1, 0.005, "min sigma c"},
+      {"Nachweis 44 ", "Zu verlegende Bewehrung", 440511, 0x420, 8 + 7, 2, 0.05, "max sigma s o"},
+      {"Nachweis 44 ", "Zu verlegende Bewehrung", 440511, 0x420, 8 + 8, 3, 0.05, "max sigma s u"},
+      {"Nachweis 44 ", "Zu verlegende Bewehrung", 440507, 0x420, 16 + 9, 1, 0.005, "extremes: min sigma c"},
+      {"Nachweis 44 ", "Zu verlegende Bewehrung", 440507, 0x420, 16 + 10, 2, 0.05, "extremes: max sigma s o"},
+      {"Nachweis 44 ", "Zu verlegende Bewehrung", 440507, 0x420, 16 + 11, 3, 0.05, "extremes: max sigma s u"},
   };
   for (const Case& c : cases) {
     const std::string file = (c.code % 100 == 11 ? "D" : "XD") + std::to_string(c.code) + ".QTV";
@@ -1210,7 +1217,7 @@ TEST_F(ViewFiles, CrackLimitsAndVerdictsStandWhereTheDesignListPrintsThem) {
   for (int code : {440511, 440507}) {
     const int at = code % 100 == 11 ? 8 : 16;
     const View_Set set = Read_Result_Sets(File((at == 8 ? "D" : "XD") + std::to_string(code) + ".QTV"), code, sys).at(0);
-    for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 44 ", "#END_OF_FILE")) {
+    for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 44 ", "Zu verlegende Bewehrung")) {
       ASSERT_EQ(rows.size(), 21u) << bar;
       for (int s = 0; s <= 20; ++s) {
         const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
@@ -1334,6 +1341,158 @@ TEST(InfoTexts, LoadsOfAPictureAndCombinationsOfACheck) {
           << t.text;
     }
   }
+}
+
+
+// ---- the second wall ----
+//
+// A 4.50 m stem of 40 cm on a base slab, C30/37, under a surcharge of 50
+// kN/m2, its crack widths limited to 0.10 mm by direct calculation and no
+// Delta sigma_Rsk,V for the stirrups the stem's foot needs (the shared
+// fixture "zweite_wand", as STELVO writes its engine input).
+std::string Second_Wall() { return zktest::fixture("zweite_wand", "WAND2.EIN"); }
+
+// The crack check of the second wall gives one verdict per station: its
+// crack widths, formed with the steel the check sizes (each face with the
+// other's final steel), keep the limit of 0.10 mm wherever the list prints
+// them; the sets' verdicts, the list's notes and the verdict lines of the
+// design list and of the overview agree.
+TEST_F(ViewFiles, SecondWallCrackWidthsOneVerdictPerStation) {
+  ASSERT_EQ(Run_With(Second_Wall()), rofa::EXIT_OK) << File(".ERF");
+  const View_System sys = Read_System(File("SYST.QTV"));
+  const std::string bems = File("BEMS.OLI");
+  constexpr double LIMIT = 0.10;  // mm, the member lines' w_k
+  bool all_met = true;
+  int widths = 0;
+  for (int code : {420507, 420511}) {
+    const int at = code % 100 == 11 ? 8 : 16;
+    const View_Set set = Read_Result_Sets(File((at == 8 ? "D" : "XD") + std::to_string(code) + ".QTV"), code, sys).at(0);
+    for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 42 ", "Nachweis 43 ")) {
+      ASSERT_EQ(rows.size(), 21u) << bar;
+      for (int s = 0; s <= 20; ++s) {
+        // x, As in place, As required, w_k of face o, the same of face u,
+        // the least concrete stress, the note.
+        const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
+        ASSERT_EQ(r.size(), 9u) << bar << " " << s;
+        if (r[8] == "nicht berechnet") continue;
+        for (size_t column : {3u, 6u}) {
+          ASSERT_FALSE(r[column].empty()) << bar << " " << s;
+          EXPECT_LE(std::stod(r[column]), LIMIT) << "bar " << bar << " station " << s;
+          widths += std::stod(r[column]) > 0;
+        }
+        const bool met = r[8] != "nicht einzuhalten" && r[8] != "ohne Bewehrung gedehnt" && r[8] != "wk überschritten";
+        all_met = all_met && met;
+        EXPECT_EQ(At(set, sys, bar, s, at + 15), met ? 1.0 : 3.0) << code << " bar " << bar << " station " << s;
+      }
+    }
+  }
+  EXPECT_GT(widths, 0) << "the stem cracks";
+  const std::string line = std::string("Rissbreite: ") + (all_met ? "erfüllt" : "nicht erfüllt");
+  EXPECT_NE(bems.find(" " + line), std::string::npos);
+  EXPECT_NE(File("NWUE.OLI").find("   " + line + " ("), std::string::npos);
+}
+
+// The fatigue check of the second wall: its member lines give base
+// stirrups (5.65 cm2/m) but no Delta sigma_Rsk,V, so the shear's fatigue is
+// not carried out at any station: the list prints no Uv, and a station
+// whose steel and concrete hold reads "nicht geführt", its set showing no
+// verdict (its bit clear, no value); one where they fail reads "nicht
+// erfüllt", the set's verdict 3.
+TEST_F(ViewFiles, SecondWallFatigueOfStirrupsWithoutTheirRangeIsNotCarriedOut) {
+  ASSERT_EQ(Run_With(Second_Wall()), rofa::EXIT_OK) << File(".ERF");
+  const View_System sys = Read_System(File("SYST.QTV"));
+  const std::string bems = File("BEMS.OLI");
+  const View_Set set = Read_Result_Sets(File("XD430515.QTV"), 430515, sys).at(0);
+  constexpr unsigned FATIGUE = 8, VERDICT = 0x400;
+  int not_done = 0, failed = 0;
+  for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 43 ", "Nachweis 44 ")) {
+    ASSERT_EQ(rows.size(), 21u) << bar;
+    for (int s = 0; s <= 20; ++s) {
+      // x, the steel's stress range of face o and u, Uc, Uv, the verdict.
+      const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
+      ASSERT_EQ(r.size(), 6u) << bar << " " << s;
+      EXPECT_EQ(r[4], "") << "bar " << bar << " station " << s;
+      if (r[5] == "nicht geführt") {
+        ++not_done;
+        EXPECT_EQ(Mask_At(set, sys, bar, s), FATIGUE) << "bar " << bar << " station " << s;
+        EXPECT_EQ(At(set, sys, bar, s, 16 + 15), 0.0) << "bar " << bar << " station " << s;
+      } else {
+        ASSERT_EQ(r[5], "nicht erfüllt") << "bar " << bar << " station " << s;
+        ++failed;
+        EXPECT_EQ(Mask_At(set, sys, bar, s), FATIGUE | VERDICT) << "bar " << bar << " station " << s;
+        EXPECT_EQ(At(set, sys, bar, s, 16 + 15), 3.0) << "bar " << bar << " station " << s;
+      }
+    }
+  }
+  EXPECT_GT(not_done, 0);
+  EXPECT_GT(failed, 0) << "the stem's foot fails its steel's stress range";
+  EXPECT_NE(bems.find(" Ermüdung Querkraft: nicht geführt ("), std::string::npos);
+}
+
+// "mehr Bewehrung als aus Biegung nötig" names the largest excess of the
+// crack check's steel over the steel in place before it, and where it is,
+// as the crack check's table of the design list shows them (As erf less As
+// vorh of each face, to the list's rounding).
+TEST_F(ViewFiles, SecondWallNamesTheLargestExcessOverBending) {
+  ASSERT_EQ(Run_With(Second_Wall()), rofa::EXIT_OK) << File(".ERF");
+  const std::string bems = File("BEMS.OLI");
+  double largest = 0, required = 0, in_place = 0, x = 0;
+  int bar_of = 0;
+  const char* face = "";
+  for (const auto& [bar, rows] : List_Cells(bems, "Nachweis 42 ", "Nachweis 43 "))
+    for (const std::vector<std::string>& r : rows) {
+      if (r[8] == "nicht berechnet") continue;
+      for (int f = 0; f < 2; ++f) {
+        const double vorh = std::stod(r[1 + 3 * f]), erf = std::stod(r[2 + 3 * f]);
+        if (erf - vorh > largest + 0.01)
+          largest = erf - vorh, required = erf, in_place = vorh, x = std::stod(r[0]), bar_of = bar,
+          face = f == 0 ? "oben" : "unten";
+      }
+    }
+  ASSERT_GT(largest, 0.0);
+  char text[200];
+  std::snprintf(text, sizeof text, "mehr Bewehrung als aus Biegung nötig: bis %.2f cm", largest);
+  const size_t at = bems.find(text);
+  ASSERT_NE(at, std::string::npos) << text;
+  std::snprintf(text, sizeof text, "mehr (Stab %d, x = %.3f m, %s: %.2f statt %.2f cm", bar_of, x, face, required,
+                in_place);
+  EXPECT_EQ(bems.find(text, at), bems.find("mehr (", at)) << text;
+}
+
+// The steel to place of the second wall: the summary set's reinforcement
+// at every station is what the design list's table "zu verlegende
+// Bewehrung" prints, the larger of the bending design's and the crack
+// check's. At the stem's face o, which the earth pressure compresses, the
+// crack check's minimum against central restraint governs (by hand, h = 40
+// cm, C30/37: fctm = 0.30 x 30^(2/3) = 2.8965 N/mm2, fct,eff = 0.65 x
+// 2.8965 = 1.8827 N/mm2; ds* = 16 x 2.9 / 1.8827 = 24.645 mm, sigma_s =
+// sqrt(0.10 x 3.48e6 / 24.645) = 118.83 N/mm2; k = 0.8 - 10 / 50 x 0.3 =
+// 0.74; A_s,min = 1.0 x 0.74 x 1.8827 x 100 x 40 / 2 / 118.83 = 23.449 cm2).
+TEST_F(ViewFiles, SecondWallSummaryShowsTheSteelToPlace) {
+  ASSERT_EQ(Run_With(Second_Wall()), rofa::EXIT_OK) << File(".ERF");
+  const View_System sys = Read_System(File("SYST.QTV"));
+  const std::string bems = File("BEMS.OLI");
+  const View_Set summary = Read_Result_Sets(File("BEMS.QTV"), 5, sys).at(0);
+  int rows_seen = 0;
+  for (const auto& [bar, rows] : List_Cells(bems, "Zu verlegende Bewehrung", "#END_OF_FILE")) {
+    ASSERT_EQ(rows.size(), 21u) << bar;
+    for (int s = 0; s <= 20; ++s) {
+      // x, bending o, crack o, to place o, bending u, crack u, to place u,
+      // the note.
+      const std::vector<std::string>& r = rows[static_cast<size_t>(s)];
+      ASSERT_EQ(r.size(), 8u) << bar << " " << s;
+      ASSERT_FALSE(r[3].empty()) << bar << " " << s << ": every station designed";
+      std::vector<double> v;
+      for (size_t k = 1; k < 7; ++k) v.push_back(std::stod(r[k]));
+      EXPECT_NEAR(v[2], std::max(v[0], v[1]), 0.0051) << bar << " " << s;
+      EXPECT_NEAR(v[5], std::max(v[3], v[4]), 0.0051) << bar << " " << s;
+      EXPECT_NEAR(At(summary, sys, bar, s, 2), v[2], 0.0051) << bar << " " << s;
+      EXPECT_NEAR(At(summary, sys, bar, s, 3), v[5], 0.0051) << bar << " " << s;
+      ++rows_seen;
+    }
+  }
+  EXPECT_EQ(rows_seen, 3 * 21);
+  EXPECT_NEAR(At(summary, sys, 2, 0, 2), 23.449, 0.005) << "the stem's foot, face o";
 }
 
 }  // namespace
