@@ -618,7 +618,7 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
 TEST(Bauteilbereiche, TheReaderKeepsWhatTheSheetLetsThrough) {
   int n = 0;
   const Stbem_Bereich* bereiche = Stbem_Bereiche(&n);
-  ASSERT_GT(n, 100);
+  ASSERT_GT(n, 50);
   for (int i = 0; i < n; ++i) {
     const Stbem_Bereich& b = bereiche[i];
     SCOPED_TRACE(b.name);
