@@ -25,6 +25,7 @@
 #include "platform/window/help.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
+#include "platform/window/sheet_bounds.h"
 
 namespace kestravo {
 
@@ -319,6 +320,9 @@ class PrinterSheet {
     sizeAutoBox_ = toggle(1, 16, 58, codeSizeAuto, &sizeAuto_, "automatisch");
     heightField_ = number(1, 64, 78, codeHeight, 7, "%7.2f", &height_, 5, 1, 100, "Höhe");
     widthField_ = number(1, 64, 102, codeWidth, 7, "%7.2f", &width_, 5, 1, 100, "Breite");
+    // A picture of 5 to 100 cm: a size beyond is refused as typed.
+    Bound_Float_of_PS(heightField_, "Die Höhe");
+    Bound_Float_of_PS(widthField_, "Die Breite");
     rotationList_ = Add_Stringlist_to_PS(x(96), y(132), 0, codeRotation, 3, 2, 2, &rotation_);
     Fill_Stringlist_of_PS(rotationList_, 0, "0");
     Fill_Stringlist_of_PS(rotationList_, 0, "90");

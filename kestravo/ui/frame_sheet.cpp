@@ -8,6 +8,7 @@
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/scale_controls.h"
 #include "platform/window/sheet.h"
+#include "platform/window/sheet_bounds.h"
 
 namespace ui {
 
@@ -76,6 +77,7 @@ class FrameSheet {
     Draw_Funny_Text_to_PS(x0 + 30, y0 + 186, "Anzahl Stellen", 0, 1);
     digitsField_ = Add_Float_to_PS(x0 + 170, y0 + 172, 1, idDigits, 1, "%1.0f", &digits_);
     Add_SingleStep_to_Float(digitsField_, 0, 1, FrameProps::maxDigits);
+    Bound_Float_of_PS(digitsField_, "Die Anzahl der Stellen");
     Draw_Funny_Text_to_PS(x0 + 30, y0 + 208, "Grenze prozentual", 0, 1);
     percentField_ = Add_Float_to_PS(x0 + 170, y0 + 194, 1, idPercent, 3, "%3.0f", &percent_);
     Add_SingleStep_to_Float(percentField_, 0, 5, 100);

@@ -12,6 +12,7 @@
 #include "platform/window/copy_action.h"
 #include "platform/window/message.h"
 #include "platform/window/sheet.h"
+#include "platform/window/sheet_bounds.h"
 
 namespace ui {
 
@@ -146,6 +147,8 @@ class VertexGridSheet {
     text(226, 288, "Anzahl Stellen");
     digitsField_ = field(344, 272, idDigits, 1, "%1.0f", &digits_);
     Add_SingleStep_to_Float(digitsField_, 0, 1, 9);
+    // One character wide: more digits are refused rather than shown as "#".
+    Bound_Float_of_PS(digitsField_, "Die Anzahl der Stellen");
 
     const int cancel = Add_Single_Button_to_PS(x(8), r.y1 - 28, 1, idCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x(110), r.y1 - 28, 1, idCopy, nullptr, SYMBOLIC_COPY_RASTER, 0);

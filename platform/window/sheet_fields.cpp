@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/fonts/font.h"
+#include "platform/numfmt/numfmt.h"
 #include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
@@ -17,6 +18,7 @@
 #include "platform/window/keyboard.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
+#include "platform/window/sheet_bounds.h"
 #include "platform/window/sheet_parts.h"
 #include "platform/window/short_edit.h"
 
@@ -113,7 +115,7 @@ bool end_focus(Sheet& s, bool commit) {
   if (commit) {
     if (c->kind == CtlKind::Float && c->dvar) {
       double d;
-      if (parse_number(s.focus.buffer, &d)) {
+      if (take_typed_number(*c, s.focus.buffer, &d)) {
         *c->dvar = d;
         report(s, *c);
         reported = true;
@@ -335,6 +337,34 @@ int format_width(const char* format) {
   return w > 0 && w < 60 ? w : 8;
 }
 
+bool take_typed_number(const Control& c, const std::string& text, double* value) {
+  std::string kept = format_value(c.format, c.dvar ? *c.dvar : 0.0);
+  kept.erase(0, kept.find_first_not_of(' '));
+  double d;
+  if (!parse_number(text, &d)) {
+    std::string typed = text;
+    typed.erase(0, typed.find_first_not_of(' '));
+    PrintMessage(("\"" + typed + "\" ist keine Zahl, der Wert " + kept + " bleibt").c_str());
+    return false;
+  }
+  if (!c.bound_name.empty()) {
+    // Compared at the decimals the field shows, as the user reads it.
+    const int decimals = Printf_Decimals(c.format.c_str());
+    const double shown = std::pow(10.0, decimals);
+    const bool above = std::round((d - c.smax) * shown) > 0, below = std::round((d - c.smin) * shown) < 0;
+    if (above || below) {
+      char bound[64];
+      std::snprintf(bound, sizeof bound, "%.*f", decimals, above ? c.smax : c.smin);
+      PrintMessage((c.bound_name + " darf den Wert " + bound +
+                    (above ? " nicht überschreiten" : " nicht unterschreiten") + ", der Wert " + kept + " bleibt")
+                       .c_str());
+      return false;
+    }
+  }
+  *value = d;
+  return true;
+}
+
 }  // namespace zw
 
 using namespace zw;
@@ -357,6 +387,11 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max) {
   c->sstep = step;
   c->smax = max;
   c->x1 += kArrowW;
+}
+
+void Bound_Float_of_PS(int field, const char* name) {
+  Control* c = find_control(field);
+  if (c && c->kind == CtlKind::Float && c->has_step) c->bound_name = name && *name ? name : "Die Eingabe";
 }
 
 int Add_Text_to_PS(int x, int y, int activity, int id, int visible, char* buffer) {

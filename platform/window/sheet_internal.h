@@ -56,6 +56,7 @@ struct Control {
   std::string format;
   bool has_step = false;       // a number field's arrows; a list's arrows step its choice
   double smin = 0, sstep = 1, smax = 0;  // number steps; a slide control's range
+  std::string bound_name;      // a number field bounded by its steps' range: the name its refusal gives
   std::string comment;
   std::string label;           // connected text
   int label_align = 2;
@@ -186,6 +187,10 @@ void sheet_face(int x0, int y0, int x1, int y1);
 // Number parsing of fields (decimal comma allowed); false when no number.
 bool parse_number(const std::string& text, double* out);
 std::string format_value(const std::string& format, double value);
+// A typed number for a number field: true when the field takes it; false
+// when it is no number or lies beyond the range of a bounded field, each
+// said in the status line (the field keeps its value).
+bool take_typed_number(const Control& c, const std::string& text, double* value);
 // Moves a rectangle into the base (size kept where it fits, else cut to the
 // base); true when it changed.
 bool fit_frame(int* x0, int* y0, int* x1, int* y1, int bx0, int by0, int bx1, int by1);

@@ -90,6 +90,8 @@ void set_control(Sheet& s, Control& c, const ScriptStep& step, const std::string
     case CtlKind::Float: {
       double d;
       if (!parse_number(value, &d)) step_fail(step, "not a number: " + value);
+      // As typed: a bounded field refuses a value beyond its range.
+      if (!take_typed_number(c, value, &d)) break;
       if (c.dvar) *c.dvar = d;
       report(s, c);
       break;

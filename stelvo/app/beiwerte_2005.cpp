@@ -1,5 +1,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -192,6 +194,10 @@ void run_sheet(double* all, const char* title, int width, int height, int* cx, i
   pxBuff(saved);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
+  // Cancel puts back what the sheet found.
+  std::array<double, BEIWERTE_2005> vorher;
+  std::copy(all, all + BEIWERTE_2005, vorher.begin());
+  int id = 0;
   for (;;) {
     Clear_Scrollable_View_Area(area);
     if (actions)
@@ -199,7 +205,7 @@ void run_sheet(double* all, const char* title, int width, int height, int* cx, i
     else
       Draw_Widerstandsbeiwerte_2005(area, all);
     Update_Scrollable_View_Area(area);
-    const int id = Edit_Prop_Sheet();
+    id = Edit_Prop_Sheet();
     if (id == ID_OK || id == ID_CANCEL) break;
     if (id == ID_AREA) Handle_View_Area_Event(area);
     if (id != ID_STANDARD) continue;
@@ -209,6 +215,7 @@ void run_sheet(double* all, const char* title, int width, int height, int* cx, i
       for (int c = 0; c < 3; ++c)
         if (!(actions && r >= 11 && c > 0)) all[3 * r + c] = standard_of(r, c);
   }
+  if (id == ID_CANCEL) std::copy(vorher.begin(), vorher.end(), all);
   *cx += dx, *cy += dy;
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();

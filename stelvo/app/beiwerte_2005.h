@@ -9,7 +9,7 @@ void Draw_Einwirkungsbeiwerte_2005(int area, double* all);
 void Draw_Widerstandsbeiwerte_2005(int area, double* all);
 
 // The sheets "TEILSICHERHEITSBEIWERTE FÜR EINWIRKUNGEN UND BEANSPRUCHUNGEN"
-// and "... FÜR WIDERSTÄNDE": both buttons close them and keep the edits in
-// the working copy.
+// and "... FÜR WIDERSTÄNDE": OK keeps the edits in the working copy, cancel
+// (and Esc) puts back the values the sheet found.
 void Edit_Einwirkungsbeiwerte_2005(double* all);
 void Edit_Widerstandsbeiwerte_2005(double* all);

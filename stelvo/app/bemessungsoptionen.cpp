@@ -216,9 +216,11 @@ void draw_innere(int area, Sitzung& S) {
 }
 
 // The sub-sheet "NACHWEISOPTIONEN": crack-check method and, outside DIN 1045
-// (1988), the lever arm of the shear design. Both buttons keep the choice.
+// (1988), the lever arm of the shear design. OK keeps the choice, cancel
+// (and Esc) puts the two values back.
 void edit_nachweisoptionen() {
   A& a = arbeitskopie;
+  const int riss_vorher = a.Rissnachweis_Verfahren, schub_vorher = a.Schub_Hebelarm;
   const bool alt = a.Stahlbetonnorm == 0;
   // 300 pixels wide also under DIN 1045 (1988): the longest method text needs it.
   const int hoehe = alt ? 190 : 278;
@@ -256,6 +258,7 @@ void edit_nachweisoptionen() {
     id = Edit_Prop_Sheet();
     if (id == ID_AREA) Handle_View_Area_Event(area);
   } while (id != ID_OK && id != ID_CANCEL);
+  if (id == ID_CANCEL) a.Rissnachweis_Verfahren = riss_vorher, a.Schub_Hebelarm = schub_vorher;
   Close_Dialog_Sheet(sheet, &lauf().sub_cx, &lauf().sub_cy);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/window/zelkwin.h"
@@ -65,13 +66,13 @@ void draw(int area, int table) {
 namespace {
 
 // The error bits of the slopes in the table and of the end of the ground.
-int Fehler_Der_Tabelle(int table, double phi) {
+std::vector<Boeschung> Boeschungen_Der_Tabelle(int table) {
   std::vector<Boeschung> bermen;
   for (void* p = First_Record_Table_Row(table); p; p = Next_Record_Table_Row(table)) {
     const auto* row = static_cast<const Berm_Row*>(p);
     bermen.push_back({row->boeschung_b, row->boeschung_h});
   }
-  return Boeschung_Fehler_Bits(bermen, g_end[0], phi);
+  return bermen;
 }
 
 }  // namespace
@@ -110,9 +111,10 @@ void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double
     if (id == ID_OK) {
       // Slopes the soil cannot hold are refused: the sheet names them and
       // the dialog stays open for their correction.
-      const int fehler = Fehler_Der_Tabelle(table, phi);
+      const std::vector<Boeschung> bermen = Boeschungen_Der_Tabelle(table);
+      const int fehler = Boeschung_Fehler_Bits(bermen, g_end[0], phi);
       if (fehler == 0) break;
-      Show_Berm_Errors(fehler, g_end[0], phi);
+      Show_Berm_Errors(fehler, bermen, g_end[0], phi);
       continue;
     }
     if (id != ID_AREA) continue;
@@ -145,34 +147,27 @@ void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double
   Undefine_Prop_Sheet();
 }
 
-void Show_Berm_Errors(int bits, double beta_g, double phi) {
-  int& cx = Stelvo_Dialog_Orte().bermen_fehler.x;
-  int& cy = Stelvo_Dialog_Orte().bermen_fehler.y;
-  if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  // Wide enough for the longest line, the slope at the end of the ground.
-  const int x0 = cx - 250, x1 = cx + 249, y0 = cy - 150, y1 = cy + 149;
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "FEHLERMELDUNGEN", 6, 1);
-  // The help of the berms (not the prestressing-steel topic, which says nothing of berms).
-  Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "Bermen_und_Boeschungen");
-  Add_Single_Button_to_PS(x1 - 44, y1 - 30, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
-  const int area = Define_Scrollable_View_Area(x0 + 10, y0 + 30, x1 - 10, y1 - 40, 0, 0);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
+std::vector<std::string> Berm_Error_Lines(int bits, const std::vector<Boeschung>& bermen, double beta_g, double phi) {
   const char* beta = "\xBB";  // beta
   const char* phi_sym = "\xDA";  // phi
-  Add_Text_to_View_Area(area, 10, 18, "Fehler bei der Eingabe der geometrischen Größen!", 4096, RED_CI, 0);
-  Add_Line_to_View_Area(area, 10, 23, 415, 23, RED_CI);
-  Add_Line_to_View_Area(area, 10, 24, 415, 24, RED_CI);
+  std::vector<std::string> lines;
   char line[160];
-  int y = 43;
-  auto add = [&](void) {
-    Add_Text_to_View_Area(area, 25, y, line, 4096, BLACK_CI, 0);
-    y += 17;
-  };
-  if (bits & ((1 << 1) | (1 << 10)))
-    std::snprintf(line, sizeof line, "Böschungswinkel %s der Berme < -%s = -%.2lf°", beta, phi_sym, phi), add();
-  if (bits & (1 << 2))
-    std::snprintf(line, sizeof line, "Böschungswinkel %s der Berme > %s = %.2lf°", beta, phi_sym, phi), add();
+  auto add = [&] { lines.emplace_back(line); };
+  // Each berm too steep by its number and angle, as the other lines name theirs.
+  for (int steil : {-1, 1}) {
+    if (!(bits & (steil < 0 ? (1 << 1) | (1 << 10) : 1 << 2))) continue;
+    for (size_t i = 0; i < bermen.size(); ++i) {
+      const double winkel = Boeschung_Winkel(bermen[i]);
+      if (Boeschung_Zu_Steil(winkel, phi) != steil) continue;
+      if (steil < 0)
+        std::snprintf(line, sizeof line, "Böschungswinkel der Berme %zu %s = %.2lf° < -%s = -%.2lf°", i + 1, beta,
+                      winkel, phi_sym, phi);
+      else
+        std::snprintf(line, sizeof line, "Böschungswinkel der Berme %zu %s = %.2lf° > %s = %.2lf°", i + 1, beta,
+                      winkel, phi_sym, phi);
+      add();
+    }
+  }
   if (bits & ((1 << 5) | (1 << 12)))
     std::snprintf(line, sizeof line, "Böschungswinkel am Geländeabschluss %s = %.2lf° < -%s = -%.2lf°", beta, beta_g,
                   phi_sym, phi),
@@ -185,6 +180,30 @@ void Show_Berm_Errors(int bits, double beta_g, double phi) {
     std::snprintf(line, sizeof line, "Böschungswinkel %s der Berme > 2/3 %s = %.2lf°", beta, phi_sym,
                   2.0 / 3.0 * phi),
         add();
+  return lines;
+}
+
+void Show_Berm_Errors(int bits, const std::vector<Boeschung>& bermen, double beta_g, double phi) {
+  int& cx = Stelvo_Dialog_Orte().bermen_fehler.x;
+  int& cy = Stelvo_Dialog_Orte().bermen_fehler.y;
+  if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+  // Wide enough for the longest line, the slope at the end of the ground.
+  const int x0 = cx - 250, x1 = cx + 249, y0 = cy - 150, y1 = cy + 149;
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "FEHLERMELDUNGEN", 6, 1);
+  // The help of the berms (not the prestressing-steel topic, which says nothing of berms).
+  Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "Bermen_und_Boeschungen");
+  Add_Single_Button_to_PS(x1 - 44, y1 - 30, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
+  const int area = Define_Scrollable_View_Area(x0 + 10, y0 + 30, x1 - 10, y1 - 40, 0, 0);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Add_Text_to_View_Area(area, 10, 18, "Fehler bei der Eingabe der geometrischen Größen!", 4096, RED_CI, 0);
+  Add_Line_to_View_Area(area, 10, 23, 415, 23, RED_CI);
+  Add_Line_to_View_Area(area, 10, 24, 415, 24, RED_CI);
+  int y = 43;
+  for (const std::string& line : Berm_Error_Lines(bits, bermen, beta_g, phi)) {
+    Add_Text_to_View_Area(area, 25, y, line.c_str(), 4096, BLACK_CI, 0);
+    y += 17;
+  }
   Activate_Prop_Sheet();
   Update_Scrollable_View_Area(area);
   int id;

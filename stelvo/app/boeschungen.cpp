@@ -10,16 +10,6 @@ namespace {
 
 constexpr double GRAD = 57.29577951308232;
 
-double Winkel(const Boeschung& b) { return std::atan2(b.hoehe, b.breite) * GRAD; }
-
-// Steeper than phi at the two decimals shown: +1 rising, -1 falling, 0 not.
-int Zu_Steil(double beta, double phi) {
-  if (!(phi > 0.0) || !std::isfinite(beta)) return 0;
-  if (std::round(beta * 100.0) > std::round(phi * 100.0)) return 1;
-  if (std::round(beta * 100.0) < -std::round(phi * 100.0)) return -1;
-  return 0;
-}
-
 std::vector<Boeschung> Bermen_Von(const WSM_Projekt& p) {
   std::vector<Boeschung> out;
   for (int i = 0; p.Bermen && i < p.Anzahl_Bermen; ++i)
@@ -29,14 +19,23 @@ std::vector<Boeschung> Bermen_Von(const WSM_Projekt& p) {
 
 }  // namespace
 
+double Boeschung_Winkel(const Boeschung& b) { return std::atan2(b.hoehe, b.breite) * GRAD; }
+
+int Boeschung_Zu_Steil(double beta, double phi) {
+  if (!(phi > 0.0) || !std::isfinite(beta)) return 0;
+  if (std::round(beta * 100.0) > std::round(phi * 100.0)) return 1;
+  if (std::round(beta * 100.0) < -std::round(phi * 100.0)) return -1;
+  return 0;
+}
+
 int Boeschung_Fehler_Bits(const std::vector<Boeschung>& bermen, double d12, double phi) {
   int bits = 0;
   for (const Boeschung& b : bermen) {
-    const int s = Zu_Steil(Winkel(b), phi);
+    const int s = Boeschung_Zu_Steil(Boeschung_Winkel(b), phi);
     if (s > 0) bits |= 1 << 2;
     if (s < 0) bits |= 1 << 1;
   }
-  const int s = Zu_Steil(d12, phi);
+  const int s = Boeschung_Zu_Steil(d12, phi);
   if (s > 0) bits |= 1 << 6;
   if (s < 0) bits |= 1 << 5;
   return bits;
@@ -52,8 +51,8 @@ std::vector<std::string> Boeschung_Fehler(const WSM_Projekt& p) {
   char text[300];
   const std::vector<Boeschung> bermen = Bermen_Von(p);
   for (size_t i = 0; i < bermen.size(); ++i) {
-    const double beta = Winkel(bermen[i]);
-    if (Zu_Steil(beta, phi) == 0) continue;
+    const double beta = Boeschung_Winkel(bermen[i]);
+    if (Boeschung_Zu_Steil(beta, phi) == 0) continue;
     std::snprintf(text, sizeof text,
                   "Böschung der Berme %zu: Neigung %.2f° ist steiler als der Reibungswinkel %.2f° der obersten "
                   "Bodenschicht",
@@ -61,7 +60,7 @@ std::vector<std::string> Boeschung_Fehler(const WSM_Projekt& p) {
     out.emplace_back(text);
   }
   const double d12 = p.Geometrie.d12;
-  if (Zu_Steil(d12, phi) != 0) {
+  if (Boeschung_Zu_Steil(d12, phi) != 0) {
     std::snprintf(text, sizeof text,
                   "Böschung am Geländeabschluss: d12 = %.2f° ist steiler als der Reibungswinkel %.2f° der obersten "
                   "Bodenschicht",

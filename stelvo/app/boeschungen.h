@@ -22,6 +22,11 @@ struct Boeschung {
 // d12. Angles compare at the two decimals the sheet shows. phi <= 0 (no
 // soil) checks nothing.
 int Boeschung_Fehler_Bits(const std::vector<Boeschung>& bermen, double d12, double phi);
+// A berm's slope angle (degrees, negative when it falls) and whether an
+// angle is steeper than phi at the two decimals shown: +1 rising, -1 falling,
+// 0 not (always 0 for phi <= 0).
+double Boeschung_Winkel(const Boeschung& b);
+int Boeschung_Zu_Steil(double beta, double phi);
 
 // The friction angle of the soil the slopes are made of: that of the top
 // layer, or -1 without layers.

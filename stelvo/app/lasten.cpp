@@ -103,6 +103,13 @@ int Add_Toggle_Float(int area, int x, int y, double* value, const char* format, 
   return 1;
 }
 
+// A length or block width switched on shows a value it can take: the
+// record's "none" mark -1 (or a new row's 0) becomes the range's standard.
+void switched_on(int on, double* value, Wert_Feld feld) {
+  const Wertebereich& b = Wertebereich_Von(feld);
+  if (on && !(*value >= b.lower && *value <= b.upper)) *value = b.standard;
+}
+
 void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   auto* r = static_cast<Flaechenlast_Zeile*>(record);
   Apply_Lastfall_Regeln(0, B.code, B.geo, r->typ, r->lf, r->lf_aktiv);
@@ -264,7 +271,10 @@ void edit_options(Flaechenlast_Zeile* r) {
     const int id = Edit_Prop_Sheet();
     if (id == SUB_OK || id == SUB_CANCEL) break;
     if (id != SUB_AREA || Handle_View_Area_Event(area) == 0) continue;
-    if (B.pressed == &block_mark) block = !block;
+    if (B.pressed == &block_mark) {
+      block = !block;
+      switched_on(block, &b, WF_LAST_BREITE);
+    }
     B.pressed = nullptr;
   }
   B.sub_cx += dx, B.sub_cy += dy;
@@ -440,8 +450,10 @@ int Edit_Lasten(WSM_Projekt* p) {
       continue;
     }
     if (r == 1 && B.page == 1 && B.pressed) {
-      if (Flaechenlast_Zeile* row = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, laenge_knopf)))
+      if (Flaechenlast_Zeile* row = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, laenge_knopf))) {
         row->laenge = !row->laenge;
+        switched_on(row->laenge, &row->l, WF_LAST_LAENGE);
+      }
       else if (Flaechenlast_Zeile* opt = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, optionen_knopf)))
         edit_options(opt);
     }

@@ -11,6 +11,10 @@
 // Structure version of the block and the data version of its file.
 constexpr double TSB_DATENVERSION = 1.0;
 constexpr double TSB_STRUKTURVERSION = 1.2;
+// The range of every partial (and global) safety factor: what the factor
+// pages let through and the project reader keeps.
+constexpr double TSB_BEIWERT_MIN = 0.01;
+constexpr double TSB_BEIWERT_MAX = 10.0;
 
 // The default value of an action or resistance row in a design situation.
 double Tsb_Default_Einwirkung(int edition_2021, int row, int situation);

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "platform/palette/colour.h"
-#include "stelvo/core/messages.h"
 #include "stelvo/dialogs/sheet_fields.h"
-#include "stelvo/core/rounding.h"
+#include "stelvo/boden/tsb.h"
 
 namespace {
 
@@ -23,14 +22,12 @@ struct Accepted_Values {
 };
 Accepted_Values Z;
 
-void refuse_non_positive(double* value, double standard) {
+void refuse_beyond_range(double* value, double standard) {
   Accepted* entry = nullptr;
   for (Accepted& a : Z.fields)
     if (a.field == value) entry = &a;
-  if (Round_To_Decimals(*value - 0.01, 2) < 0) {
-    Send_Hinweis(0, "Der Sicherheitsbeiwert darf den Wert 0.01 nicht unterschreiten");
+  if (Report_Value_Bound("Der Sicherheitsbeiwert", *value, TSB_BEIWERT_MIN, TSB_BEIWERT_MAX, 2))
     *value = entry ? entry->value : standard;
-  }
   if (entry)
     entry->value = *value;
   else
@@ -44,8 +41,8 @@ void Beiwert_Felder_Fuer(const void* record) {
   Z.record = record;
 }
 
-int Sheet_Beiwert_Feld(int x, int y, double* value, double standard, int divides) {
-  if (divides) refuse_non_positive(value, standard);
+int Sheet_Beiwert_Feld(int x, int y, double* value, double standard) {
+  refuse_beyond_range(value, standard);
   const int colour = *value == standard ? BLACK_CI : Nearest_RGB_Color(255, 0, 0);
   return Sheet_Coloured_Float(x, y, value, 4, 2, colour, &ACTIVE);
 }

@@ -7,11 +7,12 @@
 // of their nominal places so that the longest row labels end before them.
 constexpr int BEIWERT_SPALTEN_VERSATZ = 40;
 
-// Factors that divide a resistance (divides nonzero) must stay positive: a
-// value that does not reach 0.01 is refused with the bounded-value note and
-// the field takes back its value from the last build of the same record (the
-// default when there is none). Returns the field's width.
-int Sheet_Beiwert_Feld(int x, int y, double* value, double standard, int divides);
+// A factor stays within the range of a safety factor (TSB_BEIWERT_MIN ...
+// TSB_BEIWERT_MAX, the project reader's): a value beyond it is refused with
+// the bounded-value note and the field takes back its value from the last
+// build of the same record (the default when there is none). Returns the
+// field's width.
+int Sheet_Beiwert_Feld(int x, int y, double* value, double standard);
 
 // Starts a page build for the record: the remembered values of another
 // record are dropped.

@@ -71,7 +71,7 @@ void Beiwert_Zeile(const Beiwert_Seite& page, int y, int row, const char* text, 
   for (int c = 0; c < page.columns; ++c) {
     const int i = page.columns * row + c;
     Sheet_Beiwert_Feld(page.x + 350 + BEIWERT_SPALTEN_VERSATZ + COLUMN_STEP * c, y, &page.values[i],
-                       page.defaults[i], page.divides);
+                       page.defaults[i]);
   }
 }
 
@@ -87,6 +87,6 @@ void Beiwert_Gleichung(int x, int y, const char* sub, double* value, double stan
   const int w1 = Sheet_Label_Unit(x, y, GAMMA, sub, nullptr);
   const int w2 = Sheet_Label_Plain(x + w1 + 2, y, "=", nullptr);
   const int fx = x + w1 + w2 + 5;
-  const int fw = Sheet_Beiwert_Feld(fx, y, value, standard, 0);
+  const int fw = Sheet_Beiwert_Feld(fx, y, value, standard);
   Sheet_Label_Plain(fx + fw + 5, y, text, nullptr);
 }

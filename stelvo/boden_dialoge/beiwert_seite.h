@@ -39,7 +39,6 @@ struct Beiwert_Seite {
   int columns;
   double* values;
   const double* defaults;
-  int divides;  // the factors divide a resistance (must stay positive)
 };
 // Up to three gamma symbols with their subscripts (null ends the list).
 struct Beiwert_Symbole {

@@ -55,7 +55,7 @@ int Sheet_Globale_Sicherheiten(int, int x, int y, Globale_Sicherheiten_Satz* set
       Sheet_Label_Plain(x, ry, row.text, nullptr);
     if (row.index) Sheet_Label_Unit(x + 280 + BEIWERT_SPALTEN_VERSATZ, ry, "\301", row.index, nullptr);  // eta
     for (int l = 0; l < GLOBAL_LASTFAELLE; ++l)
-      Sheet_Beiwert_Feld(x + 350 + BEIWERT_SPALTEN_VERSATZ + 50 * l, ry, &set->Eta[GLOBAL_LASTFAELLE * r + l], Global_Default(r, l), 1);
+      Sheet_Beiwert_Feld(x + 350 + BEIWERT_SPALTEN_VERSATZ + 50 * l, ry, &set->Eta[GLOBAL_LASTFAELLE * r + l], Global_Default(r, l));
   }
   return 323;
 }

@@ -66,7 +66,7 @@ int Sheet_Teilsicherheitsbeiwerte_Einwirkung_2005(int, int x, int y, Teilsicherh
 
   double defaults[TSB2005_EINWIRKUNG_ZEILEN * TSB2005_LASTFAELLE];
   fill_defaults(defaults, TSB2005_EINWIRKUNG_ZEILEN, Tsb2005_Default_Einwirkung);
-  const Beiwert_Seite page = {x, TSB2005_LASTFAELLE, set->Gamma_Einwirkung, defaults, 0};
+  const Beiwert_Seite page = {x, TSB2005_LASTFAELLE, set->Gamma_Einwirkung, defaults};
   const int mask = set->Anzeige_Maske;
   int p = y + 74;
   if (mask & TSB_GZ_1A) p = action_block(page, p, "GZ 1A: Grenzzustand des Verlustes der Lagesicherheit", 0, 4);
@@ -89,7 +89,7 @@ int Sheet_Teilsicherheitsbeiwerte_Widerstand_2005(int, int x, int y, Teilsicherh
 
   double defaults[TSB2005_WIDERSTAND_ZEILEN * TSB2005_LASTFAELLE];
   fill_defaults(defaults, TSB2005_WIDERSTAND_ZEILEN, Tsb2005_Default_Widerstand);
-  const Beiwert_Seite page = {x, TSB2005_LASTFAELLE, set->Gamma_Widerstand, defaults, 1};
+  const Beiwert_Seite page = {x, TSB2005_LASTFAELLE, set->Gamma_Widerstand, defaults};
   const int mask = set->Anzeige_Maske;
   int p = y + 74;
   if (mask & TSB_GZ_1B) {

@@ -27,7 +27,7 @@ struct Page {
       for (int c = 0; c < TSB_SITUATIONEN; ++c)
         defaults[TSB_SITUATIONEN * r + c] = resist ? Tsb_Default_Widerstand(edition, r, c)
                                                    : Tsb_Default_Einwirkung(edition, r, c);
-    factors = {x, TSB_SITUATIONEN, resist ? s->Gamma_Widerstand : s->Gamma_Einwirkung, defaults, resist};
+    factors = {x, TSB_SITUATIONEN, resist ? s->Gamma_Widerstand : s->Gamma_Einwirkung, defaults};
   }
   Page(const Page&) = delete;  // factors point into defaults
 };

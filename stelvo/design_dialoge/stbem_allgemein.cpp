@@ -24,6 +24,7 @@ void text(int area, int x, int y, const char* t, int font = NORMAL) {
 
 void zahl(int area, int x, int y, double* wert, const char* format, int* aktiv = &g_immer) {
   Add_Float_to_View_Area(area, x, y, wert, format, NORMAL, BLACK_CI, aktiv);
+  Stbem_Bereich_Letztes_Feld(area, wert);
 }
 
 // A row label, its symbol and a field: the outer/inner or top/bottom rows.

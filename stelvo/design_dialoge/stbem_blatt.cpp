@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 
 #include "platform/desktop/qmu.h"
 #include "platform/palette/colour.h"
@@ -14,6 +15,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
+#include "stelvo/design/stbem_bereiche.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_programm.h"
 #include "stelvo/design_dialoge/stbem_allgemein.h"
@@ -198,6 +200,20 @@ int Edit_Stbem_Data(STBEM_DATA* record, int sk) {
       }
     }
   }
+}
+
+void Stbem_Bereich_Letztes_Feld(int area, const double* wert) {
+  const Stbem_Feldbereich* b = Stbem_Feldbereich_Von(wert);
+  if (!b) return;
+  // One range record per ranged value, alive for the program run (a deque
+  // keeps the fields' pointers when it grows).
+  static std::deque<std::pair<const Stbem_Feldbereich*, View_Value_Range>> bereiche;
+  auto it = std::find_if(bereiche.begin(), bereiche.end(), [b](const auto& e) { return e.first == b; });
+  if (it == bereiche.end()) {
+    bereiche.push_back({b, View_Value_Range{b->lower, b->upper, b->name}});
+    it = bereiche.end() - 1;
+  }
+  Set_Last_Field_Range(area, &it->second);
 }
 
 void Clamp_Non_Negative(int, double* v) {

@@ -28,6 +28,12 @@ struct Stbem_Blatt_Zustand {
 };
 Stbem_Blatt_Zustand& Stbem_Sheet_State();
 
+// Binds the range of the working copy's value (stelvo/design/stbem_bereiche.h,
+// the ranges the project reader keeps) to the area's last number field: a
+// typed value beyond it is refused with the bound message. A value without a
+// range leaves the field as it is.
+void Stbem_Bereich_Letztes_Feld(int area, const double* wert);
+
 // Clamps of number fields (change callbacks of the view areas).
 void Clamp_Non_Negative(int value, double* number);
 void Clamp_To_Unit(int value, double* number);

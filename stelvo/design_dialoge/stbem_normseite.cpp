@@ -14,6 +14,7 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_normwechsel.h"
 #include "stelvo/design/stbem_programm.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 #include "stelvo/design_dialoge/stbem_kennlinie.h"
 #include "stelvo/design_dialoge/stbem_normseite_intern.h"
 #include "stelvo/material/stbmat.h"
@@ -167,6 +168,7 @@ void zahl(Seite& s, int x, int y, double* v, const char* format, bool an, View_C
   Add_Float_to_View_Area(s.area, x, y, v, format, NORMAL, BLACK_CI, aktiv(an));
   belege(s);
   if (klemme) Set_Last_Change_Callback(s.area, klemme);
+  Stbem_Bereich_Letztes_Feld(s.area, v);
 }
 
 void schalter(Seite& s, int x, int y, const char* label, std::int32_t* v, int font, bool an) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
@@ -341,6 +342,22 @@ void Einstellungen(FILE* f, const WSM_Projekt& p) {
     Oli_Text(f, "Lager der Horizontalkräfte für Nachweise der inneren Standsicherheit %s", lager[p.Lagerposition - 1]);
 }
 
+// One load row of the action structure in the columns of its header (name,
+// description, type, kind of load), the stored texts without their padding
+// and the type with a capital as the fixed rows write "Ständig".
+void Einwirkungszeile(FILE* f, int lf, const char* name, const char* typ, const char* art) {
+  auto ohne_rand = [](const char* text) {
+    std::string s = text;
+    s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+  };
+  std::string t = ohne_rand(typ);
+  if (!t.empty() && t[0] >= 'a' && t[0] <= 'z') t[0] = static_cast<char>(t[0] - 'a' + 'A');
+  const std::string nummer = "Lf" + std::to_string(lf);
+  std::fprintf(f, "  %-7s%-30s%-11s%s\n", nummer.c_str(), ohne_rand(name).c_str(), t.c_str(), art);
+}
+
 void Einwirkungsstruktur(FILE* f, const WSM_Projekt& p) {
   Oli_Heading(f, 1, "Beschreibung der Einwirkungsstruktur");
   std::fputs("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 3\n 7.0 37.0  47.0\n"
@@ -351,12 +368,10 @@ void Einwirkungsstruktur(FILE* f, const WSM_Projekt& p) {
   if (!Wasserstaende_Gleich(p.Geometrie)) std::fputs("  Lf3    Wasserüberdruck               Ständig\n", f);
   if (p.Flaechenlasten)
     for (int i = 0; i < p.Anzahl_Flaechenlasten; ++i)
-      std::fprintf(f, "  Lf%d  %s                    %s Flächenlast\n", 101 + i, p.Flaechenlasten[i].Name,
-                   p.Flaechenlasten[i].Lasttyp_Name);
+      Einwirkungszeile(f, 101 + i, p.Flaechenlasten[i].Name, p.Flaechenlasten[i].Lasttyp_Name, "Flächenlast");
   if (p.Linienlasten)
     for (int i = 0; i < p.Anzahl_Linienlasten; ++i)
-      std::fprintf(f, "  Lf%d  %s                    %s Linienlast\n", 201 + i, p.Linienlasten[i].Name,
-                   p.Linienlasten[i].Lasttyp_Name);
+      Einwirkungszeile(f, 201 + i, p.Linienlasten[i].Name, p.Linienlasten[i].Lasttyp_Name, "Linienlast");
   std::fputs("#END_OF_TEXT\n", f);
 }
 

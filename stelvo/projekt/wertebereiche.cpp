@@ -6,8 +6,9 @@
 
 #include "platform/desktop/qmu.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/tsb_satz.h"
+#include "stelvo/boden/tsb.h"
 #include "stelvo/design/materiallisten.h"
+#include "stelvo/design/stbem_bereiche.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_validierung.h"
 #include "stelvo/frame/frame_model.h"
@@ -78,15 +79,16 @@ const Wertebereich kBereiche[WF_ANZAHL] = {
     {"Der Reibungswinkel der Berme", 0.0, 55.0, 30.0, 1.0},
     {"Der Lastbeginn", 0.0, 10000.0, 0.0, 1.0},
     {"Die Lasttiefe", 0.0, 10000.0, 0.0, 1.0},
-    {"Die Lastlänge", 1.0, 100000.0, 1.0, 1.0},
+    // A length or block width switched on starts from its standard.
+    {"Die Lastlänge", 1.0, 100000.0, 100.0, 1.0},
     {"Die Flächenlast", 0.0, 1000.0, 5.0, 1.0},
     {"Die Horizontallast", 0.0, 1000.0, 0.0, 1.0},
-    {"Die Blocklastbreite", 10.0, 100000.0, 10.0, 1.0},
+    {"Die Blocklastbreite", 10.0, 100000.0, 240.0, 1.0},
     {"Die Linienlast Py", -10000.0, 10000.0, 0.0, 1.0},
     {"Die Linienlast Pz", -10000.0, 10000.0, 0.0, 1.0},
     {"Das Linienmoment", -10000.0, 10000.0, 0.0, 1.0},
     {"Die Höhe der Linienlast", 0.0, 10000.0, 0.0, 1.0},
-    {"Der Teilsicherheitsbeiwert", 0.01, 10.0, 1.0, 1.0},
+    {"Der Teilsicherheitsbeiwert", TSB_BEIWERT_MIN, TSB_BEIWERT_MAX, 1.0, 1.0},
     {"Die Lamellenbreite", 0.0, 1000.0, 0.0, 1.0},
     {"Die Koordinate", -100000.0, 100000.0, 0.0, 1.0},
     {"Die Anzahl der Rasterpunkte", 0.0, 100.0, 0.0, 1.0},
@@ -99,76 +101,6 @@ const Wertebereich kBereiche[WF_ANZAHL] = {
     {"Die Betonklasse", 0.0, 20.0, 8.0, 1.0},
     {"Die Stahlsorte", 0.0, 5.0, 4.0, 1.0},
 };
-
-// The values of a member record that the design of a wall member uses, in
-// the record's units (cm, cm2/m, mm for bars and crack widths, MN/m2, per
-// mille with compression negative, kg/m3, degrees); each pair of families
-// (DIN 1045-1 and Eurocode 2) shares a range.
-struct Bauteil_Bereich {
-  const char* name;
-  double STBEM_DATA::*feld;
-  double lower, upper;
-};
-
-#define STBEM_BEIDE(text, feld, lower, upper) \
-  {text " (DIN 1045-1)", &STBEM_DATA::d1_##feld, lower, upper}, {text " (EC 2)", &STBEM_DATA::ec2_##feld, lower, upper}
-
-const Bauteil_Bereich kBauteil[] = {
-    {"Achsabstand oben", &STBEM_DATA::axis_dist_o, 0.5, 100.0},
-    {"Achsabstand links", &STBEM_DATA::axis_dist_l, 0.5, 100.0},
-    {"Achsabstand unten", &STBEM_DATA::axis_dist_u, 0.5, 100.0},
-    {"Achsabstand rechts", &STBEM_DATA::axis_dist_r, 0.5, 100.0},
-    {"Querbewehrungsanteil", &STBEM_DATA::transverse_ratio, 0.0, 1.0},
-    {"Grundbewehrung oben rechts", &STBEM_DATA::base_reinf_or, 0.0, 500.0},
-    {"Grundbewehrung oben links", &STBEM_DATA::base_reinf_ol, 0.0, 500.0},
-    {"Grundbewehrung unten rechts", &STBEM_DATA::base_reinf_ur, 0.0, 500.0},
-    {"Grundbewehrung unten links", &STBEM_DATA::base_reinf_ul, 0.0, 500.0},
-    {"Grundbügel", &STBEM_DATA::base_stirrups, 0.0, 500.0},
-    {"Maximaler Bewehrungsgrad", &STBEM_DATA::max_reinf_ratio, 0.0, 100.0},
-    {"d_s,1 (DIN 1045)", &STBEM_DATA::d88_ds_1, 4.0, 50.0},
-    {"d_s,2 (DIN 1045)", &STBEM_DATA::d88_ds_2, 4.0, 50.0},
-    {"d_s,3 (DIN 1045)", &STBEM_DATA::d88_ds_3, 4.0, 50.0},
-    {"d_s,4 (DIN 1045)", &STBEM_DATA::d88_ds_4, 4.0, 50.0},
-    {"Rissbreite (DIN 1045)", &STBEM_DATA::d88_crack_width, 0.01, 1.0},
-    {"Schwingbreite (DIN 1045)", &STBEM_DATA::d88_fatigue_range, 0.0, 1000.0},
-    {"k_zt (DIN 1045)", &STBEM_DATA::d88_kzt, 0.0, 2.0},
-    STBEM_BEIDE("Rohdichte", density, 800.0, 3000.0),
-    STBEM_BEIDE("f_ck", fck, 1.0, 150.0),
-    STBEM_BEIDE("alpha", alpha, 0.0, 1.0),
-    STBEM_BEIDE("eps_c2", eps_c2, -10.0, -0.1),
-    STBEM_BEIDE("eps_c2u", eps_c2u, -10.0, -0.1),
-    STBEM_BEIDE("n", n, 1.0, 5.0),
-    STBEM_BEIDE("E_cm", ecm, 1000.0, 100000.0),
-    STBEM_BEIDE("f_ctm", fctm, 0.0, 20.0),
-    STBEM_BEIDE("f_yk", fyk, 100.0, 2000.0),
-    STBEM_BEIDE("f_tk", ftk, 100.0, 2500.0),
-    STBEM_BEIDE("eps_su", eps_su, 1.0, 300.0),
-    STBEM_BEIDE("E_s", es, 10000.0, 1000000.0),
-    STBEM_BEIDE("f_yk der Bügel", fyk_2, 100.0, 2000.0),
-    STBEM_BEIDE("f_tk der Bügel", ftk_2, 100.0, 2500.0),
-    STBEM_BEIDE("eps_su der Bügel", eps_su_2, 1.0, 300.0),
-    STBEM_BEIDE("E_s der Bügel", es_2, 10000.0, 1000000.0),
-    STBEM_BEIDE("Druckstrebenneigung", strut_angle, 0.0, 90.0),
-    STBEM_BEIDE("Bügelneigung", reinf_angle, 45.0, 90.0),
-    STBEM_BEIDE("Kriechzahl", creep_coeff, 0.0, 10.0),
-    STBEM_BEIDE("Schwinddehnung", shrinkage, -5.0, 5.0),
-    STBEM_BEIDE("Dauerlastanteil", m_perm_ratio, 0.0, 1.0),
-    STBEM_BEIDE("Schwingbreite", dsigma_rsk, 0.0, 1000.0),
-    STBEM_BEIDE("Schwingbreite der Bügel", dsigma_rsk_v, 0.0, 1000.0),
-    STBEM_BEIDE("Betonspannungsgrenze", sigma_c_limit, -150.0, 0.0),
-    STBEM_BEIDE("Stahlspannungsgrenze", sigma_s_limit, 0.0, 2500.0),
-    STBEM_BEIDE("Faktor der Betonspannung", fak_sigma_c, 0.0, 1.0),
-    STBEM_BEIDE("Faktor der Stahlspannung", fak_sigma_s, 0.0, 1.0),
-    STBEM_BEIDE("Rissbreite", crack_width, 0.01, 1.0),
-    STBEM_BEIDE("Rissbreite außen", crack_width_outer, 0.01, 1.0),
-    STBEM_BEIDE("k_zt", kzt, 0.0, 2.0),
-    STBEM_BEIDE("k_zt0", kzt0, 0.0, 2.0),
-    STBEM_BEIDE("d_s,1", ds_1, 4.0, 50.0),
-    STBEM_BEIDE("d_s,2", ds_2, 4.0, 50.0),
-    STBEM_BEIDE("d_s,3", ds_3, 4.0, 50.0),
-    STBEM_BEIDE("d_s,4", ds_4, 4.0, 50.0),
-};
-#undef STBEM_BEIDE
 
 // Every value of the record by its name, for the test of a number.
 struct Bauteil_Wert {
@@ -262,8 +194,13 @@ bool Bauteil_Pruefen(STBEM_DATA* r, const char* bauteil, int line, std::vector<s
     return Wertebereich{name.c_str(), lower, upper, standard, 1.0};
   };
   // The ranged values first: the test of a number then finds them within.
-  for (const Bauteil_Bereich& b : kBauteil)
-    ok &= Pruefen(bereich(b.name, b.lower, b.upper, vorgabe.*b.feld), &(r->*b.feld), line, notes);
+  int n = 0;
+  const Stbem_Bereich* bereiche = Stbem_Bereiche(&n);
+  for (int i = 0; i < n; ++i) {
+    const Stbem_Bereich& b = bereiche[i];
+    if (!Stbem_Im_Bereich(b, r->*b.feld))
+      ok &= Pruefen(bereich(b.name, b.lower, b.upper, vorgabe.*b.feld), &(r->*b.feld), line, notes);
+  }
   for (const Bauteil_Wert& w : kAlleWerte)
     ok &= Pruefen(bereich(w.name, -BAUTEIL_WERT_MAX, BAUTEIL_WERT_MAX, vorgabe.*w.feld), &(r->*w.feld), line, notes);
   const int kind[2] = {0, Stbem_Code_Kind(CurOb_Application_Number())};

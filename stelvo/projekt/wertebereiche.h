@@ -48,7 +48,7 @@ enum Wert_Feld : int {
 struct Wertebereich {
   const char* name;  // as the messages name it
   double lower, upper;
-  double standard;  // what replaces a value read from a file that is no number
+  double standard;  // what replaces a value read from a file that is no number (and starts a switched-on field)
   double display;   // a dialog shows the stored value times this factor
 };
 
@@ -65,7 +65,7 @@ bool Anzahl_Pruefen(Wert_Feld feld, int* value, int line, std::vector<std::strin
 // The member design options of a member read from a file (bauteil names it
 // in the notes): the class indices within the lists of the design pages, the
 // values that the design of a wall member uses within what such a member can
-// have, every other value a finite number of at most 1e6 in the record's
+// have (stelvo/design/stbem_bereiche.h, the ranges of the option sheet), every other value a finite number of at most 1e6 in the record's
 // units. A value that is no number takes the default of the record, one
 // beyond its range the nearer limit; each correction is noted as by
 // Wert_Pruefen. Answers whether all values were kept.

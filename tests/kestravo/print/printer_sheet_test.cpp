@@ -21,6 +21,7 @@
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/view_settings.h"
+#include "platform/runtime/codepage.h"
 #include "platform/widgets/searchbar.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
@@ -142,6 +143,32 @@ TEST_F(PrinterSheetTest, OptionsAndFlagsAsTheSheetStoresThem) {
   // The other answers end the sheet with their codes.
   EXPECT_EQ(show("button 4\n"), PRINTER_SHEET_PRINTER);
   EXPECT_EQ(show("button 5\n"), PRINTER_SHEET_FILE);
+}
+
+// "automatisch" off: a height or width beyond 5 ... 100 cm and a text that
+// is no number are refused as typed, each with its reason in the status
+// line; the picture keeps 18 x 25 cm. 100.004 reads 100.00 in the field and
+// is taken.
+TEST_F(PrinterSheetTest, ThePictureSizeStaysWithinFiveToAHundredCentimetres) {
+  EXPECT_EQ(show("button 7\n"), PRINTER_SHEET_CANCELLED);  // places the sheet
+  const std::string height =
+      "click " + std::to_string(sheetX() + 64 + 20) + " " + std::to_string(sheetY() + 78 + 8) + "\n";
+  zw::clear_trace();
+  EXPECT_EQ(show("set 36 0\nset 44 -5\nset 47 0\n" + height + "type \"abc\"\nkey Enter\nset 44 100.004\n"
+                 "set 47 250\nbutton 100\n"),
+            PRINTER_SHEET_APPLIED);
+  EXPECT_FLOAT_EQ(printer().paperSize[0], 18.0f);
+  EXPECT_FLOAT_EQ(printer().paperSize[1], 100.004f);
+  std::vector<std::string> said;
+  for (const std::string& line : zw::trace_lines())
+    if (line.rfind("status ", 0) == 0) said.push_back(line.substr(7));
+  for (const char* text : {"Die Höhe darf den Wert 5.00 nicht unterschreiten, der Wert 25.00 bleibt",
+                           "Die Breite darf den Wert 5.00 nicht unterschreiten, der Wert 18.00 bleibt",
+                           "\"abc\" ist keine Zahl, der Wert 25.00 bleibt",
+                           "Die Breite darf den Wert 100.00 nicht überschreiten, der Wert 18.00 bleibt"}) {
+    const std::string utf8 = rt::to_utf8(rt::CodePage::Cp437, text);
+    EXPECT_NE(std::find(said.begin(), said.end(), utf8), said.end()) << utf8;
+  }
 }
 
 TEST_F(PrinterSheetTest, FixedScaleLocksTheSizeOfPageOne) {

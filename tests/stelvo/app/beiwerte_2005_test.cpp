@@ -84,11 +84,19 @@ class Beiwerte2005Sheets : public ::testing::Test {
 
 // The action sheet lies at (95, 47), its view area at (104, 80); the LF 1
 // field of row 1 ("Ungünstige ständige Einwirkungen") on screen (570, 185).
+// OK keeps an edit in the copy, cancel and Esc put back what the sheet found.
 TEST_F(Beiwerte2005Sheets, EditsStayInTheCopyAndStandardValuesKeepHiddenOnes) {
   Factors f;
   f.v[34] = 7.0;  // a hidden value of row 11
   f.v[39 + 3] = 2.0;  // resistance row 1, LF 1
+  const double standard = f.v[3];
   zktest::load_script("click 570 185\nedit 1.3\nscreenshot " + shot("einwirkungen.png") + "\nbutton 9\n");
+  Edit_Einwirkungsbeiwerte_2005(f.v);
+  EXPECT_EQ(f.v[3], standard);
+  zktest::load_script("click 570 185\nedit 1.3\nkey Esc\n");
+  Edit_Einwirkungsbeiwerte_2005(f.v);
+  EXPECT_EQ(f.v[3], standard);
+  zktest::load_script("click 570 185\nedit 1.3\nbutton 8\n");
   Edit_Einwirkungsbeiwerte_2005(f.v);
   EXPECT_EQ(f.v[3], 1.3);
   EXPECT_EQ(Check_Einwirkungsbeiwerte_2005(f.v, 0, -1), 1);
@@ -100,6 +108,9 @@ TEST_F(Beiwerte2005Sheets, EditsStayInTheCopyAndStandardValuesKeepHiddenOnes) {
   EXPECT_EQ(f.v[39 + 3], 2.0);  // the other sheet's values stay
 
   zktest::load_script("screenshot " + shot("widerstaende.png") + "\nbutton 71\nbutton 9\n");
+  Edit_Widerstandsbeiwerte_2005(f.v);
+  EXPECT_EQ(f.v[39 + 3], 2.0);  // cancelled
+  zktest::load_script("button 71\nbutton 8\n");
   Edit_Widerstandsbeiwerte_2005(f.v);
   EXPECT_EQ(f.v[39 + 3], 1.1);
   EXPECT_EQ(Check_Widerstandsbeiwerte_2005(f.v, 0, -1), 0);

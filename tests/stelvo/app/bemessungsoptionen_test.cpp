@@ -182,6 +182,19 @@ TEST_F(Bemessung, InternalStabilityOkStores) {
   }
 }
 
+// Cancel on "NACHWEISOPTIONEN" drops the crack method chosen there; the
+// outer OK then stores the method the project had.
+TEST_F(Bemessung, CheckOptionsCancelDropsTheChoice) {
+  p.Stahlbetonnorm = 3;
+  p.Bemessung_Bauteile = 0, p.Rissnachweis_Verfahren = 1;
+  std::string script = with_shot(kInnereEdits, shot("nachweisoptionen_abbruch.png"));
+  script.replace(script.rfind("button 8\n"), 9, "button 9\n");
+  zktest::load_script(script + "button 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Bemessung_Bauteile, 2);  // the outer edits are stored
+  EXPECT_EQ(p.Rissnachweis_Verfahren, 1);
+}
+
 // The keyboard alone on page 3: Tab and Shift+Tab move the framed focus
 // through the check boxes (round from the first to the last), the space bar
 // ticks the focused one, the general options' tab that the base slab's box
@@ -788,6 +801,31 @@ TEST_F(BemessungBauteile, OptionenOpenTheMemberSheetsAndCancelKeepsTheProject) {
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(file_text(), before);
   EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
+}
+
+// What the member sheets store the project reader keeps: OK on both member
+// sheets without a change (the base slab's side axes become 0, the mark of
+// a section without side faces), the outer OK, the file written and read
+// back without a corrected value.
+TEST_F(BemessungBauteile, ConfirmedMemberOptionsReadBackWithoutCorrection) {
+  zktest::load_script("button 10003\nclick 290 125\nsheet \"Bemessungsoptionen Fundament\"\nbutton 1\n"
+                      "click 290 151\nsheet \"Bemessungsoptionen Wand\"\nbutton 1\n"
+                      "sheet \"BEMESSUNGSOPTIONEN\"\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Stbem_Sohlplatte->axis_dist_l, 0.0);
+  EXPECT_EQ(p.Stbem_Sohlplatte->axis_dist_r, 0.0);
+  const std::string saved = file_text();
+  WSM_Projekt q{};
+  Init_Projekt(&q);
+  // A correction would show its box: the answer stays unused.
+  zktest::load_script("answer ok \"Sie wurden korrigiert\"\n");
+  FILE* fp = fmemopen(const_cast<char*>(saved.data()), saved.size(), "r");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(Read_Projekt_INP(fp, &q), 0);
+  std::fclose(fp);
+  EXPECT_NE(zw::peek_step(), nullptr) << zw::message_text();
+  zw::clear_script();
+  Free_Projekt(&q);
 }
 
 // DIN 1045-1 to DIN EN 1992-1-1 and back: each member's settings follow

@@ -99,6 +99,21 @@ TEST_F(EingabeDialoge, BermsRefuseSlopesSteeperThanTheFrictionAngle) {
   std::free(berms);
 }
 
+// The error sheet names each berm too steep by its number and angle: on a
+// soil of phi 30, berm 1 (2 m wide, 0.5 m high: atan 0.25 = 14.04 degrees)
+// stands, berm 2 (1 m by 1 m: 45 degrees) and berm 3 (falling 1 m over
+// 1.5 m: -33.69 degrees) do not; the end of the ground at 40 degrees too.
+TEST(BermenFehler, EachSteepBermIsNamedWithItsAngle) {
+  const std::vector<Boeschung> bermen = {{200, 50}, {100, 100}, {150, -100}};
+  const int bits = Boeschung_Fehler_Bits(bermen, 40.0, 30.0);
+  const std::vector<std::string> expected = {
+      "Böschungswinkel der Berme 3 \xBB = -33.69° < -\xDA = -30.00°",
+      "Böschungswinkel der Berme 2 \xBB = 45.00° > \xDA = 30.00°",
+      "Böschungswinkel am Geländeabschluss \xBB = 40.00° > \xDA = 30.00°",
+  };
+  EXPECT_EQ(Berm_Error_Lines(bits, bermen, 40.0, 30.0), expected);
+}
+
 // The soil sheet lies at (18, 117); its view area starts at screen (27, 158),
 // the first row at screen y 258, 21 pixels a row; level and thickness fields
 // at screen x 214 and 278, the check box of a level field left of it.

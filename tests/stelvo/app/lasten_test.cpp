@@ -87,6 +87,32 @@ TEST_F(Lasten, AreaLoadOnABermWithItsOptions) {
   EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
 }
 
+// A stored load without a length or block width (the record's mark -1):
+// switching either on starts it from a length a wall load can have (1 m, the
+// 2.40 m of a new row's block), never from -1.
+TEST_F(Lasten, SwitchedOnLengthAndBlockWidthStartAboveZero) {
+  p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p.Flaechenlasten);
+  Init_Flaechenlast(&p.Flaechenlasten[0]);
+  WSM_Flaechenlast& f = p.Flaechenlasten[0];
+  std::strcpy(f.Name, "Last");
+  f.Ort = 1, f.Laenge_gegeben = 0, f.l = -1.0, f.Blocklast_gegeben = 0, f.b = -1.0;
+  zktest::load_script("button 10001\n"
+                      "click 634 351\n"  // length switch on
+                      "screenshot " + shot("laenge_an.png") + "\n"
+                      "click 781 351\n"
+                      "sheet \"Last\"\n"
+                      "click 295 277\n"  // block switch on
+                      "screenshot " + shot("block_an.png") + "\n"
+                      "button 8\n"
+                      "button 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].Laenge_gegeben, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].l, 100.0);
+  EXPECT_EQ(p.Flaechenlasten[0].Blocklast_gegeben, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].b, 240.0);
+}
+
 TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
   p.Grundbaunorm = 2;  // DIN EN 1997-1: four situations
   zktest::load_script(

@@ -23,9 +23,11 @@
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/materiallisten.h"
+#include "stelvo/design/stbem_bereiche.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/projekt/wertebereiche.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -608,6 +610,60 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
   EXPECT_LE(Stabpunkte()[0].Abstand, 4.1);
   zktest::close_headless_screen();
 }
+
+// The reader corrects a member's value to exactly the bounds that the option
+// sheet binds to its fields (one table): beyond the upper bound to it, below
+// the lower to it, a value within and the side axes' 0 (a section without
+// side faces, as the sheet stores it) kept without a note.
+TEST(Bauteilbereiche, TheReaderKeepsWhatTheSheetLetsThrough) {
+  int n = 0;
+  const Stbem_Bereich* bereiche = Stbem_Bereiche(&n);
+  ASSERT_GT(n, 50);
+  for (int i = 0; i < n; ++i) {
+    const Stbem_Bereich& b = bereiche[i];
+    SCOPED_TRACE(b.name);
+    STBEM_DATA* r = Create_Stbem_Data();
+    ASSERT_NE(r, nullptr);
+    Bauteil_Pruefen(r, "Fundament", 1, nullptr);  // the other values within their ranges
+    const double mitte = 0.5 * (b.lower + b.upper);
+    struct Fall {
+      double wert, gelesen;
+      bool notiert;
+    } faelle[] = {{b.upper + 1.0, b.upper, true},
+                  {b.lower - 1.0, b.lower, true},
+                  {mitte, mitte, false},
+                  {b.lower, b.lower, false},
+                  {b.upper, b.upper, false}};
+    for (const Fall& f : faelle) {
+      r->*b.feld = f.wert;
+      std::vector<std::string> notes;
+      Bauteil_Pruefen(r, "Fundament", 1, &notes);
+      EXPECT_EQ(r->*b.feld, f.gelesen) << f.wert;
+      EXPECT_EQ(notes.size(), f.notiert ? 1u : 0u) << f.wert;
+      r->*b.feld = mitte;
+    }
+    if (b.null_erlaubt) {
+      r->*b.feld = 0.0;
+      std::vector<std::string> notes;
+      Bauteil_Pruefen(r, "Fundament", 1, &notes);
+      EXPECT_EQ(r->*b.feld, 0.0);
+      EXPECT_TRUE(notes.empty());
+    }
+    Free_Stbem_Data(r);
+  }
+  // The side axes alone take 0; the reinforcement angle of the sheet
+  // ("Bewehrungswinkel", 45 ... 90 degrees) is one of the ranged values.
+  int null_erlaubt = 0;
+  bool winkel = false;
+  for (int i = 0; i < n; ++i) {
+    null_erlaubt += bereiche[i].null_erlaubt;
+    if (bereiche[i].feld == &STBEM_DATA::ec2_reinf_angle)
+      winkel = bereiche[i].lower == 45.0 && bereiche[i].upper == 90.0;
+  }
+  EXPECT_EQ(null_erlaubt, 2);
+  EXPECT_TRUE(winkel);
+}
+
 
 // A hostile member block and DIN 1054:2010 factor set: each value beyond what
 // a wall member or a partial factor can have goes to the nearer limit, a value

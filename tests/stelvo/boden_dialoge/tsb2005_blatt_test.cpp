@@ -157,18 +157,21 @@ TEST_F(Tsb2005Blatt, RedFieldsRestoreLinkAndItsClick) {
   EXPECT_EQ(q[2], 2.0);  // the actions stay
 }
 
-// Resistance factors divide: 0 is refused with the bounded-value note and
-// the field keeps its value; an action factor may be 0.
-TEST_F(Tsb2005Blatt, ResistanceFactorsMustStayPositive) {
+// Every factor stays within the project reader's range of a safety factor:
+// 0 is refused with the bounded-value note and the field keeps its value,
+// for a resistance and an action alike.
+TEST_F(Tsb2005Blatt, FactorsStayWithinTheReadersRange) {
   Build(kResistances);
   Send_Message_Mode(MESSAGE_MODE_STATUS, "vorher");
   set_.Gamma_Widerstand[3 * 11] = 0.0;
   Build(kResistances);
   EXPECT_EQ(set_.Gamma_Widerstand[3 * 11], 1.40);
   EXPECT_EQ(zw::status_line(), "HINWEIS: Der Sicherheitsbeiwert darf den Wert 0.01 nicht unterschreiten.");
+  Build(kActions);
+  const double action = set_.Gamma_Einwirkung[3 * 7];
   set_.Gamma_Einwirkung[3 * 7] = 0.0;
   Build(kActions);
-  EXPECT_EQ(set_.Gamma_Einwirkung[3 * 7], 0.0);
+  EXPECT_EQ(set_.Gamma_Einwirkung[3 * 7], action);
 }
 
 TEST_F(Tsb2005Blatt, Pictures) {

@@ -186,34 +186,49 @@ TEST_F(TsbBlatt, RestoreClickResetsItsOwnPageOnly) {
   }
 }
 
-// A resistance factor below 0.01 is refused with the bounded-value note and
-// the field keeps the value it had; action factors may be 0.
-TEST_F(TsbBlatt, ResistanceFactorsMustStayPositive) {
-  const std::string note = "HINWEIS: Der Sicherheitsbeiwert darf den Wert 0.01 nicht unterschreiten.";
-  double* r = &set_.Gamma_Widerstand[4 * 5];
+// Every factor stays within the project reader's range of a safety factor
+// (0.01 ... 10): a value beyond it is refused with the bounded-value note and
+// the field keeps the value it had, on the resistances' page and on the
+// actions' page alike (a read file brings 0 or -5 back as 0.01).
+TEST_F(TsbBlatt, FactorsStayWithinTheReadersRange) {
+  const std::string below = "HINWEIS: Der Sicherheitsbeiwert darf den Wert 0.01 nicht unterschreiten.";
+  const std::string above = "HINWEIS: Der Sicherheitsbeiwert darf den Wert 10.00 nicht überschreiten.";
   struct Case {
     double typed, kept;
-    bool noted;
+    const std::string* note;  // null: none
   };
-  const Case cases[] = {{1.3, 1.3, false}, {0.0, 1.3, true}, {-1.0, 1.3, true},
-                        {0.004, 1.3, true}, {0.006, 0.006, false}, {2.0, 2.0, false}};
-  Build(Sheet_Teilsicherheitsbeiwerte_Widerstand);
-  for (const Case& c : cases) {
-    Send_Message_Mode(MESSAGE_MODE_STATUS, "vorher");
-    *r = c.typed;
-    Build(Sheet_Teilsicherheitsbeiwerte_Widerstand);
-    EXPECT_EQ(*r, c.kept) << c.typed;
-    EXPECT_EQ(zw::status_line(), c.noted ? note : "vorher") << c.typed;
+  const Case cases[] = {{1.3, 1.3, nullptr},  {0.0, 1.3, &below},   {-1.0, 1.3, &below},
+                        {0.004, 1.3, &below}, {0.006, 0.006, nullptr}, {2.0, 2.0, nullptr},
+                        {10.004, 10.004, nullptr}, {10.01, 10.004, &above}, {200.0, 10.004, &above}};
+  struct Page {
+    Page_Fct build;
+    double* value;
+  } pages[] = {{Sheet_Teilsicherheitsbeiwerte_Widerstand, &set_.Gamma_Widerstand[4 * 5]},
+               {Sheet_Teilsicherheitsbeiwerte_Einwirkung, &set_.Gamma_Einwirkung[4 * 3]},  // gamma_G, BS-P
+               {Sheet_Teilsicherheitsbeiwerte_Einwirkung, &set_.Gamma_G_SLS}};
+  for (const Page& page : pages) {
+    *page.value = 1.3;
+    Build(page.build);
+    for (const Case& c : cases) {
+      Send_Message_Mode(MESSAGE_MODE_STATUS, "vorher");
+      *page.value = c.typed;
+      Build(page.build);
+      EXPECT_EQ(*page.value, c.kept) << c.typed;
+      EXPECT_EQ(zw::status_line(), c.note ? *c.note : "vorher") << c.typed;
+    }
   }
-  // A set handed in with a non-positive value gets the default back.
+  // The typed gamma_G of -5 the project never keeps.
+  set_.Gamma_Einwirkung[4 * 3] = 1.35;
+  Build(Sheet_Teilsicherheitsbeiwerte_Einwirkung);
+  set_.Gamma_Einwirkung[4 * 3] = -5.0;
+  Build(Sheet_Teilsicherheitsbeiwerte_Einwirkung);
+  EXPECT_EQ(set_.Gamma_Einwirkung[4 * 3], 1.35);
+  // A set handed in with a value beyond the range gets the default back.
   Teilsicherheitsbeiwerte_Satz other = set_;
   other.Gamma_Widerstand[4 * 5 + 1] = 0.0;
   Fresh();
   Sheet_Teilsicherheitsbeiwerte_Widerstand(area_, X, Y, &other);
   EXPECT_EQ(other.Gamma_Widerstand[4 * 5 + 1], 1.10);
-  set_.Gamma_Einwirkung[4 * 4] = 0.0;  // favourable permanent action
-  Build(Sheet_Teilsicherheitsbeiwerte_Einwirkung);
-  EXPECT_EQ(set_.Gamma_Einwirkung[4 * 4], 0.0);
 }
 
 TEST_F(TsbBlatt, Pictures) {

@@ -19,6 +19,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
+#include "stelvo/design/stbem_bereiche.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_validierung.h"
@@ -691,6 +692,39 @@ TEST_F(StbemNormseite, GoldenPagesWithEverySwitchOn) {
     zeichnen(3);
     EXPECT_GOLDEN_IN("design", datei, elementdump::dump(area));
   }
+}
+
+// Every number field bound to a ranged value of the member record refuses
+// what the project reader would correct: it carries the reader's range, in
+// the form the page shows the value (strains as magnitudes).
+TEST_F(StbemNormseite, RangedFieldsCarryTheReadersRange) {
+  Set_Stbem_Creep_Shrinkage(1);
+  Programm p("80");
+  laden(3);
+  Alles_An();
+  zeichnen(3);
+  int ranged = 0;
+  for (const View_Area_Element* e : elemente(VIEW_ELEM_FLOAT)) {
+    const Stbem_Feldbereich* b = Stbem_Feldbereich_Von(e->number);
+    if (!b) continue;
+    ++ranged;
+    SCOPED_TRACE(bindung(e->number));
+    ASSERT_NE(e->range, nullptr);
+    EXPECT_EQ(e->range->lower, b->lower);
+    EXPECT_EQ(e->range->upper, b->upper);
+    EXPECT_STREQ(e->range->name, b->name);
+  }
+  EXPECT_GE(ranged, 10);
+  // "Bewehrungswinkel" 45 ... 90 degrees; eps_c2 shown as 0.1 ... 10 per mille.
+  const View_Area_Element* winkel = gebunden("ec2_reinf_angle", VIEW_ELEM_FLOAT);
+  ASSERT_NE(winkel, nullptr);
+  ASSERT_NE(winkel->range, nullptr);
+  EXPECT_EQ(winkel->range->lower, 45.0);
+  EXPECT_EQ(winkel->range->upper, 90.0);
+  const Stbem_Feldbereich* eps = Stbem_Feldbereich_Von(&W().ec2_eps_c2);
+  ASSERT_NE(eps, nullptr);
+  EXPECT_EQ(eps->lower, 0.1);
+  EXPECT_EQ(eps->upper, 10.0);
 }
 
 // Notes wider than the page are broken into lines: a text that starts on

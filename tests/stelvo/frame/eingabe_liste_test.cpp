@@ -209,9 +209,16 @@ TEST_F(Eingabe, LastenUndEinwirkungsstruktur) {
   // Cut to the column in the table, whole in the action structure.
   EXPECT_TRUE(Hat(s, "Kranbahnlast "));
   EXPECT_EQ(s.find("Kranbahnlast N"), s.rfind("Kranbahnlast N"));
-  EXPECT_TRUE(Hat(s, "  Lf101  Fl1                    Verkehr Flächenlast\n"));
-  EXPECT_TRUE(Hat(s, "  Lf102  Kranbahnlast Nord                    Verkehr Flächenlast\n"));
-  EXPECT_TRUE(Hat(s, "  Lf201  Li1                    Anprall Linienlast\n#END_OF_TEXT\n"));
+  // The load rows in the columns of the fixed rows above them, the stored
+  // type's padding dropped and its first letter a capital.
+  EXPECT_TRUE(Hat(s, "  Lf2    Eigengewicht Boden            Ständig\n"));
+  EXPECT_TRUE(Hat(s, "  Lf101  Fl1                           Verkehr    Flächenlast\n"));
+  EXPECT_TRUE(Hat(s, "  Lf102  Kranbahnlast Nord             Verkehr    Flächenlast\n"));
+  EXPECT_TRUE(Hat(s, "  Lf201  Li1                           Anprall    Linienlast\n#END_OF_TEXT\n"));
+  std::snprintf(a.Name, LAST_NAME, "Streifen  ");
+  std::snprintf(a.Lasttyp_Name, LASTTYP_NAME, "ständig   ");
+  s = Liste();
+  EXPECT_TRUE(Hat(s, "  Lf101  Streifen                      Ständig    Flächenlast\n")) << zktest::visible(s);
   EXPECT_TRUE(Hat(s, " T = Trapezförmig, R = Rechteckförmig"));
   p.Anzahl_Flaechenlasten = 0;
   s = Liste();
