@@ -282,13 +282,14 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   Oli_Text(list,
            "Schwingbreite des Betonstahls im gerissenen Zustand gegen \xA3\xCC\xCE\\Rsk\xCEr / \xC0\xCE\\s,fat\xCEr = "
            "%.1f / %.2f = %.1f N/mm\xFD; Beton: |\xCC\xCE\\max\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.5 + 0.45 "
-           "|\xCC\xCE\\min\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.9 mit f\xCE\\cd,fat\xCEr = %.2f N/mm\xFD (t\xCE\\0\xCEr = %.0f d).",
-           d.fatigue_range, GAMMA_S_FAT, limit, Fatigue_Concrete_Strength(d.persistent, d.t0), d.t0);
+           "|\xCC\xCE\\min\xCEr| / f\xCE\\cd,fat\xCEr \xF3 %.1f mit f\xCE\\cd,fat\xCEr = %.2f N/mm\xFD (t\xCE\\0\xCEr = %.0f d).",
+           d.fatigue_range, GAMMA_S_FAT, limit, Fatigue_Cap(d.persistent.fck), Fatigue_Concrete_Strength(d.persistent, d.t0),
+           d.t0);
   Oli_Text(list,
            "Querkraft (Uv) ohne Schubbewehrung: |V\xCE\\Ed,max\xCEr| / V\xCE\\Rd,c\xCEr \xF3 0.5 + 0.45 "
            "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr \xF3 %.1f bei gleichem Vorzeichen, \xF3 0.5 - "
            "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr bei Vorzeichenwechsel;",
-           d.persistent.fck > 50 ? 0.8 : 0.9);
+           Fatigue_Cap(d.persistent.fck));
   Oli_Text(list,
            "mit Schubbewehrung deren Schwingbreite mit tan \xB0\xCE\\fat\xCEr = Wurzel(tan \xB0) gegen "
            "\xA3\xCC\xCE\\Rsk,V\xCEr / \xC0\xCE\\s,fat\xCEr = %.1f / %.2f N/mm\xFD.",

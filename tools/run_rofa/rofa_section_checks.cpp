@@ -211,11 +211,13 @@ double Fatigue_Concrete_Strength(const Design_Materials& mat, double t0) {
   return beta * Fcd(mat) * (1 - mat.fck / 250);
 }
 
-double Fatigue_Concrete_Utilisation(double fcd_fat, double sigma_c_1, double sigma_c_2) {
+double Fatigue_Cap(double fck) { return fck > 50 ? 0.8 : 0.9; }
+
+double Fatigue_Concrete_Utilisation(double fcd_fat, double fck, double sigma_c_1, double sigma_c_2) {
   const double a = std::max(0.0, -std::min(sigma_c_1, 0.0)), b = std::max(0.0, -std::min(sigma_c_2, 0.0));
   const double hi = std::max(a, b), lo = std::min(a, b);
   if (fcd_fat <= 0) return 0.0;
-  const double limit = std::min(0.5 + 0.45 * lo / fcd_fat, 0.9);
+  const double limit = std::min(0.5 + 0.45 * lo / fcd_fat, Fatigue_Cap(fck));
   return hi / fcd_fat / limit;
 }
 
@@ -225,8 +227,7 @@ double Fatigue_Shear_Utilisation(double v_rdc, double v_1, double v_2, double fc
   const double vmax = first ? v_1 : v_2, vmin = first ? v_2 : v_1;
   const double lhs = std::fabs(vmax) / v_rdc;
   if (lhs == 0) return 0.0;
-  const double cap = fck > 50 ? 0.8 : 0.9;
-  const double rhs = vmax * vmin >= 0 ? std::min(0.5 + 0.45 * std::fabs(vmin) / v_rdc, cap)
+  const double rhs = vmax * vmin >= 0 ? std::min(0.5 + 0.45 * std::fabs(vmin) / v_rdc, Fatigue_Cap(fck))
                                       : 0.5 - std::fabs(vmin) / v_rdc;
   return rhs > 0 ? lhs / rhs : HUGE_VAL;
 }

@@ -140,15 +140,19 @@ double Crack_Minimum_Reinforcement(const Design_Section& section, const Design_M
 // 250) with beta_cc = exp(0.2 (1 - sqrt(28 / t0))) and fcd = alpha fck / gamma_c
 // (N/mm2).
 double Fatigue_Concrete_Strength(const Design_Materials& materials, double t0);
+// The cap of the fatigue checks' right side, 0.5 + 0.45 x (the lesser
+// share) <= cap, of the concrete and of a member without shear
+// reinforcement: 0.9 up to C50/60, 0.8 above.
+double Fatigue_Cap(double fck);
 // The concrete's fatigue check at one face (compression as magnitudes):
-// sigma_max / fcd,fat <= 0.5 + 0.45 sigma_min / fcd,fat <= 0.9. Returns the
-// utilisation (left side over right side).
-double Fatigue_Concrete_Utilisation(double fcd_fat, double sigma_c_1, double sigma_c_2);
+// sigma_max / fcd,fat <= 0.5 + 0.45 sigma_min / fcd,fat <= Fatigue_Cap(fck).
+// Returns the utilisation (left side over right side).
+double Fatigue_Concrete_Utilisation(double fcd_fat, double fck, double sigma_c_1, double sigma_c_2);
 
 // Fatigue of a member without shear reinforcement under the shear forces
 // of two states: with V_max the larger in magnitude and V_min the other,
-// |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c (at most 0.9, 0.8 above
-// C50/60) where both act in one direction, |V_max| / V_Rd,c <= 0.5 -
+// |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c (at most Fatigue_Cap)
+// where both act in one direction, |V_max| / V_Rd,c <= 0.5 -
 // |V_min| / V_Rd,c where they alternate. Returns the utilisation (left side
 // over right side; infinite where the right side is not positive).
 double Fatigue_Shear_Utilisation(double v_rdc, double v_1, double v_2, double fck);

@@ -289,8 +289,9 @@ bool Fatigue_Met(const Bar_Design& d, const Station_Extremes& e) {
 
 double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {
   const double fcd_fat = Fatigue_Concrete_Strength(d.persistent, d.t0);
-  return std::max(Fatigue_Concrete_Utilisation(fcd_fat, e.vmin[F_SIGMA_C_O], e.vmax[F_SIGMA_C_O]),
-                  Fatigue_Concrete_Utilisation(fcd_fat, e.vmin[F_SIGMA_C_U], e.vmax[F_SIGMA_C_U]));
+  const double fck = d.persistent.fck;
+  return std::max(Fatigue_Concrete_Utilisation(fcd_fat, fck, e.vmin[F_SIGMA_C_O], e.vmax[F_SIGMA_C_O]),
+                  Fatigue_Concrete_Utilisation(fcd_fat, fck, e.vmin[F_SIGMA_C_U], e.vmax[F_SIGMA_C_U]));
 }
 
 std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
