@@ -15,6 +15,9 @@ namespace {
 
 constexpr double VARIABLE_AREA = 1e-4;  // m2: 1 cm2, so the factor found is the area in cm2
 constexpr double SMALL_FORCES = 1e-3;   // share of the capacity fcd b h2 below which forces count as tiny
+// The lever arm of the minimum reinforcement for ductility as a share of d:
+// at first cracking the compression zone is shallow, so the usual 0.9 d.
+constexpr double MINIMUM_LEVER_ARM = 0.9;
 
 // A section of the library that frees itself; the current section of the
 // library is forgotten with it.
@@ -157,10 +160,12 @@ double Concrete_Fctm(double fck) {
 double Minimum_Reinforcement(const Design_Section& s, const Design_Materials& m, int family, bool face_o) {
   const double d = s.h - (face_o ? s.cover_o : s.cover_u);
   if (d <= 0 || m.fyk <= 0) return 0.0;
-  const double fctm = Concrete_Fctm(m.fck);
-  if (family == 2) return std::max(0.26 * fctm / m.fyk, 0.0013) * s.b * d;
-  if (family == 1) return fctm / m.fyk * s.b * s.h * s.h / 6.0 / (0.9 * d);
-  return 0.0;
+  if (family != 1 && family != 2) return 0.0;
+  // The crack moment over the steel's yield force at the lever arm; the
+  // annex of Eurocode 2 takes DIN 1045-1's rule in place of 0.26 fctm / fyk
+  // b d, which falls short of it below about h = 31 cm.
+  const double cracking_moment = Concrete_Fctm(m.fck) * s.b * s.h * s.h / 6.0;  // N/mm2 x cm3
+  return cracking_moment / (m.fyk * MINIMUM_LEVER_ARM * d);
 }
 
 Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& m, double n, double moment,

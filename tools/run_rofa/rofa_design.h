@@ -53,10 +53,12 @@ struct Design_Rules {
 // (N/mm2): 0.30 fck^(2/3) up to C50/60, 2.12 ln(1 + fcm / 10) above.
 double Concrete_Fctm(double fck);
 
-// Minimum reinforcement of one face of a slab or wall (cm2), d measured from
-// that face's layer: Eurocode 2 max(0.26 fctm / fyk, 0.0013) b d; DIN 1045-1
-// the crack moment fctm b h2 / 6 carried by the steel at z = 0.9 d. 0 for
-// another family.
+// Minimum reinforcement of one face of a slab or wall for ductility (cm2), d
+// measured from that face's layer, by the German rule of both families
+// (DIN 1045-1 and the German annex of Eurocode 2): the crack moment of the
+// gross section M_cr = fctm b h2 / 6 carried by the steel at fyk with the
+// lever arm of the internal forces taken as z = 0.9 d, As = M_cr / (fyk z).
+// 0 for another family.
 double Minimum_Reinforcement(const Design_Section& section, const Design_Materials& materials, int family,
                              bool face_o);
 

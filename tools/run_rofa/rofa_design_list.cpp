@@ -31,9 +31,8 @@ void Write_Materials(FILE* list, const Bar_Design& d) {
 // The minimum and largest reinforcement the member lines ask for.
 void Write_Rules(FILE* list, const Bar_Design& d) {
   if (d.rules.minimum)
-    Oli_Text(list, "Mindestbewehrung für Platten bzw. Wände je gedehnter Seite: %s",
-             d.rules.family == 2 ? "max(0.26 fctm/fyk; 0.0013) * b * d"
-                                 : "Rissmoment fctm * b * h\xFD/6 mit z = 0.9 d, As = Mcr / (fyk * z)");  // squared
+    Oli_Text(list, "Mindestbewehrung für Platten bzw. Wände je gedehnter Seite (Duktilität): Rissmoment des "
+                   "Bruttoquerschnitts Mcr = fctm * b * h\xFD/6, As = Mcr / (fyk * z) mit z = 0.9 d");  // squared
   else
     Oli_Text(list, "Ohne Mindestbewehrung.");
   Oli_Text(list, "Größte Bewehrung beider Seiten: %.2f %% der Betonfläche", 100.0 * d.rules.max_ratio);
