@@ -2,6 +2,7 @@
 // partial factors it was done with.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "stelvo/lists/ioliwrt.h"
 #include "tools/run_rofa/rofa_crack_limits.h"
@@ -49,6 +50,21 @@ const char* Governs(const Bar_Design& d, size_t station, double as, bool face_o)
   return std::fabs(as - minimum) <= 1e-6 * minimum ? "Mindestbew." : "statisch";
 }
 
+// The rule of the shear design's lever arm z, which the table shows per
+// station.
+void Write_Lever_Arm(FILE* list, const Shear_Options& o) {
+  const char* bending = "z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage 0.9 d)";
+  char limit[120];
+  std::snprintf(limit, sizeof limit,
+                "höchstens max(d - 2 c\xCE\\v,l\xCEr; d - c\xCE\\v,l\xCEr - 3 cm) mit c\xCE\\v,l\xCEr = %.1f cm",
+                o.cover_d);
+  switch (o.lever_arm) {
+    case LEVER_FROM_BENDING: Oli_Text(list, "Innerer Hebelarm: %s.", bending); break;
+    case LEVER_BENDING_LIMITED: Oli_Text(list, "Innerer Hebelarm: %s, %s.", bending, limit); break;
+    default: Oli_Text(list, "Innerer Hebelarm: z = 0.9 d, %s.", limit); break;
+  }
+}
+
 // The shear of a bar: per station the combination with the largest V_Ed /
 // V_Rd,c, its resistances and the largest shear reinforcement required.
 void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
@@ -58,29 +74,31 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
     return;
   }
   Oli_Text(list,
-           "Querkraftnachweis: V\xCE\\Rd,c\xCEr ohne Schubbewehrung mit v\xCE\\min\xCEr, V\xCE\\Rd,max\xCEr mit z = 0.9 d "
-           "und cot \xB0 zwischen %.2f und %.2f%s; Schubbewehrung a\xCE\\sw\xCEr, wo V\xCE\\Ed\xCEr > V\xCE\\Rd,c\xCEr%s.",
+           "Querkraftnachweis: V\xCE\\Rd,c\xCEr ohne Schubbewehrung mit v\xCE\\min\xCEr, V\xCE\\Rd,max\xCEr mit "
+           "cot \xB0 zwischen %.2f und %.2f%s; Schubbewehrung a\xCE\\sw\xCEr, wo V\xCE\\Ed\xCEr > V\xCE\\Rd,c\xCEr%s.",
            SHEAR_COT_MIN, SHEAR_COT_MAX, d.shear.strut_angle > 0 ? " (vorgegebener Druckstrebenwinkel)" : "",
            d.shear.minimum ? ", mindestens die Mindestschubbewehrung von Platten" : "");  // theta
+  Write_Lever_Arm(list, d.shear);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("VEd", "kN", 9, 1);
   t.number("VRd,c", "kN", 9, 1);
   t.number("VRd,max", "kN", 9, 1);
+  t.number("z", "cm", 7, 1);
   t.number("asw", "cm\xFD/m", 9, 2);  // squared
   t.text("Nachweis", 24);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
     const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
     if (!e.computed || (e.design_flags & DESIGN_FAILED)) {
-      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
     const char* verdict = (e.design_flags & CHECK_SHEAR_FAILED) ? "nicht erfüllt"
                           : (e.design_flags & CHECK_SHEAR_REINFORCED) ? "mit Schubbewehrung"
                                                                        : "ohne Schubbewehrung";
     t.row({x, e.governing[B_VED], e.governing[B_VRDC], e.governing[B_VRDMAX],
-           (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
+           e.governing[B_Z] > 0 ? e.governing[B_Z] : OLI_BLANK, (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
           {verdict});
   }
   t.write(list);

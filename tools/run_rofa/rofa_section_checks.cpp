@@ -39,8 +39,18 @@ double Least_Holding_Area(const std::function<bool(double)>& holds, double large
   return hi;
 }
 
+double Shear_Lever_Arm(int lever_arm, double d, double cover_d, double z_bending) {
+  const double limit = std::max(d - 2 * cover_d, d - cover_d - 3);  // cm
+  const double bending = z_bending > 0 ? z_bending : 0.9 * d;
+  switch (lever_arm) {
+    case LEVER_FROM_BENDING: return bending;
+    case LEVER_BENDING_LIMITED: return std::min(bending, limit);
+    default: return std::min(0.9 * d, limit);
+  }
+}
+
 Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, const Shear_Options& o, double n,
-                         double v, double m, double as_o, double as_u) {
+                         double v, double m, double as_o, double as_u, double z_bending) {
   Shear_Result r;
   r.v_ed = std::fabs(v);
   // The face the moment stretches carries the longitudinal reinforcement;
@@ -60,8 +70,7 @@ Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, c
   const double v_min = Kappa_1(d_mm) / mat.gamma_c * std::sqrt(k * k * k * mat.fck) + SHEAR_K1 * sigma_cp;
   r.v_rdc = std::max(0.0, std::max(v_rdc, v_min) * b_mm * d_mm / 1000);  // kN
 
-  // The truss: z = 0.9 d, at most max(d - 2 c, d - c - 3 cm).
-  const double z = std::min(0.9 * d, std::max(d - 2 * o.cover_d, d - o.cover_d - 3));  // cm
+  const double z = Shear_Lever_Arm(o.lever_arm, d, o.cover_d, z_bending);  // cm
   if (z <= 0) return r;
   r.z = z;
   const double alpha = o.reinf_angle > 0 && o.reinf_angle <= 90 ? o.reinf_angle * PI / 180 : PI / 2;
