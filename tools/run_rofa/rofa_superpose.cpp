@@ -687,6 +687,34 @@ double Base_Reinforcement(const Member_Props& props, bool face_o) {
   return std::isfinite(v) && v > 0 ? v : 0.0;
 }
 
+Pulling_Springs Find_Pulling_Springs(const Input& input, const std::vector<Picture_Result>& results,
+                                     const Check_Info& info) {
+  constexpr double ROUNDOFF_PRESSURE = 1e-3;  // kN/m2: the roundoff of a pressure that vanishes
+  Pulling_Springs out;
+  for (const Check_Group& group : info.groups)
+    for (const int picture : group.pictures) {
+      if (picture < 1 || static_cast<size_t>(picture) > results.size()) continue;
+      bool pulls = false;
+      for (const Bar_Result& b : results[static_cast<size_t>(picture - 1)].bars) {
+        // Cut-off springs press wherever their part's middle does; at a
+        // station on the edge of the contact they may show a little tension.
+        const Bar* bar = input.bar(b.bar);
+        if (!bar || (input.iteration.tension_cutoff && bar->cutoff)) continue;
+        for (const Station& st : b.stations) {
+          if (!st.contact || st.bedding >= -ROUNDOFF_PRESSURE) continue;
+          pulls = true;
+          out.least = std::min(out.least, st.bedding);
+          if (std::find(out.bars.begin(), out.bars.end(), b.bar) == out.bars.end()) out.bars.push_back(b.bar);
+        }
+      }
+      if (pulls && std::find(out.pictures.begin(), out.pictures.end(), picture) == out.pictures.end())
+        out.pictures.push_back(picture);
+    }
+  std::sort(out.pictures.begin(), out.pictures.end());
+  std::sort(out.bars.begin(), out.bars.end());
+  return out;
+}
+
 std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector<Picture_Result>& results) {
   std::vector<Check_Result> out(input.check_info.size());
   Run r;
@@ -736,6 +764,7 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
     for (int bar : c.bars) c.design.push_back(Design_Of(input, info.type, bar));
     if (c.role == ROLE_CRACK) Choose_Crack_Method(info, c);
     if (c.role == ROLE_BENDING) Choose_Lever_Arm(info, c);
+    c.pulling = Find_Pulling_Springs(input, results, info);
     r.checks[c.number] = &c;
   }
   if (!input.checks || out.empty()) return out;

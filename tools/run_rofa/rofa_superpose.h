@@ -160,6 +160,17 @@ struct Bar_Design {
 // The partial factor of the steel in the fatigue check.
 constexpr double GAMMA_S_FAT = 1.15;
 
+// Where the bedding springs pull (the soil pressure below zero on a bar
+// whose springs the tension cut-off does not switch off) in a check's
+// combinations: the load pictures of those combinations, the bedded bars
+// where they pull and the least soil pressure (kN/m2).
+struct Pulling_Springs {
+  std::vector<int> pictures, bars;
+  double least = 0;
+};
+Pulling_Springs Find_Pulling_Springs(const Input& input, const std::vector<Picture_Result>& results,
+                                     const Check_Info& info);
+
 struct Check_Result {
   int number = 0, type = 0;
   bool superposed = false;            // extremes exist
@@ -172,6 +183,7 @@ struct Check_Result {
   std::vector<Bar_Design> design;     // per bar of `bars` (design checks)
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station
   std::vector<Group_States> groups;   // the groups whose superposition succeeded, in check order
+  Pulling_Springs pulling;            // springs that pull in the check's combinations
 };
 
 // Whether a bar of a crack check is checked by the tables of bar diameter
