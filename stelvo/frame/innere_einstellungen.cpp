@@ -137,6 +137,7 @@ void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
   Oli_Heading(list, 3, "Schubbemessung");
   if (p->Schub_Hebelarm == 1) Oli_Text(list, "z aus Biegebemessung");
   if (p->Schub_Hebelarm == 2) Oli_Text(list, "z = 0,9 d (10.3.4 (2))");
+  if (p->Schub_Hebelarm == 3) Oli_Text(list, "z aus Biegebemessung, begrenzt wie z = 0,9 d (10.3.4 (2))");
   if (code == 3 && Bit_Test(p->Ausgabe_Allgemein, 1)) {
     Oli_Text(list, "   \n");
     Print_NAD_EC2_Parameters(list);

@@ -444,15 +444,17 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
       // A limit-line picture: its quantity with the unit, and the range of
       // its values in that unit; the reinforcement above and below the axis
       // the largest value of each side under its name (the engine's design
-      // list: at most 7.34 cm2/m above, in the base slab, and 8.67 below,
-      // at the stem's foot).
+      // list: the minimum reinforcement governs, the crack moment of C25/30
+      // carried at 500 N/mm2 with z = 0.9 d: 2.565 x 100 x 60^2 / 6 / (500 x
+      // 0.9 x 55) = 6.218 cm2/m above, in the base slab, and 2.565 x 100 x
+      // 70^2 / 6 / (500 x 0.9 x 65) = 7.161 below, at the stem's foot).
       ASSERT_FALSE(p.heading.empty()) << all;
       const std::string& what = p.heading[0];
       const size_t open = what.find(" ["), close = what.rfind(']');
       ASSERT_TRUE(open != std::string::npos && close == what.size() - 1) << what;
       const std::string unit = what.substr(open + 2, close - open - 2);
       if (what.find("As oben/unten") != std::string::npos) {
-        EXPECT_EQ(p.heading.back(), " Maximum As oben 7.336, As unten 8.670 cm\xFD/m") << all;
+        EXPECT_EQ(p.heading.back(), " Maximum As oben 6.218, As unten 7.161 cm\xFD/m") << all;
       } else {
         EXPECT_NE(all.find("Wertebereich"), std::string::npos) << all;
       }

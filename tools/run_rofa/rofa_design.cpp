@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "stelvo/zelkextr/xmasque.h"
 #include "stelvo/zelkextr/xmasque_modus.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr double VARIABLE_AREA = 1e-4;  // m2: 1 cm2, so the factor found is the area in cm2
 constexpr double SMALL_FORCES = 1e-3;   // share of the capacity fcd b h2 below which forces count as tiny
+// The lever arm of the minimum reinforcement for ductility as a share of d:
+// at first cracking the compression zone is shallow, so the usual 0.9 d.
+constexpr double MINIMUM_LEVER_ARM = 0.9;
 
 // A section of the library that frees itself; the current section of the
 // library is forgotten with it.
@@ -108,6 +112,11 @@ bool Library_Design(const Design_Section& s, const Design_Materials& m, double n
   *r = Design_Result{};
   (face_o ? r->as_o : r->as_u) = out.omega * VARIABLE_AREA * 1e4;  // cm2
   r->flags = DESIGN_DONE | (out.lambda < 0.999 ? DESIGN_LIMIT : 0);
+  // A lever arm of internal forces needs a stretched layer and a compression
+  // zone; the concrete's extreme strains lie at the faces, the least at the
+  // compressed one.
+  const double depth = Compression_Depth(m, s.h, out.eps_c_min, out.eps_c_max);
+  if (out.eps_s_max > 0 && depth >= 0) r->z = std::max(0.0, s.h - (face_o ? s.cover_o : s.cover_u) - depth);
   return true;
 }
 
@@ -150,6 +159,36 @@ bool Stretched(const Design_Section& s, double n, double moment, bool face_o) {
 
 }  // namespace
 
+double Compression_Depth(const Design_Materials& m, double h, double eps_near, double eps_far) {
+  // Shape of the stress (fcd = 1) at a strain: parabola up to eps_c2, then constant.
+  auto stress = [&](double eps) {
+    if (eps >= 0) return 0.0;
+    if (eps <= m.eps_c2) return 1.0;
+    return 1.0 - std::pow(1.0 - eps / m.eps_c2, m.n);
+  };
+  auto strain = [&](double t) { return eps_near + (eps_far - eps_near) * t / h; };
+  // Pieces between the depths where the law changes (eps = eps_c2 and eps =
+  // 0), each smooth, integrated by Simpson's rule.
+  std::vector<double> cuts{0.0, h};
+  if (eps_far != eps_near)
+    for (const double eps : {m.eps_c2, 0.0}) {
+      const double t = (eps - eps_near) / (eps_far - eps_near) * h;
+      if (t > 0 && t < h) cuts.push_back(t);
+    }
+  std::sort(cuts.begin(), cuts.end());
+  constexpr int STEPS = 64;  // even
+  double force = 0, moment = 0;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double a = cuts[k], step = (cuts[k + 1] - a) / STEPS;
+    for (int i = 0; i <= STEPS; ++i) {
+      const double t = a + i * step, w = (i == 0 || i == STEPS ? 1 : i % 2 ? 4 : 2) * step / 3;
+      force += w * stress(strain(t));
+      moment += w * stress(strain(t)) * t;
+    }
+  }
+  return force > 1e-12 * h ? moment / force : -1.0;
+}
+
 double Concrete_Fctm(double fck) {
   return fck <= 50.0 ? 0.30 * std::cbrt(fck * fck) : 2.12 * std::log(1.0 + (fck + 8.0) / 10.0);
 }
@@ -157,10 +196,12 @@ double Concrete_Fctm(double fck) {
 double Minimum_Reinforcement(const Design_Section& s, const Design_Materials& m, int family, bool face_o) {
   const double d = s.h - (face_o ? s.cover_o : s.cover_u);
   if (d <= 0 || m.fyk <= 0) return 0.0;
-  const double fctm = Concrete_Fctm(m.fck);
-  if (family == 2) return std::max(0.26 * fctm / m.fyk, 0.0013) * s.b * d;
-  if (family == 1) return fctm / m.fyk * s.b * s.h * s.h / 6.0 / (0.9 * d);
-  return 0.0;
+  if (family != 1 && family != 2) return 0.0;
+  // The crack moment over the steel's yield force at the lever arm; the
+  // annex of Eurocode 2 takes DIN 1045-1's rule in place of 0.26 fctm / fyk
+  // b d, which falls short of it below about h = 31 cm.
+  const double cracking_moment = Concrete_Fctm(m.fck) * s.b * s.h * s.h / 6.0;  // N/mm2 x cm3
+  return cracking_moment / (m.fyk * MINIMUM_LEVER_ARM * d);
 }
 
 Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& m, double n, double moment,

@@ -34,6 +34,11 @@ constexpr int DESIGN_MINIMUM = 8;  // the minimum reinforcement governs at a fac
 struct Design_Result {
   int flags = 0;
   double as_o = 0, as_u = 0;  // required reinforcement of each face
+  // The lever arm of the internal forces in the ultimate state found, from
+  // the concrete's compression resultant to the stretched face's layer;
+  // 0 where the design has no compression zone (no forces, a tension
+  // inside the layers).
+  double z = 0;
 };
 
 // Largest reinforcement of both faces together, as a share of the concrete
@@ -49,14 +54,22 @@ struct Design_Rules {
   double max_ratio = DESIGN_MAX_RATIO;
 };
 
+// The depth of the compression resultant of the concrete's
+// parabola-rectangle law below the face whose strain is eps_near, the
+// strain running linearly to eps_far at the other face h away (strains
+// per mille, compression negative; cm); -1 where nothing is compressed.
+double Compression_Depth(const Design_Materials& materials, double h, double eps_near, double eps_far);
+
 // Mean tensile strength of normal concrete from its characteristic strength
 // (N/mm2): 0.30 fck^(2/3) up to C50/60, 2.12 ln(1 + fcm / 10) above.
 double Concrete_Fctm(double fck);
 
-// Minimum reinforcement of one face of a slab or wall (cm2), d measured from
-// that face's layer: Eurocode 2 max(0.26 fctm / fyk, 0.0013) b d; DIN 1045-1
-// the crack moment fctm b h2 / 6 carried by the steel at z = 0.9 d. 0 for
-// another family.
+// Minimum reinforcement of one face of a slab or wall for ductility (cm2), d
+// measured from that face's layer, by the German rule of both families
+// (DIN 1045-1 and the German annex of Eurocode 2): the crack moment of the
+// gross section M_cr = fctm b h2 / 6 carried by the steel at fyk with the
+// lever arm of the internal forces taken as z = 0.9 d, As = M_cr / (fyk z).
+// 0 for another family.
 double Minimum_Reinforcement(const Design_Section& section, const Design_Materials& materials, int family,
                              bool face_o);
 

@@ -2,6 +2,7 @@
 // partial factors it was done with.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "stelvo/lists/ioliwrt.h"
 #include "tools/run_rofa/rofa_crack_limits.h"
@@ -31,9 +32,8 @@ void Write_Materials(FILE* list, const Bar_Design& d) {
 // The minimum and largest reinforcement the member lines ask for.
 void Write_Rules(FILE* list, const Bar_Design& d) {
   if (d.rules.minimum)
-    Oli_Text(list, "Mindestbewehrung für Platten bzw. Wände je gedehnter Seite: %s",
-             d.rules.family == 2 ? "max(0.26 fctm/fyk; 0.0013) * b * d"
-                                 : "Rissmoment fctm * b * h\xFD/6 mit z = 0.9 d, As = Mcr / (fyk * z)");  // squared
+    Oli_Text(list, "Mindestbewehrung für Platten bzw. Wände je gedehnter Seite (Duktilität): Rissmoment des "
+                   "Bruttoquerschnitts Mcr = fctm * b * h\xFD/6, As = Mcr / (fyk * z) mit z = 0.9 d");  // squared
   else
     Oli_Text(list, "Ohne Mindestbewehrung.");
   Oli_Text(list, "Größte Bewehrung beider Seiten: %.2f %% der Betonfläche", 100.0 * d.rules.max_ratio);
@@ -50,6 +50,21 @@ const char* Governs(const Bar_Design& d, size_t station, double as, bool face_o)
   return std::fabs(as - minimum) <= 1e-6 * minimum ? "Mindestbew." : "statisch";
 }
 
+// The rule of the shear design's lever arm z, which the table shows per
+// station.
+void Write_Lever_Arm(FILE* list, const Shear_Options& o) {
+  const char* bending = "z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage 0.9 d)";
+  char limit[120];
+  std::snprintf(limit, sizeof limit,
+                "höchstens max(d - 2 c\xCE\\v,l\xCEr; d - c\xCE\\v,l\xCEr - 3 cm) mit c\xCE\\v,l\xCEr = %.1f cm",
+                o.cover_d);
+  switch (o.lever_arm) {
+    case LEVER_FROM_BENDING: Oli_Text(list, "Innerer Hebelarm: %s.", bending); break;
+    case LEVER_BENDING_LIMITED: Oli_Text(list, "Innerer Hebelarm: %s, %s.", bending, limit); break;
+    default: Oli_Text(list, "Innerer Hebelarm: z = 0.9 d, %s.", limit); break;
+  }
+}
+
 // The shear of a bar: per station the combination with the largest V_Ed /
 // V_Rd,c, its resistances and the largest shear reinforcement required.
 void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
@@ -59,29 +74,31 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
     return;
   }
   Oli_Text(list,
-           "Querkraftnachweis: V\xCE\\Rd,c\xCEr ohne Schubbewehrung mit v\xCE\\min\xCEr, V\xCE\\Rd,max\xCEr mit z = 0.9 d "
-           "und cot \xB0 zwischen %.2f und %.2f%s; Schubbewehrung a\xCE\\sw\xCEr, wo V\xCE\\Ed\xCEr > V\xCE\\Rd,c\xCEr%s.",
+           "Querkraftnachweis: V\xCE\\Rd,c\xCEr ohne Schubbewehrung mit v\xCE\\min\xCEr, V\xCE\\Rd,max\xCEr mit "
+           "cot \xB0 zwischen %.2f und %.2f%s; Schubbewehrung a\xCE\\sw\xCEr, wo V\xCE\\Ed\xCEr > V\xCE\\Rd,c\xCEr%s.",
            SHEAR_COT_MIN, SHEAR_COT_MAX, d.shear.strut_angle > 0 ? " (vorgegebener Druckstrebenwinkel)" : "",
            d.shear.minimum ? ", mindestens die Mindestschubbewehrung von Platten" : "");  // theta
+  Write_Lever_Arm(list, d.shear);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("VEd", "kN", 9, 1);
   t.number("VRd,c", "kN", 9, 1);
   t.number("VRd,max", "kN", 9, 1);
+  t.number("z", "cm", 7, 1);
   t.number("asw", "cm\xFD/m", 9, 2);  // squared
   t.text("Nachweis", 24);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
     const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
     if (!e.computed || (e.design_flags & DESIGN_FAILED)) {
-      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
     const char* verdict = (e.design_flags & CHECK_SHEAR_FAILED) ? "nicht erfüllt"
                           : (e.design_flags & CHECK_SHEAR_REINFORCED) ? "mit Schubbewehrung"
                                                                        : "ohne Schubbewehrung";
     t.row({x, e.governing[B_VED], e.governing[B_VRDC], e.governing[B_VRDMAX],
-           (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
+           e.governing[B_Z] > 0 ? e.governing[B_Z] : OLI_BLANK, (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
           {verdict});
   }
   t.write(list);
@@ -287,13 +304,14 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   Oli_Text(list,
            "Schwingbreite des Betonstahls im gerissenen Zustand gegen \xA3\xCC\xCE\\Rsk\xCEr / \xC0\xCE\\s,fat\xCEr = "
            "%.1f / %.2f = %.1f N/mm\xFD; Beton: |\xCC\xCE\\max\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.5 + 0.45 "
-           "|\xCC\xCE\\min\xCEr| / f\xCE\\cd,fat\xCEr \xF3 0.9 mit f\xCE\\cd,fat\xCEr = %.2f N/mm\xFD (t\xCE\\0\xCEr = %.0f d).",
-           d.fatigue_range, GAMMA_S_FAT, limit, Fatigue_Concrete_Strength(d.persistent, d.t0), d.t0);
+           "|\xCC\xCE\\min\xCEr| / f\xCE\\cd,fat\xCEr \xF3 %.1f mit f\xCE\\cd,fat\xCEr = %.2f N/mm\xFD (t\xCE\\0\xCEr = %.0f d).",
+           d.fatigue_range, GAMMA_S_FAT, limit, Fatigue_Cap(d.persistent.fck), Fatigue_Concrete_Strength(d.persistent, d.t0),
+           d.t0);
   Oli_Text(list,
            "Querkraft (Uv) ohne Schubbewehrung: |V\xCE\\Ed,max\xCEr| / V\xCE\\Rd,c\xCEr \xF3 0.5 + 0.45 "
            "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr \xF3 %.1f bei gleichem Vorzeichen, \xF3 0.5 - "
            "|V\xCE\\Ed,min\xCEr| / V\xCE\\Rd,c\xCEr bei Vorzeichenwechsel;",
-           d.persistent.fck > 50 ? 0.8 : 0.9);
+           Fatigue_Cap(d.persistent.fck));
   Oli_Text(list,
            "mit Schubbewehrung deren Schwingbreite mit tan \xB0\xCE\\fat\xCEr = Wurzel(tan \xB0) gegen "
            "\xA3\xCC\xCE\\Rsk,V\xCEr / \xC0\xCE\\s,fat\xCEr = %.1f / %.2f N/mm\xFD.",

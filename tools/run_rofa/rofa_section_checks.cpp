@@ -39,8 +39,18 @@ double Least_Holding_Area(const std::function<bool(double)>& holds, double large
   return hi;
 }
 
+double Shear_Lever_Arm(int lever_arm, double d, double cover_d, double z_bending) {
+  const double limit = std::max(d - 2 * cover_d, d - cover_d - 3);  // cm
+  const double bending = z_bending > 0 ? z_bending : 0.9 * d;
+  switch (lever_arm) {
+    case LEVER_FROM_BENDING: return bending;
+    case LEVER_BENDING_LIMITED: return std::min(bending, limit);
+    default: return std::min(0.9 * d, limit);
+  }
+}
+
 Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, const Shear_Options& o, double n,
-                         double v, double m, double as_o, double as_u) {
+                         double v, double m, double as_o, double as_u, double z_bending) {
   Shear_Result r;
   r.v_ed = std::fabs(v);
   // The face the moment stretches carries the longitudinal reinforcement;
@@ -60,8 +70,7 @@ Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, c
   const double v_min = Kappa_1(d_mm) / mat.gamma_c * std::sqrt(k * k * k * mat.fck) + SHEAR_K1 * sigma_cp;
   r.v_rdc = std::max(0.0, std::max(v_rdc, v_min) * b_mm * d_mm / 1000);  // kN
 
-  // The truss: z = 0.9 d, at most max(d - 2 c, d - c - 3 cm).
-  const double z = std::min(0.9 * d, std::max(d - 2 * o.cover_d, d - o.cover_d - 3));  // cm
+  const double z = Shear_Lever_Arm(o.lever_arm, d, o.cover_d, z_bending);  // cm
   if (z <= 0) return r;
   r.z = z;
   const double alpha = o.reinf_angle > 0 && o.reinf_angle <= 90 ? o.reinf_angle * PI / 180 : PI / 2;
@@ -211,11 +220,13 @@ double Fatigue_Concrete_Strength(const Design_Materials& mat, double t0) {
   return beta * Fcd(mat) * (1 - mat.fck / 250);
 }
 
-double Fatigue_Concrete_Utilisation(double fcd_fat, double sigma_c_1, double sigma_c_2) {
+double Fatigue_Cap(double fck) { return fck > 50 ? 0.8 : 0.9; }
+
+double Fatigue_Concrete_Utilisation(double fcd_fat, double fck, double sigma_c_1, double sigma_c_2) {
   const double a = std::max(0.0, -std::min(sigma_c_1, 0.0)), b = std::max(0.0, -std::min(sigma_c_2, 0.0));
   const double hi = std::max(a, b), lo = std::min(a, b);
   if (fcd_fat <= 0) return 0.0;
-  const double limit = std::min(0.5 + 0.45 * lo / fcd_fat, 0.9);
+  const double limit = std::min(0.5 + 0.45 * lo / fcd_fat, Fatigue_Cap(fck));
   return hi / fcd_fat / limit;
 }
 
@@ -225,8 +236,7 @@ double Fatigue_Shear_Utilisation(double v_rdc, double v_1, double v_2, double fc
   const double vmax = first ? v_1 : v_2, vmin = first ? v_2 : v_1;
   const double lhs = std::fabs(vmax) / v_rdc;
   if (lhs == 0) return 0.0;
-  const double cap = fck > 50 ? 0.8 : 0.9;
-  const double rhs = vmax * vmin >= 0 ? std::min(0.5 + 0.45 * std::fabs(vmin) / v_rdc, cap)
+  const double rhs = vmax * vmin >= 0 ? std::min(0.5 + 0.45 * std::fabs(vmin) / v_rdc, Fatigue_Cap(fck))
                                       : 0.5 - std::fabs(vmin) / v_rdc;
   return rhs > 0 ? lhs / rhs : HUGE_VAL;
 }

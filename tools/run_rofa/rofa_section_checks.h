@@ -33,6 +33,15 @@ constexpr double SHEAR_SLAB_SHARE = 0.6;     // ... of which slabs and walls nee
 // hardening concrete.
 constexpr double SLOW_HARDENING_FACTOR = 0.85;
 
+// The lever arm z of the shear design, as the design check's options
+// choose it: the bending design's (LEVER_FROM_BENDING), 0.9 d within the
+// German limit max(d - 2 c_v,l, d - c_v,l - 3 cm) with c_v,l the cover of
+// the compressed face's reinforcement (LEVER_LIMITED), or the bending
+// design's within that limit (LEVER_BENDING_LIMITED). Where the bending
+// design has no compression zone it gives no lever arm and 0.9 d stands.
+enum Lever_Arm { LEVER_FROM_BENDING = 0, LEVER_LIMITED = 1, LEVER_BENDING_LIMITED = 2 };
+double Shear_Lever_Arm(int lever_arm, double d, double cover_d, double z_bending);
+
 // What the member lines ask of the shear design.
 struct Shear_Options {
   bool designed = true;         // shear design switched on
@@ -42,6 +51,7 @@ struct Shear_Options {
   double reinf_angle = 90;      // angle of the shear reinforcement, degrees
   double cover_d = 3;           // cm, cover of the compressed face's reinforcement (lever arm)
   double fywk = 500;            // shear reinforcement's steel
+  int lever_arm = LEVER_LIMITED;  // from the design check's options
 };
 
 // Flags of a shear check.
@@ -58,9 +68,10 @@ struct Shear_Result {
 
 // The shear check of one combination at a station: the effective depth and
 // the longitudinal reinforcement are those of the face the moment stretches
-// (as_o or as_u, the steel in place there).
+// (as_o or as_u, the steel in place there); z_bending is the bending
+// design's lever arm for the same forces (cm, 0 for none).
 Shear_Result Shear_Check(const Design_Section& section, const Design_Materials& materials, const Shear_Options& options,
-                         double n, double v, double m, double as_o, double as_u);
+                         double n, double v, double m, double as_o, double as_u, double z_bending = 0);
 
 // Stresses of the section in the cracked state (concrete without tension,
 // linear in compression with ecm, steel linear with es) under N and M with
@@ -140,15 +151,19 @@ double Crack_Minimum_Reinforcement(const Design_Section& section, const Design_M
 // 250) with beta_cc = exp(0.2 (1 - sqrt(28 / t0))) and fcd = alpha fck / gamma_c
 // (N/mm2).
 double Fatigue_Concrete_Strength(const Design_Materials& materials, double t0);
+// The cap of the fatigue checks' right side, 0.5 + 0.45 x (the lesser
+// share) <= cap, of the concrete and of a member without shear
+// reinforcement: 0.9 up to C50/60, 0.8 above.
+double Fatigue_Cap(double fck);
 // The concrete's fatigue check at one face (compression as magnitudes):
-// sigma_max / fcd,fat <= 0.5 + 0.45 sigma_min / fcd,fat <= 0.9. Returns the
-// utilisation (left side over right side).
-double Fatigue_Concrete_Utilisation(double fcd_fat, double sigma_c_1, double sigma_c_2);
+// sigma_max / fcd,fat <= 0.5 + 0.45 sigma_min / fcd,fat <= Fatigue_Cap(fck).
+// Returns the utilisation (left side over right side).
+double Fatigue_Concrete_Utilisation(double fcd_fat, double fck, double sigma_c_1, double sigma_c_2);
 
 // Fatigue of a member without shear reinforcement under the shear forces
 // of two states: with V_max the larger in magnitude and V_min the other,
-// |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c (at most 0.9, 0.8 above
-// C50/60) where both act in one direction, |V_max| / V_Rd,c <= 0.5 -
+// |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c (at most Fatigue_Cap)
+// where both act in one direction, |V_max| / V_Rd,c <= 0.5 -
 // |V_min| / V_Rd,c where they alternate. Returns the utilisation (left side
 // over right side; infinite where the right side is not positive).
 double Fatigue_Shear_Utilisation(double v_rdc, double v_1, double v_2, double fck);

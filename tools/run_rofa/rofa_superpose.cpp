@@ -66,8 +66,8 @@ struct Run {
   // the crack check's; the later checks of the family work with it.
   std::map<int, std::vector<std::array<double, 2>>> in_place[3];
   // Per code family, bar and station the shear reinforcement the bending
-  // check requires and the cot theta it was designed with.
-  std::map<int, std::vector<std::array<double, 2>>> stirrups[3];
+  // check requires and the cot theta and lever arm it was designed with.
+  std::map<int, std::vector<std::array<double, 3>>> stirrups[3];
 };
 
 // The points: bars in ascending id order, STATIONS points each, then the
@@ -122,24 +122,26 @@ std::array<double, 2> In_Place(const Bar_Design& d, int family, int station) {
 }
 
 // The shear reinforcement in place at a station for the fatigue check: the
-// base stirrups and what the bending check requires, with its cot theta.
-std::array<double, 2> Stirrups_In_Place(const Bar_Design& d, int family, int station) {
-  std::array<double, 2> out{d.base_stirrups, 0.0};
+// base stirrups and what the bending check requires, with its cot theta and
+// lever arm (0 where the bending check requires none).
+std::array<double, 3> Stirrups_In_Place(const Bar_Design& d, int family, int station) {
+  std::array<double, 3> out{d.base_stirrups, 0.0, 0.0};
   if (run && family >= 1 && family <= 2) {
     const auto& bars = run->stirrups[family];
     if (const auto it = bars.find(d.bar); it != bars.end() && static_cast<size_t>(station) < it->second.size()) {
       out[0] = std::max(out[0], it->second[static_cast<size_t>(station)][0]);
       out[1] = it->second[static_cast<size_t>(station)][1];
+      out[2] = it->second[static_cast<size_t>(station)][2];
     }
   }
   return out;
 }
 
-void Keep_Stirrups(int family, int bar, int station, double asw, double cot_theta) {
+void Keep_Stirrups(int family, int bar, int station, double asw, double cot_theta, double z) {
   if (!run || family < 1 || family > 2) return;
   auto& stations = run->stirrups[family][bar];
-  if (stations.size() < STATIONS) stations.resize(STATIONS, {0.0, 0.0});
-  stations[static_cast<size_t>(station)] = {asw, cot_theta};
+  if (stations.size() < STATIONS) stations.resize(STATIONS, {0.0, 0.0, 0.0});
+  stations[static_cast<size_t>(station)] = {asw, cot_theta, z};
 }
 
 void Raise_In_Place(int family, int bar, int station, double as_o, double as_u) {
@@ -161,7 +163,7 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   if (!d.shear.designed || (r.flags & DESIGN_FAILED)) return flags;
   const Shear_Result v = Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2],
                                      std::max(r.as_o, Base_Reinforcement(*d.props, true)),
-                                     std::max(r.as_u, Base_Reinforcement(*d.props, false)));
+                                     std::max(r.as_u, Base_Reinforcement(*d.props, false)), r.z);
   values[B_ASW] = v.asw;
   values[B_VED] = v.v_ed;
   values[B_VRDC] = v.v_rdc;
@@ -169,6 +171,7 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   values[B_SHEAR_RATIO] = v.v_rdc > 0 ? v.v_ed / v.v_rdc : (v.v_ed > 0 ? HUGE_VAL : 0.0);
   values[B_MAX_RATIO] = v.v_rdmax > 0 ? v.v_ed / v.v_rdmax : (v.v_ed > 0 ? HUGE_VAL : 0.0);
   values[B_COT_THETA] = v.cot_theta;
+  values[B_Z] = v.z;
   if (v.flags & SHEAR_REINFORCED) flags |= CHECK_SHEAR_REINFORCED;
   if (v.flags & SHEAR_FAILED) flags |= CHECK_SHEAR_FAILED;
   return flags;
@@ -261,14 +264,16 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
 
 // Stresses of the cracked section with the steel in place, for the stress
 // and the fatigue check; the fatigue check's shear with the shear
-// reinforcement in place (asw and the cot theta of its design).
+// reinforcement in place (asw and the cot theta and lever arm of its
+// design; base stirrups alone take the lever arm of the limited rule).
 int Section_Stresses(const Bar_Design& d, const Design_Section& s, const double* forces, const std::array<double, 2>& in,
-                     const std::array<double, 2>& stirrups, Check_Role role, double* values) {
+                     const std::array<double, 3>& stirrups, Check_Role role, double* values) {
   if (role == ROLE_FATIGUE) {
     const Shear_Result v = Shear_Check(s, d.persistent, d.shear, forces[0], forces[1], forces[2], in[0], in[1]);
     values[F_V] = forces[1];
     values[F_VRDC] = v.v_rdc;
-    values[F_SIGMA_SW] = Fatigue_Stirrup_Stress(forces[1], stirrups[0], v.z, stirrups[1], d.shear.reinf_angle);
+    const double z = stirrups[2] > 0 ? stirrups[2] : v.z;
+    values[F_SIGMA_SW] = Fatigue_Stirrup_Stress(forces[1], stirrups[0], z, stirrups[1], d.shear.reinf_angle);
   }
   const Cracked_Stresses st = Cracked_Section(s, d.persistent.es, d.ecm, in[0], in[1], forces[0], forces[2]);
   if (!st.solved) return DESIGN_DONE | CHECK_NOT_SOLVED;
@@ -357,14 +362,14 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
         const Bar_Design& d = check.design[k];
         if (d.possible && check.role != ROLE_BENDING) e.in_place = In_Place(d, check.family, s);
         if (d.possible && check.role == ROLE_FATIGUE) {
-          const std::array<double, 2> stirrups = Stirrups_In_Place(d, check.family, s);
+          const std::array<double, 3> stirrups = Stirrups_In_Place(d, check.family, s);
           e.stirrups = stirrups[0];
           e.cot_theta = stirrups[1];
         }
         if (check.role == ROLE_BENDING || check.role == ROLE_CRACK)
           Raise_In_Place(check.family, check.bars[k], s, e.vmax[0], e.vmax[1]);
         if (check.role == ROLE_BENDING && (e.design_flags & CHECK_SHEAR_REINFORCED))
-          Keep_Stirrups(check.family, check.bars[k], s, e.vmax[B_ASW], e.governing[B_COT_THETA]);
+          Keep_Stirrups(check.family, check.bars[k], s, e.vmax[B_ASW], e.governing[B_COT_THETA], e.governing[B_Z]);
       }
     }
   }
@@ -612,6 +617,21 @@ void Choose_Crack_Method(const Check_Info& info, Check_Result& c) {
   }
 }
 
+// The shear design's lever arm from the design check's data (its third
+// int, Lever_Arm); a check without data keeps the limited rule. A choice
+// the engine does not know leaves the check undone with the reason.
+void Choose_Lever_Arm(const Check_Info& info, Check_Result& c) {
+  constexpr size_t LEVER_ARM_AT = 2;
+  if (info.data.size() <= LEVER_ARM_AT) return;
+  const int lever_arm = info.data[LEVER_ARM_AT];
+  if (lever_arm != LEVER_FROM_BENDING && lever_arm != LEVER_LIMITED && lever_arm != LEVER_BENDING_LIMITED) {
+    c.not_done = "unbekannte Wahl des inneren Hebelarms der Schubbemessung " + std::to_string(lever_arm) +
+                 " (0 aus Biegebemessung, 1 0.9 d begrenzt, 2 aus Biegebemessung begrenzt)";
+    return;
+  }
+  for (Bar_Design& d : c.design) d.shear.lever_arm = lever_arm;
+}
+
 int Remember_Check(Nachweis* check, void* word) {
   *static_cast<int*>(word) = check->header.id;
   return 1;
@@ -695,6 +715,34 @@ double Base_Reinforcement(const Member_Props& props, bool face_o) {
   return std::isfinite(v) && v > 0 ? v : 0.0;
 }
 
+Pulling_Springs Find_Pulling_Springs(const Input& input, const std::vector<Picture_Result>& results,
+                                     const Check_Info& info) {
+  constexpr double ROUNDOFF_PRESSURE = 1e-3;  // kN/m2: the roundoff of a pressure that vanishes
+  Pulling_Springs out;
+  for (const Check_Group& group : info.groups)
+    for (const int picture : group.pictures) {
+      if (picture < 1 || static_cast<size_t>(picture) > results.size()) continue;
+      bool pulls = false;
+      for (const Bar_Result& b : results[static_cast<size_t>(picture - 1)].bars) {
+        // Cut-off springs press wherever their part's middle does; at a
+        // station on the edge of the contact they may show a little tension.
+        const Bar* bar = input.bar(b.bar);
+        if (!bar || (input.iteration.tension_cutoff && bar->cutoff)) continue;
+        for (const Station& st : b.stations) {
+          if (!st.contact || st.bedding >= -ROUNDOFF_PRESSURE) continue;
+          pulls = true;
+          out.least = std::min(out.least, st.bedding);
+          if (std::find(out.bars.begin(), out.bars.end(), b.bar) == out.bars.end()) out.bars.push_back(b.bar);
+        }
+      }
+      if (pulls && std::find(out.pictures.begin(), out.pictures.end(), picture) == out.pictures.end())
+        out.pictures.push_back(picture);
+    }
+  std::sort(out.pictures.begin(), out.pictures.end());
+  std::sort(out.bars.begin(), out.bars.end());
+  return out;
+}
+
 std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector<Picture_Result>& results) {
   std::vector<Check_Result> out(input.check_info.size());
   Run r;
@@ -743,6 +791,8 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
     c.stations.resize(c.bars.size());
     for (int bar : c.bars) c.design.push_back(Design_Of(input, info.type, bar));
     if (c.role == ROLE_CRACK) Choose_Crack_Method(info, c);
+    if (c.role == ROLE_BENDING) Choose_Lever_Arm(info, c);
+    c.pulling = Find_Pulling_Springs(input, results, info);
     r.checks[c.number] = &c;
   }
   if (!input.checks || out.empty()) return out;

@@ -36,8 +36,8 @@ enum Node_Component { C_FY, C_FZ, C_MOMENT, C_UY, C_UZ, C_TURN };
 // combination at a station (the check values, by role):
 // - bending and shear: the bending design's reinforcement of face o and u,
 //   the shear reinforcement, V_Ed / V_Rd,c, |V_Ed|, V_Rd,c, V_Rd,max,
-//   V_Ed / V_Rd,max and the strut's cot theta (the shear values 0 where
-//   shear is not designed);
+//   V_Ed / V_Rd,max, the strut's cot theta and the lever arm z of the
+//   shear design (cm) (the shear values 0 where shear is not designed);
 // - crack width: the reinforcement the crack check requires at face o and
 //   u (the larger of the minimum for crack control and the steel that holds
 //   the limit of its method), w_k of face o and u with the steel then in
@@ -51,7 +51,7 @@ enum Node_Component { C_FY, C_FZ, C_MOMENT, C_UY, C_UZ, C_TURN };
 // - stresses: the least concrete stress, the steel stress of face o and u.
 enum Check_Role { ROLE_NONE, ROLE_BENDING, ROLE_CRACK, ROLE_FATIGUE, ROLE_STRESS };
 enum Bending_Value {
-  B_AS_O, B_AS_U, B_ASW, B_SHEAR_RATIO, B_VED, B_VRDC, B_VRDMAX, B_MAX_RATIO, B_COT_THETA, BENDING_VALUES
+  B_AS_O, B_AS_U, B_ASW, B_SHEAR_RATIO, B_VED, B_VRDC, B_VRDMAX, B_MAX_RATIO, B_COT_THETA, B_Z, BENDING_VALUES
 };
 enum Crack_Value {
   W_AS_O, W_AS_U, W_WK_O, W_WK_U, W_SIGMA_O, W_SIGMA_U, W_MIN_O, W_MIN_U,
@@ -161,6 +161,17 @@ struct Bar_Design {
 // The partial factor of the steel in the fatigue check.
 constexpr double GAMMA_S_FAT = 1.15;
 
+// Where the bedding springs pull (the soil pressure below zero on a bar
+// whose springs the tension cut-off does not switch off) in a check's
+// combinations: the load pictures of those combinations, the bedded bars
+// where they pull and the least soil pressure (kN/m2).
+struct Pulling_Springs {
+  std::vector<int> pictures, bars;
+  double least = 0;
+};
+Pulling_Springs Find_Pulling_Springs(const Input& input, const std::vector<Picture_Result>& results,
+                                     const Check_Info& info);
+
 struct Check_Result {
   int number = 0, type = 0;
   bool superposed = false;            // extremes exist
@@ -173,6 +184,7 @@ struct Check_Result {
   std::vector<Bar_Design> design;     // per bar of `bars` (design checks)
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station
   std::vector<Group_States> groups;   // the groups whose superposition succeeded, in check order
+  Pulling_Springs pulling;            // springs that pull in the check's combinations
 };
 
 // Whether a bar of a crack check is checked by the tables of bar diameter

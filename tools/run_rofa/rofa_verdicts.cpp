@@ -17,6 +17,13 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
   return text;
 }
 
+// "Stab 4" or "Stäben 3, 4".
+std::string Numbers_Text(const char* one, const char* more, const std::vector<int>& numbers) {
+  std::string text = numbers.size() == 1 ? one : more;
+  for (size_t k = 0; k < numbers.size(); ++k) text += (k ? ", " : "") + std::to_string(numbers[k]);
+  return text;
+}
+
 // Why a check computed nothing: the first reason that applies.
 std::string Reason_None(const Check_Result& c) {
   if (!c.not_done.empty()) return c.not_done;
@@ -340,8 +347,9 @@ Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e) {
 
 double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {
   const double fcd_fat = Fatigue_Concrete_Strength(d.persistent, d.t0);
-  return std::max(Fatigue_Concrete_Utilisation(fcd_fat, e.vmin[F_SIGMA_C_O], e.vmax[F_SIGMA_C_O]),
-                  Fatigue_Concrete_Utilisation(fcd_fat, e.vmin[F_SIGMA_C_U], e.vmax[F_SIGMA_C_U]));
+  const double fck = d.persistent.fck;
+  return std::max(Fatigue_Concrete_Utilisation(fcd_fat, fck, e.vmin[F_SIGMA_C_O], e.vmax[F_SIGMA_C_O]),
+                  Fatigue_Concrete_Utilisation(fcd_fat, fck, e.vmin[F_SIGMA_C_U], e.vmax[F_SIGMA_C_U]));
 }
 
 std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
@@ -352,6 +360,16 @@ std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
     case ROLE_STRESS: Stress(c, out); break;
     case ROLE_FATIGUE: Fatigue(c, out); break;
     default: out.push_back({"Nachweis", VERDICT_NOT_DONE, Reason_None(c)}); break;
+  }
+  // Springs that pull carry the soil's tension into the section forces of
+  // every bar of the frame: each verdict formed from them says so.
+  if (!c.pulling.pictures.empty()) {
+    const std::string pulling = "; gerechnet mit ziehenden Bettungsfedern (Bodenpressung bis " +
+                                Format("%.1f kN/m\xFD", c.pulling.least) + ") in " +
+                                Numbers_Text("Lastbild ", "Lastbildern ", c.pulling.pictures) + " an " +
+                                Numbers_Text("Stab ", "Stäben ", c.pulling.bars);  // squared
+    for (Verdict& v : out)
+      if (v.state != VERDICT_NOT_DONE) v.text += pulling;
   }
   return out;
 }

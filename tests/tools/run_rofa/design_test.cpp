@@ -88,21 +88,29 @@ TEST(RectangleDesign, ZeroForcesNeedNothingAndTooLargeForcesAreMarked) {
   EXPECT_TRUE(big.flags & rofa::DESIGN_LIMIT);
 }
 
-// Minimum reinforcement of slabs and walls, worked by hand for B500 and a
-// 1 m wide section with the layers 5 cm from the faces:
-// - the example stem's foot, C25/30, h = 70, d = 65: fctm = 0.30 x 25^(2/3)
-//   = 2.5650; Eurocode 2: 0.26 x 2.5650 / 500 = 0.0013338 > 0.0013, so
-//   0.0013338 x 100 x 65 = 8.670 cm2; DIN 1045-1: fctm b h2 / 6 / (fyk 0.9 d)
-//   = 2.5650 / 500 x 100 x 4900 / 6 / 58.5 = 7.161 cm2;
-// - C20/25, h = 50, d = 45: 0.26 x 2.2104 / 500 = 0.0011494 < 0.0013, so
-//   0.0013 x 100 x 45 = 5.850 cm2.
+// Minimum reinforcement of slabs and walls for ductility, German rule of
+// both families (DIN 1045-1 and the German annex of Eurocode 2): the crack
+// moment of the gross section M_cr = fctm b h2 / 6 carried at fyk with z =
+// 0.9 d; worked by hand for B500 and a 1 m wide section with the layers 5 cm
+// from the faces (M_cr in N/mm2 x cm3, As = M_cr / (500 x 0.9 d) cm2):
+// - C25/30, fctm = 0.30 x 25^(2/3) = 2.5650:
+//   - thin, h = 20, d = 15: M_cr = 2.5650 x 100 x 400 / 6 = 17100; As =
+//     17100 / (500 x 13.5) = 2.533 cm2 (EN 1992-1-1 Eq. 9.1N would give
+//     0.26 x 2.5650 / 500 x 100 x 15 = 2.001 cm2, 0.79 of it);
+//   - the example stem's foot, h = 70, d = 65: M_cr = 2.5650 x 100 x 4900 / 6
+//     = 209475; As = 209475 / (500 x 58.5) = 7.161 cm2 (Eq. 9.1N: 8.670);
+//   - thick, h = 80, d = 75: M_cr = 2.5650 x 100 x 6400 / 6 = 273600; As =
+//     273600 / (500 x 67.5) = 8.107 cm2 (Eq. 9.1N: 10.004);
+// - C20/25, fctm = 0.30 x 20^(2/3) = 2.2104, h = 50, d = 45: M_cr = 2.2104 x
+//   100 x 2500 / 6 = 92100; As = 92100 / (500 x 40.5) = 4.548 cm2.
 TEST(RectangleDesign, MinimumReinforcementOfSlabsAndWalls) {
   EXPECT_NEAR(rofa::Concrete_Fctm(25), 2.5650, 1e-4);
   struct Case {
     double h, fck;
     int family;
     double minimum;
-  } cases[] = {{70, 25, 2, 8.670}, {70, 25, 1, 7.161}, {50, 20, 2, 5.850}};
+  } cases[] = {{20, 25, 2, 2.533}, {20, 25, 1, 2.533}, {70, 25, 2, 7.161}, {70, 25, 1, 7.161},
+               {80, 25, 2, 8.107}, {50, 20, 2, 4.548}};
   for (const Case& c : cases) {
     Design_Materials m = C20_B500();
     m.fck = c.fck;
@@ -111,24 +119,24 @@ TEST(RectangleDesign, MinimumReinforcementOfSlabsAndWalls) {
     // A wall under its own weight and a small moment: the face the moment
     // stretches gets the minimum, the compressed face none.
     const rofa::Design_Rules rules{c.family, true, 0.08};
-    const Design_Result small = Design_Rectangle(s, m, -20, 5, rules);
+    const Design_Result small = Design_Rectangle(s, m, -20, 3, rules);
     EXPECT_NEAR(small.as_o, c.minimum, 1e-3) << c.h << " " << c.family;
     EXPECT_EQ(small.as_u, 0.0);
     EXPECT_TRUE(small.flags & rofa::DESIGN_MINIMUM);
     // Without the switch the statics stand alone.
-    EXPECT_LT(Design_Rectangle(s, m, -20, 5).as_o, 0.5);
+    EXPECT_LT(Design_Rectangle(s, m, -20, 3).as_o, 0.5);
   }
-  // Where statics need more, they govern (16.5 cm2 against 5.85 cm2).
+  // Where statics need more, they govern (16.5 cm2 against 4.55 cm2).
   const Design_Result large = Design_Rectangle({50, 100, 5, 5}, C20_B500(), 0, 300, {2, true, 0.08});
   EXPECT_GT(large.as_o, 16.0);
   EXPECT_FALSE(large.flags & rofa::DESIGN_MINIMUM);
   // Centric tension stretches both faces: both get at least the minimum.
   const Design_Result tension = Design_Rectangle({50, 100, 5, 5}, C20_B500(), 1, 0, {2, true, 0.08});
-  EXPECT_NEAR(tension.as_o, 5.850, 1e-3);
-  EXPECT_NEAR(tension.as_u, 5.850, 1e-3);
-  // The member lines' largest ratio bounds the sum: 0.1 % of 5000 cm2 is
-  // 5 cm2, less than the minimum asks.
-  EXPECT_TRUE(Design_Rectangle({50, 100, 5, 5}, C20_B500(), -20, 5, {2, true, 0.001}).flags & rofa::DESIGN_LIMIT);
+  EXPECT_NEAR(tension.as_o, 4.548, 1e-3);
+  EXPECT_NEAR(tension.as_u, 4.548, 1e-3);
+  // The member lines' largest ratio bounds the sum: 0.05 % of 5000 cm2 is
+  // 2.5 cm2, less than the minimum asks.
+  EXPECT_TRUE(Design_Rectangle({50, 100, 5, 5}, C20_B500(), -20, 5, {2, true, 0.0005}).flags & rofa::DESIGN_LIMIT);
 }
 
 }  // namespace

@@ -230,12 +230,28 @@ TEST(CrackWidth, PoorBondDoublesTheCrackSpacing) {
 // 25 / 250) = 12.75 N/mm2; stresses -6 and -2: 6 / 12.75 = 0.4706 against
 // 0.5 + 0.45 x 2 / 12.75 = 0.5706, utilisation 0.8247; -12 and -1: 0.9412
 // against 0.5353: 1.758, not met; a stress in tension counts as 0.
+// The right side is capped at 0.9 up to C50/60 and at 0.8 above:
+// - C50/60: f_cd,fat = 0.85 x 50 / 1.5 x (1 - 50 / 250) = 22.6667; -22 and
+//   -22: 0.97059 against min(0.5 + 0.45 x 0.97059, 0.9) = 0.9: 1.07843;
+// - C55/67: f_cd,fat = 0.85 x 55 / 1.5 x (1 - 55 / 250) = 24.31; -20 and
+//   -18: 0.82271 against min(0.5 + 0.45 x 0.74043, 0.8) = 0.8: 1.02838, not
+//   met (with 0.9 the side would be 0.83319 and the check met at 0.98742).
 TEST(Fatigue, ConcreteUtilisation) {
   const double fcd_fat = rofa::Fatigue_Concrete_Strength(C25_B500(), 28);
   EXPECT_NEAR(fcd_fat, 12.75, 1e-9);
-  EXPECT_NEAR(rofa::Fatigue_Concrete_Utilisation(fcd_fat, -6, -2), 0.8247, 1e-4);
-  EXPECT_NEAR(rofa::Fatigue_Concrete_Utilisation(fcd_fat, -1, -12), 0.9412 / 0.5353, 1e-3);
-  EXPECT_NEAR(rofa::Fatigue_Concrete_Utilisation(fcd_fat, -6, 1), 6 / 12.75 / 0.5, 1e-9);
+  EXPECT_NEAR(rofa::Fatigue_Concrete_Utilisation(fcd_fat, 25, -6, -2), 0.8247, 1e-4);
+  EXPECT_NEAR(rofa::Fatigue_Concrete_Utilisation(fcd_fat, 25, -1, -12), 0.9412 / 0.5353, 1e-3);
+  EXPECT_NEAR(rofa::Fatigue_Concrete_Utilisation(fcd_fat, 25, -6, 1), 6 / 12.75 / 0.5, 1e-9);
+  struct Case {
+    double fck, fcd_fat, s1, s2, utilisation;
+  } cases[] = {{50, 22.6667, -22, -22, 1.07843}, {55, 24.31, -20, -18, 1.02838}};
+  for (const Case& c : cases) {
+    Design_Materials m = C25_B500();
+    m.fck = c.fck;
+    const double strength = rofa::Fatigue_Concrete_Strength(m, 28);
+    EXPECT_NEAR(strength, c.fcd_fat, 1e-4) << c.fck;
+    EXPECT_NEAR(rofa::Fatigue_Concrete_Utilisation(strength, c.fck, c.s1, c.s2), c.utilisation, 1e-5) << c.fck;
+  }
   // Loaded at 7 days: beta_cc = exp(0.2 (1 - 2)) = 0.81873.
   EXPECT_NEAR(rofa::Fatigue_Concrete_Strength(C25_B500(), 7), 12.75 * 0.81873, 1e-4);
 }
