@@ -273,6 +273,8 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   pr.wert(WF_MINDESTERDDRUCKBEIWERT, &p->Mindesterddruckbeiwert);
   pr.wert(WF_ABMINDERUNG, &p->f_red_Bemessung);
   pr.anzahl(WF_ERDWIDERSTAND_VERFAHREN, &p->Passiv_Verfahren);
+  pr.anzahl(WF_RISSNACHWEIS_VERFAHREN, &p->Rissnachweis_Verfahren);
+  pr.anzahl(WF_SCHUB_HEBELARM, &p->Schub_Hebelarm);
   if (v >= 5 && std::fscanf(fp, "%d", &p->Lagerposition) != 1) return false;
   if (v < 10) {
     // Codes counted from 1; the external earth-pressure assumption came later.

@@ -94,6 +94,10 @@ const Wertebereich kBereiche[WF_ANZAHL] = {
     {"Die Anzahl der Rasterpunkte", 0.0, 100.0, 0.0, 1.0},
     {"Die Radiusvariation", 0.0, 1000.0, 0.0, 1.0},
     {"Das Erdwiderstandsverfahren", 0.0, ERDWIDERSTAND_VERFAHREN_ANZAHL - 1.0, 2.0, 1.0},
+    // 1 code limits, 2 Schießl, 3 Noakowski, 4 direct calculation; the lever
+    // arm 1 from bending, 2 0.9 d, 3 from bending within the limit of 0.9 d.
+    {"Das Rissnachweisverfahren", 1.0, 4.0, 1.0, 1.0},
+    {"Der Hebelarm der Schubbemessung", 1.0, 3.0, 1.0, 1.0},
     // The lists of the design-options sheet: B 15 ... B 55, BSt 220/340 ...
     // BSt 500 S; B 15 ... "frei", BSt 220/340 ... "frei".
     {"Die Betonklasse (DIN 1045)", 0.0, 4.0, 2.0, 1.0},

@@ -40,6 +40,9 @@ enum Wert_Feld : int {
   WF_LAMELLENBREITE, WF_GLEITKREIS_KOORDINATE, WF_RASTERPUNKTE, WF_DR_MIN,
   // The method of the passive earth pressure (a number the dialog offers).
   WF_ERDWIDERSTAND_VERFAHREN,
+  // The crack-check method and the shear design's lever arm (the numbers of
+  // the check options' radio buttons).
+  WF_RISSNACHWEIS_VERFAHREN, WF_SCHUB_HEBELARM,
   // The grade indices of the project's concrete and steel lists.
   WF_BETONKLASSE_DIN1045, WF_STAHLSORTE_DIN1045, WF_BETONKLASSE, WF_STAHLSORTE,
   WF_ANZAHL

@@ -575,6 +575,12 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
       // The passive methods are numbered 0 to 3; an unknown number is no method.
       {"0.2 1 0.4 2 1 1", "0.2 1 0.4 7 1 1", [](const WSM_Projekt& p) { return double(p.Passiv_Verfahren); }, 3.0,
        "Das Erdwiderstandsverfahren = 7 -> 3"},
+      // The crack methods are numbered 1 to 4, the shear lever arms 1 to 3.
+      {"0.4 2 1 1 0 1 0 1 1 0 0", "0.4 2 1 1 0 1 0 9 1 0 0",
+       [](const WSM_Projekt& p) { return double(p.Rissnachweis_Verfahren); }, 4.0,
+       "Das Rissnachweisverfahren = 9 -> 4"},
+      {"0.4 2 1 1 0 1 0 1 1 0 0", "0.4 2 1 1 0 1 0 1 0 0 0",
+       [](const WSM_Projekt& p) { return double(p.Schub_Hebelarm); }, 1.0, "Der Hebelarm der Schubbemessung = 0 -> 1"},
       {slip, "1 20.0 1 1 0 0 0 0 0 1000 5 1", [](const WSM_Projekt& p) { return double(p.Gleitkreis.Raster_y); },
        100.0, "Die Anzahl der Rasterpunkte = 1000 -> 100"},
       {point, "  0 2 -5 0 71fff", [](const WSM_Projekt&) { return Stabpunkte()[0].Abstand; }, 0.0,
