@@ -80,7 +80,7 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
   }
   const bool failed = flags & (DESIGN_LIMIT | DESIGN_FAILED);
   bending.state = failed ? VERDICT_NOT_MET : VERDICT_MET;
-  bending.text = Format("erf. As oben %.2f cm\xFD, unten %.2f cm\xFD", top, bottom);  // squared
+  bending.text = Format("erf. As oben %.2f cm\xFD/m, unten %.2f cm\xFD/m", top, bottom);  // squared
   if (flags & DESIGN_LIMIT) bending.text += "; die größte Bewehrung reicht nicht";
   if (flags & DESIGN_FAILED) bending.text += "; kein Bruchzustand gefunden";
   out.push_back(bending);
@@ -92,7 +92,7 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
                                : std::string("Schubbewehrung erforderlich, soll aber vermieden werden");
   } else if (flags & CHECK_SHEAR_REINFORCED) {
     shear.state = VERDICT_MET;
-    shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,
+    shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m\xFD, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,
                         ratio_max);  // squared
   } else {
     shear.state = VERDICT_MET;
@@ -150,9 +150,9 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   } else if (!load) {
     v.state = VERDICT_MET;
     v.text = Format("keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max "
-                    "A\xCE\\s,min\xCEr = %.2f cm\xFD",
+                    "A\xCE\\s,min\xCEr = %.2f cm\xFD/m",
                     as_min);  // squared
-    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
+    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD/m)", more);  // squared
   } else if (load_flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
     v.state = VERDICT_NOT_MET;
     v.text = !(flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
@@ -170,7 +170,7 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
                          limit);
     if (tables) v.text = by_tables;
     if (direct) v.text += (tables ? "; " : "") + Format("max w\xCE\\k\xCEr = %.3f mm \xF3 %.2f mm", wk, limit);
-    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD)", more);  // squared
+    if (more > 0) v.text += Format("; mehr Bewehrung als aus Biegung nötig (bis %.2f cm\xFD/m)", more);  // squared
   }
   if (any && refused.empty() && poor_bond)
     v.text += "; schlechter Verbund: w\xCE\\k\xCEr direkt berechnet";

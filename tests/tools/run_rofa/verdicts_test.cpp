@@ -101,10 +101,10 @@ TEST(CheckVerdicts, CrackWidthFromLoadSwitchedOff) {
   } cases[] = {
       {rofa::RESTRAINT_BENDING, 0, rofa::VERDICT_MET, rofa::VERDICT_MET,
        "keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max A\xCE\\s,min\xCEr = 4.76 "
-       "cm\xFD"},
+       "cm\xFD/m"},
       {rofa::RESTRAINT_CENTRAL, rofa::CHECK_NOT_SOLVED, rofa::VERDICT_MET, rofa::VERDICT_NOT_MET,
        "keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max A\xCE\\s,min\xCEr = 4.76 "
-       "cm\xFD"},
+       "cm\xFD/m"},
       {rofa::RESTRAINT_NONE, 0, rofa::VERDICT_NOT_DONE, rofa::VERDICT_MET,
        "keine Begrenzung der Rissbreite aus Last und keine Mindestbewehrung gegen Zwang verlangt"},
   };
