@@ -93,8 +93,7 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
   // Under a structure the column counts only the soil below it, while the
   // weight holds the soil above it as well: the legend says so.
   Oli_Legend_Add("h╬\\Boden╬r", bauwerk ? "Höhe des Bodens über der Gleitfläche am Bezugspunkt der Lamelle; unter "
-                                         "einem Baukörper nur der Boden unter ihm (G╬\\Boden╬r enthält auch den "
-                                         "Boden über dem Baukörper)"
+                                         "einem Baukörper nur unter ihm (G╬\\Boden╬r auch darüber)"
                                        : "Höhe des Bodens über der Gleitfläche am Bezugspunkt der Lamelle");
   if (!bauwerk) {
     Summe(t.Spalte("G", "kN/m", 7, 1, g_boden.data()));
