@@ -16,6 +16,7 @@
 #include "platform/widgets/xyplot.h"
 #include "platform/window/draw.h"
 #include "platform/window/screen.h"
+#include "platform/window/text_place.h"
 
 namespace oliview {
 namespace {
@@ -995,6 +996,13 @@ void draw_text_item(Canvas& cv, const Item& it, double x, double y, double ppcm)
   };
   if (it.fixed) {
     double cpx = it.pitch_cm * ppcm;
+    // A table set closer than the font's cell draws its glyphs smaller in
+    // the same proportion, so that neighbours stay apart ("N/mm", "0.008"
+    // would otherwise run into "Nmm" and "0.00B"): em to cell as the fixed
+    // font has them, as turned text of that height.
+    const zw::FontChoice cell_font = zw::font_choice(0);
+    const bool closer = it.pitch_cm < kCharCm - 1e-9 && cell_font.cell > 0;
+    const double closer_height = zw::VECTOR_HEIGHT_PER_EM * cell_font.px * cpx / std::max(1, cell_font.cell);
     size_t col = 0;
     for (const auto& r : runs) {
       if (r.tab) {
@@ -1006,7 +1014,12 @@ void draw_text_item(Canvas& cv, const Item& it, double x, double y, double ppcm)
       for (char c : r.text) {
         double cx = x + std::round(static_cast<double>(col) * cpx);
         if (cx > vx1) break;  // the rest of the line lies beyond the view
-        if (c != ' ') cv.text(cx, base + dy, &c, 1);
+        if (c != ' ' && closer) {
+          const char glyph[2] = {c, '\0'};
+          cv.turned_text(cx, base + dy, glyph, closer_height * (r.sub || r.sup ? 0.8 : 1.0), 0.0);
+        } else if (c != ' ') {
+          cv.text(cx, base + dy, &c, 1);
+        }
         ++col;
       }
       if (r.under) cv.line(x, base + 2, x + std::round(static_cast<double>(col) * cpx), base + 2, 1, 0);

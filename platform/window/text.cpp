@@ -89,7 +89,7 @@ void text_anchor(int align, int width, int ascent, int descent, double& ax, doub
 FontChoice vector_font_for(double height) {
   FontChoice c;
   c.face = 0;
-  c.px = std::max(1.0, height / 0.73);
+  c.px = std::max(1.0, height / VECTOR_HEIGHT_PER_EM);
   return c;
 }
 

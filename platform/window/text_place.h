@@ -18,7 +18,9 @@ struct Box_Anchor {
 };
 Box_Anchor anchor_in_box(int align, double x1, double y1, double x2, double y2, int width, int ascent, int descent);
 
-// The vector font for a text height (pxChH's measure).
+// The vector font for a text height (pxChH's measure): the height is this
+// share of the font's em.
+constexpr double VECTOR_HEIGHT_PER_EM = 0.73;
 FontChoice vector_font_for(double height);
 
 // Puts an image on the screen: image point (ax, ay) lands on (x, y), the

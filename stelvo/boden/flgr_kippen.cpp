@@ -2,6 +2,7 @@
 #include "stelvo/boden/flgr_kippen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -47,6 +48,45 @@ void Kante_Addieren(int k, double m, double dst, double stb, double *D, double *
     D[k] += std::fabs(dst * m);
   else
     S[k] += std::fabs(stb * m);
+}
+
+// Adds the moments of one row, factored, to the four edges: the parts of
+// its vertical and of its horizontal forces each on their own.
+void Zeile_Addieren(const Kippen_Lastfall &z, double fak, double stb, bool streifen, double halb_L, double halb_B,
+                    double *D, double *S) {
+  const double M_y_V = z.M_y - z.M_y_H, M_x_V = z.M_x - z.M_x_H;
+  if (!streifen) {
+    Kante_Addieren(0, M_y_V - halb_L * z.V, fak, stb, D, S);
+    Kante_Addieren(1, M_y_V + halb_L * z.V, fak, stb, D, S);
+    for (int k : {0, 1}) Kante_Addieren(k, z.M_y_H, fak, stb, D, S);
+  }
+  Kante_Addieren(2, M_x_V + halb_B * z.V, fak, stb, D, S);
+  Kante_Addieren(3, M_x_V - halb_B * z.V, fak, stb, D, S);
+  for (int k : {2, 3}) Kante_Addieren(k, z.M_x_H, fak, stb, D, S);
+}
+
+// The factors of row j in combination i: where it overturns or lifts, and
+// where it holds.
+void Zeilen_Faktoren(const Kippen_Optionen &o, int i, int j, double *fak, double *stb) {
+  *fak = o.F[i * o.m + j] * o.G[i * o.m + j];
+  *stb = o.F_stb ? o.F_stb[i * o.m + j] : *fak;
+}
+
+// An upward force lifts the base, a downward one holds it.
+double Vertikal(const Kippen_Lastfall &z, double fak, double stb) { return (z.V < 0.0 ? fak : stb) * z.V; }
+
+// The edge with the largest ratio and the ratio (999 where nothing holds).
+int Massgebende_Kante(const double *D, const double *S, bool streifen, double *mu) {
+  *mu = -1.0;
+  int kante = streifen ? 2 : 0;
+  for (int k = streifen ? 2 : 0; k < 4; ++k) {
+    const double q = rnd(S[k], 2) <= 0.0 ? 999.0 : D[k] / S[k];
+    if (q > *mu) {
+      *mu = q;
+      kante = k;
+    }
+  }
+  return kante;
 }
 
 // "1, 2 und 3"; cut with " ..." once the text passes 30 characters before
@@ -172,24 +212,14 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
     double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
     if (streifen) S[0] = S[1] = 1e100;
     for (int j = 0; j < m; ++j) {
-      const double fak = o.F[i * m + j] * o.G[i * m + j];
-      const double stb = o.F_stb ? o.F_stb[i * m + j] : fak;
+      double fak, stb;
+      Zeilen_Faktoren(o, i, j, &fak, &stb);
       if (rnd(std::fabs(fak), 4) == 0.0 && rnd(std::fabs(stb), 4) == 0.0) continue;
       const Kippen_Lastfall &z = o.zeilen[j];
-      // An upward force lifts the base, a downward one holds it.
-      const double v = (z.V < 0.0 ? fak : stb) * z.V;
+      const double v = Vertikal(z, fak, stb);
       if (rnd(v, 2) < 0.0) zeile_hebt = true;
       r.summe_V[u] += v;
-      // The moments of the vertical and of the horizontal forces apart.
-      const double M_y_V = z.M_y - z.M_y_H, M_x_V = z.M_x - z.M_x_H;
-      if (!streifen) {
-        Kante_Addieren(0, M_y_V - halb_L * z.V, fak, stb, D, S);
-        Kante_Addieren(1, M_y_V + halb_L * z.V, fak, stb, D, S);
-        for (int k : {0, 1}) Kante_Addieren(k, z.M_y_H, fak, stb, D, S);
-      }
-      Kante_Addieren(2, M_x_V + halb_B * z.V, fak, stb, D, S);
-      Kante_Addieren(3, M_x_V - halb_B * z.V, fak, stb, D, S);
-      for (int k : {2, 3}) Kante_Addieren(k, z.M_x_H, fak, stb, D, S);
+      Zeile_Addieren(z, fak, stb, streifen, halb_L, halb_B, D, S);
     }
     if (passiv) {
       double dM_x = 0.0, dM_y = 0.0;
@@ -202,15 +232,8 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
       S[2] += r.M_Ep_x[u];
       S[3] += r.M_Ep_x[u];
     }
-    double mu = -1.0;
-    int kante = streifen ? 2 : 0;
-    for (int k = streifen ? 2 : 0; k < 4; ++k) {
-      const double q = rnd(S[k], 2) <= 0.0 ? 999.0 : D[k] / S[k];
-      if (q > mu) {
-        mu = q;
-        kante = k;
-      }
-    }
+    double mu;
+    const int kante = Massgebende_Kante(D, S, streifen, &mu);
     r.mu[u] = mu;
     std::snprintf(&r.kanten[u * KIPPEN_KANTE_MAX], KIPPEN_KANTE_MAX, "%s",
                   rnd(std::fabs(mu), 2) == 0.0 ? "  ---" : KANTEN[kante]);
@@ -263,6 +286,52 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
                                 NICHT_ERFUELLT);
   if (!abheben.empty()) r.hinweis = Abhebehinweis(abheben);
   return r;
+}
+
+Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
+  Kippen_Anteile a;
+  const int grundriss = Z().daten.grundriss;
+  if (i < 0 || i >= o.n || o.m <= 0 || !o.zeilen || !o.F || !o.G ||
+      (grundriss != GRUNDRISS_STREIFEN && grundriss != GRUNDRISS_RECHTECK && grundriss != GRUNDRISS_KREIS))
+    return a;
+  // The plan as Nachweis_Kippen takes it.
+  const bool streifen = grundriss == GRUNDRISS_STREIFEN;
+  const double L = grundriss == GRUNDRISS_KREIS ? std::sqrt(Z().A) : streifen ? 1.0 : Z().b_x;
+  const double B = grundriss == GRUNDRISS_KREIS ? std::sqrt(Z().A) : Z().b_y;
+  const double halb_L = streifen ? 0.0 : L / 2.0, halb_B = B / 2.0;
+  std::vector<std::array<double, 8>> je_zeile(static_cast<size_t>(o.m));
+  double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
+  if (streifen) S[0] = S[1] = 1e100;
+  for (int j = 0; j < o.m; ++j) {
+    double fak, stb;
+    Zeilen_Faktoren(o, i, j, &fak, &stb);
+    std::array<double, 8> &z = je_zeile[static_cast<size_t>(j)];
+    z.fill(0.0);
+    if (rnd(std::fabs(fak), 4) == 0.0 && rnd(std::fabs(stb), 4) == 0.0) continue;
+    Zeile_Addieren(o.zeilen[j], fak, stb, streifen, halb_L, halb_B, &z[0], &z[4]);
+    Zeile_Addieren(o.zeilen[j], fak, stb, streifen, halb_L, halb_B, D, S);
+  }
+  a.kante = Massgebende_Kante(D, S, streifen, &a.mu);
+  a.name = KANTEN[a.kante];
+  a.name.erase(0, a.name.find_first_not_of(' '));
+  for (int j = 0; j < o.m; ++j) {
+    double fak, stb;
+    Zeilen_Faktoren(o, i, j, &fak, &stb);
+    const std::array<double, 8> &z = je_zeile[static_cast<size_t>(j)];
+    Kippen_Anteil t;
+    t.zeile = j;
+    t.f_dst = fak;
+    t.f_stb = stb;
+    t.V = o.zeilen[j].V;
+    t.n = rnd(std::fabs(fak), 4) == 0.0 && rnd(std::fabs(stb), 4) == 0.0 ? 0.0 : Vertikal(o.zeilen[j], fak, stb);
+    t.dst = z[static_cast<size_t>(a.kante)];
+    t.stb = z[4 + static_cast<size_t>(a.kante)];
+    a.zeilen.push_back(t);
+    a.n += t.n;
+  }
+  a.dst = D[a.kante];
+  a.stb = S[a.kante];
+  return a;
 }
 
 void Print_Kippen(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &o) {

@@ -69,6 +69,27 @@ struct Kippen_Ergebnis {
 // as for Nachweis_Kippen. Writes and files nothing.
 Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P, const double *p, double L,
                               double B);
+// What each row of the table adds in one combination about the edge that
+// governs it, with the factors it took: so that a list can show how the
+// check reaches its ratio. The passive earth pressure is not among them.
+struct Kippen_Anteil {
+  int zeile = 0;
+  double f_dst = 0, f_stb = 0;  // F * G where it overturns or lifts, the factor where it holds
+  double V = 0;                 // characteristic vertical force
+  double n = 0;                 // its factored share of the vertical force
+  double dst = 0, stb = 0;      // its destabilising and stabilising moments about the edge
+};
+struct Kippen_Anteile {
+  int kante = 0;                // 0 to 3 as the table's edges
+  std::string name;             // the edge's label, e.g. "x (oben)"
+  double mu = -1.0;             // dst / stb
+  double n = 0, dst = 0, stb = 0;  // the sums
+  std::vector<Kippen_Anteil> zeilen;
+};
+// The shares of combination i (0-based) over the plan of the prepared
+// foundation data; empty for a polygon plan or an index out of range.
+Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i);
+
 // The table, the verdict and the lift-off note of a computed check.
 void Print_Kippen(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &o);
 // Files a computed check: the governing combination, the failed verdict in

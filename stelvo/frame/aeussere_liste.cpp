@@ -1,6 +1,7 @@
 // The external-stability list (see aeussere_liste.h).
 #include "stelvo/frame/aeussere_liste.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -121,9 +122,23 @@ void Offene_Nennen(FILE* list, const std::vector<Offen>& offen) {
   for (const Offen& o : offen) Print_Nicht_Gefuehrt(list, o.typ, o.kombinationen, o.grund);
 }
 
+// The terrain loads that are not split and help in the resistance of some
+// check that ran, each once, in the order of the loads.
+std::vector<int> Ungeteilte_Lasten(WSM_Projekt* p) {
+  std::vector<int> lasten;
+  for (int typ : Aeussere_Nachweis_Reihenfolge)
+    if (Kombinationen(p, typ) > 0)
+      for (int i : Ungeteilte_Widerstandslasten(p, typ))
+        if (std::find(lasten.begin(), lasten.end(), i) == lasten.end()) lasten.push_back(i);
+  std::sort(lasten.begin(), lasten.end());
+  return lasten;
+}
+
 // A check that was not carried out is never counted as fulfilled: the
-// verdict then says so and names the checks left out.
-void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::vector<Offen>& offen) {
+// verdict then says so and names the checks left out. A verdict "erfüllt"
+// still names the loads whose unsplit figure helps in a resistance, which
+// the checks noted on their way.
+void Zusammenfassung(FILE* list, WSM_Projekt* p, bool nachweise, const char* grund, const std::vector<Offen>& offen) {
   Oli_Heading(list, 2, "Zusammenfassung für äußere Standsicherheit");
   if (!nachweise && offen.empty()) {
     Oli_Text(list, "\316bEs wurde kein Nachweis der äußeren Standsicherheit geführt");
@@ -136,6 +151,7 @@ void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::v
   } else if (Oli_Notes_Count(NOTIZEN_NACHWEISE) == 0) {
     Oli_Text(list, "\316bAlle Nachweise der äußeren Standsicherheit erfüllt");
   }
+  for (int i : Ungeteilte_Lasten(p)) Ungeteilte_Last_Hinweis(list, p, i);
 }
 
 // 0 when the list is in place (and shown unless printing), else 1.
@@ -171,7 +187,7 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   }
   if (Bits(p, ERDDRUCK | TABELLE) && erddruck) Print_Earth_Pressure_Tables(list, p, set, 1);
   if (!erddruck) {
-    Zusammenfassung(list, false, "Keine Erddrucklastfälle vorhanden", {});
+    Zusammenfassung(list, p, false, "Keine Erddrucklastfälle vorhanden", {});
     return Schliessen_Und_Zeigen(list, name, mode);
   }
 
@@ -198,7 +214,7 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   const bool gleitkreise = p->Gleitkreis.Gleitkreis_Optionen & 1;
   if (gleitkreise) Boeschungsbruch(list, p);
   Oli_Literature_Print(list);
-  Zusammenfassung(list, nachweise || gleitkreise, nullptr, offen);
+  Zusammenfassung(list, p, nachweise || gleitkreise, nullptr, offen);
 
   for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
   Free_Nachweis_Ergebnis(p, 408);

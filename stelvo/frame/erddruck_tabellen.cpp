@@ -233,4 +233,11 @@ void Print_Earth_Pressure_Approach(FILE* list, int ansatz, double s) {
       break;
     default: break;
   }
+  // The earth pressure of the loads on the terrain takes an at-rest
+  // coefficient no larger than the load's own limit coefficient, so the
+  // approach above raises the pressure of the soil but not of the loads.
+  if (ansatz >= 2 && ansatz <= 6 && !(ansatz == 6 && std::fabs(s - 1.0) < 1e-9))
+    Oli_Text(list,
+             "Erddruck aus Auflasten: K\316\\0\316r höchstens gleich dem Grenzbeiwert K\316\\a\316r der Auflast; "
+             "der erhöhte Ansatz gilt für den Boden, für die Auflasten höchstens ihr aktiver Erddruck");
 }

@@ -97,14 +97,14 @@ const char* Heading_Of_Rc_Kind(int code) {
     case 32: return "DIN 1045-1 Rissnachweis";
     case 33: return "DIN 1045-1 Ermüdungsnachweis";
     case 34: return "DIN 1045-1 Spannungsnachweis";
-    case 41: return "DIN EN 1992-1 Bemessung";
-    case 42: return "DIN EN 1992-1 Rissnachweis";
-    case 43: return "DIN EN 1992-1 Ermüdungsnachweis";
-    case 44: return "DIN EN 1992-1 Spannungsnachweis";
-    case 61: return "Fb 102 Bemessung";
-    case 62: return "Fb 102 Rissnachweis";
-    case 63: return "Fb 102 Ermüdungsnachweis";
-    case 64: return "Fb 102 Spannungsnachweis";
+    case 41: return "DIN EN 1992-1-1 Bemessung";
+    case 42: return "DIN EN 1992-1-1 Rissnachweis";
+    case 43: return "DIN EN 1992-1-1 Ermüdungsnachweis";
+    case 44: return "DIN EN 1992-1-1 Spannungsnachweis";
+    case 61: return "FB 102 Bemessung";
+    case 62: return "FB 102 Rissnachweis";
+    case 63: return "FB 102 Ermüdungsnachweis";
+    case 64: return "FB 102 Spannungsnachweis";
     case 999: return "Verformungsberechnung";
     default: return nullptr;
   }

@@ -1,11 +1,15 @@
 // Detail lists of the external-stability checks (see nachweis_details.h).
 #include "stelvo/frame/nachweis_details.h"
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/listfile/oli_layout.h"
+#include "stelvo/boden/flgr_kippen.h"
+#include "stelvo/core/alloc.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
@@ -36,6 +40,52 @@ constexpr bool Fits_Suffix_Max(const char* name) {
 static_assert(Fits_Suffix_Max(REGELFALL) && Fits_Suffix_Max(KIPPEN_GESAMT) && Fits_Suffix_Max(KIPPEN_STAENDIG) &&
               Fits_Suffix_Max(GLEITEN) && Fits_Suffix_Max(GRUNDBRUCH) && Fits_Suffix_Max(SETZUNG) &&
               Fits_Suffix_Max(KIPPEN) && Fits_Suffix_Max(VERSCHIEBUNG));
+
+// The overturning check weighs each row with a factor of its own where it
+// overturns the edge or lifts the base (G,dst for the permanent parts) and
+// where it holds: the table of the section forces, with the combination's
+// factors, does not add up to its ratio. This table does: per row the
+// factors and what it adds to n0, m_dst and m_stb, and their sums.
+void Kippen_Anteile_Tabelle(FILE* f, WSM_Projekt* p, int index) {
+  const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  const Kippen_Anteile a = Rechne_Kippen_Anteile(o, index);
+  std::vector<const Kippen_Anteil*> zeilen;
+  for (const Kippen_Anteil& z : a.zeilen)
+    if (std::fabs(z.n) > 1e-5 || std::fabs(z.dst) > 1e-5 || std::fabs(z.stb) > 1e-5) zeilen.push_back(&z);
+  if (zeilen.empty()) return;
+  Oli_Text(f,
+           "Anteile im Nachweis gegen Kippen um die Kante %s: jede Zeile mit ihrem Beiwert, wo sie kippt oder abhebt "
+           "(\300\316\\dst\316r), und wo sie hält (\300\316\\stb\316r)",
+           a.name.c_str());
+  constexpr int NAME = 28;  // "Erddruck aus Eigengewicht" and load names
+  const int n = static_cast<int>(zeilen.size());
+  std::vector<char> name(static_cast<size_t>(n) * NAME + 1, '\0');
+  std::vector<double> v(n), dst_f(n), stb_f(n), n0(n), dst(n), stb(n);
+  for (int i = 0; i < n; ++i) {
+    const Kippen_Anteil& z = *zeilen[static_cast<size_t>(i)];
+    std::snprintf(&name[static_cast<size_t>(i) * NAME], NAME, "%s", Kipp_Zeile_Name(p, z.zeile).c_str());
+    v[i] = z.V, dst_f[i] = z.f_dst, stb_f[i] = z.f_stb, n0[i] = z.n, dst[i] = z.dst, stb[i] = z.stb;
+  }
+  Oli_Column* c = nullptr;
+  Oli_Alloc_Columns(8, &c);
+  Check_Alloc_Or_Exit(c);
+  auto column = [&](int k, const char* title, const char* kind, int width, int decimals, const void* values,
+                    int sum) { Oli_Set_Column(c[k], title, kind, width, decimals, values).sum = sum; };
+  column(0, "Nr", "ZZ", 3, 0, nullptr, 0);
+  column(1, "Anteil", "TXT", NAME, NAME, name.data(), 0);
+  column(2, "V\316\\k\316r", "kN/m", 8, 2, v.data(), 0);
+  column(3, "\300\316\\dst\316r", "-", 5, 2, dst_f.data(), 0);
+  column(4, "\300\316\\stb\316r", "-", 5, 2, stb_f.data(), 0);
+  column(5, "n\316\\0\316r", "kN/m", 8, 2, n0.data(), 1);
+  column(6, "m\316\\dst\316r", "kNm/m", 8, 2, dst.data(), 1);
+  column(7, "m\316\\stb\316r", "kNm/m", 8, 2, stb.data(), 1);
+  OliTabelle(f, 8, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&c);
+  Oli_Text(f,
+           "n\316\\0\316r = \262 \300\316/.\316rV\316\\k\316r = %.2f kN/m; \306 = m\316\\dst\316r / "
+           "m\316\\stb\316r = %.2f / %.2f = %.2f",
+           a.n, a.dst, a.stb, a.stb > 0 ? a.dst / a.stb : 999.0);
+}
 
 void Include(FILE* list, const char* datei) {
   if (!list) return;
@@ -96,6 +146,7 @@ int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM
   if (summe_h > 1e-5)
     Oli_Text(f, "\316bFehler!\316r Der Erdwiderstand ist größer als der aktive Erddruck => Die Wand bewegt sich "
                 "nach rechts!\n");
+  if (Ist_Kippen(typ)) Kippen_Anteile_Tabelle(f, p, index);
   if (save.commit()) return 1;
   rt::remove(path);
   Send_Message_Mode(MESSAGE_MODE_STATUS, "Die Detailliste %s konnte nicht geschrieben werden.", path);

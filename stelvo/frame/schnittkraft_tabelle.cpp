@@ -233,9 +233,9 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   // Three quantities of three units share the column: the line below the
   // table names each with its unit.
   column(6, GAMMA ",q,M", "", 6, 2, g.data(), 0);
-  column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 8, 2, v.data(), 1);
-  column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 8, 2, h.data(), 1);
-  column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 8, 2, m.data(), 1);
+  column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN/m", 8, 2, v.data(), 1);
+  column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN/m", 8, 2, h.data(), 1);
+  column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm/m", 8, 2, m.data(), 1);
   OliTabelle(list, 10, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
   // The legend is not printed with every list this table stands in, and two
@@ -255,7 +255,7 @@ void Print_Schnittkraft_Tabelle_Charakteristisch(FILE* list, const WSM_Projekt* 
   Print_Schnittkraft_Tabelle(list, p, rows, false);
   for (const Schnittkraft_Zeile& r : widerstand)
     Oli_Text(list,
-             "Erdwiderstand luftseitig: V = %.2f kN, H = %.2f kN, M = %.2f kNm; nicht in den Summen, die Nachweise "
+             "Erdwiderstand luftseitig: V = %.2f kN/m, H = %.2f kN/m, M = %.2f kNm/m; nicht in den Summen, die Nachweise "
              "setzen ihn mit ihrem Abminderungsfaktor f\316\\red\316r an",
              r.v, r.h, r.m);
 }

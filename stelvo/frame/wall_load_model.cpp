@@ -492,6 +492,24 @@ bool Rc_Check_On(int check_type) {
   return Stbem_Switch(zustand.projekt->Stbem_Wand, field) || Stbem_Switch(zustand.projekt->Stbem_Sohlplatte, field);
 }
 
+// The name of a check's group of the persistent situation: the combination
+// that a serviceability check or the fatigue check takes, so that every
+// list of the check says which combination it shows; the design keeps the
+// situation's name.
+const char* Persistent_Group_Name(const Nachweis_Vorlage& row) {
+  if (row.factor_selector == 2) {
+    switch (row.table_selector) {
+      case 1: return "selten";
+      case 2: return "häufig";
+      case 4: return "quasi-ständig";
+      default: break;
+    }
+  }
+  const int kind = row.check_type % 10;
+  if (kind == 3 && row.check_type > 10 && row.check_type < 100) return "Ermüdung";
+  return "standard";
+}
+
 bool Build_Rc_Checks(Generierungs_Kontext& k, Zaehler& z) {
   static const int BITS[] = {BS_1, BS_2, BS_8, BS_4};
   static const int CODES[] = {101, 102, 103, 104};
@@ -504,7 +522,7 @@ bool Build_Rc_Checks(Generierungs_Kontext& k, Zaehler& z) {
       if (!(row.situation_bits & BITS[s])) continue;
       const int id = z.generated_groups + 1, number = z.rc_groups + 1;
       const int before = Count_LastkollektivGruppen(k.check);
-      if (!Generate_Group(k, CODES[s], id, number, NAMES[s])) return false;
+      if (!Generate_Group(k, CODES[s], id, number, s == 0 ? Persistent_Group_Name(row) : NAMES[s])) return false;
       if (Count_LastkollektivGruppen(k.check) > before) z.generated_groups = id, z.rc_groups = number;
     }
   }

@@ -141,6 +141,9 @@ void Oli_Heading_Numbers_On();
 const char* Oli_Last_Heading_Number();
 
 void Oli_Text(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// A text of any length, written as list texts broken at blanks: a list
+// text holds 255 bytes, and a verdict or a reason must never lose its end.
+void Oli_Long_Text(FILE* stream, const std::string& text);
 void Oli_Indented_Text(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Oli_Indented_Text_Twin(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Oli_Centred_Text(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -308,6 +308,34 @@ void Oli_Text(FILE* stream, const char* format, ...) {
   text_block(stream, text);
 }
 
+void Oli_Long_Text(FILE* stream, const std::string& text) {
+  if (!stream) return;
+  // Continuation pieces keep the first piece's leading blanks, so that the
+  // text reads as one paragraph wrapped early.
+  const size_t indent = std::min({text.find_first_not_of(' '), text.size(), size_t{16}});
+  const std::string lead = text.substr(0, indent);
+  std::string rest = text.substr(indent);
+  bool first = true;
+  while (!rest.empty()) {
+    const size_t room = TEXT_MAX - lead.size();
+    size_t end = rest.size();
+    if (end > room) {
+      // At the last blank that fits; a word longer than a piece is cut
+      // between two bytes that are not a markup pair.
+      end = rest.rfind(' ', room);
+      if (end == std::string::npos || end == 0) {
+        end = room;
+        if (rest[end - 1] == '\xCE') --end;
+      }
+    }
+    text_block(stream, lead + rest.substr(0, end));
+    rest.erase(0, end);
+    rest.erase(0, std::min(rest.find_first_not_of(' '), rest.size()));
+    first = false;
+  }
+  if (first) text_block(stream, text);
+}
+
 void Oli_Indented_Text(FILE* stream, const char* format, ...) {
   if (!stream) return;
   OLI_FORMAT_ARGS(text, format);

@@ -90,6 +90,11 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
   t.Spalte("z", "m", 6, 2, zs.data());
   t.Spalte("h╬\\Boden╬r", "m", 6, 2, h.data());
   t.Spalte("b", "m", 6, 2, b.data());
+  // Under a structure the column counts only the soil below it, while the
+  // weight holds the soil above it as well: the legend says so.
+  Oli_Legend_Add("h╬\\Boden╬r", bauwerk ? "Höhe des Bodens über der Gleitfläche am Bezugspunkt der Lamelle; unter "
+                                         "einem Baukörper nur unter ihm (G╬\\Boden╬r auch darüber)"
+                                       : "Höhe des Bodens über der Gleitfläche am Bezugspunkt der Lamelle");
   if (!bauwerk) {
     Summe(t.Spalte("G", "kN/m", 7, 1, g_boden.data()));
     Oli_Legend_Add("G", "Eigenlast");

@@ -358,10 +358,11 @@ void Prepare_Gleitkreis_Berechnung(WSM_Projekt* p) {
     kombis.push_back(k);
   }
   if (kombis.empty()) {
-    // Without loads: one combination of the first design situation.
+    // Without loads: one combination of the first design situation, named
+    // as the code names its situations.
     Gleitkreis_Kombination k;
     Init_Gleitkreis_Kombination(&k);
-    std::snprintf(k.name, sizeof k.name, "LF1");
+    Name_Of(p, 1, &k);
     Set_Factors(&k, Factors_Of(p, 1));
     kombis.push_back(k);
   }

@@ -2,6 +2,7 @@
 #include "stelvo/wall/nachweis_eintraege.h"
 
 #include <algorithm>
+#include <string>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -185,6 +186,29 @@ std::int32_t Kipp_Zeile_Auftrieb(const WSM_Projekt* p) { return Count_Kipp_Lastf
 std::int32_t Kipp_Zeile_Wasserdruck(const WSM_Projekt* p) { return Count_Kipp_Lastfaelle(p) + 2; }
 std::int32_t Kipp_Zeile_Lasterddruck(const WSM_Projekt* p, std::int32_t i) { return Count_Kipp_Lastfaelle(p) + 3 + i; }
 std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p) { return Kipp_Zeile_Lasterddruck(p, p->Anzahl_Flaechenlasten); }
+
+std::string Kipp_Zeile_Name(const WSM_Projekt* p, std::int32_t zeile) {
+  auto name = [](const char* n) {
+    std::string s = n;
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+  };
+  const int w = Count_Kipp_Lastfaelle(p) - 2 - p->Anzahl_Flaechenlasten - p->Anzahl_Linienlasten;
+  const int gelaende = zeile - 2 - w, stiel = gelaende - p->Anzahl_Flaechenlasten;
+  const int lasterddruck = zeile - Kipp_Zeile_Lasterddruck(p, 0);
+  if (zeile == 0) return "Eigengewicht Wand";
+  if (zeile == 1) return "Eigengewicht Boden";
+  if (w && zeile == 2) return "Wasserüberdruck";
+  if (p->Flaechenlasten && gelaende >= 0 && gelaende < p->Anzahl_Flaechenlasten)
+    return name(p->Flaechenlasten[gelaende].Name);
+  if (p->Linienlasten && stiel >= 0 && stiel < p->Anzahl_Linienlasten) return name(p->Linienlasten[stiel].Name);
+  if (zeile == Kipp_Zeile_Erddruck(p)) return "Erddruck aus Eigengewicht";
+  if (zeile == Kipp_Zeile_Auftrieb(p)) return "Auftrieb";
+  if (zeile == Kipp_Zeile_Wasserdruck(p)) return "Wasserdruck";
+  if (p->Flaechenlasten && lasterddruck >= 0 && lasterddruck < p->Anzahl_Flaechenlasten)
+    return "Erddruck aus " + name(p->Flaechenlasten[lasterddruck].Name);
+  return "";
+}
 
 namespace {
 

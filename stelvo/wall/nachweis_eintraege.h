@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "stelvo/wall/check_entries.h"
 
@@ -99,6 +100,8 @@ std::int32_t Kipp_Zeile_Wasserdruck(const WSM_Projekt* p);
 std::int32_t Kipp_Zeile_Lasterddruck(const WSM_Projekt* p, std::int32_t i);
 // All rows of the overturning table: the slots and the rows above.
 std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p);
+// A row's name for the lists: the load case or load, or the part it holds.
+std::string Kipp_Zeile_Name(const WSM_Projekt* p, std::int32_t zeile);
 
 // Result arrays of a check type for n combinations, and for the overturning
 // types the load-case table of the overturning options (rows for the larger

@@ -245,24 +245,40 @@ bool Wirkt_In(const Nachweis_Eintrag* e, std::int32_t schluessel) {
   return false;
 }
 
+}  // namespace
+
+std::vector<int> Ungeteilte_Widerstandslasten(WSM_Projekt* p, std::int32_t typ) {
+  std::vector<int> lasten;
+  const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  const bool widerstand = Ist_Gleiten(typ) || (Ist_Grundbruch(typ) && typ != NW_2010_REGELFALL);
+  if (!e || !widerstand || !p->Flaechenlasten) return lasten;
+  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
+    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    if (l.Lasttyp == 0 || l.Ort == 0 || (l.Lastoptionen & 1) || std::fabs(l.Arbeitswerte[LAST_P]) < KLEIN) continue;
+    if (Wirkt_In(e, LF_LINIENLAST_BASIS + i)) lasten.push_back(i);
+  }
+  return lasten;
+}
+
+void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i) {
+  if (!liste || !p->Flaechenlasten || i < 0 || i >= p->Anzahl_Flaechenlasten) return;
+  std::string name = p->Flaechenlasten[i].Name;
+  name.erase(name.find_last_not_of(' ') + 1);
+  Oli_Text(liste,
+           "\316bHinweis: Lastbild nicht geteilt\316_ - der Anteil von Lf%d (%s) auf der Ferse wirkt im "
+           "Widerstand mit.",
+           LF_LINIENLAST_BASIS + i, name.c_str());
+}
+
+namespace {
+
 // A variable load on the terrain whose figure is not split puts its part on
 // the heel into the resistance of sliding and of bearing capacity, where it
 // helps: the check names each such load that acts in one of its
 // combinations.
-void Ungeteilte_Lasten(FILE* liste, std::int32_t typ, const WSM_Projekt* p, const Nachweis_Eintrag* e) {
-  const bool widerstand = Ist_Gleiten(typ) || (Ist_Grundbruch(typ) && typ != NW_2010_REGELFALL);
-  if (!liste || !widerstand || !p->Flaechenlasten) return;
-  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
-    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-    if (l.Lasttyp == 0 || l.Ort == 0 || (l.Lastoptionen & 1) || std::fabs(l.Arbeitswerte[LAST_P]) < KLEIN) continue;
-    if (!Wirkt_In(e, LF_LINIENLAST_BASIS + i)) continue;
-    std::string name = l.Name;
-    name.erase(name.find_last_not_of(' ') + 1);
-    Oli_Text(liste,
-             "\316bHinweis: Lastbild nicht geteilt\316_ - der Anteil von Lf%d (%s) auf der Ferse wirkt im "
-             "Widerstand mit.",
-             LF_LINIENLAST_BASIS + i, name.c_str());
-  }
+void Ungeteilte_Lasten(FILE* liste, std::int32_t typ, WSM_Projekt* p) {
+  if (!liste) return;
+  for (int i : Ungeteilte_Widerstandslasten(p, typ)) Ungeteilte_Last_Hinweis(liste, p, i);
 }
 
 }  // namespace
@@ -305,7 +321,7 @@ int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) 
   const bool alle = p->Ausgabe_Ergebnisse & AUSGABE_ALLE_LASTKOLLEKTIVE;
   Pruefen(liste, typ, p, e, alle);
   if (!liste) return 0;
-  Ungeteilte_Lasten(liste, typ, p, e);
+  Ungeteilte_Lasten(liste, typ, p);
 
   // The permanent-load checks have their one result in the first combination.
   const bool staendig =

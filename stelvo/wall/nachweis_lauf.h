@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "stelvo/boden/flgr_kippen.h"
 #include "stelvo/boden/gleiten.h"
@@ -49,3 +50,11 @@ Nachweis_Eintrag* Rechne_Standsicherheit_Lasten(std::int32_t typ, WSM_Projekt* p
 // eccentricity checks of its family: +1 both met, 0 one failed, -1 one not
 // carried out (no combinations) and none failed.
 double Voraussetzung_Regelfall(WSM_Projekt* p, std::int32_t typ);
+
+// The terrain loads (their indices) whose figure is not split and whose part
+// on the heel helps in the resistance of check `typ` (sliding, bearing
+// capacity) in one of its combinations.
+std::vector<int> Ungeteilte_Widerstandslasten(WSM_Projekt* p, std::int32_t typ);
+
+// The note that names such a load, as the check and the summary write it.
+void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i);

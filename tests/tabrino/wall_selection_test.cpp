@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -328,4 +329,37 @@ TEST_F(WallSelection, EveryOutputHasAComponentForTheWallsResultSets) {
 }
 
 }  // namespace
+// A table with a verdict column explains it under its Minimum and Maximum
+// lines: "AB" of the crack, stress and fatigue checks (1 met, 3 not met, as
+// the engine writes them) and "SB" of the shear design (3: not met, no
+// stirrups designed), so that a failing station reads as failing.
+TEST(WallTableFormats, AVerdictColumnIsExplainedUnderItsTable) {
+  ASSERT_TRUE(ui::loadTableFormatFile((installed / "RFTABLES.DEF").c_str()));
+  const struct {
+    const char* format;
+    const char* legend;
+  } cases[] = {{"B_Riss1NWRES0", " AB: 1 erfüllt, 3 nicht erfüllt"},
+               {"B_Riss1WK0", " AB: 1 erfüllt, 3 nicht erfüllt"},
+               {"B_Spannung1NWRES0", " AB: 1 erfüllt, 3 nicht erfüllt"},
+               {"B_Spannung1NWXRES0", " AB: 1 erfüllt, 3 nicht erfüllt"},
+               {"B_Ermuedung1NWRES0", " AB: 1 erfüllt, 3 nicht erfüllt (Schwingbreite, Uc oder Uv der Querkraft"},
+               {"B_Bemessung1NASQ0", " SB: 1 ohne, 2 mit Schubbewehrung, 3 nicht erfüllt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    ui::TableFormat* format = ui::TableFormat::find(c.format);
+    ASSERT_NE(format, nullptr);
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(format->writeHeader(f, nullptr));
+    EXPECT_TRUE(format->writeEnd(f));
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(f);
+    const size_t maximum = text.find(" Maximum"), legend = text.find(c.legend);
+    ASSERT_NE(legend, std::string::npos);
+    EXPECT_LT(maximum, legend);
+  }
+}
+
 }  // namespace tabrino_test

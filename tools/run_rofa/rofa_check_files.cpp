@@ -24,9 +24,10 @@
 //   combination of the group requires), then compression reinforcement,
 //   which the engine does not compute (0, its bit clear), and the shear
 //   design under its own bit: the largest shear reinforcement of the
-//   group's combinations (cm2/m), and of the combination with the largest
-//   V_Ed / V_Rd,c its V_Ed, V_Rd,c and V_Rd,max (kN), and the range of the
-//   station (1 without shear reinforcement, 2 with it, 3 not met);
+//   group's combinations (cm2/m2; 0 where the shear check is not met), and
+//   of the combination with the largest V_Ed / V_Rd,c its V_Ed, V_Rd,c and
+//   V_Rd,max (kN), and the range of the station (1 without shear
+//   reinforcement, 2 with it, 3 not met);
 //   the crack check's values, in the order of their codes, in both sets:
 //   the reinforcement of face o and u (the larger of the steel in place
 //   before the check and what the check requires), the ratio, what the
@@ -36,7 +37,9 @@
 //   largest bar diameter the code's limits allow at face o and u, w_k of
 //   face o and u, the largest bar spacing the limits allow at face o and u,
 //   and the verdict (1 met, 3 not met); w_k the largest, the diameters and
-//   spacings the least over the group's combinations; w_k only under the
+//   spacings the least over the group's combinations; where the verdict is
+//   "not met" the reinforcement is the steel in place, nothing added (no
+//   reinforcement up to the largest holds the limit); w_k only under the
 //   direct calculation (bit WIDTHS), the diameter and spacing of a face
 //   only where the limits were applied to it stretched (bits LIMITS_O and
 //   LIMITS_U), else 0 with their bit clear; the verdict under a bit of its
@@ -228,6 +231,9 @@ Station_Design Design_At(const Check_Result& c, const Group_States& g, size_t ba
   }
   out.shear = out.computed && out.bar->shear.designed;
   out.range = (flags & CHECK_SHEAR_FAILED) ? 3 : (flags & CHECK_SHEAR_REINFORCED) ? 2 : 1;
+  // A shear check that is not met (shear reinforcement to be avoided, or
+  // the struts crushed) designs no stirrups: its reinforcement is no result.
+  if (flags & CHECK_SHEAR_FAILED) out.asw = 0.0;
   return out;
 }
 
@@ -326,7 +332,16 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
                          limited_o ? r.vmin[W_S_O] : 0.0, limited_u ? r.vmin[W_S_U] : 0.0});
       // The station verdict of the engine's lists, over the group's own
       // combinations.
-      Add_Verdict(v, Crack_Met(c, *d, flags, r.vmax));
+      const bool met = Crack_Met(c, *d, flags, r.vmax);
+      Add_Verdict(v, met);
+      // Where the check is not met no reinforcement holds the limit: what
+      // it tried is no steel to place, so the station shows the steel in
+      // place and nothing added.
+      if (!met) {
+        v[0] = in[0], v[1] = in[1];
+        v[2] = area > 0 ? 100 * (in[0] + in[1]) / area : 0.0;
+        v[3] = v[4] = 0.0;
+      }
       break;
     }
     case ROLE_STRESS: {

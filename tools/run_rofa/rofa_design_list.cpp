@@ -81,11 +81,11 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
   Write_Lever_Arm(list, d.shear);
   Table t;
   t.number("x", "m", 7, 3);
-  t.number("VEd", "kN", 9, 1);
-  t.number("VRd,c", "kN", 9, 1);
-  t.number("VRd,max", "kN", 9, 1);
+  t.number("VEd", "kN/m", 9, 1);
+  t.number("VRd,c", "kN/m", 9, 1);
+  t.number("VRd,max", "kN/m", 9, 1);
   t.number("z", "cm", 7, 1);
-  t.number("asw", "cm\xFD/m", 9, 2);  // squared
+  t.number("asw", "cm\xFD/m\xFD", 9, 2);  // squared
   t.text("Nachweis", 24);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
@@ -130,10 +130,10 @@ void Write_Crack_Minimum(FILE* list, const Check_Result& c, size_t k, double len
   Write_Restraint(list, d.crack_o);
   Table t;
   t.number("x", "m", 7, 3);
-  t.number("As vorh o", "cm\xFD", 9, 2);  // squared
-  t.number("As min o", "cm\xFD", 9, 2);
-  t.number("As vorh u", "cm\xFD", 9, 2);
-  t.number("As min u", "cm\xFD", 9, 2);
+  t.number("As vorh o", "cm\xFD/m", 9, 2);  // squared
+  t.number("As min o", "cm\xFD/m", 9, 2);
+  t.number("As vorh u", "cm\xFD/m", 9, 2);
+  t.number("As min u", "cm\xFD/m", 9, 2);
   t.number("min \xCC" "c", "N/mm\xFD", 8, 2);  // sigma, squared
   t.text("Hinweis", 22);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
@@ -191,13 +191,13 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
              CRACK_TABLE_WK_MAX);
   Table t;
   t.number("x", "m", 7, 3);
-  t.number("As vorh o", "cm\xFD", 9, 2);  // squared
-  t.number("As erf o", "cm\xFD", 9, 2);
+  t.number("As vorh o", "cm\xFD/m", 9, 2);  // squared
+  t.number("As erf o", "cm\xFD/m", 9, 2);
   t.number("\xCC" "s o", "N/mm\xFD", 8, 1);  // sigma
   t.number("\x8C" "lim o", "mm", 7, 1);       // diameter
   t.number("slim o", "mm", 7, 0);
-  t.number("As vorh u", "cm\xFD", 9, 2);
-  t.number("As erf u", "cm\xFD", 9, 2);
+  t.number("As vorh u", "cm\xFD/m", 9, 2);
+  t.number("As erf u", "cm\xFD/m", 9, 2);
   t.number("\xCC" "s u", "N/mm\xFD", 8, 1);
   t.number("\x8C" "lim u", "mm", 7, 1);
   t.number("slim u", "mm", 7, 0);
@@ -227,7 +227,7 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
   const std::string& reason = c.not_done.empty() ? d.refused : c.not_done;
   if (!reason.empty()) {
-    Oli_Text(list, "Rissnachweis nicht geführt: %s.", reason.c_str());
+    Oli_Long_Text(list, "Rissnachweis nicht geführt: " + reason + ".");
     return;
   }
   if (!d.crack_o.from_load) {
@@ -249,11 +249,11 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
   Write_Restraint(list, d.crack_o);
   Table t;
   t.number("x", "m", 7, 3);
-  t.number("As vorh o", "cm\xFD", 9, 2);  // squared
-  t.number("As erf o", "cm\xFD", 9, 2);
+  t.number("As vorh o", "cm\xFD/m", 9, 2);  // squared
+  t.number("As erf o", "cm\xFD/m", 9, 2);
   t.number("wk o", "mm", 7, 3);
-  t.number("As vorh u", "cm\xFD", 9, 2);
-  t.number("As erf u", "cm\xFD", 9, 2);
+  t.number("As vorh u", "cm\xFD/m", 9, 2);
+  t.number("As erf u", "cm\xFD/m", 9, 2);
   t.number("wk u", "mm", 7, 3);
   t.number("min \xCC" "c", "N/mm\xFD", 8, 2);  // sigma, squared
   t.text("Hinweis", 22);
@@ -344,8 +344,8 @@ void Write_Bending(FILE* list, const Check_Result& c, size_t k, double length) {
   Table t;
   t.number("x", "m", 7, 3);
   t.number("h", "cm", 7, 1);
-  t.number("As oben", "cm\xFD", 9, 2);  // squared
-  t.number("As unten", "cm\xFD", 9, 2);
+  t.number("As oben", "cm\xFD/m", 9, 2);  // squared
+  t.number("As unten", "cm\xFD/m", 9, 2);
   t.text("maßgebend oben", 15);
   t.text("maßgebend unten", 15);
   t.text("Hinweis", 17);
@@ -360,7 +360,7 @@ void Write_Bending(FILE* list, const Check_Result& c, size_t k, double length) {
     bottom = std::max(bottom, e.as_u);
   }
   t.write(list);
-  Oli_Text(list, "Größte erforderliche Bewehrung: oben %.2f cm\xFD, unten %.2f cm\xFD", top, bottom);
+  Oli_Text(list, "Größte erforderliche Bewehrung: oben %.2f cm\xFD/m, unten %.2f cm\xFD/m", top, bottom);
   Write_Shear(list, c, k, length);
 }
 
@@ -397,9 +397,11 @@ void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) 
 
 // The verdicts of a check, one line each.
 void Write_Verdicts(FILE* list, const Check_Result& c) {
-  for (const Verdict& v : Check_Verdicts(c))
-    Oli_Text(list, "%s%s: %s%s (%s)", v.state == VERDICT_NOT_MET ? "\xCE" "b" : "", v.what.c_str(), Verdict_Word(v.state),
-             v.state == VERDICT_NOT_MET ? "\xCEr" : "", v.text.c_str());
+  for (const Verdict& v : Check_Verdicts(c)) {
+    const bool bold = v.state == VERDICT_NOT_MET;
+    Oli_Long_Text(list, (bold ? "\xCE" "b" : "") + v.what + ": " + Verdict_Word(v.state) + (bold ? "\xCEr" : "") + " (" +
+                            v.text + ")");
+  }
 }
 
 // The steel to place per designed bar and station, beside what decides it:
@@ -460,7 +462,7 @@ bool Write_Design_List(FILE* list, const Lists& lists) {
     Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
     Write_Verdicts(list, c);
     if (c.role == ROLE_NONE) continue;
-    Oli_Text(list, "Kombinationen: %s", Combination_Text(info).c_str());
+    Oli_Long_Text(list, "Kombinationen: " + Combination_Text(info));
     for (size_t b = 0; b < c.bars.size(); ++b) Write_Bar(list, lists.input, c, b);
   }
   Write_Steel_To_Place(list, lists);
@@ -488,7 +490,7 @@ bool Write_Verdict_List(FILE* list, const Lists& lists) {
       if (i.number == c.number) info = &i;
     Oli_Text(list, "Nachweis %d %s:", c.number, info ? Oli_User_Text(info->name.c_str()).c_str() : "");
     for (const Verdict& v : all[k].second)
-      Oli_Text(list, "   %s: %s (%s)", v.what.c_str(), Verdict_Word(v.state), v.text.c_str());
+      Oli_Long_Text(list, "   " + v.what + ": " + Verdict_Word(v.state) + " (" + v.text + ")");
   }
   return Close_List(list);
 }

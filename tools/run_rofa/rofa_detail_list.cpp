@@ -154,8 +154,8 @@ void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vec
     t.number("Komb.", "-", 8, 0);
     t.number("N", "kN/m", 10, 2);
     t.number("M", "kNm/m", 10, 2);
-    t.number("As oben", "cm\xFD", 9, 2);  // squared
-    t.number("As unten", "cm\xFD", 9, 2);
+    t.number("As oben", "cm\xFD/m", 9, 2);  // squared
+    t.number("As unten", "cm\xFD/m", 9, 2);
     t.text("Situation", 17);
     for (const Point_Design& d : designs)
       t.row({static_cast<double>(d.picture), d.forces->n, d.forces->m, d.result.as_o, d.result.as_u},
@@ -163,7 +163,7 @@ void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vec
     t.write(list);
   }
   if (scope[SCOPE_PROTOCOL_SUMMARY])
-    Oli_Text(list, "Erforderlich: oben %.2f cm\xFD, unten %.2f cm\xFD", o.result.as_o, u.result.as_u);  // squared
+    Oli_Text(list, "Erforderlich: oben %.2f cm\xFD/m, unten %.2f cm\xFD/m", o.result.as_o, u.result.as_u);  // squared
 }
 
 void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
@@ -176,7 +176,7 @@ void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
   Oli_Heading(list, 4, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
   const std::vector<int> pictures = Pictures_Of(info);
   if (p.scope[SCOPE_COMBINATIONS]) {
-    Oli_Text(list, "Kombinationen: %s", Combination_Text(info).c_str());
+    Oli_Long_Text(list, "Kombinationen: " + Combination_Text(info));
     const bool deformations = p.scope[SCOPE_COMBINATION_DEFORMATIONS], forces = p.scope[SCOPE_COMBINATION_FORCES];
     if (!pictures.empty() && (deformations || forces || p.scope[SCOPE_COMBINATION_FACTORS]))
       Write_Rows(list, lists, point, pictures, deformations, forces,
@@ -185,14 +185,14 @@ void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
   if (!(p.scope[SCOPE_PROTOCOL] || p.scope[SCOPE_SUMMARY] || p.scope[SCOPE_RESULT_FACTORS])) return;
   const std::vector<Point_Design> designs = Design_At(lists, check, point);
   if (designs.empty()) {
-    Oli_Text(list, "Bemessung an diesem Punkt: nicht berechnet, %s.", Not_Designed_Reason(lists, check, point).c_str());
+    Oli_Long_Text(list, "Bemessung an diesem Punkt: nicht berechnet, " + Not_Designed_Reason(lists, check, point) + ".");
     return;
   }
   const Point_Design* o = Governing(designs, true);
   const Point_Design* u = Governing(designs, false);
   if (p.scope[SCOPE_PROTOCOL]) Write_Protocol(list, p.scope, designs, *o, *u);
   if (p.scope[SCOPE_SUMMARY])
-    Oli_Text(list, "Zusammenfassung: As oben %.2f cm\xFD, As unten %.2f cm\xFD%s", o->result.as_o, u->result.as_u,
+    Oli_Text(list, "Zusammenfassung: As oben %.2f cm\xFD/m, As unten %.2f cm\xFD/m%s", o->result.as_o, u->result.as_u,
              std::any_of(designs.begin(), designs.end(), [](const Point_Design& d) { return Impossible(d.result); })
                  ? "; nicht in jeder Kombination bemessbar"
                  : "");  // squared

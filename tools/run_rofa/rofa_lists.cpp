@@ -151,7 +151,7 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int 
 // extreme moments.
 void Write_Check_Extremes(FILE* list, const Input& input, const Check_Info& info, const Check_Result& c) {
   Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
-  Oli_Text(list, "Kombinationen: %s", Combination_Text(info).c_str());
+  Oli_Long_Text(list, "Kombinationen: " + Combination_Text(info));
   if (!c.superposed) {
     Oli_Text(list, "Keine Kombinationen: Extremwerte nicht berechnet.");
     return;
@@ -197,7 +197,7 @@ bool Write_Result_List(FILE* list, const Lists& lists) {
   Open_List(list);
   if (!lists.notes.empty()) {
     Oli_Heading(list, 2, "Hinweise");
-    for (const std::string& note : lists.notes) Oli_Text(list, "%s", note.c_str());
+    for (const std::string& note : lists.notes) Oli_Long_Text(list, note);
   }
   Write_System(list, input);
   Oli_Heading(list, 2, "Rahmenberechnung: Ergebnisse je Lastbild");
@@ -233,7 +233,7 @@ bool Write_Result_List(FILE* list, const Lists& lists) {
     } else {
       const Check_Result& c = lists.checks[k];
       Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(input.check_info[k].name.c_str()).c_str());
-      Oli_Text(list, "Kombinationen: %s", Combination_Text(input.check_info[k]).c_str());
+      Oli_Long_Text(list, "Kombinationen: " + Combination_Text(input.check_info[k]));
       Oli_Text(list, "Extremwerte wie Nachweis %d.", lists.checks[same].number);
     }
   }

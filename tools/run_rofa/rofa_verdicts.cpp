@@ -87,7 +87,7 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
   }
   const bool failed = flags & (DESIGN_LIMIT | DESIGN_FAILED);
   bending.state = failed ? VERDICT_NOT_MET : VERDICT_MET;
-  bending.text = Format("erf. As oben %.2f cm\xFD, unten %.2f cm\xFD", top, bottom);  // squared
+  bending.text = Format("erf. As oben %.2f cm\xFD/m, unten %.2f cm\xFD/m", top, bottom);  // squared
   if (flags & DESIGN_LIMIT) bending.text += "; die größte Bewehrung reicht nicht";
   if (flags & DESIGN_FAILED) bending.text += "; kein Bruchzustand gefunden";
   out.push_back(bending);
@@ -99,7 +99,7 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
                                : std::string("Schubbewehrung erforderlich, soll aber vermieden werden");
   } else if (flags & CHECK_SHEAR_REINFORCED) {
     shear.state = VERDICT_MET;
-    shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,
+    shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m\xFD, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,
                         ratio_max);  // squared
   } else {
     shear.state = VERDICT_MET;
@@ -137,8 +137,8 @@ Excess Largest_Excess(const Check_Result& c) {
 std::string Excess_Text(const Excess& x) {
   char text[200];
   std::snprintf(text, sizeof text,
-                "; mehr Bewehrung als aus Biegung nötig: bis %.2f cm\xFD mehr (Stab %d, x = %.3f m, %s: %.2f statt "
-                "%.2f cm\xFD)",
+                "; mehr Bewehrung als aus Biegung nötig: bis %.2f cm\xFD/m mehr (Stab %d, x = %.3f m, %s: %.2f statt "
+                "%.2f cm\xFD/m)",
                 x.amount, x.bar, x.x, x.face_o ? "oben" : "unten", x.required, x.in_place);  // squared
   return text;
 }
@@ -194,7 +194,7 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   } else if (!load) {
     v.state = VERDICT_MET;
     v.text = Format("keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max "
-                    "A\xCE\\s,min\xCEr = %.2f cm\xFD",
+                    "A\xCE\\s,min\xCEr = %.2f cm\xFD/m",
                     as_min);  // squared
     if (more.amount > 0) v.text += Excess_Text(more);
   } else if (load_flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {

@@ -48,7 +48,11 @@ std::string Group_Title(const std::string& check, const std::string& group) {
     const char* written_out;
   } SITUATIONS[] = {{"standard", "ständige und vorübergehende Bemessungssituation"},
                     {"außergewöhnlich", "außergewöhnliche Bemessungssituation"},
-                    {"Verdichtung", "Bemessungssituation Verdichtung"}};
+                    {"Verdichtung", "Bemessungssituation Verdichtung"},
+                    {"selten", "seltene (charakteristische) Kombination"},
+                    {"häufig", "häufige Kombination"},
+                    {"quasi-ständig", "quasi-ständige Kombination"},
+                    {"Ermüdung", "Kombination für Ermüdung"}};
   for (const auto& s : SITUATIONS)
     if (group == s.word) return check + ": " + s.written_out;
   return check + ": " + group;

@@ -39,11 +39,15 @@ bool cellTakes(TableFormat* f, uint32_t section, int32_t n, const char* kinds) {
 bool rowTakes(TableFormat* f, int32_t n, const std::string& kinds) {
   return n >= 0 && n < int32_t(f->rowFormats.size()) && f->rowFormats[size_t(n)].checkedText(kinds.c_str());
 }
-// Both extreme lines (closing section 1) take n numbers.
+// Both extreme lines (the first two of closing section 1) take n numbers; a
+// line after them (the legend of a verdict column) is a text that takes none.
 bool extremesTake(TableFormat* f, int n) {
   const std::string kinds = repeat('f', n);
-  return f->closingCells[1].size() == 2 && f->closingCells[1][0].checkedFormat(kinds.c_str()) &&
-         f->closingCells[1][1].checkedFormat(kinds.c_str());
+  std::vector<TableFormatCell>& c = f->closingCells[1];
+  if (c.size() < 2 || !c[0].checkedFormat(kinds.c_str()) || !c[1].checkedFormat(kinds.c_str())) return false;
+  for (size_t k = 2; k < c.size(); ++k)
+    if (c[k].checkedFormat(kinds.c_str()) || !c[k].active()) return false;
+  return true;
 }
 // The number of number columns of row format 0 after `ints` integer columns.
 int numberColumns(TableFormat* f, const std::string& ints) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class Recording : public Canvas {
     double x, y;
     std::string text;
     bool turned;
+    double height = 0;  // of a turned text
   };
   std::vector<Line> lines;
   std::vector<std::pair<double, double>> circles;
@@ -58,11 +60,15 @@ class Recording : public Canvas {
   void rect(double, double, double, double, const CanvasFill&) override {}
   void font(int) override {}
   double text_width(const char*, int) override { return 10; }
-  void text(double x, double y, const char* t, int) override { texts.push_back({x, y, t, false}); }
+  void text(double x, double y, const char* t, int length) override {
+    texts.push_back({x, y, length < 0 ? std::string(t) : std::string(t, strnlen(t, size_t(length))), false});
+  }
   void box_text(double x0, double y0, double, double, const char* t, int) override {
     texts.push_back({x0, y0, t, false});
   }
-  void turned_text(double x, double y, const char* t, double, double) override { texts.push_back({x, y, t, true}); }
+  void turned_text(double x, double y, const char* t, double height, double) override {
+    texts.push_back({x, y, t, true, height});
+  }
   void turned_box_text(double x0, double y0, double, double, const char* t, double, double, int) override {
     texts.push_back({x0, y0, t, true});
   }
@@ -241,6 +247,44 @@ TEST(OliLineGraphics, ALineGraphicSharesThePageOfTheShortTableAboveIt) {
   EXPECT_NEAR(graphic->y_cm, 8.76, 1e-6);
   EXPECT_NEAR(graphic->h_cm, 16.74, 1e-6);
   EXPECT_NEAR(graphic->w_cm, 16.0 * 16.74 / 17.16, 1e-6);
+}
+
+// A table wider than the room is set closer; its glyphs shrink with the
+// pitch so that neighbours stay apart. 154 columns (13 of 11, as the
+// fatigue table of the visualiser, and one more) in the 17 cm text width: a
+// pitch of 17 / 154 = 0.110 cm (4.35 units of 1/100 inch) instead of 0.2 cm.
+// The fixed font has an em of 12 units to a cell of 8 (0.2 cm), so the
+// glyphs take an em of 12 x 4.35 / 8 = 6.5 units, whose digits and brackets
+// (at most 0.65 em wide) fit the pitch. A table that fits keeps the fixed
+// font's own glyphs at its 0.2 cm pitch.
+TEST(OliTables, AWideTableDrawsGlyphsThatFitItsCloserPitch) {
+  const double ppcm = 100.0 / 2.54;  // the printout's units
+  std::string wide;
+  for (int c = 0; c < 13; ++c) wide += "    [N/mm\xFD]";
+  wide += "      0.008";
+  const std::string narrow = "    [N/mm\xFD]      0.008";
+  for (const std::string& row : {wide, narrow}) {
+    SCOPED_TRACE(row.size());
+    const Document doc =
+        read_list_text("#SHOWTABLE\n 0 1 0\n Tabelle\n1 1 -1 -1 2\n 5.0\n Nr\n -\n " + row + "\n#END_OF_TEXT\n", "");
+    const Layout lay = layout(doc);
+    ASSERT_FALSE(lay.pages.empty());
+    const Item& last = lay.pages[0].items.back();
+    Recording r;
+    draw_page(r, doc, lay.pages[0], 0, 0, ppcm);
+    const double pitch = last.pitch_cm * ppcm;
+    size_t glyphs = 0, turned = 0;
+    for (const auto& t : r.texts) {
+      if (t.text.size() != 1) continue;  // the fixed-pitch lines' glyphs, one by one
+      ++glyphs;
+      if (!t.turned) continue;
+      ++turned;
+      const double em = t.height / 0.73;
+      EXPECT_LE(0.65 * em, pitch) << t.text;
+    }
+    EXPECT_GT(glyphs, 10u);
+    EXPECT_EQ(turned, row == wide ? glyphs : 0u);
+  }
 }
 
 // A picture of the visualiser at 20 pixels to the centimetre, its window

@@ -200,6 +200,51 @@ TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfi
   Modell_Freigeben();
 }
 
+// The overturning check (EQU) of the example through the load and check
+// model, with the details of its governing combination (LK 1): the section
+// forces carry the combination's factors (the uplift -29.36 kN/m with the
+// self weight's 0.9), which do not add up to the check. Below them the
+// check's own shares with the factors it took: by hand, with the annex's
+// EQU factors 0.9 where a row holds and 1.1 where it lifts or overturns,
+// n0 = 0.9 (94.00 + 88.09) - 1.1 x 29.36 = 131.59 kN/m, and the ratio of the
+// sums is the check's own mu.
+TEST_F(AeussereListe, TheOverturningDetailsAddUpToTheCheck) {
+  Modell_Laden();
+  Rechnen();
+  p->Ausgabe_Ergebnisse = 1 << 4;
+  const std::string l = Aeussere_Liste();
+  std::ifstream in(dir + "/WAND1nw_kippen.oli", std::ios::binary);
+  std::stringstream d;
+  d << in.rdbuf();
+  const std::string details = d.str();
+  EXPECT_NE(details.find("Maßgebendes Lastkollektiv: EQU LK 1"), std::string::npos);
+  const size_t anteile = details.find("Anteile im Nachweis gegen Kippen um die Kante");
+  ASSERT_NE(anteile, std::string::npos) << details;
+  // A row's V_k, gamma_dst, gamma_stb and n0 share.
+  const auto zeile = [&](const char* name) {
+    std::vector<double> v(4, 0.0);
+    const size_t at = details.find(name, anteile);
+    if (at == std::string::npos) return v;
+    std::istringstream werte(details.substr(at + std::strlen(name), details.find('\n', at) - at));
+    for (double& x : v) werte >> x;
+    return v;
+  };
+  EXPECT_EQ(zeile("Eigengewicht Wand "), (std::vector<double>{94.00, 0.90, 0.90, 84.60})) << details;
+  EXPECT_EQ(zeile("Eigengewicht Boden "), (std::vector<double>{88.09, 0.90, 0.90, 79.28}));
+  EXPECT_EQ(zeile("Auftrieb "), (std::vector<double>{-29.36, 1.10, 0.90, -32.29}));
+  const size_t summe = details.find("= 131.59 kN/m; \306 = m\316\\dst\316r / m\316\\stb\316r = ", anteile);
+  ASSERT_NE(summe, std::string::npos) << details;
+  double dst = 0, stb = 0, mu = 0;
+  ASSERT_EQ(std::sscanf(details.c_str() + details.find("\306 = ", summe) + 4, " m\316\\dst\316r / m\316\\stb\316r = %lf / %lf = %lf",
+                        &dst, &stb, &mu), 3);
+  EXPECT_NEAR(mu, dst / stb, 0.005);
+  // The check's own verdict line in the list gives the same ratio.
+  char wert[32];
+  std::snprintf(wert, sizeof wert, "\306\316\\max\316r = %.2f", mu);
+  EXPECT_NE(l.find(wert), std::string::npos) << wert;
+  Modell_Freigeben();
+}
+
 // The example wall with 20 area loads (acting in BS-P, BS-T and BS-A) and 20
 // line loads (BS-P only) under DIN EN 1997. Sliding in BS-P combines the
 // permanent loads with each of the 40 variable loads acting or not: at least
@@ -340,6 +385,48 @@ TEST_F(AeussereListe, UnderDin1054_2005TheLimitStatesAreProtocolledOnce) {
   // Bit 0 clear: no earth-pressure figures or tables, no section forces.
   EXPECT_EQ(l.find("Erdseitige Erddrücke"), std::string::npos);
   EXPECT_EQ(l.find("Charakteristische Schnittgrößen"), std::string::npos);
+}
+
+// What the summary says besides its verdict. A variable load of 10 kN/m2
+// behind the wall head, not split, helps in the resistance of sliding and
+// bearing capacity: the summary names it as those checks do, also when they
+// are met; split, it is named nowhere. Under the at-rest pressure (approach
+// 5) the settings say that the loads on the terrain keep at most their
+// active coefficient (their K0 is bounded by it); under the active pressure
+// (approach 1) there is nothing to say.
+TEST_F(AeussereListe, TheSummaryNamesAnUnsplitLoadAndTheSettingsTheLoadsCoefficient) {
+  const struct {
+    int teilen, ansatz;
+  } faelle[] = {{0, 1}, {1, 5}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.teilen);
+    ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [&f](WSM_Projekt* q) {
+      q->Anzahl_Flaechenlasten = 1;
+      Resize_Flaechenlasten(1, &q->Flaechenlasten);
+      WSM_Flaechenlast& l = q->Flaechenlasten[0];
+      Init_Flaechenlast(&l);
+      std::snprintf(l.Name, LAST_NAME, "Verkehr");
+      l.Lasttyp = 1, l.Ort = 1, l.ya = 0, l.l = -1, l.q = 10, l.b = -1;
+      l.Lastoptionen = 2 | f.teilen;
+      q->Erddruckansatz_aussen = f.ansatz;
+    }));
+    p->Ausgabe_Ergebnisse = 0;
+    Oli_Init_Headings(3, 2, 1);
+    ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
+    const std::string l = Liste();
+    const size_t summe = l.find("Zusammenfassung für äußere Standsicherheit");
+    ASSERT_NE(summe, std::string::npos);
+    const std::string zusammenfassung = l.substr(summe);
+    EXPECT_EQ(zusammenfassung.find("Lastbild nicht geteilt") != std::string::npos, !f.teilen);
+    EXPECT_EQ(zusammenfassung.find("Lf101 (Verkehr)") != std::string::npos, !f.teilen);
+    const size_t ansatz = l.find("Berechnung mit Erdruhedruck E");
+    EXPECT_EQ(ansatz != std::string::npos, f.ansatz == 5);
+    const size_t auflasten = l.find("Erddruck aus Auflasten: K\316\\0\316r höchstens gleich dem Grenzbeiwert");
+    EXPECT_EQ(auflasten != std::string::npos, f.ansatz == 5);
+    if (ansatz != std::string::npos) EXPECT_LT(ansatz, auflasten);
+    Freigeben();
+    std::memset(p, 0, sizeof *p);
+  }
 }
 
 TEST_F(AeussereListe, WithoutEarthPressureNothingIsChecked) {

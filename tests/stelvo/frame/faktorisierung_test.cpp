@@ -153,7 +153,7 @@ TEST_F(Faktorisierung, ReinforcedConcreteKinds) {
     const char* heading;
   };
   const Case cases[] = {{1, "DIN 1045 Bemessung"},      {33, "DIN 1045-1 Ermüdungsnachweis"},
-                        {42, "DIN EN 1992-1 Rissnachweis"}, {64, "Fb 102 Spannungsnachweis"},
+                        {42, "DIN EN 1992-1-1 Rissnachweis"}, {64, "FB 102 Spannungsnachweis"},
                         {999, "Verformungsberechnung"},  {5, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

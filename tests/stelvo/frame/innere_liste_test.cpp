@@ -144,8 +144,8 @@ TEST_F(InnereListe, FiguresAndProtocolsByBits) {
   EXPECT_LT(kopf, l.find("#NEWPAGE\n"));
   EXPECT_LT(l.find("#NEWPAGE\n"), l.find("Protokoll der Faktorisierungen"));
   EXPECT_FALSE(Hat(l, "Erdseitige Erddrücke"));  // no tables
-  EXPECT_TRUE(Hat(l, "DIN EN 1992-1 Bemessung"));
-  EXPECT_FALSE(Hat(l, "DIN EN 1992-1 Rissnachweis"));
+  EXPECT_TRUE(Hat(l, "DIN EN 1992-1-1 Bemessung"));
+  EXPECT_FALSE(Hat(l, "DIN EN 1992-1-1 Rissnachweis"));
   // Without bit 5 neither figures nor tables; without bit 8 no protocols.
   p->Ausgabe_Ergebnisse = GRAFIK | TABELLE;
   l = Schreiben();

@@ -210,7 +210,8 @@ TEST_F(Details, CharacteristicTableListsTheEarthResistanceApart) {
   EXPECT_NE(l.find("195.00"), std::string::npos);
   EXPECT_NE(l.find("-57.00"), std::string::npos);
   EXPECT_EQ(l.find("174.64"), std::string::npos);
-  const size_t note = l.find("Erdwiderstand luftseitig: V = -20.36 kN, H = 37.83 kN");
+  // Per metre of wall, as every force of the external stability.
+  const size_t note = l.find("Erdwiderstand luftseitig: V = -20.36 kN/m, H = 37.83 kN/m, M = ");
   ASSERT_NE(note, std::string::npos);
   EXPECT_EQ(l.find("37.83"), l.find("37.83", note));  // not a row of the table
   EXPECT_GT(note, l.find("195.00"));

@@ -342,7 +342,9 @@ TEST_F(WallLoadModel, ReinforcedConcreteChecksByCodeAndSwitch) {
 // Without member options only the design check is built; its groups follow
 // the situations its row asks for (1, 2, 8, 4 -> "standard",
 // "außergewöhnlich", "Verdichtung", never the unnamed one) where a load case
-// takes part. Group ids run over the build, numbers over these groups.
+// takes part; a serviceability check names its one group by the combination
+// it takes (the crack check: quasi-permanent). Group ids run over the build,
+// numbers over these groups.
 TEST_F(WallLoadModel, ReinforcedConcreteGroupsAndData) {
   P.Last(1, 0, 100, 1).Lasttyp = 2;  // "Sonderlasten": combination bit 2
   P.Linie(3, 0x2);                    // "Verdichtung": bit 8
@@ -353,7 +355,7 @@ TEST_F(WallLoadModel, ReinforcedConcreteGroupsAndData) {
   Build(9);
   EXPECT_EQ(Checks(),
             "31/31/1 DIN 1045-1 Bemessung: [standard 1/1] [außergewöhnlich 2/2] [Verdichtung 3/3]\n"
-            "32/32/2 DIN 1045-1 Rissnachweis: [standard 4/4]\n");
+            "32/32/2 DIN 1045-1 Rissnachweis: [quasi-ständig 4/4]\n");
 
   // Check data: the partial factors of the type and its leading ints.
   struct Data {

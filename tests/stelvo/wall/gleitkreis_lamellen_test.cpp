@@ -75,9 +75,12 @@ TEST_F(LamellenTabellen, SelfWeightTableWithoutStructures) {
   EXPECT_NE(text.find("  64.0"), std::string::npos);
   EXPECT_NE(text.find(" 229.1"), std::string::npos);
   EXPECT_EQ(text.find("Baukörper"), std::string::npos);
-  ASSERT_GE(Oli_Legend_Count(), 1);
-  EXPECT_STREQ(Oli_Legend_Symbol(0), "G");
-  EXPECT_STREQ(Oli_Legend_Meaning(0), "Eigenlast");
+  // The column height is explained first, as its column comes first.
+  ASSERT_GE(Oli_Legend_Count(), 2);
+  EXPECT_STREQ(Oli_Legend_Symbol(0), "h╬\\Boden╬r");
+  EXPECT_STREQ(Oli_Legend_Meaning(0), "Höhe des Bodens über der Gleitfläche am Bezugspunkt der Lamelle");
+  EXPECT_STREQ(Oli_Legend_Symbol(1), "G");
+  EXPECT_STREQ(Oli_Legend_Meaning(1), "Eigenlast");
   EXPECT_GOLDEN_IN("wall", "lamellen_eigenlast.oli", text);
 }
 

@@ -494,6 +494,14 @@ TEST_F(Gleitkreis_Suche_Test, GivenCirclesListingPinned) {
   for (const char* teil : {"Nr.1", "Nr.2", "Anfang/Ende", "Rechenwerte der Lamellen aus Eigenlast"})
     EXPECT_NE(text.find(teil), std::string::npos) << teil;
   EXPECT_GOLDEN_IN("wall", "gleitkreis_vorgaben.oli", text);
+  // The legend says what the slices' column height h_Boden is.
+  FILE* legende = std::tmpfile();
+  const int ausgabe = Oli_Legend_Output();
+  Oli_Set_Legend_Output(1);
+  Oli_Legend_Print(legende);
+  Oli_Set_Legend_Output(ausgabe);
+  EXPECT_NE(Lies(legende).find("Höhe des Bodens über der Gleitfläche am Bezugspunkt der Lamelle"), std::string::npos);
+  std::fclose(legende);
   Oli_Legend_Reset();
 }
 

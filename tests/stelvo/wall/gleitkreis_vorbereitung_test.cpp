@@ -236,19 +236,22 @@ TEST_F(Vorbereitung, CombinationsPerCode) {
 }
 
 // A DIN 1054:2005 project whose only load acts in situation 1 gets "BS-P";
-// without loads the one combination "LF1" takes the first situation.
+// without loads the one combination takes the first situation and its name
+// as every other check of the code names it: "BS-P", under DIN 1054:1976
+// "LF1".
 TEST_F(Vorbereitung, SingleCombinationAndFallback) {
   p->Widerstandsbeiwerte_2005[7][0] = 1.25;
   p->Widerstandsbeiwerte_2005[8][0] = 1.6;
   Prepare_Gleitkreis_Berechnung(p.get());
   ASSERT_EQ(L().anzahl_kombinationen, 1);
-  EXPECT_STREQ(L().kombinationen[0].name, "LF1");
+  EXPECT_STREQ(L().kombinationen[0].name, "BS-P");
   EXPECT_EQ(L().kombinationen[0].anzahl_flaechenlasten + L().kombinationen[0].anzahl_linienlasten, 0);
   EXPECT_EQ(L().kombinationen[0].eta_erf, 1.0);
   EXPECT_EQ(L().kombinationen[0].gamma_phi, 1.25);
   EXPECT_EQ(L().kombinationen[0].gamma_c, 1.6);
   p->Grundbaunorm = 0;
   Prepare_Gleitkreis_Berechnung(p.get());
+  EXPECT_STREQ(L().kombinationen[0].name, "LF1");
   EXPECT_EQ(L().kombinationen[0].eta_erf, 1.4);
   p->Grundbaunorm = 1;
   Gelaendelast(1 << 1);

@@ -182,6 +182,47 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
 // poor) and restraint word (kind 1 central, 2 bending, 3 none; plus 10 from
 // outside) stand in the ints "      1 1 1 <bond>      <restraint> 28 0 0 2",
 // those of DIN 1045-1 in "      1 1 1 -1 <bond>      2 <restraint> 28 0".
+// The example with a crack check of the given type and check data, the
+// limit w_k (" 0.300000\n") and crack options of every member line.
+std::string Crack_Input(const char* type, const char* data, const char* wk,
+                        const char* options = "      1 1 1 0      1 28 0 0 2",
+                        const char* d1_options = "      1 1 1 -1 0      2 1 28 0") {
+  std::string input = Replace(Replace(Example(), " 41 41 0 0 3", type), " 0 0 0 0 0 0 0 0 0 0 /", data);
+  // The limit w_k of every member line, both code families.
+  const std::string limit = " 400.000000 0.300000\n";
+  for (size_t at = input.find(limit); at != std::string::npos; at = input.find(limit, at + 1))
+    input.replace(at + limit.size() - 10, 10, wk);
+  const std::string ec2 = "      1 1 1 0      1 28 0 0 2";
+  for (size_t at = input.find(ec2); at != std::string::npos; at = input.find(ec2, at + 1))
+    input.replace(at, ec2.size(), options);
+  const std::string din = "      1 1 1 -1 0      2 1 28 0";
+  for (size_t at = input.find(din); at != std::string::npos; at = input.find(din, at + 1))
+    input.replace(at, din.size(), d1_options);
+  return input;
+}
+
+// The list's paragraph texts read as one text, each run of blanks as one:
+// a text broken into several list texts reads whole again.
+std::string Running_Text(const std::string& list) {
+  std::istringstream in(list);
+  std::string line, text;
+  while (std::getline(in, line)) {
+    if (line != "#SHOWPARA") continue;
+    for (int skip = 0; skip < 3 && std::getline(in, line);) ++skip;
+    while (std::getline(in, line) && line != "#END_OF_TEXT") text += " " + line;
+  }
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
   struct Case {
     const char* data;
@@ -237,22 +278,26 @@ TEST_F(EngineRun, CrackCheckFollowsTheMethodOfItsCheckData) {
        " 0.300000\n", "      1 1 1 0      3 28 0 0 2", " 32 32 0 0 3", "      1 1 1 -1 1      2 12 28 0"},
   };
   for (const Case& c : cases) {
-    std::string input = Replace(Replace(Example(), " 41 41 0 0 3", c.type), " 0 0 0 0 0 0 0 0 0 0 /", c.data);
-    // The limit w_k of every member line, both code families.
-    const std::string limit = " 400.000000 0.300000\n";
-    for (size_t at = input.find(limit); at != std::string::npos; at = input.find(limit, at + 1))
-      input.replace(at + limit.size() - 10, 10, c.wk);
-    const std::string options = "      1 1 1 0      1 28 0 0 2";
-    for (size_t at = input.find(options); at != std::string::npos; at = input.find(options, at + 1))
-      input.replace(at, options.size(), c.options);
-    const std::string d1_options = "      1 1 1 -1 0      2 1 28 0";
-    for (size_t at = input.find(d1_options); at != std::string::npos; at = input.find(d1_options, at + 1))
-      input.replace(at, d1_options.size(), c.d1_options);
-    EXPECT_EQ(Run_With(input), 0) << c.data;
+    EXPECT_EQ(Run_With(Crack_Input(c.type, c.data, c.wk, c.options, c.d1_options)), 0) << c.data;
     const std::string design = zktest::read_file(base_ + "BEMS.OLI");
     for (const char* text : c.texts) EXPECT_NE(design.find(text), std::string::npos) << c.data << ": " << text;
     EXPECT_NE(zktest::read_file(base_ + "NWUE.OLI").find(c.texts[0]), std::string::npos) << c.data;
   }
+}
+
+// The reasons of the three bars (2, 3, 6) together pass the 255 bytes of
+// one list text: a verdict goes on in further texts instead of losing the
+// last bars' reasons. Each reason stands in both verdicts of the crack check
+// (crack width, quasi-permanent concrete stress): six times in the
+// overview, and in the design list besides once per bar, nine times.
+TEST_F(EngineRun, ALongVerdictIsWrappedNeverCut) {
+  ASSERT_EQ(Run_With(Crack_Input(" 42 42 0 0 3", " 1 1 1 1 1 2 0 0 0 0 /", " 0.150000\n")), 0);
+  const std::string reason = "liegt unter den Tabellen der Grenzdurchmesser und Stababstände (ab 0.2 mm); nur mit "
+                             "direkter Berechnung";
+  const std::string overview = Running_Text(zktest::read_file(base_ + "NWUE.OLI"));
+  EXPECT_EQ(Count(overview, reason), 6u);
+  EXPECT_NE(overview.find("direkter Berechnung)"), std::string::npos);
+  EXPECT_EQ(Count(Running_Text(zktest::read_file(base_ + "BEMS.OLI")), reason), 9u);
 }
 
 // Only the wall designed: the base slab's member lines (bars 3 and 6)

@@ -102,10 +102,10 @@ TEST(CheckVerdicts, CrackWidthFromLoadSwitchedOff) {
   } cases[] = {
       {rofa::RESTRAINT_BENDING, 0, rofa::VERDICT_MET, rofa::VERDICT_MET,
        "keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max A\xCE\\s,min\xCEr = 4.76 "
-       "cm\xFD"},
+       "cm\xFD/m"},
       {rofa::RESTRAINT_CENTRAL, rofa::CHECK_NOT_SOLVED, rofa::VERDICT_MET, rofa::VERDICT_NOT_MET,
        "keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max A\xCE\\s,min\xCEr = 4.76 "
-       "cm\xFD"},
+       "cm\xFD/m"},
       {rofa::RESTRAINT_NONE, 0, rofa::VERDICT_NOT_DONE, rofa::VERDICT_MET,
        "keine Begrenzung der Rissbreite aus Last und keine Mindestbewehrung gegen Zwang verlangt"},
   };
@@ -259,8 +259,8 @@ TEST(CheckVerdicts, MoreSteelThanBendingNamesTheLargestExcessAndWhere) {
   ASSERT_NE(crack, nullptr);
   EXPECT_EQ(crack->state, rofa::VERDICT_MET);
   const std::string excess =
-      "; mehr Bewehrung als aus Biegung nötig: bis 15.55 cm\xFD mehr (Stab 2, x = 0.000 m, oben: 16.87 statt 1.32 "
-      "cm\xFD)";
+      "; mehr Bewehrung als aus Biegung nötig: bis 15.55 cm\xFD/m mehr (Stab 2, x = 0.000 m, oben: 16.87 statt "
+      "1.32 cm\xFD/m)";
   ASSERT_GE(crack->text.size(), excess.size());
   EXPECT_EQ(crack->text.substr(crack->text.size() - excess.size()), excess) << crack->text;
 }

@@ -797,10 +797,19 @@ TEST(CheckFileText, EachGroupsSetJudgesByItsOwnCombinations) {
       EXPECT_EQ(At(sets[0], sys, 1, 20, first + 15), 1.0) << name;
       EXPECT_EQ(Mask_At(sets[1], sys, 1, 20), c.not_met) << name;
       EXPECT_EQ(At(sets[1], sys, 1, 20, first + 15), 3.0) << name;
-      if (c.type == 42)
+      if (c.type == 42) {
         EXPECT_GT(std::max(At(sets[1], sys, 1, 20, first + 11), At(sets[1], sys, 1, 20, first + 12)), 0.3) << name;
-      else
+        // No steel up to the largest holds the limit: what the check tried
+        // is no steel to place. The reinforcement shown is the steel in
+        // place, nothing added.
+        for (int face = 0; face < 2; ++face) {
+          EXPECT_EQ(At(sets[1], sys, 1, 20, first + face), At(sets[1], sys, 1, 20, first + 5 + face)) << name;
+          EXPECT_EQ(At(sets[1], sys, 1, 20, first + 3 + face), 0.0) << name;
+        }
+        EXPECT_LT(At(sets[1], sys, 1, 20, first) + At(sets[1], sys, 1, 20, first + 1), 4.0) << name;
+      } else {
         for (int k = first; k < first + 15; ++k) EXPECT_EQ(At(sets[1], sys, 1, 20, k), 0.0) << name << " " << k;
+      }
     }
   }
 }
@@ -1306,7 +1315,8 @@ TEST_F(ViewFiles, ExampleWallInformationTextsOneForEverySet) {
 // bar 1 with 10 kN at 1 m and bar 2 with 5 kN/m; the check's group is the
 // one combination of picture 1.
 // The headings of a check's sets name its group; the wall program's short
-// words for its design situations are written out, other names kept.
+// words for its design situations and combinations are written out, other
+// names kept.
 TEST(InfoTexts, GroupTitlesWriteTheDesignSituationsOut) {
   const struct {
     const char* group;
@@ -1314,7 +1324,11 @@ TEST(InfoTexts, GroupTitlesWriteTheDesignSituationsOut) {
   } cases[] = {{"standard", "Riss: ständige und vorübergehende Bemessungssituation"},
                {"außergewöhnlich", "Riss: außergewöhnliche Bemessungssituation"},
                {"Verdichtung", "Riss: Bemessungssituation Verdichtung"},
-               {"selten", "Riss: selten"},
+               {"selten", "Riss: seltene (charakteristische) Kombination"},
+               {"häufig", "Riss: häufige Kombination"},
+               {"quasi-ständig", "Riss: quasi-ständige Kombination"},
+               {"Ermüdung", "Riss: Kombination für Ermüdung"},
+               {"charakteristisch", "Riss: charakteristisch"},
                {"Standard", "Riss: Standard"},
                {"", "Riss: "}};
   for (const auto& c : cases) EXPECT_EQ(rofa::Group_Title("Riss", c.group), c.title) << c.group;
