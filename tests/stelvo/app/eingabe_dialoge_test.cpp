@@ -286,18 +286,29 @@ TEST_F(EingabeDialoge, EscCancelsAndEnterConfirms) {
 }
 
 // Keyboard alone: Tab goes from the sheet's buttons (cancel, help, OK) into
-// the picture, through its fields in the order they are drawn (d12, d13,
-// d14, then the table's), Enter opens the field it stands on; Shift+Tab at
-// the first field goes back to the OK button, whose Enter confirms.
+// the picture and through it row by row as it is drawn: the table's four
+// column menus, its append button "+", then the fields of the ground's end
+// (d12, d13, d14). The space bar and Enter on "+" each append a row (the
+// template {300, 800, 200, 19}), and the place stays on "+" below the new
+// rows; Tab goes on to d12, whose Enter opens it.
 TEST_F(EingabeDialoge, TheBermSheetsFieldsAreReachedAndOpenedByKey) {
   WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
   int count = 0;
   double d12 = 0, d13 = 0, d14 = 19;
-  zktest::load_script(
-      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\nedit 30\n"  // d12
-      "key Tab\nkey Enter\nedit 250\n"                                  // d13
-      "key Shift+Tab\nkey Shift+Tab\nkey Enter\n");                  // d12, then back to OK
+  std::string keys;
+  for (int i = 0; i < 8; ++i) keys += "key Tab\n";
+  zktest::load_script(keys + "key Space\nkey Enter\n"   // two rows appended on "+"
+                      "key Tab\nkey Enter\nedit 30\n"   // d12
+                      "key Tab\nkey Enter\nedit 250\n"  // d13
+                      "screenshot " + shot("bermen_tastatur.png") + "\nbutton 1\n");
   Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  ASSERT_EQ(count, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(berms[i].Bermenbreite, 300) << i;
+    EXPECT_EQ(berms[i].Boeschungsbreite, 800) << i;
+    EXPECT_EQ(berms[i].Boeschungshoehe, 200) << i;
+    EXPECT_EQ(berms[i].Wichte, 19) << i;
+  }
   EXPECT_EQ(d12, 30);
   EXPECT_EQ(d13, 250);
   EXPECT_EQ(d14, 19);
