@@ -408,6 +408,31 @@ TEST_F(EingabeDialoge, DetailPointsAreChosenFromMenusAndLieOnTheirMember) {
   Clear_Detailnachweispunkte();
 }
 
+// A distance cell typed into replaces its number, as the sheets' fields do
+// (1.5, then 2: 2, not 1.5002); a word is refused with the fields' message
+// and the number kept; a row whose distance was refused, never given, is
+// refused at OK until it has one.
+TEST_F(EingabeDialoge, DetailPointDistancesAreReplacedAndAWordIsRefused) {
+  Clear_Detailnachweispunkte();
+  zktest::load_script(
+      "click 240 305\ntype \"1.5\"\nkey Enter\n"
+      "click 240 305\ntype \"abc\"\nkey Enter\n"
+      "status \"HINWEIS: Die Eingabe: \\\"abc\\\" ist keine Zahl, der Wert 1.500 bleibt.\"\n"
+      "click 240 305\ntype \"2\"\nkey Enter\n"
+      "click 125 323\nmenu \"Fundament\"\n"  // a second row, on the base slab
+      "click 240 323\ntype \"abc\"\nkey Enter\n"
+      "status \"HINWEIS: Die Eingabe: \\\"abc\\\" ist keine Zahl, das Feld bleibt leer.\"\n"
+      "screenshot " + shot("detailpunkte_wort.png") + "\n"
+      "button 1\nanswer ok \"Der Abstand in Zeile 2 fehlt.\"\n"
+      "click 240 323\ntype \"0,75\"\nkey Enter\nbutton 1\n");
+  ASSERT_EQ(Edit_Detailnachweispunkte(), 2);
+  const Detailnachweispunkt* p = Stabpunkte();
+  EXPECT_EQ(p[0].Abstand, 2.0);
+  EXPECT_EQ(p[1].Bauteil, 1);
+  EXPECT_EQ(p[1].Abstand, 0.75);
+  Clear_Detailnachweispunkte();
+}
+
 TEST_F(EingabeDialoge, StandardScopesAreChosenByKindAndKeptOnCancel) {
   Clear_Detailnachweispunkte();
   zktest::load_script(
