@@ -50,6 +50,8 @@ namespace {
 
 Hauptschirm_Zustand zustand{};
 Hauptschirm_Zustand& Z() { return zustand; }
+// The picture runs with the project read: a save writes what the user typed.
+bool g_bild_laeuft = false;
 
 // The load cases of the internal stability built afresh take in the input
 // as it stands.
@@ -416,6 +418,14 @@ void Reset_Hauptschirm_Zustand() {
 
 WSM_Projekt* Main_Screen_Project() { return &Z().Projekt; }
 
+int Keep_Input_Before_Abort() {
+  if (!g_bild_laeuft) return 1;
+  const int answer = Finish_Editing_Dialog();
+  if (answer < 0) return 0;
+  if (answer == 1 && (!wandform_gilt(true) || save_project() != 0)) return 0;
+  return 1;
+}
+
 void Show_Not_Available(const char* command) {
   Init_Message();
   Fill_Message(command);
@@ -451,6 +461,10 @@ int Run_Main_Screen() {
   if (Z().Hintergrund < 0) Z().Hintergrund = Nearest_RGB_Color(255, 251, 240);
   cut_d17();  // after the reader corrected the height
   int area = build_picture();
+  struct Bild_Laeuft {
+    Bild_Laeuft() { g_bild_laeuft = true; }
+    ~Bild_Laeuft() { g_bild_laeuft = false; }
+  } bild_laeuft;
 
   for (;;) {
     const int id = Edit_Prop_Sheet();
