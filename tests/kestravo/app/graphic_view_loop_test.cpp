@@ -21,6 +21,7 @@
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/view_menu.h"
 #include "platform/window/headless.h"
+#include "platform/window/message.h"
 #include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
@@ -132,6 +133,23 @@ TEST_F(GraphicView, TheToolBarIsWorkedByTabEnterAndSpace) {
   const ToolBarState& bar = toolBarState();
   EXPECT_EQ(places, (std::vector<int>{bar.properties, bar.end, bar.help, bar.end}));
   EXPECT_NE(bar.properties, bar.end);
+}
+
+// Every right-click on the picture opens the view's menu, also when its
+// release is already queued behind the press and a status line (as
+// "in Druckauswahl speichern" leaves one) is cleared by the press: three
+// quick clicks, three menus.
+TEST_F(GraphicView, EveryRightClickOpensTheViewsMenu) {
+  viewerState().contextMenuHook = [] {
+    happened.push_back("context");
+    PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
+  };
+  PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
+  zktest::load_script("rclick 400 300\nrclick 420 310\nrclick 440 320\nmenu \"Fahne\"\n");
+  graphicViewLoop();
+  PrintMessage(nullptr);
+  EXPECT_EQ(happened, (std::vector<std::string>{"context", "context", "context"}));
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RELAYOUT));
 }
 
 TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {
