@@ -1243,7 +1243,8 @@ TEST_F(StelvoProgram, SigtermShowsTheSignalDialogAndTheAbortLeavesNothingBehind)
 // not when the engine ends: the engine here sleeps for a minute, the
 // dialog comes within seconds, its Esc ends STELVO with 2 after the save
 // question (here: saved, so that the stem height typed before the run,
-// 320 cm where the file says 300, is not lost), and the engine has been
+// 320 cm where the file says 300, is not lost, with the whole wall's
+// geometry as "Ende" saves it), and the engine has been
 // stopped and collected by then (a zombie left behind would still accept
 // signal 0).
 TEST_F(StelvoProgram, ASignalDuringTheEngineRunIsAnsweredAtOnceAndStopsTheEngine) {
@@ -1274,7 +1275,13 @@ TEST_F(StelvoProgram, ASignalDuringTheEngineRunIsAnsweredAtOnceAndStopsTheEngine
   });
   ASSERT_GT(engine, 0) << "the engine never started\n" << r.err << r.trace;
   EXPECT_EQ(r.code, 2) << r.err << r.trace;
-  EXPECT_EQ(Read_Back(inp())->Geometrie.d3, 320.0);
+  {
+    const Read_Back saved(inp());
+    EXPECT_EQ(saved->Geometrie.d3, 320.0);
+    // The foot depth of the whole wall, d1 + d2 + d3 = 50 + 10 + 320 cm =
+    // 3.8 m, not the stem's that the run holds meanwhile.
+    EXPECT_DOUBLE_EQ(saved->Erddruck_Einstellungen.z_fuss, 3.8);
+  }
   EXPECT_GE(seconds, 0.0) << "no signal dialog within 10 s";
   EXPECT_LT(seconds, 2.0) << "the dialog waited for the engine";
   const bool gone = ::kill(engine, 0) == -1 && errno == ESRCH;
