@@ -136,16 +136,19 @@ TEST_F(GraphicView, TheToolBarIsWorkedByTabEnterAndSpace) {
 }
 
 // Every right-click on the picture opens the view's menu, also when its
-// release is already queued behind the press and a status line (as
-// "in Druckauswahl speichern" leaves one) is cleared by the press: three
-// quick clicks, three menus.
+// release has come by the time the loop looks (the tool bar's check takes
+// it, as with a quick click in a window): the press alone counts. Three
+// right-clicks, a status line cleared by each press, three menus.
 TEST_F(GraphicView, EveryRightClickOpensTheViewsMenu) {
   viewerState().contextMenuHook = [] {
     happened.push_back("context");
     PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
   };
   PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
-  zktest::load_script("rclick 400 300\nrclick 420 310\nrclick 440 320\nmenu \"Fahne\"\n");
+  std::string clicks;
+  for (const char* at : {"400 300", "420 310", "440 320"})
+    clicks += std::string("move ") + at + "\npress " + at + " right\nrelease " + at + " right\n";
+  zktest::load_script(clicks + "menu \"Fahne\"\n");
   graphicViewLoop();
   PrintMessage(nullptr);
   EXPECT_EQ(happened, (std::vector<std::string>{"context", "context", "context"}));
