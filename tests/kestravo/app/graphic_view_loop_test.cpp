@@ -136,19 +136,23 @@ TEST_F(GraphicView, TheToolBarIsWorkedByTabEnterAndSpace) {
 }
 
 // Every right-click on the picture opens the view's menu, also when its
-// release has come by the time the loop looks (the tool bar's check takes
-// it, as with a quick click in a window): the press alone counts. Three
-// right-clicks, a status line cleared by each press, three menus.
+// release has already come when the loop looks (the tool bar's check takes
+// it), as with a quick click in a window: "quick" gives the press and its
+// release at once, without a move before. Three right-clicks, a status line
+// cleared by each press, three menus.
 TEST_F(GraphicView, EveryRightClickOpensTheViewsMenu) {
   viewerState().contextMenuHook = [] {
     happened.push_back("context");
     PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
   };
+  zw::register_verb("quick", [](const zw::ScriptStep& step, const std::string&) {
+    const int x = std::stoi(step.args.at(0)), y = std::stoi(step.args.at(1));
+    zw::push_event({zw::EventType::MouseDown, x, y, 2, 0, 0});
+    zw::push_event({zw::EventType::MouseUp, x, y, 2, 0, 0});
+    return true;
+  });
   PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
-  std::string clicks;
-  for (const char* at : {"400 300", "420 310", "440 320"})
-    clicks += std::string("move ") + at + "\npress " + at + " right\nrelease " + at + " right\n";
-  zktest::load_script(clicks + "menu \"Fahne\"\n");
+  zktest::load_script("move 400 300\nquick 400 300\nquick 420 310\nquick 440 320\nmenu \"Fahne\"\n");
   graphicViewLoop();
   PrintMessage(nullptr);
   EXPECT_EQ(happened, (std::vector<std::string>{"context", "context", "context"}));
