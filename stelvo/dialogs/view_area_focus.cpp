@@ -77,7 +77,22 @@ bool same(const Focus_Key& a, const Focus_Key& b) {
   return a.kind == b.kind && a.bound == b.bound && a.detail == b.detail;
 }
 
-void control_rect(const View_Area_Element* e, int r[4]);
+// Where an element stands for the reading order: its left edge and its top
+// and bottom (content coordinates), as its focus frame has them; from its
+// place alone, so that no bound variable (an enable flag) is read.
+void order_box(const View_Area_Element* e, int r[4]) {
+  const int x = e->x0, y = e->y0;
+  switch (e->kind) {
+    case VIEW_ELEM_CHECKBOX:
+    case VIEW_ELEM_RADIO: r[0] = x - 20, r[1] = y - 11, r[3] = y + 3; break;
+    case VIEW_ELEM_FLOAT:
+    case VIEW_ELEM_TEXT_FIELD:
+    case VIEW_ELEM_CHOICE: r[0] = x - 7, r[1] = y - 13, r[3] = y + 5; break;
+    case VIEW_ELEM_LIST: r[0] = x, r[1] = y, r[3] = y + e->y1 + 5; break;
+    default: r[0] = std::min(x, e->x1), r[1] = std::min(y, e->y1), r[3] = std::max(y, e->y1); break;
+  }
+  r[2] = r[0];
+}
 
 // The focusable elements in reading order: row by row from the top, and
 // left to right within a row, whatever order they were added in. Elements
@@ -94,7 +109,7 @@ std::vector<View_Area_Element*> controls(Scrollable_View_Area* a) {
   for (View_Area_Element* e = a->first; e; e = e->next)
     if (focusable(e)) {
       p.push_back({e, {}, 0});
-      control_rect(e, p.back().r);
+      order_box(e, p.back().r);
     }
   std::stable_sort(p.begin(), p.end(), [](const Placed& l, const Placed& r) { return l.r[1] < r.r[1]; });
   constexpr int kTallRow = 48, kOverlap = 5;
