@@ -128,7 +128,10 @@ void graphicViewLoop() {
       if (answer > 0) continue;
       if (answer < 0) break;
     }
-    if (M_RIGHT && (viewerState().contextMenuHook || menu)) {
+    // The press the message brought opens the menu even when its release
+    // has already been taken (a status line cleared above, a redraw); the
+    // button state alone would miss a quick click.
+    if ((M_RIGHT || (result & QMU_EV_RIGHT_DOWN)) && (viewerState().contextMenuHook || menu)) {
       Lineal_Cursor(0);
       withLockedWindow([] { runContextMenu(showViewMenu); });
       continue;

@@ -35,7 +35,8 @@ const std::map<std::string, int>& key_names() {
       {"backspace", 8}, {"delete", 339}, {"insert", 338}, {"home", 327}, {"end", 335}, {"pgup", 329}, {"pgdn", 337},
       {"up", QMU_KEY_UP}, {"down", QMU_KEY_DOWN}, {"left", 331}, {"right", 333}, {"space", 32},
       {"f1", 315}, {"f2", 316}, {"f3", 317}, {"f4", 318}, {"f5", 319}, {"f6", 320}, {"f7", 321},
-      {"f8", 322}, {"f9", 323}, {"f10", 324}, {"shift+f10", 349}, {"menu", 349}, {"ctrl+home", 375}, {"ctrl+end", 373}};
+      {"f8", 322}, {"f9", 323}, {"f10", 324}, {"shift+f10", 349}, {"menu", 349}, {"ctrl+home", 375}, {"ctrl+end", 373},
+      {"ctrl+a", 1}};
   return names;
 }
 

@@ -53,11 +53,73 @@ int position_at(const Track& t, int at) {
 }
 }  // namespace
 
+namespace {
+// The thumb being dragged: its slider's handle and where on the thumb the
+// press took it (pixels from the thumb's start).
+struct Thumb_Drag {
+  int slider = 0;
+  int grip = 0;
+};
+Thumb_Drag g_drag;
+
+// The thumb's start on the track (pixels from the track's start).
+int thumb_start(const Control& sl, const Control& a, const Track& t) {
+  const int pos = sl.vertical ? a.sy : a.sx;
+  return t.range > 0 ? (t.len - t.thumb) * pos / t.range : 0;
+}
+}  // namespace
+
+bool slider_dragging() { return g_drag.slider != 0; }
+void slider_drag_end() { g_drag = Thumb_Drag{}; }
+
+void slider_drag_to(int x, int y) {
+  Control* sl = find_control(g_drag.slider);
+  Control* a = sl ? find_control(sl->area) : nullptr;
+  if (!a) {
+    slider_drag_end();
+    return;
+  }
+  const Track t = track_of(*sl, *a);
+  const int room = t.len - t.thumb;
+  if (room <= 0 || t.range == 0) return;
+  const int along = (sl->vertical ? y - sl->y0 : x - sl->x0) - sl->thickness - g_drag.grip;
+  const int start = std::clamp(along, 0, room);
+  const int pos = static_cast<int>((static_cast<long long>(start) * t.range + room / 2) / room);
+  if (sl->vertical)
+    scroll_area_to(*a, a->sx, pos);
+  else
+    scroll_area_to(*a, pos, a->sy);
+}
+
+bool page_scroll_key(Sheet& s, int key) {
+  if (key != 329 && key != 337) return false;
+  Control* under = control_at(s, M_XPOS, M_YPOS);
+  Control* area = under && under->kind == CtlKind::Scroll && under->vslider ? under : nullptr;
+  for (auto it = s.controls.begin(); !area && it != s.controls.end(); ++it) {
+    Control& c = **it;
+    if (c.kind != CtlKind::Scroll || c.activity == 0 || !c.vslider) continue;
+    const Control* sl = find_control(c.vslider);
+    if (sl && sl->activity == 1) area = &c;
+  }
+  if (!area) return false;
+  // A page less one step, so that a line of the last page stays in view.
+  const int page = std::max(area->step_y, view_height(*area) - area->step_y);
+  scroll_area_to(*area, area->sx, area->sy + (key == 337 ? page : -page));
+  return true;
+}
+
 void slider_click(Control& sl, int x, int y) {
   Control* a = find_control(sl.area);
   if (!a) return;
   const int arrow = sl.thickness;
   const Track t = track_of(sl, *a);
+  // A press on the thumb takes hold of it where it was pressed.
+  const int along = (sl.vertical ? y - sl.y0 : x - sl.x0) - arrow, start = thumb_start(sl, *a, t);
+  if (t.range > 0 && along >= start && along < start + t.thumb) {
+    g_drag = {sl.handle, along - start};
+    trace("slider", "thumb held");
+    return;
+  }
   if (sl.vertical) {
     int step = sl.arrow_step > 0 ? sl.arrow_step : a->step_y;
     if (y < sl.y0 + arrow)
@@ -130,7 +192,7 @@ void draw_slider(Control& c) {
     bevel(c.x0, c.y0, c.x1, c.y0 + arrow - 1, true);
     bevel(c.x0, c.y1 - arrow + 1, c.x1, c.y1, true);
     const int th = t.thumb;
-    int ty = c.y0 + arrow + (t.range > 0 ? (t.len - th) * a->sy / t.range : 0);
+    int ty = c.y0 + arrow + thumb_start(c, *a, t);
     pxFgc(pal().button);
     pxRect(c.x0 + 1, ty, c.x1 - 1, ty + th - 1);
     bevel(c.x0 + 1, ty, c.x1 - 1, ty + th - 1, true);
@@ -138,7 +200,7 @@ void draw_slider(Control& c) {
     bevel(c.x0, c.y0, c.x0 + arrow - 1, c.y1, true);
     bevel(c.x1 - arrow + 1, c.y0, c.x1, c.y1, true);
     const int tw = t.thumb;
-    int tx = c.x0 + arrow + (t.range > 0 ? (t.len - tw) * a->sx / t.range : 0);
+    int tx = c.x0 + arrow + thumb_start(c, *a, t);
     pxFgc(pal().button);
     pxRect(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1);
     bevel(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1, true);

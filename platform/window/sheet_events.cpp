@@ -176,6 +176,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
     case EventType::MouseDown:
     case EventType::DoubleClick: {
       drop_key_focus(s);
+      slider_drag_end();
       if (e.button != 1) {
         // A right press reaches the program through an escape area under
         // it; elsewhere on the sheet it opens the menu connected to the
@@ -217,6 +218,10 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
     }
     case EventType::MouseUp: {
       if (e.button != 1) return false;
+      if (slider_dragging()) {
+        slider_drag_end();
+        return true;
+      }
       if (s.dragging) {
         s.dragging = false;
         int dx = e.x - s.drag_x, dy = e.y - s.drag_y;
@@ -236,6 +241,10 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
       return false;
     }
     case EventType::MouseMove: {
+      if (slider_dragging()) {
+        slider_drag_to(e.x, e.y);
+        return true;
+      }
       // The pointer the program put on a control (the sheet's default
       // button) shows no tip: the user did not point there.
       if (placed_pointer_echo(e.x, e.y)) {
@@ -294,6 +303,11 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
         return true;
       }
       if (key_focus_key(s, key)) {
+        drop_key(key);
+        return true;
+      }
+      // A sheet whose program does not read the keys pages its scrollable area.
+      if (!s.key_code && page_scroll_key(s, key)) {
         drop_key(key);
         return true;
       }

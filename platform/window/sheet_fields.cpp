@@ -48,8 +48,10 @@ void start_focus(Sheet& s, Control& c, int row, int col) {
     }
     s.focus.buffer = v;
   }
-  // In the automatic edit mode a number field's first key replaces its number.
-  s.focus.fresh = s.auto_mode && c.kind == CtlKind::Float;
+  // A table cell opens with its text selected, as the fields of the view
+  // areas do: the first key replaces it. In the automatic edit mode a
+  // number field's first key replaces its number too.
+  s.focus.fresh = c.kind == CtlKind::Tabel || (s.auto_mode && c.kind == CtlKind::Float);
   s.focus.caret = s.focus.buffer.size();
   draw_control(s, c);
   pxFlsh();
@@ -103,6 +105,18 @@ int field_limit(const Sheet& s) {
   return 40;
 }
 
+namespace {
+// A number field or number cell given a text that is no number keeps its
+// value, and the status line says so (a value left empty stays empty).
+void refuse_text(const std::string& typed, const std::string& kept) {
+  const size_t a = kept.find_first_not_of(' '), b = kept.find_last_not_of(' ');
+  const std::string shown = a == std::string::npos ? "" : kept.substr(a, b - a + 1);
+  const std::string text = "HINWEIS: Die Eingabe: \"" + typed + "\" ist keine Zahl, " +
+                           (shown.empty() ? std::string("das Feld bleibt leer") : "der Wert " + shown + " bleibt") + ".";
+  PrintMessage(text.c_str());
+}
+}  // namespace
+
 // Ends the edit: with commit the value goes into the variable and the control
 // reports. Returns true when it reported.
 bool end_focus(Sheet& s, bool commit) {
@@ -119,6 +133,8 @@ bool end_focus(Sheet& s, bool commit) {
         *c->dvar = d;
         report(s, *c);
         reported = true;
+      } else {
+        refuse_text(s.focus.buffer, display_text(*c));
       }
     } else if (c->kind == CtlKind::Text && c->cvar && c->capacity > 0) {
       size_t n = std::min(s.focus.buffer.size(), static_cast<size_t>(c->capacity - 1));
@@ -127,10 +143,14 @@ bool end_focus(Sheet& s, bool commit) {
       report(s, *c);
       reported = true;
     } else if (c->kind == CtlKind::Tabel) {
+      double d;
       if (set_cell(*c, s.focus.row, s.focus.col, s.focus.buffer)) {
         int code = c->cols[s.focus.col].code;
         report(s, *c, code);
         reported = true;
+      } else if (c->cols[s.focus.col].editable() && c->cols[s.focus.col].kind == 1 && !parse_number(s.focus.buffer, &d)) {
+        const bool row_there = s.focus.row < static_cast<int>(c->cells.size());
+        refuse_text(s.focus.buffer, row_there ? cell_shown(*c, s.focus.row, s.focus.col) : "");
       }
     }
   }
@@ -446,9 +466,16 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
       tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
     }
     // The caret stays at the end of the text: a text wider than the box
-    // moves left so that its end and the caret are seen.
+    // moves left so that its end and the caret are seen. While the text is
+    // selected (the first key replaces it) it shows so, as a field does.
     const int tx = x + 4 - std::max(0, tw - (x1 - 4 - (x + 4)));
-    text_at(tx, base_line(y, kFieldH), text, pal().edit_text);
+    if (fresh && !text.empty()) {
+      pxFgc(select_colour());
+      pxRect(std::max(x + 3, tx - 1), y + 3, tx + tw, y1 - 3);
+      text_at(tx, base_line(y, kFieldH), text, select_text_colour());
+    } else {
+      text_at(tx, base_line(y, kFieldH), text, pal().edit_text);
+    }
     pxFgc(BLACK_CI);
     pxLine(tx + tw, y + 4, tx + tw, y1 - 4);
     pxFlsh();
@@ -490,14 +517,19 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
         result = -1;
         break;
       }
-      if (k == 8) {
+      // The opened text stays selected until a key edits it: Backspace
+      // clears it, a character replaces it; Ctrl+A selects it again.
+      if (k == 1) {
+        fresh = true;
+      } else if (k == 8) {
         if (fresh) text.clear();
         else if (!text.empty()) text.pop_back();
+        fresh = false;
       } else if (k >= 32 && k < 256 && k != 127) {
         if (fresh) text.clear();
         if (text.size() < 255) text.push_back(static_cast<char>(k));
+        fresh = false;
       }
-      fresh = false;
       draw();
     } else if ((e.type == EventType::MouseDown || e.type == EventType::DoubleClick) &&
                !inside(e.x, e.y, x, y, x1, y1)) {

@@ -21,6 +21,10 @@ bool takes_keys(const Control& c) {
     case CtlKind::Text:
     case CtlKind::StringList:
       return true;
+    case CtlKind::Register:
+      // A strip with a tab to change to.
+      return std::count_if(c.members.begin(), c.members.end(),
+                           [](const Member& m) { return m.flag == 1 && m.x1 > m.x0; }) > 1;
     case CtlKind::Escape:
       return c.key_region;
     default:
@@ -48,10 +52,16 @@ void show_frame(Sheet& s, Control& c) {
     k.x1 = k.x0 - 1;
     return;
   }
-  k.x0 = std::max(c.x0 - 2, s.x0 + 1);
-  k.y0 = std::max(c.y0 - 2, s.y0 + 1);
-  k.x1 = std::min(c.x1 + 2, s.x1 - 1);
-  k.y1 = std::min(c.y1 + 2, s.y1 - 1);
+  int x0 = c.x0, y0 = c.y0, x1 = c.x1, y1 = c.y1;
+  if (c.kind == CtlKind::Register && c.selected >= 1 && c.selected <= static_cast<int>(c.members.size())) {
+    // A register shows the place on its chosen tab, not round the page.
+    const Member& m = c.members[static_cast<size_t>(c.selected - 1)];
+    x0 = m.x0 + 2, x1 = m.x1 - 2, y0 = c.base_y - tab_row(c) + 3, y1 = c.base_y - 2;
+  }
+  k.x0 = std::max(x0 - 2, s.x0 + 1);
+  k.y0 = std::max(y0 - 2, s.y0 + 1);
+  k.x1 = std::min(x1 + 2, s.x1 - 1);
+  k.y1 = std::min(y1 + 2, s.y1 - 1);
   if (k.x1 < k.x0 || k.y1 < k.y0) return;
   k.edges[0] = grab(k.x0, k.y0, k.x1, k.y0);
   k.edges[1] = grab(k.x0, k.y1, k.x1, k.y1);
@@ -166,6 +176,16 @@ bool key_focus_key(Sheet& s, int key) {
     case CtlKind::StringList:
       if (key == 328 || key == 336) return move_list_choice(s, *c, key == 336 ? 1 : -1);
       return false;
+    case CtlKind::Register: {
+      // The space bar or Enter turns to the next tab (round the strip),
+      // Right and Left to the next and the previous; the place stays on
+      // the strip, framed on the new tab.
+      if (key != ' ' && key != 13 && key != 331 && key != 333) return false;
+      hide_frame(s);
+      step_register(s, *c, key == 331 ? -1 : 1);
+      show_frame(s, *c);
+      return true;
+    }
     default:
       return false;
   }

@@ -155,11 +155,23 @@ void draw_register(Sheet& s, Control& c, bool grey);
 // least 12 pixels); the selected tab stands 3 pixels above the others.
 int tab_row(const Control& c);
 void press_register(Sheet& s, Control& c, int x, int y);
+// The enabled member step places after (or before) the chosen one, round
+// the strip, chosen and reported as a click on its tab; false when the
+// register has no other enabled member.
+bool step_register(Sheet& s, Control& c, int step);
 
 // ---- Escape areas, scrollable areas and sliders (sheet_areas.cpp) ----
 void draw_scroll(Control& c);
 void draw_slider(Control& c);
 void slider_click(Control& sl, int x, int y);
+// A press on a slider's thumb holds it: the moves that follow with the
+// button down drag it (the content follows), until the release.
+bool slider_dragging();
+void slider_drag_to(int x, int y);
+void slider_drag_end();
+// PgUp / PgDn scroll a page of the sheet's scrollable area under the mouse,
+// else of its first one that can scroll up and down; false when none.
+bool page_scroll_key(Sheet& s, int key);
 // Puts an area's sliders beside it.
 void place_sliders(Control& a);
 void scroll_area_to(Control& a, int x, int y);

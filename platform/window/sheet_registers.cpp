@@ -91,16 +91,35 @@ void draw_register(Sheet& s, Control& c, bool grey) {
   }
 }
 
+namespace {
+bool selectable(const Member& m) { return m.flag == 1 && m.x1 > m.x0; }
+
+void choose_member(Sheet& s, Control& c, size_t k) {
+  c.selected = static_cast<int>(k) + 1;
+  draw_control(s, c);
+  pxFlsh();
+  s.pending.push_back(c.members[k].id ? c.members[k].id : c.handle);
+}
+}  // namespace
+
 void press_register(Sheet& s, Control& c, int x, int y) {
   for (size_t k = 0; k < c.members.size(); ++k) {
     const Member& m = c.members[k];
-    if (m.flag == 1 && inside(x, y, m.x0, c.base_y - tab_row(c), m.x1, c.base_y)) {
-      c.selected = static_cast<int>(k) + 1;
-      draw_control(s, c);
-      pxFlsh();
-      s.pending.push_back(m.id ? m.id : c.handle);
+    if (m.flag == 1 && inside(x, y, m.x0, c.base_y - tab_row(c), m.x1, c.base_y)) choose_member(s, c, k);
+  }
+}
+
+bool step_register(Sheet& s, Control& c, int step) {
+  const int n = static_cast<int>(c.members.size());
+  for (int tried = 1, k = c.selected - 1; tried < n + 1; ++tried) {
+    k = ((k + step) % n + n) % n;
+    if (k == c.selected - 1) break;
+    if (selectable(c.members[static_cast<size_t>(k)])) {
+      choose_member(s, c, static_cast<size_t>(k));
+      return true;
     }
   }
+  return false;
 }
 }  // namespace zw
 

@@ -109,6 +109,17 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
           pxFgc(select_colour());
           pxFrame(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
         }
+        if (focused && s.focus.fresh && !t.empty()) {
+          // The selected text that the first key replaces.
+          int tw = 0;
+          {
+            FontScope f(0x1000);
+            tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+          }
+          pxFgc(select_colour());
+          pxRect(col.x + 2, ry + 3, std::min(cx1 - 2, col.x + 3 + tw), ry + kTabRowH - 4);
+          colour = select_text_colour();
+        }
         text_at(col.x + 3, base_line(ry, kTabRowH), t, colour);
         sheet_view();
       }

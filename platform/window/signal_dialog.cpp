@@ -21,6 +21,7 @@ std::atomic<int> g_sub_code{0};
 volatile int g_pending = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free flag");
 Signal_Abort_Fct g_abort = nullptr;
+Signal_End_Question g_end_question = nullptr;
 // Bit s: signal s ends the program without the dialog.
 unsigned long long g_ending = 0;
 volatile std::sig_atomic_t g_fault_exit_code = 2;
@@ -127,6 +128,8 @@ void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code) {
   Put_Signal_Response_to_Event_Loop(&g_pending, Show_Signal_Dialog);
 }
 
+void Set_Signal_End_Question(Signal_End_Question question) { g_end_question = question; }
+
 void Set_Signals_Ending_Without_Dialog(const int* signals, int count) {
   g_ending = 0;
   for (int i = 0; signals && i < count; ++i)
@@ -166,5 +169,7 @@ void Show_Signal_Dialog() {
   do id = Edit_Prop_Sheet();
   while (id != ID_IGNORE && id != ID_ABORT && id != ID_ESCAPE && id != ID_KEY);
   Undefine_Prop_Sheet();
-  if ((id == ID_ABORT || id == ID_ESCAPE) && g_abort) End_Run();
+  if (id != ID_ABORT && id != ID_ESCAPE) return;
+  if (g_end_question && !g_end_question()) return;
+  if (g_abort) End_Run();
 }

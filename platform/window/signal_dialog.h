@@ -25,6 +25,13 @@ enum Fpe_Code {
 // the programs being waited for have been stopped; SIGFPE and SIGABRT end
 // the program with fault_exit_code.
 void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code);
+// A question asked when the user ends the program in the dialog, before
+// the programs waited for are stopped and the abort action runs: a zero
+// answer goes back to the session as "Signal ignorieren" does (so that the
+// program may first offer to keep what the user typed). Null: none, the
+// default. The signals that end without the dialog never ask.
+typedef int (*Signal_End_Question)(void);
+void Set_Signal_End_Question(Signal_End_Question question);
 // Signals that end the program through the abort action at once, without
 // the dialog, when the event loop serves them (then with fault_exit_code
 // should the action return): for a program nobody operates, whom the dialog

@@ -113,18 +113,23 @@ void draw_explanation(int x, int y) {
   Push_RFont();
 }
 
-// Every row's distance lies on its member; otherwise a message names the
-// first row that does not and false is answered.
+// Every row has a distance, and it lies on its member; otherwise a message
+// names the first row that does not and false is answered (a row whose
+// distance was never given would be stored at 0).
 bool rows_on_members() {
   double laenge[2];
   Bauteil_Laengen(Main_Screen_Project(), laenge);
   for (int row = 0; row < Inquire_Tabel_Length(D.table); ++row) {
     const int bauteil = menu_index(Get_Text_Column_of_Tabel(D.table, COL_BAUTEIL, row), kBauteil, 2);
     const double abstand = Get_Doub_Column_of_Tabel(D.table, COL_ABSTAND, row);
-    if (abstand >= 0.0 && abstand <= laenge[bauteil]) continue;
+    const std::string text = Get_Text_Column_of_Tabel(D.table, COL_ABSTAND, row);
+    const bool gegeben = text.find_first_not_of(' ') != std::string::npos;
+    if (gegeben && abstand >= 0.0 && abstand <= laenge[bauteil]) continue;
     char line[120];
     Init_Message();
-    std::snprintf(line, sizeof line, "Der Abstand in Zeile %d liegt nicht auf dem Bauteil.", row + 1);
+    std::snprintf(line, sizeof line,
+                  gegeben ? "Der Abstand in Zeile %d liegt nicht auf dem Bauteil." : "Der Abstand in Zeile %d fehlt.",
+                  row + 1);
     Fill_Message(line);
     std::snprintf(line, sizeof line, "%s: 0.000 bis %.3f m", bauteil == 1 ? "Fundament" : "Wand", laenge[bauteil]);
     Fill_Message(line);

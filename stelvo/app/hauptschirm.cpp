@@ -50,6 +50,8 @@ namespace {
 
 Hauptschirm_Zustand zustand{};
 Hauptschirm_Zustand& Z() { return zustand; }
+// The picture runs with the project read: a save writes what the user typed.
+bool g_bild_laeuft = false;
 
 // The load cases of the internal stability built afresh take in the input
 // as it stands.
@@ -203,7 +205,7 @@ bool schreibschutz_aufheben(const std::string& inp) {
   return Answer_is_Yes(0) != 0;
 }
 
-int save_project() {
+int save_project(WSM_Projekt& projekt) {
   const Programm_Zustand& prog = Programm_Zustand_Global();
   std::string inp = std::string(prog.Projekt_Basisname) + prog.Suffix_INP;
   if (!schreibschutz_aufheben(inp)) return 1;
@@ -211,7 +213,7 @@ int save_project() {
     if (Copy_File((inp + ".bak").c_str(), inp.c_str()) != 0) return Show_Write_Error();
     Z().Sicherung_Ausstehend = 0;
   }
-  if (Save_Projekt_INP(&Z().Projekt, prog.Projekt_Basisname) != 0) return Show_Write_Error();
+  if (Save_Projekt_INP(&projekt, prog.Projekt_Basisname) != 0) return Show_Write_Error();
   Set_Project_Prefix(prog.Projekt_Basisname);
   Remove_Prefixed_File(prog.Suffix_OLI);
   return 0;
@@ -416,6 +418,23 @@ void Reset_Hauptschirm_Zustand() {
 
 WSM_Projekt* Main_Screen_Project() { return &Z().Projekt; }
 
+int Keep_Input_Before_Abort() {
+  if (!g_bild_laeuft) return 1;
+  const int answer = Finish_Editing_Dialog();
+  if (answer < 0) return 0;
+  if (answer != 1) return 1;
+  if (!wandform_gilt(true)) return 0;
+  // A calculation under way may hold the earth-pressure geometry of the
+  // stem alone: the file gets the whole wall's, as at "Ende", from a copy
+  // (its arrays stay the record's), so that a failed save leaves the run as
+  // it was.
+  WSM_Projekt wand = Z().Projekt;
+  Update_Erddruck_Geometrie(&wand, &wand.Erddruck_Einstellungen, &wand.Bodenschichten[0], wand.Anzahl_Bermen,
+                            wand.Bermen, 1);
+  wand.Erddruck_Einstellungen_Arbeit = wand.Erddruck_Einstellungen;
+  return save_project(wand) == 0 ? 1 : 0;
+}
+
 void Show_Not_Available(const char* command) {
   Init_Message();
   Fill_Message(command);
@@ -451,6 +470,10 @@ int Run_Main_Screen() {
   if (Z().Hintergrund < 0) Z().Hintergrund = Nearest_RGB_Color(255, 251, 240);
   cut_d17();  // after the reader corrected the height
   int area = build_picture();
+  struct Bild_Laeuft {
+    Bild_Laeuft() { g_bild_laeuft = true; }
+    ~Bild_Laeuft() { g_bild_laeuft = false; }
+  } bild_laeuft;
 
   for (;;) {
     const int id = Edit_Prop_Sheet();
@@ -475,7 +498,7 @@ int Run_Main_Screen() {
     const int answer = Finish_Editing_Dialog();
     if (answer < 0) continue;
     if (answer == 1 && !wandform_gilt(true)) continue;
-    if (answer == 1 && save_project() != 0) continue;  // the picture stays for another try
+    if (answer == 1 && save_project(Z().Projekt) != 0) continue;  // the picture stays for another try
     Release_Scrollable_View_Area(area);
     Undefine_Prop_Sheet();
     return answer == 1 ? 1 : 0;

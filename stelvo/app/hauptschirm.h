@@ -30,6 +30,11 @@ void Reset_Hauptschirm_Zustand();
 // was saved there, else 0. A project file of a newer program version ends
 // the program with exit code 2 and leaves it untouched.
 int Run_Main_Screen();
+// Asked before the session ends from the signal dialog (Esc twice during an
+// engine run): while the picture runs, the question of "Ende" whether to
+// save; its cancel, or a save that fails, goes back to the session (0).
+// 1: end (before the picture runs, at once).
+int Keep_Input_Before_Abort();
 // The record the main screen owns (for the dialogs' tests).
 WSM_Projekt* Main_Screen_Project();
 // The message of a command that is not available yet.

@@ -16,6 +16,7 @@
 #include "stelvo/app/lasttypen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/record_table.h"
+#include "stelvo/dialogs/view_area_focus.h"
 #include "stelvo/frame/system_liste.h"
 
 namespace {
@@ -222,6 +223,7 @@ void edit_options(Flaechenlast_Zeile* r) {
   const int escape = Add_Escape_Area_to_PS(x0 + 9, y0 + 33, x1 - 28, y1 - 37, 1, SUB_AREA);
   const int area = Define_Scrollable_View_Area(x0 + 9, y0 + 33, x1 - 10, y1 - 37, 0, 1);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  Set_View_Area_Sheet_Keys(area, escape);
   Activate_Prop_Sheet();
   pxBuff(saved);
   int dx = 0, dy = 0;
@@ -415,6 +417,7 @@ int Edit_Lasten(WSM_Projekt* p) {
   const int escape = Add_Escape_Area_to_PS(x0 + 12, base + 4, x1 - 30, y1 - 39, 1, ID_AREA);
   const int area = Define_Scrollable_View_Area(x0 + 12, base + 4, x1 - 12, y1 - 39, 0, 1);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  Set_View_Area_Sheet_Keys(area, escape);
   Set_View_Area_Background(area, colour_of(255, 251, 240));
   const int area_table = define_table(area, 200, 140, 761, sizeof(Flaechenlast_Zeile), Draw_Flaechenlast_Zeile);
   // Rows reach past the moment field's frame.
@@ -446,15 +449,17 @@ int Edit_Lasten(WSM_Projekt* p) {
       Handle_View_Area_Event(area);
       // The loads as stored; a list that cannot be written is named in the status line.
       if (B.pressed == &B.listing_mark) (void)Show_System_Listing(p, 1);
-      B.pressed = nullptr;
-      continue;
+      // A row's own button worked from the keyboard goes on as its click.
+      if (B.pressed == &B.listing_mark || !B.pressed) {
+        B.pressed = nullptr;
+        continue;
+      }
     }
-    if (r == 1 && B.page == 1 && B.pressed) {
+    if (r != 2 && B.page == 1 && B.pressed) {
       if (Flaechenlast_Zeile* row = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, laenge_knopf))) {
         row->laenge = !row->laenge;
         switched_on(row->laenge, &row->l, WF_LAST_LAENGE);
-      }
-      else if (Flaechenlast_Zeile* opt = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, optionen_knopf)))
+      } else if (Flaechenlast_Zeile* opt = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, optionen_knopf)))
         edit_options(opt);
     }
     B.pressed = nullptr;

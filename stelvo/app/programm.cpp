@@ -213,6 +213,8 @@ int Stelvo_Main(int argc, char** argv) {
   // New annex factors redraw the check editor's envelope-rule page.
   Set_EC0_Page_Redraw(Show_Current_Extremierung);
   Install_Signal_Handling(Abort_Program);
+  // Ending from the signal dialog first offers to save the input.
+  Set_Signal_End_Question(Keep_Input_Before_Abort);
   Init_Desktop_Settings();
   // The load and check model reaches the check module and the load-structure
   // editor only through the operations they install.

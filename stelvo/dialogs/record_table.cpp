@@ -2,6 +2,7 @@
 // events that add, remove and reorder rows.
 #include "stelvo/dialogs/record_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/record_table_icons.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_focus.h"
 
 namespace {
 
@@ -65,6 +67,51 @@ void unlink(Record_Table* t, Record_Table_Row* row) {
 }
 
 bool limit_reached(const Record_Table* t) { return t->max_rows > 0 && t->row_count >= t->max_rows; }
+
+void run_column_menu(Record_Table* t, Record_Table_Column* column);
+
+// What a press of one of the table's own buttons asked for, done: 2 when
+// the rows changed, 1 when the press was taken otherwise, 0 when none was
+// pressed.
+int take_request(Record_Table* t) {
+  if (t->delete_option && t->row_to_delete) {
+    unlink(t, static_cast<Record_Table_Row*>(t->row_to_delete));
+    t->row_to_delete = nullptr;
+    return 2;
+  }
+  if (t->duplicate_option && t->row_to_duplicate) {
+    auto* row = static_cast<Record_Table_Row*>(t->row_to_duplicate);
+    t->row_to_duplicate = nullptr;
+    Record_Table_Row* copy = new_row(t, row->record);
+    if (!copy) return 1;  // no memory: the table stays as it was
+    link_after(t, row, copy);
+    return 2;
+  }
+  if (t->append_option && t->append_request) {
+    t->append_request = nullptr;
+    Record_Table_Row* copy = t->template_row ? new_row(t, t->template_row->record) : nullptr;
+    if (!copy) return 1;
+    link_after(t, t->last_row, copy);
+    return 2;
+  }
+  if (t->clicked_column) {
+    run_column_menu(t, static_cast<Record_Table_Column*>(t->clicked_column));
+    return 1;
+  }
+  return 0;
+}
+
+// Enter or the space bar waits for the area while the keyboard stands on
+// one of the table's own buttons (delete, duplicate, append, a column's
+// menu): the key is the table's, as a click there would be.
+bool keyed_button(const Record_Table* t) {
+  if (!View_Area_Sheet_Key_Pending(t->area) || (hitkey() != 13 && hitkey() != ' ')) return false;
+  const View_Area_Element* e = View_Area_Focused(t->area);
+  if (!e || e->kind != VIEW_ELEM_HOT_AREA) return false;
+  const void* target = e->data3;
+  return target == &t->row_to_delete || target == &t->row_to_duplicate || target == &t->append_request ||
+         target == &t->clicked_column;
+}
 
 void hot_button(int area, int icon, int x, int y, int w, void* data, void** target, const char* tooltip) {
   Add_Icon_to_View_Area(area, Record_Table_Icon(icon), x, y, x + w, y + 16, -1);
@@ -242,6 +289,11 @@ void Draw_Record_Table(int table) {
 int Handle_Record_Table_Event(int table) {
   Record_Table* t = used(table);
   if (!t) return 0;
+  if (!M_LEFT && keyed_button(t)) {
+    LAST_SHEET_EDIT_KEY = 0;
+    View_Area_Sheet_Key(t->area);
+    return std::max(1, take_request(t));
+  }
   if (!M_LEFT) {
     Track_View_Area_Mouse(t->area);
     if (!M_LEFT) return 0;
@@ -262,30 +314,7 @@ int Handle_Record_Table_Event(int table) {
       while (M_LEFT && getkeymask() != 1) GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
       return 1;
     }
-    if (t->delete_option && t->row_to_delete) {
-      unlink(t, static_cast<Record_Table_Row*>(t->row_to_delete));
-      t->row_to_delete = nullptr;
-      return 2;
-    }
-    if (t->duplicate_option && t->row_to_duplicate) {
-      auto* row = static_cast<Record_Table_Row*>(t->row_to_duplicate);
-      t->row_to_duplicate = nullptr;
-      Record_Table_Row* copy = new_row(t, row->record);
-      if (!copy) return 1;  // no memory: the table stays as it was
-      link_after(t, row, copy);
-      return 2;
-    }
-    if (t->append_option && t->append_request) {
-      t->append_request = nullptr;
-      Record_Table_Row* copy = t->template_row ? new_row(t, t->template_row->record) : nullptr;
-      if (!copy) return 1;
-      link_after(t, t->last_row, copy);
-      return 2;
-    }
-    if (t->clicked_column) {
-      run_column_menu(t, static_cast<Record_Table_Column*>(t->clicked_column));
-      return 1;
-    }
+    if (const int taken = take_request(t)) return taken;
     // Up and Down carry the edit to the same field one row higher or lower;
     // at the area's edge the area scrolls by a row first.
     const int step = LAST_SHEET_EDIT_KEY == KEY_UP ? -1 : LAST_SHEET_EDIT_KEY == KEY_DOWN ? 1 : 0;

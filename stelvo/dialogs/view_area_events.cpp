@@ -164,17 +164,15 @@ int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
   return result;
 }
 
-// The enabled field after / before the element, null at the end.
-View_Area_Element* next_field(View_Area_Element* e) {
-  for (View_Area_Element* n = e->next; n; n = n->next)
-    if (is_field(n) && enabled(n)) return n;
+// The enabled field after (step 1) / before (-1) the element in the order
+// Tab takes, null at the end.
+View_Area_Element* neighbour_field(Scrollable_View_Area* a, View_Area_Element* e, int step) {
+  const std::vector<View_Area_Element*> v = controls_in_order(a);
+  const auto at = std::find(v.begin(), v.end(), e);
+  if (at == v.end()) return nullptr;
+  for (int k = static_cast<int>(at - v.begin()) + step; k >= 0 && k < static_cast<int>(v.size()); k += step)
+    if (is_field(v[static_cast<size_t>(k)]) && enabled(v[static_cast<size_t>(k)])) return v[static_cast<size_t>(k)];
   return nullptr;
-}
-View_Area_Element* previous_field(Scrollable_View_Area* a, View_Area_Element* e) {
-  View_Area_Element* found = nullptr;
-  for (View_Area_Element* n = a->first; n && n != e; n = n->next)
-    if (is_field(n) && enabled(n)) found = n;
-  return found;
 }
 
 void discard_keys() {
@@ -206,10 +204,10 @@ void Track_View_Area_Mouse(int area) { Track_View_Area_Hover(area); }
 void Track_View_Area_Hover(int area) {
   Scrollable_View_Area* a = used(area);
   if (!a || !placed(a) || View_Area_Sheet_Key_Pending(area)) return;
-  // An area in its sheet's keyboard order ends the hover wait on a key too;
-  // a key that is not the area's own goes back to the sheet as an event,
-  // which would not see it otherwise.
-  const bool sheet_keys = View_Area_Has_Sheet_Keys(area) && !a->key_exit && !any_short_key();
+  // A key ends the hover wait too: one that is not the area's own (a key
+  // the sheet handed it) goes back to the sheet as an event, which would
+  // not see it otherwise (Esc, Enter and PgDn with the mouse on the area).
+  const bool sheet_keys = !a->key_exit && !any_short_key();
   struct Give_Back {
     int area;
     bool on;
@@ -226,11 +224,18 @@ void Track_View_Area_Hover(int area) {
   if (a->stop_flag) mask |= QMU_EV_TIMER;
   int ax0 = 0, ay0 = 0, ax1 = 0, ay1 = 0;
   screen_rect(a, &ax0, &ay0, &ax1, &ay1);
-  int event = 0;
   auto stop = [&] { return a->stop_flag && *a->stop_flag; };
+  // A wheel turned over the area scrolls it, three steps of ten pixels a
+  // notch, and the wait goes on.
+  auto next_event = [&] {
+    if (!(GetQMUMessage(mask, &message) & QMU_EV_WHEEL)) return;
+    int dy = -message.scroll * 30;
+    Scroll_View_Area_By(area, nullptr, &dy);
+    if (dy) apply_scroll(a);
+  };
   // The ends of the wait after an event, the region aside.
   auto ends = [&] {
-    return stop() || M_LEFT || (event & QMU_EV_WHEEL) || getkeymask() == 1 ||
+    return stop() || M_LEFT || getkeymask() == 1 ||
            ((a->key_exit || sheet_keys) && hitkey() >= 0) ||
            (a->right_click_exit && M_RIGHT) || short_key_pending();
   };
@@ -238,7 +243,7 @@ void Track_View_Area_Hover(int area) {
   // first looks at the mouse as it stands and waits for the next event at
   // its end.
   for (bool wait = false;;) {
-    if (wait) event = GetQMUMessage(mask, &message);
+    if (wait) next_event();
     wait = true;
     int sx = 0, sy = 0;
     library_scroll(a, &sx, &sy);
@@ -260,7 +265,7 @@ void Track_View_Area_Hover(int area) {
       if (cursor) setMouseCursor(cursor);
       if (tip) Show_Tooltip(tip);
       while (!ends()) {
-        event = GetQMUMessage(mask, &message);
+        next_event();
         if (!inside(M_XPOS, M_YPOS, er[0], er[1], er[2], er[3]) || !inside(M_XPOS, M_YPOS, ax0, ay0, ax1, ay1)) break;
       }
       Hide_Tooltip();
@@ -352,7 +357,7 @@ int Handle_View_Area_Event(int area) {
       if (edited) Redraw_View_Area(area);
       // Tab goes on to the next field, Shift+Tab back to the previous one.
       for (View_Area_Element* at = e; edited;) {
-        View_Area_Element* next = edited == 2 ? previous_field(a, at) : next_field(at);
+        View_Area_Element* next = neighbour_field(a, at, edited == 2 ? -1 : 1);
         if (!next) break;
         take_focus(a, next);
         Scroll_Field_Into_View(area, next);

@@ -77,18 +77,65 @@ bool same(const Focus_Key& a, const Focus_Key& b) {
   return a.kind == b.kind && a.bound == b.bound && a.detail == b.detail;
 }
 
+// Where an element stands for the reading order: its left edge and its top
+// and bottom (content coordinates), as its focus frame has them; from its
+// place alone, so that no bound variable (an enable flag) is read.
+void order_box(const View_Area_Element* e, int r[4]) {
+  const int x = e->x0, y = e->y0;
+  switch (e->kind) {
+    case VIEW_ELEM_CHECKBOX:
+    case VIEW_ELEM_RADIO: r[0] = x - 20, r[1] = y - 11, r[3] = y + 3; break;
+    case VIEW_ELEM_FLOAT:
+    case VIEW_ELEM_TEXT_FIELD:
+    case VIEW_ELEM_CHOICE: r[0] = x - 7, r[1] = y - 13, r[3] = y + 5; break;
+    case VIEW_ELEM_LIST: r[0] = x, r[1] = y, r[3] = y + e->y1 + 5; break;
+    default: r[0] = std::min(x, e->x1), r[1] = std::min(y, e->y1), r[3] = std::max(y, e->y1); break;
+  }
+  r[2] = r[0];
+}
+
+// The focusable elements in reading order: row by row from the top, and
+// left to right within a row, whatever order they were added in. Elements
+// whose heights overlap by a few pixels or more share a row (a chain of
+// overlaps, as arrows drawn on a slant; frames that merely touch do not);
+// a tall element (a list) joins a row without stretching it.
 std::vector<View_Area_Element*> controls(Scrollable_View_Area* a) {
-  std::vector<View_Area_Element*> v;
+  struct Placed {
+    View_Area_Element* e;
+    int r[4];
+    int row = 0;
+  };
+  std::vector<Placed> p;
   for (View_Area_Element* e = a->first; e; e = e->next)
-    if (focusable(e)) v.push_back(e);
+    if (focusable(e)) {
+      p.push_back({e, {}, 0});
+      order_box(e, p.back().r);
+    }
+  std::stable_sort(p.begin(), p.end(), [](const Placed& l, const Placed& r) { return l.r[1] < r.r[1]; });
+  constexpr int kTallRow = 48, kOverlap = 5;
+  int row = 0, bottom = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (i > 0 && p[i].r[1] > bottom - kOverlap) ++row;
+    bottom = std::max(i > 0 ? bottom : 0, p[i].r[1] + std::min(p[i].r[3] - p[i].r[1], kTallRow));
+    p[i].row = row;
+  }
+  std::stable_sort(p.begin(), p.end(),
+                   [](const Placed& l, const Placed& r) { return l.row != r.row ? l.row < r.row : l.r[0] < r.r[0]; });
+  std::vector<View_Area_Element*> v;
+  v.reserve(p.size());
+  for (const Placed& k : p) v.push_back(k.e);
   return v;
 }
 
 // The place of the focused element among the controls: found by what it is
-// bound to, else (bound anew, say after a change of page layout) its old
-// place while that holds an enabled control; -1 when none.
+// bound to (the place it had first, where several share their binding, as
+// the load arrows of the main screen), else (bound anew, say after a change
+// of page layout) its old place while that holds an enabled control; -1
+// when none.
 int focused_place(const Focus* f, const std::vector<View_Area_Element*>& v) {
   if (!f || !f->on || f->key.kind == 0) return -1;
+  const int at = f->key.index;
+  if (at >= 0 && at < static_cast<int>(v.size()) && same(key_of(v[static_cast<size_t>(at)], at), f->key)) return at;
   for (size_t i = 0; i < v.size(); ++i)
     if (same(key_of(v[i], static_cast<int>(i)), f->key)) return static_cast<int>(i);
   const int i = f->key.index;
@@ -152,11 +199,12 @@ namespace view_area {
 void take_focus(Scrollable_View_Area* a, const View_Area_Element* e) {
   Focus* f = focus_of(a);
   if (!f || !f->on || !focusable(e)) return;
-  int index = 0;
-  for (const View_Area_Element* k = a->first; k && k != e; k = k->next)
-    if (focusable(k)) ++index;
-  f->key = key_of(e, index);
+  const std::vector<View_Area_Element*> v = controls(a);
+  const auto at = std::find(v.begin(), v.end(), e);
+  f->key = key_of(e, static_cast<int>(at - v.begin()));
 }
+
+std::vector<View_Area_Element*> controls_in_order(Scrollable_View_Area* a) { return controls(a); }
 
 void forget_focus(int area) {
   if (area >= 0 && area < MAX_SCROLLABLE_VIEW_AREAS) g_focus[area] = Focus{};
@@ -199,6 +247,13 @@ const View_Area_Element* View_Area_Focused(int area) {
 int View_Area_Focus_Key(int area, int key) {
   Scrollable_View_Area* a = used(area);
   if (!a || !g_focus[area].on || !placed(a)) return -1;
+  if (key == VIEW_KEY_PAGE_UP || key == VIEW_KEY_PAGE_DOWN) {
+    // A page less a step of ten pixels, so that a line stays in view.
+    int dy = std::max(10, a->y1 - a->y0 - 10) * (key == VIEW_KEY_PAGE_DOWN ? 1 : -1);
+    Scroll_View_Area_By(area, nullptr, &dy);
+    if (dy) apply_scroll(a);
+    return 0;
+  }
   if (key != VIEW_KEY_TAB && key != QMU_KEY_SHIFT_TAB && key != VIEW_KEY_SPACE) return -1;
   const std::vector<View_Area_Element*> v = controls(a);
   const int n = static_cast<int>(v.size());

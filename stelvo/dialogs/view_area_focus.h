@@ -9,8 +9,9 @@
 
 #include "stelvo/dialogs/view_area.h"
 
-// Keys of the focus: Tab, Shift+Tab (QMU_KEY_SHIFT_TAB) and the space bar.
-constexpr int VIEW_KEY_TAB = 9, VIEW_KEY_SPACE = 32;
+// Keys of the focus: Tab, Shift+Tab (QMU_KEY_SHIFT_TAB) and the space bar;
+// PgUp and PgDn scroll the area by a page.
+constexpr int VIEW_KEY_TAB = 9, VIEW_KEY_SPACE = 32, VIEW_KEY_PAGE_UP = 329, VIEW_KEY_PAGE_DOWN = 337;
 
 void Set_View_Area_Tab_Focus(int area, int flag);
 // The area joins the keyboard order of its sheet through its escape area
@@ -30,8 +31,9 @@ bool View_Area_Sheet_Key_Pending(int area);
 // key of the area was waiting.
 int View_Area_Sheet_Key(int area);
 // Takes a focus key: 1 when the space bar worked an element (values may
-// have changed, as after Handle_View_Area_Event), 0 when the focus moved or
-// there was nothing to work, -1 for any other key or without the flag.
+// have changed, as after Handle_View_Area_Event), 0 when the focus moved,
+// the area paged or there was nothing to work, -1 for any other key or
+// without the flag.
 int View_Area_Focus_Key(int area, int key);
 // The focused element, null when none (or the flag is off).
 const View_Area_Element* View_Area_Focused(int area);

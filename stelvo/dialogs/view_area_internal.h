@@ -71,6 +71,9 @@ void take_focus(Scrollable_View_Area* a, const View_Area_Element* e);
 // A new or released area starts without focus.
 void forget_focus(int area);
 void draw_focus(Scrollable_View_Area* a, int x0, int y0, int scroll_x, int scroll_y);
+// The controls Tab reaches, in reading order (row by row, left to right):
+// the order of the focus and of the fields' edit chain alike.
+std::vector<View_Area_Element*> controls_in_order(Scrollable_View_Area* a);
 
 // Waits until the left button is up (or the desktop ends the waits).
 void wait_release();

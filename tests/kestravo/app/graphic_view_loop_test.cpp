@@ -21,6 +21,7 @@
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/view_menu.h"
 #include "platform/window/headless.h"
+#include "platform/window/message.h"
 #include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
@@ -132,6 +133,30 @@ TEST_F(GraphicView, TheToolBarIsWorkedByTabEnterAndSpace) {
   const ToolBarState& bar = toolBarState();
   EXPECT_EQ(places, (std::vector<int>{bar.properties, bar.end, bar.help, bar.end}));
   EXPECT_NE(bar.properties, bar.end);
+}
+
+// Every right-click on the picture opens the view's menu, also when its
+// release has already come when the loop looks (the tool bar's check takes
+// it), as with a quick click in a window: "quick" gives the press and its
+// release at once, without a move before. Three right-clicks, a status line
+// cleared by each press, three menus.
+TEST_F(GraphicView, EveryRightClickOpensTheViewsMenu) {
+  viewerState().contextMenuHook = [] {
+    happened.push_back("context");
+    PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
+  };
+  zw::register_verb("quick", [](const zw::ScriptStep& step, const std::string&) {
+    const int x = std::stoi(step.args.at(0)), y = std::stoi(step.args.at(1));
+    zw::push_event({zw::EventType::MouseDown, x, y, 2, 0, 0});
+    zw::push_event({zw::EventType::MouseUp, x, y, 2, 0, 0});
+    return true;
+  });
+  PrintMessage("Die Grafik wurde in der Druckauswahl gespeichert.");
+  zktest::load_script("move 400 300\nquick 400 300\nquick 420 310\nquick 440 320\nmenu \"Fahne\"\n");
+  graphicViewLoop();
+  PrintMessage(nullptr);
+  EXPECT_EQ(happened, (std::vector<std::string>{"context", "context", "context"}));
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RELAYOUT));
 }
 
 TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {

@@ -194,10 +194,14 @@ TEST_F(SheetTest, TabWalksTheControlsAndKeysWorkWhereItStands) {
   Record r;
   FullDialog d;
   d.build(r);
+  // The register's strip is a stop too: the space bar turns to the next
+  // enabled tab round the strip (past the disabled third), Right to the
+  // next, each reported as a click on its tab.
   script("key Tab\ntype \"7\"\nkey Tab\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Tab\nkey Space\nkey Tab\n"
-         "key Down\nkey Tab\nkey Tab\nkey shift+tab\nkey Enter\n");
+         "key Down\nkey Tab\nkey Space\nkey Right\nkey Tab\nkey Tab\nkey shift+tab\nkey Enter\n");
   const std::vector<int> seen = edit_until({1, 2});
-  EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 16, 17, 2}));
+  EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 16, 17, 1001, 1002, 2}));
+  EXPECT_EQ(Inquire_Selected_Register_Member(d.reg), 2);
   EXPECT_DOUBLE_EQ(r.height, 7);
   EXPECT_EQ(r.toggle, 1);
   EXPECT_EQ(r.mode, 2);

@@ -301,18 +301,29 @@ TEST_F(EingabeDialoge, EscCancelsAndEnterConfirms) {
 }
 
 // Keyboard alone: Tab goes from the sheet's buttons (cancel, help, OK) into
-// the picture, through its fields in the order they are drawn (d12, d13,
-// d14, then the table's), Enter opens the field it stands on; Shift+Tab at
-// the first field goes back to the OK button, whose Enter confirms.
+// the picture and through it row by row as it is drawn: the table's four
+// column menus, its append button "+", then the fields of the ground's end
+// (d12, d13, d14). The space bar and Enter on "+" each append a row (the
+// template {300, 800, 200, 19}), and the place stays on "+" below the new
+// rows; Tab goes on to d12, whose Enter opens it.
 TEST_F(EingabeDialoge, TheBermSheetsFieldsAreReachedAndOpenedByKey) {
   WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
   int count = 0;
   double d12 = 0, d13 = 0, d14 = 19;
-  zktest::load_script(
-      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\nedit 30\n"  // d12
-      "key Tab\nkey Enter\nedit 250\n"                                  // d13
-      "key Shift+Tab\nkey Shift+Tab\nkey Enter\n");                  // d12, then back to OK
+  std::string keys;
+  for (int i = 0; i < 8; ++i) keys += "key Tab\n";
+  zktest::load_script(keys + "key Space\nkey Enter\n"   // two rows appended on "+"
+                      "key Tab\nkey Enter\nedit 30\n"   // d12
+                      "key Tab\nkey Enter\nedit 250\n"  // d13
+                      "screenshot " + shot("bermen_tastatur.png") + "\nbutton 1\n");
   Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  ASSERT_EQ(count, 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(berms[i].Bermenbreite, 300) << i;
+    EXPECT_EQ(berms[i].Boeschungsbreite, 800) << i;
+    EXPECT_EQ(berms[i].Boeschungshoehe, 200) << i;
+    EXPECT_EQ(berms[i].Wichte, 19) << i;
+  }
   EXPECT_EQ(d12, 30);
   EXPECT_EQ(d13, 250);
   EXPECT_EQ(d14, 19);
@@ -409,6 +420,31 @@ TEST_F(EingabeDialoge, DetailPointsAreChosenFromMenusAndLieOnTheirMember) {
   EXPECT_EQ(p[0].Bauteil, 1);
   EXPECT_EQ(p[0].Abstand, 3.5);
   EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
+  Clear_Detailnachweispunkte();
+}
+
+// A distance cell typed into replaces its number, as the sheets' fields do
+// (1.5, then 2: 2, not 1.5002); a word is refused with the fields' message
+// and the number kept; a row whose distance was refused, never given, is
+// refused at OK until it has one.
+TEST_F(EingabeDialoge, DetailPointDistancesAreReplacedAndAWordIsRefused) {
+  Clear_Detailnachweispunkte();
+  zktest::load_script(
+      "click 240 305\ntype \"1.5\"\nkey Enter\n"
+      "click 240 305\ntype \"abc\"\nkey Enter\n"
+      "status \"HINWEIS: Die Eingabe: \\\"abc\\\" ist keine Zahl, der Wert 1.500 bleibt.\"\n"
+      "click 240 305\ntype \"2\"\nkey Enter\n"
+      "click 125 323\nmenu \"Fundament\"\n"  // a second row, on the base slab
+      "click 240 323\ntype \"abc\"\nkey Enter\n"
+      "status \"HINWEIS: Die Eingabe: \\\"abc\\\" ist keine Zahl, das Feld bleibt leer.\"\n"
+      "screenshot " + shot("detailpunkte_wort.png") + "\n"
+      "button 1\nanswer ok \"Der Abstand in Zeile 2 fehlt.\"\n"
+      "click 240 323\ntype \"0,75\"\nkey Enter\nbutton 1\n");
+  ASSERT_EQ(Edit_Detailnachweispunkte(), 2);
+  const Detailnachweispunkt* p = Stabpunkte();
+  EXPECT_EQ(p[0].Abstand, 2.0);
+  EXPECT_EQ(p[1].Bauteil, 1);
+  EXPECT_EQ(p[1].Abstand, 0.75);
   Clear_Detailnachweispunkte();
 }
 

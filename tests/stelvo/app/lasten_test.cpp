@@ -155,6 +155,23 @@ TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
   EXPECT_EQ(l.Reserve_Linienlast, 1);  // a field the sheet does not edit: its default
 }
 
+// Keyboard alone: Tab stops at the page tabs first (the space bar turns to
+// "Linienlasten"), then the buttons (cancel, help, OK), then the page row by
+// row: the list button "Liste", the append button "+", whose space bar adds
+// a line load; Shift+Tab from "+" goes back to the new row's last field, M,
+// whose Enter opens it.
+TEST_F(Lasten, ALineLoadIsAddedFromTheKeyboard) {
+  zktest::load_script("button 10001\n"
+                      "key Tab\nkey Space\n"                                     // page "Linienlasten"
+                      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Space\n"  // "+"
+                      "key Shift+Tab\nkey Enter\nedit 5\n"                       // M of the new row
+                      "screenshot " + shot("linienlast_tastatur.png") + "\nbutton 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Linienlasten, 1);
+  EXPECT_EQ(p.Linienlasten[0].M, 5);
+  EXPECT_EQ(p.Anzahl_Flaechenlasten, 0);
+}
+
 // Seven loads read from the project fill the table: the append button below
 // them is refused, and OK without edits keeps every value, with names padded
 // to ten characters and the type and place texts written anew.

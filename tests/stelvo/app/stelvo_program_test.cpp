@@ -166,6 +166,9 @@ class StelvoProgram : public ::testing::Test {
 // The main sheet's "Ende": with the switch left on yes (save) or flipped (no).
 const char* kEndeSave = "button 99\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 1\n";
 const char* kEndeNoSave = "button 99\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 4\nbutton 1\n";
+// The save question when the signal dialog ends the session, answered
+// without saving.
+const char* kAbortNoSave = "sheet \"BEARBEITUNG BEENDEN\"\nbutton 4\nbutton 1\n";
 
 // A project file read back (its arrays released at the end).
 struct Read_Back {
@@ -587,18 +590,44 @@ TEST_F(StelvoProgram, BothHintsOfOneEditStayInTheStatusLine) {
 }
 
 // The main screen by keyboard alone: Tab runs through the thirteen buttons
-// of the bar and then into the picture, whose first field is d3 (the
-// wall's height); Enter opens it.
+// of the bar and then into the picture, row by row as it is drawn: the
+// three load arrows (y 74 to 174), the tab "Bermen eingeben" (y 190), d15
+// (y 220), then the row of d3 and the tab "Bodenschichten eingeben" (y 295),
+// d16 below them, on to d8 and d10 at the bottom (19 stops); the next Tab
+// wraps to the bar's first button ("Bodenschichten eingeben"). Enter works
+// where it stands: an arrow opens the loads, a tab its sheet, a field opens
+// with its number selected, so that typing replaces it (Ctrl+A selects
+// what was typed, and the next typing replaces that too).
 TEST_F(StelvoProgram, TheMainScreensFieldsAreReachedAndOpenedByKey) {
   copy_example();
-  std::string script;
-  for (int i = 0; i < 14; ++i) script += "key Tab\n";
-  script += "key Enter\nedit 260\n";
-  script += kEndeSave;
-  Outcome r = run(script);
+  const auto tabs = [](int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += "key Tab\n";
+    return keys;
+  };
+  struct Stop {
+    int tabs;
+    const char* sheet;
+    const char* cancel;
+  };
+  const Stop stops[] = {{14, "Belastung", "button 2"},
+                        {15, "Belastung", "button 2"},
+                        {16, "Belastung", "button 2"},
+                        {17, "Beschreibung der Bermen", "button 2"},
+                        {20, "Beschreibung der Bodenparameter", "button 2"},
+                        {33, "Beschreibung der Bodenparameter", "button 2"}};
+  for (const Stop& stop : stops) {
+    Outcome r = run(tabs(stop.tabs) + "key Enter\nsheet \"" + stop.sheet + "\"\n" + stop.cancel + "\n" + kEndeNoSave);
+    EXPECT_EQ(r.code, 0) << stop.tabs << " tabs\n" << r.err << r.trace;
+  }
+  // d3 at stop 19, whose Tab goes on to the next field, d16: typing
+  // replaces the numbers.
+  Outcome r = run(tabs(19) + "key Enter\ntype \"260\"\nkey Tab\ntype \"9\"\nkey ctrl+a\ntype \"120\"\nkey Enter\n" +
+                  kEndeSave);
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
   const Read_Back after(inp());
   EXPECT_EQ(after->Geometrie.d3, 260.0);
+  EXPECT_EQ(after->Geometrie.d16, 120.0);
 }
 
 // A clamp in a dialog says what it did: the friction angle of a soil layer
@@ -646,17 +675,17 @@ TEST_F(StelvoProgram, AClickIntoAnotherFieldKeepsBothEdits) {
 }
 
 // Shift+Tab in a field takes what was typed and goes back to the field
-// before it, as Tab goes on to the next: d2 then d3 on the main screen,
-// gamma then phi in the soil sheet.
+// before it, as Tab goes on to the next: d16 then d3 left of it on the main
+// screen, gamma then phi in the soil sheet.
 TEST_F(StelvoProgram, ShiftTabGoesBackToTheFieldBefore) {
   copy_example();
-  Outcome r = run(std::string("click 120 439\ntype \"12\"\nkey shift+tab\ntype \"330\"\nkey Enter\n"
+  Outcome r = run(std::string("click 200 344\ntype \"12\"\nkey shift+tab\ntype \"330\"\nkey Enter\n"
                               "button 2\nsheet \"Beschreibung der Bodenparameter\"\n"
                               "click 401 264\ntype \"19.5\"\nkey shift+tab\ntype \"31\"\nkey Enter\nbutton 1\n") +
                   kEndeSave);
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
   const Read_Back after(inp());
-  EXPECT_EQ(after->Geometrie.d2, 12.0);
+  EXPECT_EQ(after->Geometrie.d16, 12.0);
   EXPECT_EQ(after->Geometrie.d3, 330.0);
   EXPECT_EQ(after->Bodenschichten[0].Gamma, 19.5);
   EXPECT_EQ(after->Bodenschichten[0].Phi, 31.0);
@@ -1182,15 +1211,18 @@ void interrupt_when_waiting(pid_t pid, const std::string& trace, int signal = SI
 TEST_F(StelvoProgram, SigintShowsTheSignalDialog) {
   copy_example();
   const std::string trace = dir_ + "/trace.txt";
-  // Esc ends the program with 2.
-  Outcome r = run({base_}, "wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nscreenshot " + shot("signal.png") + "\nkey Esc\n", 0,
-              [&](pid_t pid) { interrupt_when_waiting(pid, trace); });
+  // Esc ends the program with 2, once the save question is answered.
+  Outcome r = run({base_}, "wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nscreenshot " + shot("signal.png") + "\nkey Esc\n" +
+                               kAbortNoSave,
+                  0, [&](pid_t pid) { interrupt_when_waiting(pid, trace); });
   EXPECT_EQ(r.code, 2) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("overlap"), std::string::npos) << r.trace;
-  // Any other key goes on.
-  r = run({base_}, std::string("wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nkey 'x'\n") + kEndeNoSave, 0,
-          [&](pid_t pid) { interrupt_when_waiting(pid, trace); });
-  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  // Any other key goes on, and so does the save question's cancel.
+  for (const char* answer : {"key 'x'\n", "key Esc\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 3\n"}) {
+    r = run({base_}, std::string("wait 3000\nsheet \"SIGNAL EMPFANGEN\"\n") + answer + kEndeNoSave, 0,
+            [&](pid_t pid) { interrupt_when_waiting(pid, trace); });
+    EXPECT_EQ(r.code, 0) << answer << r.err << r.trace;
+  }
 }
 
 // SIGTERM is taken like SIGINT; the abort removes the session's files (check
@@ -1200,7 +1232,7 @@ TEST_F(StelvoProgram, SigtermShowsTheSignalDialogAndTheAbortLeavesNothingBehind)
   const std::string trace = dir_ + "/trace.txt";
   const char* const reste[] = {"NW451.tmp", "NW452.tmp", "L000.PSL", "S000.PSL", "BRESKA.EIN"};
   for (const char* rest : reste) write_text(base_ + rest, "");
-  Outcome r = run({base_}, "wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n", 0,
+  Outcome r = run({base_}, std::string("wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n") + kAbortNoSave, 0,
                   [&](pid_t pid) { interrupt_when_waiting(pid, trace, SIGTERM); });
   EXPECT_EQ(r.code, 2) << r.err << r.trace;
   for (const char* rest : reste) EXPECT_NE(_access((base_ + rest).c_str(), 0), 0) << rest;
@@ -1209,9 +1241,12 @@ TEST_F(StelvoProgram, SigtermShowsTheSignalDialogAndTheAbortLeavesNothingBehind)
 
 // A signal while STELVO waits for the engine is answered during the run,
 // not when the engine ends: the engine here sleeps for a minute, the
-// dialog comes within seconds, its Esc ends STELVO with 2, and the engine
-// has been stopped and collected by then (a zombie left behind would still
-// accept signal 0).
+// dialog comes within seconds, its Esc ends STELVO with 2 after the save
+// question (here: saved, so that the stem height typed before the run,
+// 320 cm where the file says 300, is not lost, with the whole wall's
+// geometry as "Ende" saves it), and the engine has been
+// stopped and collected by then (a zombie left behind would still accept
+// signal 0).
 TEST_F(StelvoProgram, ASignalDuringTheEngineRunIsAnsweredAtOnceAndStopsTheEngine) {
   copy_example();
   const std::string exec = dir_ + "/exec", pid_file = dir_ + "/engine.pid", trace = dir_ + "/trace.txt";
@@ -1222,7 +1257,8 @@ TEST_F(StelvoProgram, ASignalDuringTheEngineRunIsAnsweredAtOnceAndStopsTheEngine
   env_["EXEC"] = exec;
   pid_t engine = 0;
   double seconds = -1;  // from the signal to the dialog
-  const Outcome r = run({base_}, "button 15\nwait 2000\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n", 0, [&](pid_t pid) {
+  const Outcome r = run({base_}, "click 120 328\nedit 320\nbutton 15\nwait 2000\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n"
+                                 "sheet \"BEARBEITUNG BEENDEN\"\nbutton 1\n", 0, [&](pid_t pid) {
     for (int i = 0; i < 600 && engine <= 0; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       engine = std::atoi(zktest::read_file(pid_file).c_str());
@@ -1239,6 +1275,13 @@ TEST_F(StelvoProgram, ASignalDuringTheEngineRunIsAnsweredAtOnceAndStopsTheEngine
   });
   ASSERT_GT(engine, 0) << "the engine never started\n" << r.err << r.trace;
   EXPECT_EQ(r.code, 2) << r.err << r.trace;
+  {
+    const Read_Back saved(inp());
+    EXPECT_EQ(saved->Geometrie.d3, 320.0);
+    // The foot depth of the whole wall, d1 + d2 + d3 = 50 + 10 + 320 cm =
+    // 3.8 m, not the stem's that the run holds meanwhile.
+    EXPECT_DOUBLE_EQ(saved->Erddruck_Einstellungen.z_fuss, 3.8);
+  }
   EXPECT_GE(seconds, 0.0) << "no signal dialog within 10 s";
   EXPECT_LT(seconds, 2.0) << "the dialog waited for the engine";
   const bool gone = ::kill(engine, 0) == -1 && errno == ESRCH;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -136,6 +137,59 @@ TEST_F(StbemBlatt, ScrollPositionAndCentre) {
   EXPECT_EQ(Stbem_Sheet_State().scroll_y, 40);
   EXPECT_EQ(Stbem_Sheet_State().cx, 430);
   EXPECT_EQ(Stbem_Sheet_State().cy, 15 + 370 / 2);  // moved onto the screen: top 15
+}
+
+// The page scrolls by every means a user tries, not by its arrows alone.
+// With R the page's overflow (content less visible height) and T the room
+// the thumb travels: the thumb dragged down T / 2 scrolls R / 2 (down, as
+// dragged), dragged past the track's end all of R; a wheel notch up over
+// the page goes back 3 steps of 10 px; PgUp a page (the visible height less
+// one step of 10 px), PgDn a page on again (never past R).
+TEST_F(StbemBlatt, ThePageScrollsByThumbWheelAndPageKeys) {
+  zktest::close_headless_screen();
+  oeffne("860x400");
+  Programm p("200");
+  Set_Stbem_Tab_Mask(23);
+  Datensatz d;
+  struct Place {
+    int area = 0, x = 0, thumb_y = 0, room = 0, overflow = 0, page = 0, page_x = 0, page_y = 0;
+  } at;
+  std::vector<int> scrolled;
+  g_probe = [&] {
+    for (const auto& c : zw::current_sheet()->controls) {
+      if (c->kind != zw::CtlKind::Slider || !c->vertical) continue;
+      const zw::Control* a = zw::find_control(c->area);
+      const int len = c->y1 - c->y0 + 1 - 2 * c->thickness, view = a->y1 - a->y0;
+      const int thumb = std::max(c->min_thumb, len * view / a->content_h);
+      at = {a->handle, (c->x0 + c->x1) / 2, c->y0 + c->thickness + thumb / 2, len - thumb, a->content_h - view,
+            view - 10, (a->x0 + a->x1) / 2, (a->y0 + a->y1) / 2};
+    }
+    int x = 0, y = 0;
+    Inquire_Scrollable_Area_PS(at.area, &x, &y);
+    scrolled.push_back(y);
+  };
+  zktest::load_script("probe\nbutton 2\n");
+  Edit_Stbem_Data(d.r, 3);
+  ASSERT_GT(at.overflow, 100) << "the page fits: nothing to scroll";
+  ASSERT_GT(at.room, 20);
+  const std::string x = std::to_string(at.x), half = std::to_string(at.thumb_y + at.room / 2);
+  const std::string page = std::to_string(at.page_x) + " " + std::to_string(at.page_y);
+  scrolled.clear();
+  zktest::load_script("probe\npress " + x + " " + std::to_string(at.thumb_y) + "\nmove " + x + " " + half +
+                      "\nrelease " + x + " " + half + "\nprobe\n"
+                      "press " + x + " " + half + "\nmove " + x + " 399\nrelease " + x + " 399\nprobe\n"
+                      "move " + page + "\nwheel 1\nmove " + x + " 399\nprobe\n"
+                      "move " + page + "\nkey PgUp\nmove " + x + " 399\nprobe\n"
+                      "move " + page + "\nkey PgDn\nmove " + x + " 399\nprobe\nbutton 2\n");
+  Edit_Stbem_Data(d.r, 3);
+  const int r = at.overflow;
+  ASSERT_EQ(scrolled.size(), 6u);
+  EXPECT_EQ(scrolled[0], 0);
+  EXPECT_NEAR(scrolled[1], r / 2, 1);
+  EXPECT_EQ(scrolled[2], r);
+  EXPECT_EQ(scrolled[3], r - 30);
+  EXPECT_EQ(scrolled[4], std::max(0, r - 30 - at.page));
+  EXPECT_EQ(scrolled[5], std::min(r, std::max(0, r - 30 - at.page) + at.page));
 }
 
 // Cancel leaves the record byte for byte as it came, also after the

@@ -145,9 +145,11 @@ TEST_F(ViewAreaEvents, NumberFieldEditsAndTellsItsCallback) {
   EXPECT_EQ(M_YPOS, 140 - 8);
 }
 
-// Tab and Shift+Tab walk the enabled controls in the order they were added,
-// round at both ends, and a frame around the focused one shows it; the space
-// bar works it as a click does, and a click takes the focus along.
+// Tab and Shift+Tab walk the enabled controls in reading order, row by row
+// as they are drawn whatever the order they were added in (the number field
+// at x 40 before the hot area at x 400 in the row at y 100), round at both
+// ends, and a frame around the focused one shows it; the space bar works it
+// as a click does, and a click takes the focus along.
 TEST_F(ViewAreaEvents, TabWalksTheEnabledControlsAndSpaceWorksThem) {
   EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_TAB), -1);  // off until the program switches it on
   Set_View_Area_Tab_Focus(area_, 1);
@@ -155,8 +157,8 @@ TEST_F(ViewAreaEvents, TabWalksTheEnabledControlsAndSpaceWorksThem) {
   EXPECT_EQ(View_Area_Focus_Key(area_, 'x'), -1);
   // The disabled check box, button and number field are passed over; text
   // items, choice items and hot areas that take no click are no controls.
-  const std::vector<int> order = {VIEW_ELEM_CHECKBOX, VIEW_ELEM_RADIO, VIEW_ELEM_BUTTON, VIEW_ELEM_HOT_AREA,
-                                  VIEW_ELEM_FLOAT,    VIEW_ELEM_CHOICE, VIEW_ELEM_CHOICE, VIEW_ELEM_CHECKBOX};
+  const std::vector<int> order = {VIEW_ELEM_CHECKBOX, VIEW_ELEM_RADIO,  VIEW_ELEM_BUTTON, VIEW_ELEM_FLOAT,
+                                  VIEW_ELEM_HOT_AREA, VIEW_ELEM_CHOICE, VIEW_ELEM_CHOICE, VIEW_ELEM_CHECKBOX};
   for (size_t i = 0; i < order.size(); ++i) {
     EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_TAB), 0);
     ASSERT_NE(View_Area_Focused(area_), nullptr);
@@ -166,7 +168,8 @@ TEST_F(ViewAreaEvents, TabWalksTheEnabledControlsAndSpaceWorksThem) {
   EXPECT_EQ(View_Area_Focused(area_)->value, &long_choice_);
   EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_TAB), 0);
 
-  // The space bar on the check box, the radio button, the button and the hot area.
+  // The space bar on the check box, the radio button, the button, the
+  // number field (it opens its edit) and the hot area.
   EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
   EXPECT_EQ(check_, 1);
   EXPECT_EQ(View_Area_Focused(area_)->value, &check_);  // the focus stays
@@ -177,6 +180,11 @@ TEST_F(ViewAreaEvents, TabWalksTheEnabledControlsAndSpaceWorksThem) {
   EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
   EXPECT_EQ(target_, 5);
   View_Area_Focus_Key(area_, VIEW_KEY_TAB);
+  zktest::load_script("edit 3,25\n");
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
+  EXPECT_DOUBLE_EQ(number_, 3.25);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  View_Area_Focus_Key(area_, VIEW_KEY_TAB);
   EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
   EXPECT_EQ(hot_, &hot_data_);
   // The hot area (screen 410, 140 to 450, 180) is framed 2 and 3 pixels
@@ -185,12 +193,6 @@ TEST_F(ViewAreaEvents, TabWalksTheEnabledControlsAndSpaceWorksThem) {
   int framed = 0;
   for (int y = 138; y <= 182; ++y) framed += pixel(408, y) != pixel(404, y);
   EXPECT_GE(framed, 20);
-  // The number field: the space bar opens its edit.
-  View_Area_Focus_Key(area_, VIEW_KEY_TAB);
-  zktest::load_script("edit 3,25\n");
-  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
-  EXPECT_DOUBLE_EQ(number_, 3.25);
-  EXPECT_EQ(zw::peek_step(), nullptr);
 
   // A click takes the focus to the control clicked; a control enabled
   // afterwards is in the walk.
