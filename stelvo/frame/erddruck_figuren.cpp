@@ -459,7 +459,10 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   if (bereich < 0.1 || x_to - x_from < 0.01 || n < 2 || n > 500 || levels.size() != values.size()) return 0.0;
   const double v = (name ? HOEHE : 6.7) / bereich, unten = name ? UNTEN : 0.0;
   auto Y = [&](double level) { return unten + v * (level - level_min); };
-  const std::vector<double> ordinaten = values;  // as given (Spanne_Von may zero the ends)
+  // The area runs through the ordinates as given: the span's zeroed ends
+  // would leave a constant series of two rows (a uniform surcharge's
+  // rectangle) with nothing to draw.
+  const std::vector<double> ordinaten = values;
   const Spanne s = Spanne_Von(values);
   const double h = s.weite < 1e-5 ? 1.0 : (x_to - x_from) / s.weite;
   if (mode == 1) return h;
@@ -469,7 +472,7 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   Oli_Graf_Fill_Pattern(11);
   Fprintf_If_Open(g, " 6 %lf\n", 0.015);
   std::vector<double> px{x0}, py{Y(levels.front())};
-  for (int i = 0; i < n; ++i) px.push_back(x0 + h * values[i]), py.push_back(Y(levels[i]));
+  for (int i = 0; i < n; ++i) px.push_back(x0 + h * ordinaten[i]), py.push_back(Y(levels[i]));
   px.push_back(x0), py.push_back(Y(levels.back()));
   Polygon(static_cast<int>(px.size()), px.data(), py.data(), 11);
   Fprintf_If_Open(g, " 6 %lf\n", 0.04);
