@@ -331,18 +331,28 @@ bool entersExtremes(const geometry::Geometric* member) {
          static_cast<const ROFA2DBeam*>(member)->beamCode != rigidLinkBeamCode;
 }
 
+bool holdsConcreteBar(const geometry::GeoGroup* group) {
+  if (!group) return false;
+  if (group->isKindOf(ROFA2DBeam::desc)) return entersExtremes(group);
+  return group->findFirst([](geometry::Geometric* m, void*) { return m->isKindOf(ROFA2DBeam::desc) && entersExtremes(m); },
+                          nullptr, true) != nullptr;
+}
+
+bool leftOutOfGroup(const geometry::Geometric* member, bool groupHoldsConcreteBar) {
+  return groupHoldsConcreteBar && !entersExtremes(member);
+}
+
 namespace {
 
-// The hull of the ranges of the members that enter extremes (of every
-// member when none does) that have a value, starting from `result`; their
+// The hull of the ranges of the members the group shows (leftOutOfGroup)
+// that have a value, starting from `result`; their
 // statuses OR-ed and folded into *status.
 template <class R, class Query>
 R hullOverDesigned(const geometry::GeoGroup& group, int32_t* status, R result, Query query) {
-  bool some = false;
-  for (int32_t i = 0; i < group.count() && !some; ++i) some = entersExtremes(group.at(i));
+  const bool concrete = holdsConcreteBar(&group);
   int32_t acc = 0;
   for (int32_t i = 0; i < group.count(); ++i) {
-    if (some && !entersExtremes(group.at(i))) continue;
+    if (leftOutOfGroup(group.at(i), concrete)) continue;
     int32_t s = 0;
     const R r = query(*group.at(i), &s);
     acc |= s;

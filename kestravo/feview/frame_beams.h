@@ -48,6 +48,14 @@ geometry::Quaternion orientationFromPoints(const geometry::Vector3D& a, const ge
 // section that is designed, so a member group's extremes are those of its
 // other bars.
 bool entersExtremes(const geometry::Geometric* member);
+// Whether the group holds, at any depth, a beam that enters extremes (a
+// concrete bar).
+bool holdsConcreteBar(const geometry::GeoGroup* group);
+// The one rule of what shows a group (its tables, pictures and extremes):
+// a rigid link of a group that holds a concrete bar is left out, so that no
+// row or label lies outside the group's extremes; a link shown on its own,
+// or in a group of links only, is kept.
+bool leftOutOfGroup(const geometry::Geometric* member, bool groupHoldsConcreteBar);
 
 class ROFA2DBeamEdge : public FEViewLineEdge {
   GEOMETRY_CLASS(ROFA2DBeamEdge, FEViewLineEdge)
