@@ -364,26 +364,36 @@ R hullOverDesigned(const geometry::GeoGroup& group, int32_t* status, R result, Q
 
 }  // namespace
 
-geometry::Interval ROFA2DBeamGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+geometry::Interval shownValueRange(const geometry::GeoGroup& group, int32_t* status, int32_t component,
+                                   int32_t variant) {
   const int32_t code = component & ~positionSelectorBits;
-  return hullOverDesigned(*this, status, geometry::Interval{}, [&](const geometry::Geometric& m, int32_t* s) {
+  return hullOverDesigned(group, status, geometry::Interval{}, [&](const geometry::Geometric& m, int32_t* s) {
     return m.valueRange(s, code, variant);
   });
 }
 
-geometry::IntervalList ROFA2DBeamGroup::valueRanges(int32_t* status, const geometry::ComponentIdList* list,
-                                                    int32_t variant) const {
+geometry::IntervalList shownValueRanges(const geometry::GeoGroup& group, int32_t* status,
+                                        const geometry::ComponentIdList* list, int32_t variant) {
   const int32_t n = list ? list->count : 0;
   if (n <= 0) {
     *status = geometry::geoError;
     return geometry::IntervalList(0, 0);
   }
   geometry::IntervalList result =
-      hullOverDesigned(*this, status, geometry::IntervalList(n, n), [&](const geometry::Geometric& m, int32_t* s) {
+      hullOverDesigned(group, status, geometry::IntervalList(n, n), [&](const geometry::Geometric& m, int32_t* s) {
         return m.valueRanges(s, list, variant);
       });
   result.updateAllEmpty();
   return result;
+}
+
+geometry::Interval ROFA2DBeamGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+  return shownValueRange(*this, status, component, variant);
+}
+
+geometry::IntervalList ROFA2DBeamGroup::valueRanges(int32_t* status, const geometry::ComponentIdList* list,
+                                                    int32_t variant) const {
+  return shownValueRanges(*this, status, list, variant);
 }
 
 void ROFA2DBeamGroup::updateSummary() {

@@ -609,8 +609,9 @@ TEST_F(WallPrintLists, NoRowOrLabelLiesOutsideItsExtremes) {
         if (first != "min" && first != "max") v.insert(v.begin(), std::stod(first));
         if (v.size() >= 3) rows.emplace_back(v.end() - 3, v.end());  // N, V, M
         // A per-bar row starts with the bar's number.
-        if (t.heads[0].find("je Stab") != std::string::npos && first != "min" && first != "max")
+        if (t.heads[0].find("je Stab") != std::string::npos && first != "min" && first != "max") {
           EXPECT_TRUE(first != "1" && first != "4" && first != "5") << row;
+        }
       }
       ASSERT_EQ(extreme[0].size(), 3u);
       ASSERT_EQ(extreme[1].size(), 3u);
