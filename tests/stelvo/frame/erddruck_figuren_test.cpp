@@ -175,6 +175,30 @@ TEST_F(Figuren, AConstantSeriesOfTwoRowsDrawsItsRectangle) {
   EXPECT_EQ(Count(out, "\xAE" "5.22\xAF"), 1u) << out;
 }
 
+// A value at the foot of the depth range stands whole inside the block. The
+// foot's 28.57 is a peak below the larger 33.59; a depth line 30 cm above
+// the foot (0.32 cm on the strip, 6.414 cm for 600 cm) crosses the way up
+// inside the diagram, and the way down (0.53 cm for five characters from
+// 0.08 below the foot's 0.286) would leave the block at 0, cutting the
+// value to "28": it stands upward across the dashed line instead.
+TEST_F(Figuren, AValueAtTheFootStaysInsideTheBlock) {
+  Oli_Graf_Captions leer{};
+  const std::string out = zktest::capture([&](FILE* f) {
+    Oli_Graf_Open(f, 0.0, 0.0, 19.4, 8.0, 1.0, 0.0, &leer);
+    Draw_Ordinate_Figure({600, 100, 30, 0}, {0, 33.59, 25, 28.57}, 1.0, 6.0, 0, 600, "Summe", 0);
+    std::fputs(" -1\n", f);
+  });
+  const size_t at = out.find("\xAE" "28.57\xAF");
+  ASSERT_NE(at, std::string::npos) << out;
+  // The box text record: its anchor (across, along the depth) and the
+  // alignment; along the depth it runs up from its anchor (alignment 1).
+  const size_t zeile = out.rfind("\n", at);
+  double x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(out.c_str() + zeile, "\n 10 %lf %lf", &x, &y), 2) << out.substr(zeile, 80);
+  EXPECT_NEAR(y, 0.286 + 0.08, 1e-6);
+  EXPECT_EQ(Count(out, "\xAE" "33.59\xAF"), 1u);
+}
+
 TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   // The last case spans 5 cm, the k-th 5k/n cm but at least 2.5 cm, plus
   // 2 cm gaps: twelve cases need about 63 cm of strip after the wall, two
