@@ -81,11 +81,15 @@ feview::ROFA2DBeamVertex* beamVertexOf(const view::SceneVertex* v) {
 // own, with that bar's depth at the node; an end without such a bar takes
 // the other end's depth, a link with neither keeps its own.
 
-// The depths of the frame the run built its scene of last.
+// The depths of the frame the run built its scene of last, and whether the
+// group that scene shows holds a concrete bar (its links then show no
+// values: feview::leftOutOfGroup).
 struct LinkDepthsPart : RunPart {
   LinkDepths depths;
+  bool concrete = false;
 };
 LinkDepths& linkDepths() { return runPart<LinkDepthsPart>().depths; }
+bool& sceneHoldsConcreteBar() { return runPart<LinkDepthsPart>().concrete; }
 
 geometry::Vector3D nodeAt(const feview::ROFA2DNode* n) { return n->at; }
 
@@ -375,7 +379,8 @@ void beamPass(const BeamOut& out) {
     if ((options & SYSOPT_COMPRESSION_FAILURE) && beam->beamRecord) out.failureMarks();
   }
   const ui::FrameProps* props = viewerState().limitLineProps;
-  if ((q == 2 || q == 3 || q == 4) && limitLinesShown(out.view)) {
+  if ((q == 2 || q == 3 || q == 4) && limitLinesShown(out.view) &&
+      !feview::leftOutOfGroup(beam, sceneHoldsConcreteBar())) {
     const geometry::Vector2D d = diagramDirection(out, beam, props);
     out.diagram(props, d, -1);
     if (q == 2) out.diagram(props, d, 0);
@@ -395,6 +400,7 @@ void widenByLimitLineBand(view::ViewProps* view, ScenePrimitive* p, geometry::Bo
   const feview::ROFA2DBeam* beam = p->object && p->object->isKindOf(feview::ROFA2DBeam::desc)
                                        ? static_cast<feview::ROFA2DBeam*>(p->object)
                                        : nullptr;
+  if (feview::leftOutOfGroup(beam, sceneHoldsConcreteBar())) return;
   const int32_t n =
       view::collectDiagramPoints(view->scene, props, p, diagramDirection(BeamOut{nullptr, view, p}, beam, props));
   const view::DiagramPoint* points = view::diagramPoints();
@@ -519,6 +525,7 @@ view::ViewScene* buildFaceListHook(geometry::GeoGroup* group, int32_t userData) 
   // when the group is a part of it.
   feview::FEViewWorld* system = viewerState().systemWorld;
   linkDepths() = rigidLinkDepths(system ? static_cast<geometry::GeoGroup*>(system) : group);
+  sceneHoldsConcreteBar() = feview::holdsConcreteBar(group);
   auto* scene = new view::ViewScene(0, 1e-6f);
   scene->setAspectMode(0);
   std::unordered_map<const geometry::Point*, view::SceneVertex*> map;

@@ -331,18 +331,28 @@ bool entersExtremes(const geometry::Geometric* member) {
          static_cast<const ROFA2DBeam*>(member)->beamCode != rigidLinkBeamCode;
 }
 
+bool holdsConcreteBar(const geometry::GeoGroup* group) {
+  if (!group) return false;
+  if (group->isKindOf(ROFA2DBeam::desc)) return entersExtremes(group);
+  return group->findFirst([](geometry::Geometric* m, void*) { return m->isKindOf(ROFA2DBeam::desc) && entersExtremes(m); },
+                          nullptr, true) != nullptr;
+}
+
+bool leftOutOfGroup(const geometry::Geometric* member, bool groupHoldsConcreteBar) {
+  return groupHoldsConcreteBar && !entersExtremes(member);
+}
+
 namespace {
 
-// The hull of the ranges of the members that enter extremes (of every
-// member when none does) that have a value, starting from `result`; their
+// The hull of the ranges of the members the group shows (leftOutOfGroup)
+// that have a value, starting from `result`; their
 // statuses OR-ed and folded into *status.
 template <class R, class Query>
 R hullOverDesigned(const geometry::GeoGroup& group, int32_t* status, R result, Query query) {
-  bool some = false;
-  for (int32_t i = 0; i < group.count() && !some; ++i) some = entersExtremes(group.at(i));
+  const bool concrete = holdsConcreteBar(&group);
   int32_t acc = 0;
   for (int32_t i = 0; i < group.count(); ++i) {
-    if (some && !entersExtremes(group.at(i))) continue;
+    if (leftOutOfGroup(group.at(i), concrete)) continue;
     int32_t s = 0;
     const R r = query(*group.at(i), &s);
     acc |= s;
@@ -354,26 +364,36 @@ R hullOverDesigned(const geometry::GeoGroup& group, int32_t* status, R result, Q
 
 }  // namespace
 
-geometry::Interval ROFA2DBeamGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+geometry::Interval shownValueRange(const geometry::GeoGroup& group, int32_t* status, int32_t component,
+                                   int32_t variant) {
   const int32_t code = component & ~positionSelectorBits;
-  return hullOverDesigned(*this, status, geometry::Interval{}, [&](const geometry::Geometric& m, int32_t* s) {
+  return hullOverDesigned(group, status, geometry::Interval{}, [&](const geometry::Geometric& m, int32_t* s) {
     return m.valueRange(s, code, variant);
   });
 }
 
-geometry::IntervalList ROFA2DBeamGroup::valueRanges(int32_t* status, const geometry::ComponentIdList* list,
-                                                    int32_t variant) const {
+geometry::IntervalList shownValueRanges(const geometry::GeoGroup& group, int32_t* status,
+                                        const geometry::ComponentIdList* list, int32_t variant) {
   const int32_t n = list ? list->count : 0;
   if (n <= 0) {
     *status = geometry::geoError;
     return geometry::IntervalList(0, 0);
   }
   geometry::IntervalList result =
-      hullOverDesigned(*this, status, geometry::IntervalList(n, n), [&](const geometry::Geometric& m, int32_t* s) {
+      hullOverDesigned(group, status, geometry::IntervalList(n, n), [&](const geometry::Geometric& m, int32_t* s) {
         return m.valueRanges(s, list, variant);
       });
   result.updateAllEmpty();
   return result;
+}
+
+geometry::Interval ROFA2DBeamGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+  return shownValueRange(*this, status, component, variant);
+}
+
+geometry::IntervalList ROFA2DBeamGroup::valueRanges(int32_t* status, const geometry::ComponentIdList* list,
+                                                    int32_t variant) const {
+  return shownValueRanges(*this, status, list, variant);
 }
 
 void ROFA2DBeamGroup::updateSummary() {

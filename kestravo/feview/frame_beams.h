@@ -48,6 +48,21 @@ geometry::Quaternion orientationFromPoints(const geometry::Vector3D& a, const ge
 // section that is designed, so a member group's extremes are those of its
 // other bars.
 bool entersExtremes(const geometry::Geometric* member);
+// Whether the group holds, at any depth, a beam that enters extremes (a
+// concrete bar).
+bool holdsConcreteBar(const geometry::GeoGroup* group);
+// The one rule of what shows a group (its tables, pictures and extremes):
+// a rigid link of a group that holds a concrete bar is left out, so that no
+// row or label lies outside the group's extremes; a link shown on its own,
+// or in a group of links only, is kept.
+bool leftOutOfGroup(const geometry::Geometric* member, bool groupHoldsConcreteBar);
+// The ranges of a group over the members it shows (leftOutOfGroup), the
+// position selector bits of the component left aside: the ranges of the
+// frame's groups and of the frame itself.
+geometry::Interval shownValueRange(const geometry::GeoGroup& group, int32_t* status, int32_t component,
+                                   int32_t variant);
+geometry::IntervalList shownValueRanges(const geometry::GeoGroup& group, int32_t* status,
+                                        const geometry::ComponentIdList* list, int32_t variant);
 
 class ROFA2DBeamEdge : public FEViewLineEdge {
   GEOMETRY_CLASS(ROFA2DBeamEdge, FEViewLineEdge)

@@ -387,6 +387,15 @@ float ROFA2DView::value(int32_t* status, int32_t component, int32_t variant) con
   return systemValues[first] + systemValues[first + 1];
 }
 
+geometry::Interval ROFA2DView::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+  return shownValueRange(*this, status, component, variant);
+}
+
+geometry::IntervalList ROFA2DView::valueRanges(int32_t* status, const geometry::ComponentIdList* list,
+                                               int32_t variant) const {
+  return shownValueRanges(*this, status, list, variant);
+}
+
 const geometry::ComponentIdList* ROFA2DView::componentList(uint32_t code) const { return frameComponentList(code); }
 
 void ROFA2DView::activate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/ui/curve_names.h"
 #include "kestravo/ui/display_props.h"
@@ -73,6 +74,8 @@ void FrameProps::computeRange() {
 
   const ViewSelectionListRow* row = currentComponentRow(list);
   const LimitLineLink* link = linkRecord<LimitLineLink>(row);
+  // The ranges over what the picture draws: a frame's rigid links are left
+  // out of it (feview::leftOutOfGroup), so they are of its head too.
   if (group && link) {
     if (const CurveRecord* curve = link->curve) {
       int32_t status = 0;
@@ -81,7 +84,7 @@ void FrameProps::computeRange() {
         partCodes[0] = curve->code;
         faceCodes[0] = curve->faceCodes[0];
         faceCodes[1] = curve->faceCodes[1];
-        const geometry::Interval range = group->valueRange(&status, curve->code, 0);
+        const geometry::Interval range = feview::shownValueRange(*group, &status, curve->code, 0);
         partRanges[0] = {range.min, range.max};
         overallMin = range.min;
         overallMax = range.max;
@@ -93,7 +96,7 @@ void FrameProps::computeRange() {
           const CurveRecord* part = curve->parts[i];
           if (!part) continue;
           partCodes[i] = part->code;
-          const geometry::Interval range = group->valueRange(&status, part->code, 0);
+          const geometry::Interval range = feview::shownValueRange(*group, &status, part->code, 0);
           partRanges[i] = {range.min, range.max};
           overallMin = std::min(overallMin, range.min);
           overallMax = std::max(overallMax, range.max);

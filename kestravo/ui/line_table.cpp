@@ -65,11 +65,12 @@ struct Writer {
   float* floors = nullptr;   // per column
   float* ranges = nullptr;   // per column, of the current line
   bool ok = true, stopped = false, full = false;
-  // The extremes of the points of the lines that enter extremes, and of
-  // every point (taken when no line enters them).
+  // Whether the group's rigid links are left out (feview::leftOutOfGroup):
+  // its rows and extremes are then those of its concrete bars.
+  bool concrete = false;
+  // The extremes of the points written.
   geometry::Interval positions{};
-  geometry::IntervalList acc{}, accAll{};
-  bool entered = false;
+  geometry::IntervalList acc{};
   Geometric* lastHeading = nullptr;
   bool havePrinted = false;
   LinePoint lastPrinted{};
@@ -101,6 +102,7 @@ struct Writer {
     auto& w = *static_cast<Writer*>(data);
     if (!member->isKindOf(geometry::LineSegment::desc)) return true;
     const auto* s = static_cast<const geometry::LineSegment*>(member);
+    if (feview::leftOutOfGroup(s->owner(), w.concrete)) return true;
     for (const geometry::Point* end : {s->start, s->end}) {
       geometry::Point* node = w.nodeValues(const_cast<geometry::Point*>(end));
       if (!node || (w.clip && !w.clip->contains(node->position2D()))) continue;
@@ -116,14 +118,9 @@ struct Writer {
   }
 
   void widen(const LinePoint& p) {
-    const bool enters = feview::entersExtremes(p.owner);
     positions = geometry::Interval::hull(positions, geometry::Interval(p.position, p.position));
-    for (int32_t k = 0; k < total; ++k) {
-      if (p.statuses[k] != geometry::geoOk) continue;
-      const geometry::Interval v(p.values[k], p.values[k]);
-      accAll.hullAt(k % columns, v);
-      if (enters) acc.hullAt(k % columns, v), entered = true;
-    }
+    for (int32_t k = 0; k < total; ++k)
+      if (p.statuses[k] == geometry::geoOk) acc.hullAt(k % columns, geometry::Interval(p.values[k], p.values[k]));
   }
 
   bool reachesLimit(const LinePoint& p) const {
@@ -295,6 +292,7 @@ struct Writer {
 
   // A single segment: its two end points.
   bool writeSegment(const geometry::LineSegment* s) {
+    if (feview::leftOutOfGroup(s->owner(), concrete)) return true;
     const float at[2] = {s->startParameter(), s->endParameter()};
     const geometry::Point* ends[2] = {s->start, s->end};
     for (int e = 0; e < 2; ++e) {
@@ -321,6 +319,7 @@ struct Writer {
       return 0;
     }
     if (!isLine(member)) return member->asGroup() ? GeoGroup::traverseEnter : 0;
+    if (feview::leftOutOfGroup(member, w.concrete)) return 0;
     if (w.lineFilter) {
       const int32_t answer = w.lineFilter(member, w.userData);
       if (answer & 0x1003) return answer;
@@ -398,7 +397,7 @@ bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentId
   w.floors = floorPair.first();
   w.ranges = floorPair.second();
   w.acc = geometry::IntervalList(columns, 0);
-  w.accAll = geometry::IntervalList(columns, 0);
+  w.concrete = feview::holdsConcreteBar(group);
   const uint32_t optionFlags = options ? options->optionFlags : 0;
   const float percent = options ? options->limitPercent : 0;
   const float absolute = options ? options->limitAbsolute : 0;
@@ -436,7 +435,7 @@ bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentId
   if (extremes <= maxExtremeColumns) {
     float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
     const int32_t at = withPosition ? 1 : 0;
-    const geometry::IntervalList& taken = w.entered ? w.acc : w.accAll;
+    const geometry::IntervalList& taken = w.acc;
     if (withPosition && !w.positions.empty) {
       lo[0] = w.positions.min;
       hi[0] = w.positions.max;

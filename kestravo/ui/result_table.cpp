@@ -538,19 +538,19 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
     FILE* file;
     TableFormat* format;
     bool ok = true, stopped = false;
-    // The extremes of the parts that enter extremes (a frame's rigid links
-    // do not), and of every part, taken when none does.
-    IntervalList acc, accAll;
-    bool entered = false;
-  } v{components, columns, total, filter, options, group, file, format, true, false, IntervalList(columns, 0),
-      IntervalList(columns, 0), false};
+    // The group's rigid links are left out when it holds a concrete bar
+    // (feview::leftOutOfGroup): the rows and extremes are those of its bars.
+    bool concrete;
+    IntervalList acc;  // the extremes of the rows written
+  } v{components, columns, total, filter, options, group, file, format, true, false, feview::holdsConcreteBar(group),
+      IntervalList(columns, 0)};
 
   bool ok = beginTable(file, format, columns);
   if (ok) {
     group->visitMembers(
         [](Geometric* member, void* data) -> bool {
           auto& v = *static_cast<Visit*>(data);
-          if (member == v.group || !v.filter.accepts(member)) return true;
+          if (member == v.group || !v.filter.accepts(member) || feview::leftOutOfGroup(member, v.concrete)) return true;
           auto& row = rowScratch();
           const Take take = takeValues(v.components, v.total, row.first(), row.second(),
                                        [member](int32_t* s, int32_t code) { return member->value(s, code, 0); });
@@ -559,11 +559,7 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
             return false;
           }
           if (take == Take::Skip || take == Take::Empty) return true;
-          widenAccumulator(v.accAll, v.columns, v.total, row.first(), row.second());
-          if (feview::entersExtremes(member)) {
-            widenAccumulator(v.acc, v.columns, v.total, row.first(), row.second());
-            v.entered = true;
-          }
+          widenAccumulator(v.acc, v.columns, v.total, row.first(), row.second());
           const int32_t number = member->number();
           const bool numbered = !(v.options & PART_TABLE_NO_NUMBER);
           // An envelope's row without number has a row format of its own.
@@ -582,10 +578,9 @@ bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& comp
   }
   float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
   if (columns <= maxExtremeColumns) {
-    const geometry::IntervalList& taken = v.entered ? v.acc : v.accAll;
-    taken.copyBounds(lo, hi, columns, 0);
+    v.acc.copyBounds(lo, hi, columns, 0);
     bool empty[maxExtremeColumns] = {};
-    emptyColumns(taken, empty, columns, 0);
+    emptyColumns(v.acc, empty, columns, 0);
     formatExtremeLines(format, columns, lo, hi, empty);
   }
   const bool ended = endTable(file, format);

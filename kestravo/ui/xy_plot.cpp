@@ -6,6 +6,7 @@
 
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/position.h"
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/geometry/points.h"
@@ -43,6 +44,7 @@ constexpr int32_t segmentGrowth = 100;
 struct SegmentList {
   geometry::GArray<Segment> items{"GArray(XYPlotLineSegment)"};
   int32_t count = 0;
+  bool concrete = false;  // the line's rigid links are left out (feview::leftOutOfGroup)
   float xMin = 0, xMax = 0;
   const Segment* begin() const { return items.items(); }
   const Segment* end() const { return items.items() + count; }
@@ -52,6 +54,7 @@ bool collectSegment(geometry::Geometric* member, void* data) {
   if (!member->isKindOf(geometry::LineSegment::desc)) return true;
   auto& list = *static_cast<SegmentList*>(data);
   const auto* s = static_cast<const geometry::LineSegment*>(member);
+  if (feview::leftOutOfGroup(s->owner(), list.concrete)) return true;
   const Segment seg{s, s->startParameter(), s->endParameter(), markAt(s->start), markAt(s->end)};
   if (appendGrowing(list.items, list.count, seg, segmentGrowth) < 0) return true;
   if (list.count == 1) {
@@ -331,6 +334,7 @@ bool writeXYPlotFile(FILE* file, geometry::Geometric* lineObject, const ViewSele
   TableFormat* format = set && set->formatName ? TableFormat::find(set->formatName) : nullptr;
 
   SegmentList segments;
+  segments.concrete = feview::holdsConcreteBar(line);
   line->visitMembers(collectSegment, &segments, true, false);
   Writer w{file, line, segments};
   if (format) fillHeadingCells(format, line);

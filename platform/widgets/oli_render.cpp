@@ -275,7 +275,7 @@ class Placer {
             // A row whose second row follows (an envelope's minima and
             // maxima of one object, the Minimum and the Maximum line) starts
             // a page with it; a row that starts a page repeats the head.
-            const double need = (continued(b, k) ? 2 : 1) * kFixedLineCm;
+            const double need = rows_kept(b, k) * kFixedLineCm;
             if (y_ + need > kTextHeightCm + 1e-9 && (y_ > 0 || !page().items.empty())) {
               new_page();
               if (full_) break;
@@ -340,6 +340,29 @@ class Placer {
            word(above, at, "min");
   }
 
+  // A body row set wholly in bold inside a table is a subheading (the
+  // object the rows below it belong to, "Stabzug 1: Stab 2").
+  static bool subheading(const Block& b, size_t k) {
+    if (k >= b.line_kinds.size() || b.line_kinds[k] != kBody) return false;
+    bool any = false;
+    for (const Run& r : runs_of(b.lines[k])) {
+      if (r.tab || r.text.find_first_not_of(' ') == std::string::npos) continue;
+      if (!r.bold) return false;
+      any = true;
+    }
+    return any;
+  }
+  // The body rows that start a page together from row k: a row and its
+  // second row (continued), and a subheading with the row or pair below it,
+  // so that it never stands alone as the last line of a page.
+  static int rows_kept(const Block& b, size_t k) {
+    const int own = continued(b, k) ? 2 : 1;
+    if (own == 1 && subheading(b, k) && k + 1 < b.lines.size() && k + 1 < b.line_kinds.size() &&
+        b.line_kinds[k + 1] == kBody && !subheading(b, k + 1))
+      return 1 + (continued(b, k + 1) ? 2 : 1);
+    return own;
+  }
+
   // Heading-sized text (fonts 4 and 5) and the titles of a table stay with
   // what follows them: the first line of a paragraph, table or text, or a
   // whole picture. Directives between them are passed over; a page break
@@ -386,13 +409,13 @@ class Placer {
                       static_cast<double>(std::min<size_t>(2, paragraph_lines(b))) * font_info(b.font, false).height_cm);
         case BlockKind::Graphic: return need(block_height(b));
         case BlockKind::Table: {
-          // Its titles and head and the first row (with its second row).
+          // Its titles and head and the first rows that start a page together.
           double h = 0;
           for (size_t j = 0; j < b.lines.size(); ++j) {
             const int kind = j < b.line_kinds.size() ? b.line_kinds[j] : kBody;
             h += kind == kTitle1 ? line_height_cm(4, false) : kind == kTitle2 || kind == kTitle3 ? line_height_cm(7, false) : kFixedLineCm;
             if (kind == kBody) {
-              if (continued(b, j)) h += kFixedLineCm;
+              h += (rows_kept(b, j) - 1) * kFixedLineCm;
               break;
             }
           }

@@ -35,6 +35,7 @@ constexpr const char* WANDTITEL = "Wand und Bodenkörper";
 constexpr double TITEL = 0.8;       // a title's distance beyond what it heads
 constexpr double EINHEITEN_ZEILE = 0.45;  // the units' line below the title
 constexpr double SPITZE = 0.08;     // the largest ordinate's value beside its point
+constexpr double BLOCKTIEFE = 8.0;  // the block across the strip: what lies outside is cut
 
 // The strips are drawn turned by a quarter turn (depth down the page); a
 // text with the strip's own angle reads upright on the page.
@@ -379,9 +380,10 @@ void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_ma
 // above a positive one, below a negative one, where the depth values leave
 // a row free (Tiefenwerte) - running from the point towards the middle of
 // the depth range, else away from it; the largest first. A value stands
-// off the depth lines inside the diagram; one that finds neither way free
-// of them and of the values written before is left out. The value scale gives only round steps. y maps a
-// level to the strip.
+// inside the block and off the depth lines inside the diagram, or across
+// one where no way is free of them; one that finds no way free of the
+// values written before is left out. The value scale gives only round
+// steps. y maps a level to the strip.
 template <typename Y_Von>
 void Spitzenwerte(const std::vector<double>& levels, const std::vector<double>& werte, double x0, double h,
                   Y_Von y) {
@@ -423,19 +425,27 @@ void Spitzenwerte(const std::vector<double>& levels, const std::vector<double>& 
     const bool im_diagramm = quer_von < x0 + h * hi && quer_bis > x0 + h * lo;
     const double p = y(levels[k]);
     // Towards the middle of the depth range first, a little off the depth
-    // line at its own point; else the other way.
+    // line at its own point; else the other way. A value stays inside the
+    // block, which would cut it ("28.57" to "28"): where neither way is free
+    // of the depth lines, it crosses one rather than leave the block.
     const bool tief = 2 * k >= n;
-    for (const bool nach_oben : {tief, !tief}) {
-      const double anker = nach_oben ? p + SPITZE : p - SPITZE;
-      const Text t = nach_oben ? Text{anker, anker + breite, quer_von, quer_bis}
-                               : Text{anker - breite, anker, quer_von, quer_bis};
-      const bool gekreuzt =
-          im_diagramm && std::any_of(linien.begin(), linien.end(), [&](double l) { return l > t.von - 0.03 && l < t.bis + 0.03; });
-      if (gekreuzt || std::any_of(gesetzt.begin(), gesetzt.end(), [&](const Text& o) { return t.trifft(o); }))
-        continue;
-      gesetzt.push_back(t);
-      Oli_Graf_Box_Printf(x, anker, werte[k] > 0 ? 0 : 2, nach_oben ? 1 : 3, "%s", text);
-      break;
+    bool steht = false;
+    for (const bool linien_frei : {true, false}) {
+      for (const bool nach_oben : {tief, !tief}) {
+        if (steht) break;
+        const double anker = nach_oben ? p + SPITZE : p - SPITZE;
+        const Text t = nach_oben ? Text{anker, anker + breite, quer_von, quer_bis}
+                                 : Text{anker - breite, anker, quer_von, quer_bis};
+        if (t.von < 0.0 || t.bis > BLOCKTIEFE) continue;
+        const bool gekreuzt = linien_frei && im_diagramm && std::any_of(linien.begin(), linien.end(), [&](double l) {
+                                return l > t.von - 0.03 && l < t.bis + 0.03;
+                              });
+        if (gekreuzt || std::any_of(gesetzt.begin(), gesetzt.end(), [&](const Text& o) { return t.trifft(o); }))
+          continue;
+        gesetzt.push_back(t);
+        Oli_Graf_Box_Printf(x, anker, werte[k] > 0 ? 0 : 2, nach_oben ? 1 : 3, "%s", text);
+        steht = true;
+      }
     }
   }
 }
@@ -459,7 +469,10 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   if (bereich < 0.1 || x_to - x_from < 0.01 || n < 2 || n > 500 || levels.size() != values.size()) return 0.0;
   const double v = (name ? HOEHE : 6.7) / bereich, unten = name ? UNTEN : 0.0;
   auto Y = [&](double level) { return unten + v * (level - level_min); };
-  const std::vector<double> ordinaten = values;  // as given (Spanne_Von may zero the ends)
+  // The area runs through the ordinates as given: the span's zeroed ends
+  // would leave a constant series of two rows (a uniform surcharge's
+  // rectangle) with nothing to draw.
+  const std::vector<double> ordinaten = values;
   const Spanne s = Spanne_Von(values);
   const double h = s.weite < 1e-5 ? 1.0 : (x_to - x_from) / s.weite;
   if (mode == 1) return h;
@@ -469,7 +482,7 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   Oli_Graf_Fill_Pattern(11);
   Fprintf_If_Open(g, " 6 %lf\n", 0.015);
   std::vector<double> px{x0}, py{Y(levels.front())};
-  for (int i = 0; i < n; ++i) px.push_back(x0 + h * values[i]), py.push_back(Y(levels[i]));
+  for (int i = 0; i < n; ++i) px.push_back(x0 + h * ordinaten[i]), py.push_back(Y(levels[i]));
   px.push_back(x0), py.push_back(Y(levels.back()));
   Polygon(static_cast<int>(px.size()), px.data(), py.data(), 11);
   Fprintf_If_Open(g, " 6 %lf\n", 0.04);

@@ -21,8 +21,9 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
 
 // The horizontal scale that makes a diagram of these values 4.98 cm wide
 // (the span includes 0); 0 for a depth range below 0.1, fewer than 2 or
-// more than 500 values. Equal values span from 0 to the value: the first
-// and last value are set to 0 so that the diagram closes at the zero line.
+// more than 500 values. Equal values span from 0 to the value, and the first
+// and last value are set to 0; the diagram itself draws the values as given
+// (a constant series is a rectangle).
 double Ordinate_Scale(std::vector<double>& values, double top, double bottom);
 
 // One diagram over the levels (cm) between x_from and x_to, the level range

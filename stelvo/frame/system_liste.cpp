@@ -59,11 +59,17 @@ Plot_Geometrie Baue_Geometrie(const WSM_Projekt& p) {
 int Anzahl_Bermen(const WSM_Projekt& p) { return p.Bermen ? std::max(p.Anzahl_Bermen, 0) : 0; }
 int Anzahl_Lasten(const WSM_Projekt& p) { return p.Flaechenlasten ? std::max(p.Anzahl_Flaechenlasten, 0) : 0; }
 
-// The far edge of a surface load (its width as stored).
+// The extent of a surface load across the wall: its length when one is
+// given, else -1 (it runs to the end of the terrain). The block load's width
+// lies along the wall and does not show in the section.
+bool Laenge_Begrenzt(const WSM_Flaechenlast& l) { return l.Laenge_gegeben != 0; }
+double Laenge(const WSM_Flaechenlast& l) { return Laenge_Begrenzt(l) ? l.l : -1.0; }
+
+// The far edge of a surface load.
 double Fernes_Ende(const Plot_Geometrie& g, const WSM_Flaechenlast& l, int bermen) {
-  if (l.Ort <= 0) return g.wy[1] - l.ya - l.b;
-  if (l.Ort == 1) return g.wy[4] + l.ya + l.b;
-  return g.ty[Terrain_Load_Reference(l.Ort, bermen)] + l.ya + l.b;
+  if (l.Ort <= 0) return g.wy[1] - l.ya - Laenge(l);
+  if (l.Ort == 1) return g.wy[4] + l.ya + Laenge(l);
+  return g.ty[Terrain_Load_Reference(l.Ort, bermen)] + l.ya + Laenge(l);
 }
 
 std::string Kote(double tiefe) {
@@ -372,16 +378,16 @@ struct Plot {
       const WSM_Flaechenlast& l = p.Flaechenlasten[i];
       if (!(l.Lastoptionen & 0xE)) continue;
       double nah, hoehe, fern;
-      const bool begrenzt = l.Blocklast_gegeben != 0;
+      const bool begrenzt = Laenge_Begrenzt(l);
       if (l.Ort <= 0) {
-        nah = g.wy[2] - l.ya - l.b;
+        nah = g.wy[2] - l.ya - Laenge(l);
         hoehe = std::max(g.wz[2], g.az[g.m > 2 ? 2 : 1]);
-        fern = begrenzt ? nah + l.b : g.ay[1];
+        fern = begrenzt ? nah + Laenge(l) : g.ay[1];
       } else {
         const int r = l.Ort == 1 ? 0 : Terrain_Load_Reference(l.Ort, c);
         nah = (l.Ort == 1 ? g.wy[4] : g.ty[r]) + l.ya;
         hoehe = l.Ort == 1 ? g.wz[4] : g.tz[r];
-        fern = begrenzt ? nah + l.b : g.ty[g.n - 5];
+        fern = begrenzt ? nah + Laenge(l) : g.ty[g.n - 5];
       }
       char text[40] = "";
       if (p.Ausgabe_Flaechenlasten & 2) std::snprintf(text, sizeof text, "%.2lf kN/m\375", l.q); /* squared */

@@ -534,8 +534,7 @@ TEST_F(WallPrintLists, MemberGroupExtremesComeFromTheConcreteBars) {
       ++checked;
     }
   EXPECT_EQ(checked, 2);  // "Wand" and "Fundament"
-  // The table per bar lists every bar, the rigid links too; its extreme
-  // lines are those of the concrete bars.
+  // The table per bar: its extreme lines are those of the concrete bars.
   int perBar = 0;
   for (const ListSection& section : readSections(listFile()))
     for (const ListTable& t : section.tables) {
@@ -574,6 +573,88 @@ TEST_F(WallPrintLists, MemberGroupExtremesComeFromTheConcreteBars) {
       ++perBar;
     }
   EXPECT_EQ(perBar, 1);
+}
+
+// One rule in every table and picture of the envelope: no row and no value
+// label lies outside the extremes it stands under. The tables of extreme
+// internal forces (per member group and per bar) list only the concrete
+// bars, so none of their rows lies outside their Minimum and Maximum lines,
+// and no row names one of the rigid links (bars 1, 4 and 5 of the example);
+// a picture's value labels lie within the range its heading states
+// ("Wertebereich a bis b").
+TEST_F(WallPrintLists, NoRowOrLabelLiesOutsideItsExtremes) {
+  ASSERT_EQ(run(), 0);
+  const std::string text = listFile();
+  int tables = 0;
+  for (const ListSection& section : readSections(text))
+    for (const ListTable& t : section.tables) {
+      if (t.heads.empty() || t.heads[0].rfind(" Extremale Schnittgr", 0) != 0) continue;
+      SCOPED_TRACE(t.heads[0] + (t.heads.size() > 1 ? " / " + t.heads[1] : ""));
+      std::vector<double> extreme[2];
+      std::vector<std::vector<double>> rows;
+      for (const std::string& row : t.rows) {
+        std::istringstream in(row);
+        std::string first;
+        in >> first;
+        if (row.find('\xCE') != std::string::npos) {
+          for (const char* link : {"Stab 1\xCE", "Stab 4\xCE", "Stab 5\xCE"})
+            EXPECT_EQ(row.find(link), std::string::npos) << row;
+          continue;
+        }
+        std::vector<double> v;
+        for (std::string w; in >> w;)
+          if (w != "min" && w != "max") v.push_back(std::stod(w));
+        if (first == "Minimum" || first == "Maximum") {
+          extreme[first == "Maximum"] = v;
+          continue;
+        }
+        if (first != "min" && first != "max") v.insert(v.begin(), std::stod(first));
+        if (v.size() >= 3) rows.emplace_back(v.end() - 3, v.end());  // N, V, M
+        // A per-bar row starts with the bar's number.
+        if (t.heads[0].find("je Stab") != std::string::npos && first != "min" && first != "max") {
+          EXPECT_TRUE(first != "1" && first != "4" && first != "5") << row;
+        }
+      }
+      ASSERT_EQ(extreme[0].size(), 3u);
+      ASSERT_EQ(extreme[1].size(), 3u);
+      ASSERT_FALSE(rows.empty());
+      for (const std::vector<double>& r : rows)
+        for (size_t k = 0; k < 3; ++k) {
+          EXPECT_GE(r[k], extreme[0][k] - 0.0005) << k;
+          EXPECT_LE(r[k], extreme[1][k] + 0.0005) << k;
+        }
+      ++tables;
+    }
+  EXPECT_EQ(tables, 3);  // "Wand", "Fundament" and the table per bar
+  // The pictures: the range in the heading, the labels «value» of the
+  // value records ("9 x y x y code «text»") up to the picture's end.
+  const std::vector<std::string> l = lines(text);
+  int pictures = 0;
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l[i] != "#SHOWGRAFIC") continue;
+    double lo = 0, hi = 0;
+    size_t j = i + 1;
+    bool ranged = false;
+    for (; j < l.size() && l[j].rfind("#", 0) != 0; ++j) {
+      const size_t at = l[j].find(" Wertebereich ");
+      if (at == 0 && std::sscanf(l[j].c_str(), " Wertebereich %lf bis %lf", &lo, &hi) == 2) {
+        ranged = true;
+        continue;
+      }
+      const size_t open = l[j].find('\xAE'), close = l[j].find('\xAF');
+      if (!ranged || l[j].rfind("9 ", 0) != 0 || open == std::string::npos || close == std::string::npos) continue;
+      const std::string label = l[j].substr(open + 1, close - open - 1);
+      if (label.find('.') == std::string::npos) continue;  // a bar or node number
+      char* end = nullptr;
+      const double v = std::strtod(label.c_str(), &end);
+      if (end == label.c_str() || *end) continue;
+      EXPECT_GE(v, lo - 0.0005) << l[i + 2] << ": " << label;
+      EXPECT_LE(v, hi + 0.0005) << l[i + 2] << ": " << label;
+    }
+    pictures += ranged ? 1 : 0;
+    i = j - 1;
+  }
+  EXPECT_GT(pictures, 0);
 }
 
 TEST_F(WallPrintLists, TheStemsInformationNamesBothSections) {

@@ -106,6 +106,18 @@ std::vector<int> Repeated_Pictures(const Input& input, const std::vector<Picture
   return repeats;
 }
 
+// The line above a bar's table. A rigid link has no section and is not
+// designed: its values are the joint's forces, larger than those of the
+// concrete bars it joins, so it is named as such wherever it is listed.
+void Write_Bar_Line(FILE* list, const Input& input, int id, double length) {
+  const Bar* bar = input.bar(id);
+  if (bar && bar->kind == BAR_STIFF)
+    Oli_Text(list, "Stab %d (L = %.3f m): starre Verbindung im Knotenbereich, ohne Querschnitt, nicht bemessen", id,
+             length);
+  else
+    Oli_Text(list, "Stab %d (L = %.3f m)", id, length);
+}
+
 void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int repeats) {
   Oli_Heading(list, 3, "Lastbild %d", r.picture);
   if (repeats > 0) {
@@ -114,7 +126,7 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int 
   }
   if (input.iteration.tension_cutoff) Oli_Text(list, "Lösungen der Kontaktiteration: %d", r.steps);
   for (const Bar_Result& b : r.bars) {
-    Oli_Text(list, "Stab %d (L = %.3f m)", b.bar, b.length);
+    Write_Bar_Line(list, input, b.bar, b.length);
     Table t;
     t.number("x", "m", 7, 3);
     Deformation_Columns(t);
@@ -159,7 +171,7 @@ void Write_Check_Extremes(FILE* list, const Input& input, const Check_Info& info
   for (size_t k = 0; k < c.bars.size(); ++k) {
     const Bar* bar = input.bar(c.bars[k]);
     const double length = Bar_Length(input, *bar);
-    Oli_Text(list, "Stab %d (L = %.3f m)", c.bars[k], length);
+    Write_Bar_Line(list, input, c.bars[k], length);
     Table t;
     t.number("x", "m", 7, 3);
     t.number("min N", "kN/m", 9, 2);

@@ -214,7 +214,7 @@ TEST_F(ExampleTableScreen, SearchHitAndMiss) {
   geometry::GeoGroup* wall = groupOf("1: Wand");
   visit(wall, "");  // lays the search bar out
   TableScreenState& s = tableScreenState();
-  setEditListText(s.searchField.get(), "0.0");
+  setEditListText(s.searchField.get(), "0.3");  // the stem's start, 0.300
   int marked = -1;
   zw::register_verb("marked", [&](const zw::ScriptStep&, const std::string&) {
     marked = s.tableView ? s.tableView->mark_row : -2;
@@ -272,9 +272,9 @@ TEST_F(ExampleTableScreen, PrintingToThePrinterAndTheViewer) {
 }
 
 TEST_F(ExampleTableScreen, ScrollPositionKeptAndThroughTheSessionLine) {
-  geometry::GeoGroup* wall = groupOf("1: Wand");
+  geometry::GeoGroup* wall = groupOf("2: Fundament");
   TableScreenState& s = tableScreenState();
-  // With every intermediate value the wall's table is longer than the view.
+  // With every intermediate value the base slab's table is longer than the view.
   visit(wall, "");
   ASSERT_NE(viewerState().tableProps, nullptr);
   ui::TableProps& props = *viewerState().tableProps;
@@ -295,7 +295,7 @@ TEST_F(ExampleTableScreen, ScrollPositionKeptAndThroughTheSessionLine) {
   EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_TRUE(writeTableScreenState(f)); }), line);
   // Another element starts at the top.
   s.saved.valid = 0;
-  visit(groupOf("2: Fundament"), "");
+  visit(groupOf("1: Wand"), "");
   EXPECT_EQ(s.saved.position[0], 0);
   props.printSelection = keptSelection;
 }
@@ -310,7 +310,7 @@ TEST_F(ExampleTableScreen, TheScreenAndItsMenuBelongToTheRun) {
   TableScreenState& s = tableScreenState();
   ui::ViewMenu& menu = tableScreenMenu();
   ASSERT_NE(s.searchField, nullptr);
-  setEditListText(s.searchField.get(), "0.0");
+  setEditListText(s.searchField.get(), "0.3");  // the stem's start, 0.300
   // The five rows of the screen menu and "Ergebnisse".
   ASSERT_EQ(menu.count, 6);
   EXPECT_STREQ((*menu.rows.at(5))->text, "Ergebnisse");
@@ -331,7 +331,7 @@ TEST_F(ExampleTableScreen, TheScreenAndItsMenuBelongToTheRun) {
   EXPECT_EQ(&tableScreenState(), &s);
   EXPECT_EQ(&tableScreenMenu(), &menu);
   EXPECT_EQ(menu.count, 6);
-  EXPECT_STREQ(getEditListText(s.searchField.get()), "0.0");
+  EXPECT_STREQ(getEditListText(s.searchField.get()), "0.3");
   EXPECT_EQ(s.saved.valid, 1);
 }
 

@@ -412,6 +412,40 @@ TEST(OliPages, AContinuedTableRepeatsItsHeadAndKeepsItsExtremeLines) {
   }
 }
 
+// A subheading inside a table (a row set in bold, the object the rows
+// below it belong to) never stands alone as the last line of a page: it
+// opens the next page with the minima and maxima of its first place. The
+// page holds the head (0.92 cm with its rule) and 59 lines: 27 pairs, the
+// subheading, its pair and the extreme lines fill one page; with 28 pairs
+// the subheading (line 57) and its pair stay on page 1; with 29 pairs the
+// subheading would be line 59, its pair on page 2: it moves over with them.
+TEST(OliPages, ATablesSubheadingStaysWithTheRowsBelowIt) {
+  for (int pairs : {27, 28, 29, 30}) {
+    SCOPED_TRACE(pairs);
+    std::string rows;
+    for (int i = 1; i <= pairs; ++i) rows += "  " + std::to_string(100 + i) + " min   1.00\n      max   2.00\n";
+    const std::string text = "#SHOWTABLE\n 0 0 0\n1 1 -1 -1 0\n  Nr          N\n            [kN]\n" + rows +
+                             " \xCE" "bStabzug 1: Stab 2\xCE" "r\n  300 min   3.00\n      max   4.00\n"
+                             " Minimum      1.00\n Maximum      4.00\n#END_OF_TEXT\n";
+    const Layout lay = layout(read_list_text(text, ""));
+    ASSERT_EQ(lay.pages.size(), pairs == 27 ? 1u : 2u);
+    int heading_page = -1, row_page = -1;
+    for (size_t p = 0; p < lay.pages.size(); ++p) {
+      std::vector<const Item*> texts;
+      for (const auto& it : lay.pages[p].items)
+        if (it.kind == ItemKind::Text) texts.push_back(&it);
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.back()->text.find("Stabzug"), std::string::npos) << "the last line of page " << p + 1;
+      for (const Item* it : texts) {
+        if (it->text.find("Stabzug 1: Stab 2") != std::string::npos) heading_page = static_cast<int>(p);
+        if (it->text.find("300 min") != std::string::npos) row_page = static_cast<int>(p);
+      }
+    }
+    EXPECT_GE(heading_page, 0);
+    EXPECT_EQ(heading_page, row_page);
+  }
+}
+
 // A figure keeps its title, drawing and caption on one page: one taller
 // than the page (10 x 30 cm) is drawn 24.45 cm high (25.7 less the title's
 // 0.6, the caption's 0.45 and the gap's 0.2), 8.15 cm wide. A picture of

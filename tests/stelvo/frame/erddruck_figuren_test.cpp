@@ -145,6 +145,60 @@ TEST_F(Figuren, APlateauPeakCarriesItsValueOnce) {
   EXPECT_EQ(Count(out, "\xAE" "-10.00\xAF"), 1u) << out;
 }
 
+// A uniform surcharge's pressure is constant with depth: its two rows
+// (5.221 kN/m2 at the top and the foot) draw a filled rectangle from the
+// zero line to the value over the whole depth. Unturned, the diagram from
+// x 1 to 6 puts the zero line at 1 and the value at 1 + 5/5.221 * 5.221 = 6,
+// the levels 400 and 0 at 0.286 + 6.414 and 0.286.
+TEST_F(Figuren, AConstantSeriesOfTwoRowsDrawsItsRectangle) {
+  Oli_Graf_Captions leer{};
+  const std::string out = zktest::capture([&](FILE* f) {
+    Oli_Graf_Open(f, 0.0, 0.0, 19.4, 8.0, 1.0, 0.0, &leer);
+    Draw_Ordinate_Figure({400, 0}, {5.221, 5.221}, 1.0, 6.0, 0, 400, "Verkehr (erdseitig)", 0);
+    std::fputs(" -1\n", f);
+  });
+  // The outline of the area: the lines after the fill pattern 11 up to the
+  // zero line's width record.
+  const size_t from = out.find(" 20  11\n"), to = out.find(" 6 0.040000\n", from);
+  ASSERT_NE(from, std::string::npos) << out;
+  ASSERT_NE(to, std::string::npos) << out;
+  double far_edge = 0.0, top = 1e9, bottom = -1e9;
+  for (size_t at = out.find("\n 1  ", from); at < to; at = out.find("\n 1  ", at + 1)) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "\n 1  %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
+    if (std::fabs(x1 - 6.0) < 1e-4 && std::fabs(x2 - 6.0) < 1e-4)
+      far_edge += std::fabs(y2 - y1), top = std::min({top, y1, y2}), bottom = std::max({bottom, y1, y2});
+  }
+  EXPECT_NEAR(far_edge, 6.414, 1e-4) << out.substr(from, to - from);
+  EXPECT_NEAR(top, 0.286, 1e-4);
+  EXPECT_NEAR(bottom, 6.7, 1e-4);
+  EXPECT_EQ(Count(out, "\xAE" "5.22\xAF"), 1u) << out;
+}
+
+// A value at the foot of the depth range stands whole inside the block. The
+// foot's 28.57 is a peak below the larger 33.59; a depth line 30 cm above
+// the foot (0.32 cm on the strip, 6.414 cm for 600 cm) crosses the way up
+// inside the diagram, and the way down (0.53 cm for five characters from
+// 0.08 below the foot's 0.286) would leave the block at 0, cutting the
+// value to "28": it stands upward across the dashed line instead.
+TEST_F(Figuren, AValueAtTheFootStaysInsideTheBlock) {
+  Oli_Graf_Captions leer{};
+  const std::string out = zktest::capture([&](FILE* f) {
+    Oli_Graf_Open(f, 0.0, 0.0, 19.4, 8.0, 1.0, 0.0, &leer);
+    Draw_Ordinate_Figure({600, 100, 30, 0}, {0, 33.59, 25, 28.57}, 1.0, 6.0, 0, 600, "Summe", 0);
+    std::fputs(" -1\n", f);
+  });
+  const size_t at = out.find("\xAE" "28.57\xAF");
+  ASSERT_NE(at, std::string::npos) << out;
+  // The box text record: its anchor (across, along the depth) and the
+  // alignment; along the depth it runs up from its anchor (alignment 1).
+  const size_t zeile = out.rfind("\n", at);
+  double x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(out.c_str() + zeile, "\n 10 %lf %lf", &x, &y), 2) << out.substr(zeile, 80);
+  EXPECT_NEAR(y, 0.286 + 0.08, 1e-6);
+  EXPECT_EQ(Count(out, "\xAE" "33.59\xAF"), 1u);
+}
+
 TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   // The last case spans 5 cm, the k-th 5k/n cm but at least 2.5 cm, plus
   // 2 cm gaps: twelve cases need about 63 cm of strip after the wall, two

@@ -86,9 +86,9 @@ inline void Mit_Bermen_Und_Lasten(WSM_Projekt& p) {
   p.Anzahl_Flaechenlasten = 2;
   for (int i = 0; i < 2; ++i) Init_Flaechenlast(&p.Flaechenlasten[i]);
   WSM_Flaechenlast& a = p.Flaechenlasten[0];
-  a.Ort = 1, a.ya = 20, a.b = 150, a.Blocklast_gegeben = 1, a.q = 10, a.Lastoptionen = 2;
+  a.Ort = 1, a.ya = 20, a.l = 150, a.Laenge_gegeben = 1, a.q = 10, a.Lastoptionen = 2;
   WSM_Flaechenlast& b = p.Flaechenlasten[1];
-  b.Ort = 2, b.ya = 50, b.b = 500, b.Blocklast_gegeben = 0, b.q = 5, b.Lastoptionen = 2 | 4;
+  b.Ort = 2, b.ya = 50, b.l = -1, b.Laenge_gegeben = 0, b.q = 5, b.Lastoptionen = 2 | 4;
   Resize_Linienlasten(1, &p.Linienlasten);
   p.Anzahl_Linienlasten = 1;
   Init_Linienlast(&p.Linienlasten[0]);

@@ -163,6 +163,53 @@ TEST_F(System, LastOhneSituationWirdUebersprungen) {
   EXPECT_TRUE(Hat(s, Spitze(500, 420, d))) << d;
 }
 
+// A strip on the crown starting 50 cm behind its back corner (y 200, level
+// 360 in the example) reaches as far as its length says; a block load's
+// width (along the wall) changes nothing across it, and a strip without a
+// length runs to the end of the terrain. The arrow tips of the load stand at
+// the crown's level, the first at the near end, the last at the far end.
+TEST_F(System, EinStreifenEndetNachSeinerLaenge) {
+  struct Fall {
+    int laenge_gegeben;
+    double l;
+    int block;
+    double b;
+    double fern;  // cm; 0: beyond the far end of a bounded strip
+  } faelle[] = {
+      {1, 100, 0, -1, 350},  // 200 + 50 + 100
+      {1, 100, 1, 30, 350},  // the block width 30 is not the length
+      {0, -1, 1, 30, 0},     // no length: to the terrain's end
+  };
+  for (const Fall& c : faelle) {
+    Beispiel();
+    p.Ausgabe_Hoehenkoten = 0;
+    Resize_Flaechenlasten(1, &p.Flaechenlasten);
+    p.Anzahl_Flaechenlasten = 1;
+    Init_Flaechenlast(&p.Flaechenlasten[0]);
+    WSM_Flaechenlast& a = p.Flaechenlasten[0];
+    a.Ort = 1, a.ya = 50, a.q = 5, a.Lastoptionen = 2, p.Ausgabe_Flaechenlasten = 1;
+    a.Laenge_gegeben = c.laenge_gegeben, a.l = c.l, a.Blocklast_gegeben = c.block, a.b = c.b;
+    const std::string liste = Liste(), s = Plot_Teil(liste);
+    const double d = Massstab(liste);
+    ASSERT_GT(d, 0);
+    double nah = 1e9, fern = -1e9;
+    for (size_t at = s.find("\n 18 3 "); at != std::string::npos; at = s.find("\n 18 3 ", at + 1)) {
+      double y = 0, z = 0, y2 = 0, z2 = 0, y3 = 0, z3 = 0;
+      ASSERT_EQ(std::sscanf(s.c_str() + at, "\n 18 3 %lf %lf %lf %lf %lf %lf", &y, &z, &y2, &z2, &y3, &z3), 6);
+      // A downward arrow: its two other corners level above its tip.
+      const bool abwaerts = std::fabs(z2 - z3) < 1e-9 && z2 > z;
+      if (abwaerts && std::fabs(z * d - 360) < 1e-3) nah = std::min(nah, y * d), fern = std::max(fern, y * d);
+    }
+    EXPECT_NEAR(nah, 250, 1e-3) << c.l << " " << c.b;
+    if (c.fern > 0)
+      EXPECT_NEAR(fern, c.fern, 1e-3) << c.l << " " << c.b;
+    else
+      EXPECT_GT(fern, 400) << c.b;  // the terrain reaches beyond the heel's end (390)
+    Free_Projekt(&p);
+    std::memset(&p, 0, sizeof p);
+  }
+}
+
 TEST_F(System, WasserUndVersion) {
   Beispiel();
   // Unequal tables (200 behind, 100 in front): both marks.

@@ -99,6 +99,35 @@ TEST_F(EngineRun, ExampleWallWritesTheThreeListsWithExtremesAndDesign) {
             std::string::npos);
 }
 
+// The example's rigid links (bars 1, 4 and 5, "starr" in the system list)
+// carry the joint's forces, larger than the concrete bars': each load
+// picture lists them after the concrete bars, each named as a link that is
+// not designed; the concrete bars' lines say nothing of the kind, and the
+// extremes per check hold no link.
+TEST_F(EngineRun, TheRigidLinksAreListedApartAndNamed) {
+  ASSERT_EQ(Run_With(Example()), 0);
+  const std::string results = zktest::read_file(base_ + "_ERG.OLI");
+  const size_t first = results.find("Lastbild 1"), second = results.find("Lastbild 2", first);
+  ASSERT_NE(second, std::string::npos) << results;
+  const std::string picture = results.substr(first, second - first);
+  size_t last_concrete = 0, first_link = std::string::npos;
+  for (int bar : {2, 3, 6, 1, 4, 5}) {
+    const std::string line = "Stab " + std::to_string(bar) + " (L = ";
+    const size_t at = picture.find(line);
+    ASSERT_NE(at, std::string::npos) << bar;
+    const std::string rest = picture.substr(at, picture.find('\n', at) - at);
+    const bool link = bar == 1 || bar == 4 || bar == 5;
+    EXPECT_EQ(rest.find("starre Verbindung") != std::string::npos, link) << rest;
+    EXPECT_EQ(rest.find("nicht bemessen") != std::string::npos, link) << rest;
+    if (link) first_link = std::min(first_link, at);
+    else last_concrete = std::max(last_concrete, at);
+  }
+  EXPECT_LT(last_concrete, first_link);
+  const size_t checks = results.find("Extremwerte je Nachweis");
+  ASSERT_NE(checks, std::string::npos);
+  EXPECT_EQ(results.find("starre Verbindung", checks), std::string::npos);
+}
+
 // A permissible steel stress of 10 N/mm2 (the member lines' zul sigma_s) is
 // exceeded wherever the bending of the example stretches a face, with a
 // base reinforcement of 10 cm2 at each face: the stress check is carried
