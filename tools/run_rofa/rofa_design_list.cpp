@@ -427,12 +427,12 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
     Oli_Heading(list, 4, "Stab %d (L = %.3f m)", bar.id, length);
     Table t;
     t.number("x", "m", 7, 3);
-    t.number("Biegung o", "cm\xFD", 10, 2);  // squared
-    t.number("Riss o", "cm\xFD", 9, 2);
-    t.number("As o", "cm\xFD", 9, 2);
-    t.number("Biegung u", "cm\xFD", 10, 2);
-    t.number("Riss u", "cm\xFD", 9, 2);
-    t.number("As u", "cm\xFD", 9, 2);
+    t.number("Biegung o", "cm\xFD/m", 10, 2);  // squared
+    t.number("Riss o", "cm\xFD/m", 9, 2);
+    t.number("As o", "cm\xFD/m", 9, 2);
+    t.number("Biegung u", "cm\xFD/m", 10, 2);
+    t.number("Riss u", "cm\xFD/m", 9, 2);
+    t.number("As u", "cm\xFD/m", 9, 2);
     t.text("Hinweis", 18);
     for (size_t s = 0; s < steel.size(); ++s) {
       const Station_Steel& e = steel[s];
