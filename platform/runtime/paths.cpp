@@ -112,7 +112,7 @@ std::string map_path(std::string_view name) {
 FILE* fopen(const char* name, const char* mode) {
   if (!name || !mode) return nullptr;
   if (std::strpbrk(mode, "wa+")) return fopen_write_no_link(name, mode);
-  return std::fopen(map_path(name).c_str(), mode);
+  return fopen_read_regular(map_path(name).c_str(), mode);
 }
 
 int remove(const char* name) { return name ? std::remove(map_path(name).c_str()) : -1; }
@@ -131,6 +131,10 @@ bool dir_exists(const char* name) {
   struct stat st;
   return name && ::stat(map_path(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+bool name_taken(const char* name) { return name && exists_raw(map_path(name)); }
+
+bool not_a_file(const char* name) { return name_taken(name) && !file_exists(name); }
 
 std::string dir_of(std::string_view name) {
   size_t i = name.size();
