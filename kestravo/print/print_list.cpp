@@ -179,6 +179,25 @@ void elementKey(char key[32], uint32_t position, uint32_t serial) { makePrintLis
 
 bool parseKey(const char* key, uint32_t* position, uint32_t* serial) { return parsePrintListKey(key, position, serial); }
 
+// Whether the element at the cursor stands in a sealed file, where a record
+// without a checksum can only be damage (a zeroed run of bytes over its sum
+// field): the header record says the file is sealed, or every other element
+// carries a checksum.
+bool inSealedFile(const QMU_KEYDATA* cursor) {
+  const PrintSelectionRun& run = selectionRun();
+  if (cursor->handle == run.handle && run.counters.format >= printListSealedFormat) return true;
+  QMU_KEYDATA c;
+  int others = 0;
+  for (int r = QMUKeyFileFirst(cursor->handle, PRLT_KEY_ELEMENT, &c); r == 0 && QMUKeyDataType(&c) == PRLT_KEY_ELEMENT;
+       r = QMUKeyFileNext(&c)) {
+    if (std::strcmp(c.key, cursor->key) == 0) continue;
+    uint8_t field[4];
+    if (QMUKeyFileSeek(&c, checksumAt, 0) != checksumAt || !readExact(&c, field, 4) || get32(field) == 0) return false;
+    ++others;
+  }
+  return others > 0;
+}
+
 bool readHeaderRecord(int handle, PrintListHeader* counters) {
   QMU_KEYDATA c;
   if (QMUKeyFileSearch(handle, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0) return false;
@@ -218,7 +237,8 @@ bool pathPrintPath(char* path) { return printListPath(path, printListFileName); 
 // removed again).
 int makePrintListFile(const char* path) {
   QMUKeyFileRemove(path);
-  selectionRun().counters = PrintListHeader{};
+  // Every element this program writes is sealed: the header says so.
+  selectionRun().counters = PrintListHeader{printListSealedFormat, 0, 0};
   const int h = QMUKeyFileOpen(path);
   if (h < 0) return -1;
   QMU_KEYDATA c;
@@ -277,6 +297,9 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
   if (run.handle >= 0) return run.handle;
   char path[261];
   if (!pathPrintPath(path)) return -1;
+  // Something else under the name (a directory, a FIFO) is no selection to
+  // read and none to replace.
+  if (!QMUKeyFileExist(path) && rt::name_taken(path)) return -1;
   if (QMUKeyFileExist(path)) {
     const int h = QMUKeyFileOpen(path);
     if (h < 0) return -1;  // not readable as a key file: left as it is
@@ -314,7 +337,8 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
 
 bool printListUnreadable() {
   char path[261];
-  if (selectionRun().handle >= 0 || !pathPrintPath(path) || !QMUKeyFileExist(path)) return false;
+  if (selectionRun().handle >= 0 || !pathPrintPath(path)) return false;
+  if (!QMUKeyFileExist(path)) return rt::name_taken(path);
   const int h = QMUKeyFileOpen(path);
   if (h < 0) return true;
   QMUKeyFileClose(h);
@@ -428,6 +452,7 @@ bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header) {
     return false;
   // A sealed record is read only whole: a changed byte that keeps every
   // frame (a flipped bit in a picture's settings) makes it damaged.
+  if (start == 0 && n == printElementHeaderSize && get32(b + 48) == 0 && inSealedFile(cursor)) return false;
   if (start == 0 && n == printElementHeaderSize && get32(b + 48) != 0) {
     uint32_t sum = 0;
     if (!recordChecksum(cursor, &sum) || sum != get32(b + 48) ||
