@@ -376,7 +376,9 @@ bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kin
   const int32_t capacity = int32_t(sharedBuffer().size());
   for (;;) {
     uint8_t header[settingsHeaderSize];
-    if (read(header, settingsHeaderSize, 1, file) != 1) return true;
+    // What was written with its end block is whole only with it: an empty
+    // or cut file is damage, not a file without settings.
+    if (read(header, settingsHeaderSize, 1, file) != 1) return !(kinds & settingsWithEnd);
     if (std::memcmp(header, magic, sizeof magic) != 0) return false;
     const uint32_t kind = record::getUInt32(header, 4);
     const int32_t length = record::getInt32(header, 8);
@@ -429,7 +431,13 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
   if (which & settingsUserFile) file = openDataFile(userFile);
   if (!file.stream && (which & settingsScratchFile)) file = openDataFile(scratchFile);
   if (!file.stream && (which & settingsProgramPresets)) file = openProgramPresets();
-  if (!file.stream) return false;
+  if (!file.stream) {
+    // Something else under the name (a directory, a FIFO) is named, never
+    // taken for no settings.
+    if (!file.path.empty() && rt::not_a_file(file.path.c_str()))
+      PrintMessage(("Die Einstellungsdatei \"" + file.path + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
+    return false;
+  }
   const bool read = readSettings(view, readBinaryItems, file.stream, kinds & settingsFileKinds);
   std::fclose(file.stream);
   if (read) return true;
