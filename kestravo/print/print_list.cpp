@@ -127,7 +127,7 @@ bool recordChecksum(QMU_KEYDATA* c, uint32_t* sum) {
 
 // Stores the record's checksum; the cursor is left after the header block,
 // where the element's blocks are written on.
-bool sealElementRecord(QMU_KEYDATA* c) {
+bool storeChecksum(QMU_KEYDATA* c) {
   uint32_t sum = 0;
   uint8_t field[4];
   if (!recordChecksum(c, &sum)) return false;
@@ -135,6 +135,10 @@ bool sealElementRecord(QMU_KEYDATA* c) {
   return QMUKeyFileSeek(c, checksumAt, 0) == checksumAt && writeExact(c, field, 4) &&
          QMUKeyFileSeek(c, printElementFirstBlock, 0) == printElementFirstBlock;
 }
+
+bool adoptSealedFormat(const QMU_KEYDATA* writing);
+
+bool sealElementRecord(QMU_KEYDATA* c) { return adoptSealedFormat(c) && storeChecksum(c); }
 
 void encodeHeader(const PrintListElementHeader& h, uint8_t b[printElementHeaderSize]) {
   std::memset(b, 0, printElementHeaderSize);
@@ -196,6 +200,29 @@ bool inSealedFile(const QMU_KEYDATA* cursor) {
     ++others;
   }
   return others > 0;
+}
+
+// A file of an earlier version may hold elements without a checksum. The
+// first element this run writes into it seals them as they are (they were
+// read unchecked all along) and the header says the file is sealed: from
+// then on a zero sum in it is damage, and never a sound old element beside
+// sealed ones.
+bool adoptSealedFormat(const QMU_KEYDATA* writing) {
+  PrintSelectionRun& run = selectionRun();
+  if (writing->handle != run.handle || run.counters.format >= printListSealedFormat) return true;
+  QMU_KEYDATA c;
+  for (int r = QMUKeyFileFirst(run.handle, PRLT_KEY_ELEMENT, &c); r == 0 && QMUKeyDataType(&c) == PRLT_KEY_ELEMENT;
+       r = QMUKeyFileNext(&c)) {
+    if (std::strcmp(c.key, writing->key) == 0) continue;
+    // Only a whole header has the checksum's field.
+    uint8_t head[printBlockFrameSize + 52];
+    if (QMUKeyFileSeek(&c, 0, 0) != 0 || QMUKeyFileRead(&c, head, int(sizeof head)) != int(sizeof head) ||
+        get32(head) != PRLT_MAGIC || get32(head + 4) != uint32_t(printElementHeaderSize) || get32(head + checksumAt) != 0)
+      continue;
+    if (!storeChecksum(&c)) return false;
+  }
+  run.counters.format = printListSealedFormat;
+  return writeHeaderRecord(run.handle);
 }
 
 bool readHeaderRecord(int handle, PrintListHeader* counters) {
