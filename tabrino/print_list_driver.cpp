@@ -20,6 +20,7 @@
 #include "kestravo/view/view_props.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
 #include "tabrino/busy_bracket.h"
@@ -149,6 +150,12 @@ rt::Status finishListFile(int32_t fileIndex, rt::Status walked) {
   DriverWalk& walk = walkOfRun();
   if (!walked.ok()) return walked;
   if (listSession().holdLists) {
+    // A folder under the list's name would refuse it only when the run puts
+    // it in place, after the print file: it fails the run now.
+    if (save && walk.listsWritten > 0 && rt::dir_exists(save->target().c_str())) {
+      showMessage("Fehler beim Schreiben der Druckliste \"%s\"", printItems().listFiles[fileIndex].c_str());
+      return unwrittenList(fileIndex, EISDIR);
+    }
     // The run puts it in place (or removes the old file) when it succeeds.
     if (save && walk.listsWritten == 0) save.reset();
     listSession().heldLists.push_back({fileIndex, std::move(save)});

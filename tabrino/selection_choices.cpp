@@ -45,13 +45,15 @@ bool skipToRecordEnd(FILE* stream) {
   return c == recordEnd;
 }
 
-// The '#' after a settings text that was read: only blanks and line ends
-// may stand before it. More is a record that holds more than its layout (a
-// damaged '#' would let the next record's end close this one, and the
-// records between would be lost).
+// The '#' after a settings text that was read: at least one byte, and only
+// blanks and line ends, stand before it. More is a record that holds more
+// than its layout (a damaged '#' would let the next record's end close this
+// one, and the records between would be lost).
 bool closeRecord(FILE* stream) {
+  const auto blank = [](int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   int c = std::fgetc(stream);
-  while (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = std::fgetc(stream);
+  if (!blank(c)) return false;
+  while (blank(c)) c = std::fgetc(stream);
   return c == recordEnd;
 }
 
@@ -226,11 +228,6 @@ class ChoiceReader {
           group = &g;
           break;
         }
-      // An output the entry does not define is a damaged number.
-      if (!group && outputId != -1 &&
-          std::none_of(entry->outputs.begin(), entry->outputs.end(),
-                       [outputId](const OutputEntry& o) { return o.id == outputId; }))
-        return false;
       if (group && !group->list.empty()) {
         output = outputWithId(*item, group->list[0]->id);
         if (output && !isOutputChosen(*output->output, *item)) output = nullptr;

@@ -50,9 +50,8 @@ bool settleSelectionStates(PrintSelection* selection);
 // '#', a bad settings text or element line ends the read with false; so do
 // the marks of damage the layout shows: more than blanks between a settings
 // text read and its '#', state bits no writer sets, an element count below
-// 0 or above 100000, and an output id (other than -1) that the known entry
-// neither defines nor groups. What was set stays. Records of unknown
-// entries and items are skipped.
+// 0 or above 100000. What was set stays. Records of unknown entries, items
+// and outputs are skipped.
 // In the short form, records of items above id 0 of entries numbered above
 // 1000 are skipped (unless a rename moves them).
 [[nodiscard]] bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm);

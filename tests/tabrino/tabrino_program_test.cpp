@@ -427,8 +427,8 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
       // records between would be lost. A number no writer writes.
       {"a choice file with a record's end changed", "S000.PSL", withByte(choices, choices.find('#'), '"'), 0,
        statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
-      {"a choice file with a nine-digit output", "S000.PSL", replaced(choices, "2403", "999999999"), 0, statWarned,
-       "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a choice file with a nine-digit element count", "S000.PSL", replaced(choices, "0x6 0\n", "0x6 999999999\n"),
+       0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"a choice file with unknown state bits", "S000.PSL", replaced(choices, "0x6", "0x7000006"), 0, statWarned,
        "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"a directory under the choice file's name", "S000.PSL/", "", 0, statWarned,
@@ -748,6 +748,7 @@ TEST_F(TabrinoProgram, ADamagedPrintSelectionFailsTheRunAndKeepsThePrintFile) {
   // After the folder's path, which each case has of its own.
   const std::string selectionNamed = "WAND1PRLT\" ist fehlerhaft; die Druckdatei bleibt unver\x84ndert.";
   const std::string secondNamed = "Die Druckansicht an Stelle 2 ist fehlerhaft.";
+  const std::string firstNamed = "Die Druckansicht an Stelle 1 ist fehlerhaft.";
   const struct {
     const char* what;
     uint32_t format;  // the header record's format word
@@ -763,7 +764,9 @@ TEST_F(TabrinoProgram, ADamagedPrintSelectionFailsTheRunAndKeepsThePrintFile) {
        &secondNamed},
       // A zero sum in a file whose header says it is sealed, or whose other
       // element is sealed, is damage, alone or with a changed bit.
-      {"a zeroed sum, sealed by its header", 2, false, true, zeroSum, "00000002 00000002", nullptr, &secondNamed},
+      // No element sealed, but the header says the file is: the first is
+      // damaged.
+      {"a zeroed sum, sealed by its header", 2, false, true, zeroSum, "00000002 00000002", nullptr, &firstNamed},
       {"a zeroed sum, the other element sealed", 1, true, true, zeroSum, "00000002 00000002", nullptr, &secondNamed},
       {"a zeroed sum and a changed bit", 1, true, true,
        [&](Bytes& b) {
@@ -817,7 +820,10 @@ TEST_F(TabrinoProgram, ADamagedPrintSelectionFailsTheRunAndKeepsThePrintFile) {
       EXPECT_NE(printFile.find("Kopf B"), std::string::npos) << c.what << "\n" << printFile;
       continue;
     }
-    EXPECT_EQ(r.code, 1) << c.what << "\n" << r.output << r.log;
+    // A damaged element stops the pass with a message, which ends the
+    // unattended run (3); a selection that cannot be read fails the driver
+    // (1).
+    EXPECT_EQ(r.code, c.log == &selectionNamed ? 1 : 3) << c.what << "\n" << r.output << r.log;
     EXPECT_EQ(r.report, statAborted) << c.what << "\n" << r.log;
     EXPECT_NE(r.log.find(*c.log == selectionNamed ? "Die Druckauswahl \"" + base() + "PRLT\"" : *c.log),
               std::string::npos)
