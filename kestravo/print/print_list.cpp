@@ -326,7 +326,7 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
   if (!pathPrintPath(path)) return -1;
   // Something else under the name (a directory, a FIFO) is no selection to
   // read and none to replace.
-  if (!QMUKeyFileExist(path) && rt::name_taken(path)) return -1;
+  if (rt::not_a_file(path)) return -1;
   if (QMUKeyFileExist(path)) {
     const int h = QMUKeyFileOpen(path);
     if (h < 0) return -1;  // not readable as a key file: left as it is
@@ -365,7 +365,7 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
 bool printListUnreadable() {
   char path[261];
   if (selectionRun().handle >= 0 || !pathPrintPath(path)) return false;
-  if (!QMUKeyFileExist(path)) return rt::name_taken(path);
+  if (!QMUKeyFileExist(path)) return rt::not_a_file(path);
   const int h = QMUKeyFileOpen(path);
   if (h < 0) return true;
   QMUKeyFileClose(h);

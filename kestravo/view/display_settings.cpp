@@ -376,9 +376,7 @@ bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kin
   const int32_t capacity = int32_t(sharedBuffer().size());
   for (;;) {
     uint8_t header[settingsHeaderSize];
-    // What was written with its end block is whole only with it: an empty
-    // or cut file is damage, not a file without settings.
-    if (read(header, settingsHeaderSize, 1, file) != 1) return !(kinds & settingsWithEnd);
+    if (read(header, settingsHeaderSize, 1, file) != 1) return true;
     if (std::memcmp(header, magic, sizeof magic) != 0) return false;
     const uint32_t kind = record::getUInt32(header, 4);
     const int32_t length = record::getInt32(header, 8);
@@ -438,7 +436,11 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
       PrintMessage(("Die Einstellungsdatei \"" + file.path + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
     return false;
   }
-  const bool read = readSettings(view, readBinaryItems, file.stream, kinds & settingsFileKinds);
+  // Every writer writes at least its end block: an empty file is damage,
+  // not a file without settings.
+  const int first = std::fgetc(file.stream);
+  const bool read = first != EOF && std::ungetc(first, file.stream) != EOF &&
+                    readSettings(view, readBinaryItems, file.stream, kinds & settingsFileKinds);
   std::fclose(file.stream);
   if (read) return true;
   // The view keeps its own settings; the user is told that the file's were

@@ -108,8 +108,7 @@ extern void (*settingsProjectionHook)(int32_t projectionMode);
 [[nodiscard]] bool writeSettings(ViewProps* view, SettingsWriter write, FILE* file, uint32_t kinds);
 // Reads blocks up to the end of the file or an end block and applies the
 // selected ones whose objects exist and whose lengths are right (the window
-// block up to 20 bytes). True at the end (with settingsWithEnd only at an
-// end block: an empty or cut file is false); false without a reader, when the
+// block up to 20 bytes). True at the end; false without a reader, when the
 // buffer cannot grow, for a wrong magic, a negative length or a short read
 // (the blocks applied so far stay).
 [[nodiscard]] bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kinds);

@@ -132,9 +132,10 @@ bool dir_exists(const char* name) {
   return name && ::stat(map_path(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool name_taken(const char* name) { return name && exists_raw(map_path(name)); }
-
-bool not_a_file(const char* name) { return name_taken(name) && !file_exists(name); }
+bool not_a_file(const char* name) {
+  struct stat st;
+  return name && ::stat(map_path(name).c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
 
 std::string dir_of(std::string_view name) {
   size_t i = name.size();

@@ -30,11 +30,10 @@ int remove(const char* name);
 int rename(const char* from, const char* to);
 bool file_exists(const char* name);
 bool dir_exists(const char* name);
-// Whether anything stands under the name: a file, a directory, a FIFO, a
-// link (even one that leads nowhere).
-bool name_taken(const char* name);
-// Whether something stands under the name that is no regular file (nor a
-// link to one): what a reader reports by its name rather than as missing.
+// Whether something stands under the name that is no regular file: a
+// directory, a FIFO, a device, or a link to one of them (a link that leads
+// nowhere is no such thing: a save replaces it). What a reader reports by
+// its name rather than as missing.
 bool not_a_file(const char* name);
 
 // Name parts, on the name as written (either separator; a drive counts as

@@ -135,13 +135,6 @@ Programm_Zustand& Programm_Zustand_Global() { return zustand; }
 void Reset_Programm_Zustand() { zustand = Programm_Zustand{}; }
 
 int Provide_Project_File(const char* project_file, const char* program_path) {
-  // Something else under the project file's name (a directory, a FIFO)
-  // would be read as no project, or block the read for ever.
-  if (rt::not_a_file(project_file)) {
-    std::printf("Datei '%s' ist keine Datei und kann nicht gelesen werden.\n", project_file);
-    std::fflush(stdout);
-    return 1;
-  }
   if (_access(project_file, 0) == 0) return 0;
   char template_name[BASISNAME_MAX + 32];
   std::snprintf(template_name, sizeof template_name, "%s\\TRVO_001.INP", program_path ? program_path : "");

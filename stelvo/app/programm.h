@@ -42,9 +42,7 @@ int Stelvo_Main(int argc, char** argv);
 // Copies the template "<programpath>\TRVO_001.INP" to the project file when
 // that is missing: written beside it and renamed on success, so that a failed
 // copy leaves no half file. 0 when the project file exists afterwards, else 1
-// after "Datei '%s' kann nicht geoeffnet werden." on standard output; 1
-// too when anything but a file (a directory, a FIFO) stands under its name,
-// named so on standard output.
+// after "Datei '%s' kann nicht geoeffnet werden." on standard output.
 int Provide_Project_File(const char* project_file, const char* program_path);
 [[noreturn]] void Terminate_Program();
 // Close callback of the desktop: asks "Aktuelle Bearbeitung abbrechen?".

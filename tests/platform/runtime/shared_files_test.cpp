@@ -125,7 +125,6 @@ TEST_F(SharedFiles, ReadingTakesOnlyAFileAndNeverBlocks) {
       errno = 0;
       FILE* f = rt::fopen(path(c.name).c_str(), mode);
       EXPECT_EQ(rt::not_a_file(path(c.name).c_str()), c.error != 0);
-      EXPECT_TRUE(rt::name_taken(path(c.name).c_str()));
       if (c.error) {
         EXPECT_EQ(f, nullptr);
         EXPECT_EQ(errno, c.error);
@@ -137,8 +136,11 @@ TEST_F(SharedFiles, ReadingTakesOnlyAFileAndNeverBlocks) {
       EXPECT_STREQ(text, "Inhalt");
       std::fclose(f);
     }
-  EXPECT_FALSE(rt::name_taken(path("fehlt").c_str()));
+  // Nothing, or a link that leads nowhere (a save replaces it), is no
+  // such thing.
+  ASSERT_EQ(::symlink(path("fehlt").c_str(), path("insleere").c_str()), 0);
   EXPECT_FALSE(rt::not_a_file(path("fehlt").c_str()));
+  EXPECT_FALSE(rt::not_a_file(path("insleere").c_str()));
   // The desktop's reader of shared folders refuses the FIFO too.
   EXPECT_EQ(rt::fopen_read_no_link(path("fifo").c_str()), nullptr);
 }
