@@ -28,6 +28,7 @@ ListSession::~ListSession() {
   dropPrintPassList();
   layerList.reset();
   listSave.reset();
+  heldLists.clear();
   current = previous_;
 }
 

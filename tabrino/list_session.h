@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "kestravo/app/viewer_session.h"
 #include "kestravo/core/busy_display.h"
@@ -111,6 +112,15 @@ class ListSession {
   // the group item a nested list is walked under when the selection has none.
   DriverWalk walk;
   std::unique_ptr<rt::Save_Beside> listSave;
+  // While a whole run holds its lists, each finished list file waits here
+  // (its new file, or null when its old file is to be removed) until the
+  // run knows it succeeded: a failing run leaves every list as it was.
+  struct HeldList {
+    int32_t fileIndex = 0;
+    std::unique_ptr<rt::Save_Beside> save;
+  };
+  bool holdLists = false;
+  std::vector<HeldList> heldLists;
   // The run's log, written beside the old one and put in its place when the
   // run reports.
   std::unique_ptr<rt::Save_Beside> logSave;

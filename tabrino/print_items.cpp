@@ -111,7 +111,7 @@ PrintItemTable& printItems() { return listSession().items; }
 void resetPrintItems() { printItems() = builtInPrintItems(); }
 
 ItemFileResult readPrintItemFile(const char* path) {
-  FILE* file = path ? std::fopen(rt::map_path(path).c_str(), "r") : nullptr;
+  FILE* file = path ? rt::fopen(path, "r") : nullptr;
   if (!file) return ITEM_FILE_MISSING;
   PrintItemTable read;
   const bool ok = readTable(file, read);
@@ -125,7 +125,7 @@ std::string printItemFilePath() {
   const char* program = CurOb_Programpath();
   if (!program) return std::string();
   char path[kestravo::dataNameMax + 2];
-  const int n = std::snprintf(path, sizeof path, "%s\\PRV%5.5d.DEF", program, CurOb_Application_Number());
+  const int n = std::snprintf(path, sizeof path, "%s/PRV%5.5d.DEF", program, CurOb_Application_Number());
   return n < 0 || n > kestravo::dataNameMax ? std::string() : std::string(path);
 }
 

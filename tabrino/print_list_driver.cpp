@@ -20,6 +20,7 @@
 #include "kestravo/view/view_props.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
 #include "tabrino/busy_bracket.h"
@@ -148,6 +149,18 @@ rt::Status finishListFile(int32_t fileIndex, rt::Status walked) {
   std::unique_ptr<rt::Save_Beside> save = std::move(listSession().listSave);
   DriverWalk& walk = walkOfRun();
   if (!walked.ok()) return walked;
+  if (listSession().holdLists) {
+    // A folder under the list's name would refuse it only when the run puts
+    // it in place, after the print file: it fails the run now.
+    if (save && walk.listsWritten > 0 && rt::dir_exists(save->target().c_str())) {
+      showMessage("Fehler beim Schreiben der Druckliste \"%s\"", printItems().listFiles[fileIndex].c_str());
+      return unwrittenList(fileIndex, EISDIR);
+    }
+    // The run puts it in place (or removes the old file) when it succeeds.
+    if (save && walk.listsWritten == 0) save.reset();
+    listSession().heldLists.push_back({fileIndex, std::move(save)});
+    return rt::Status::success();
+  }
   if (save && walk.listsWritten > 0) {
     errno = 0;
     if (save->commit()) return rt::Status::success();
@@ -158,6 +171,28 @@ rt::Status finishListFile(int32_t fileIndex, rt::Status walked) {
   if (save) save->abandon();
   removeItemListFile(fileIndex, !walk.settings.noListTexts);
   return rt::Status::success();
+}
+
+// The lists a successful run held: each new file put in its place, or the
+// old file removed where no list text went into it. False when one could
+// not be put in place (named in the log; the others still are).
+bool placeHeldLists() {
+  std::vector<ListSession::HeldList> held = std::move(listSession().heldLists);
+  listSession().heldLists.clear();
+  bool ok = true;
+  for (ListSession::HeldList& list : held) {
+    if (!list.save) {
+      removeItemListFile(list.fileIndex, !walkOfRun().settings.noListTexts);
+      continue;
+    }
+    errno = 0;
+    if (list.save->commit()) continue;
+    const int cause = errno;
+    showMessage("Fehler beim Schreiben der Druckliste \"%s\"", printItems().listFiles[list.fileIndex].c_str());
+    kestravo::writePrintRecord(unwrittenList(list.fileIndex, cause).message().c_str());
+    ok = false;
+  }
+  return ok;
 }
 
 // The contents line of a result set.
@@ -400,18 +435,25 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   const auto fileCount = static_cast<int32_t>(table.listFiles.size());
 
   // Every list file is written, whichever of them failed before; the log
-  // names each one that failed.
+  // names each one that failed. The lists are held until the run knows it
+  // succeeded: a failing run leaves every list and the print file as they
+  // were.
   const bool walkable = listSelection() != nullptr && list != nullptr;
   bool ok = walkable;
+  listSession().heldLists.clear();
+  listSession().holdLists = true;
   for (int32_t index = 0; walkable && index < fileCount; ++index) {
     const rt::Status written = writeItemLists(index, list);
     if (!written.ok()) kestravo::writePrintRecord(written.message().c_str());
     ok = ok && written.ok();
   }
-  ok = ok && !walk.failed;
+  listSession().holdLists = false;
+  // A result file that the lists should have shown was refused (and named in
+  // the log): they are not complete.
+  ok = ok && !walk.failed && feview::refusedResultFiles() == refusedBefore;
 
   int result = ok ? 0 : 1;
-  if (!walk.settings.checkMode) {
+  if (ok && !walk.settings.checkMode) {
     // The print file's pictures are drawn at the size the visualiser prints
     // them; the second factor stays as the lists left it.
     runState().printerSizeFactors[0] = listSession().printFilePictureSize;
@@ -421,9 +463,10 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
     if (!passed) result = 1;
   }
   if (!finishPlotJobs()) result = 1;
-  // A result file that the lists or the print file should have shown was
-  // refused (and named in the log): they are not complete.
+  // A result file that the print file should have shown was refused.
   if (feview::refusedResultFiles() != refusedBefore) result = 1;
+  if (result == 0 && !placeHeldLists()) result = 1;
+  listSession().heldLists.clear();  // a failed run's new lists go unwritten
   return result;
 }
 

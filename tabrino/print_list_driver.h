@@ -63,7 +63,10 @@ constexpr int32_t wholeSystemOutputMask = 0x10000;
 // The whole run over the layer list the start-up made (it collects the
 // layer types of the written items and the catalogue lists, and is never
 // cleared). A list file that failed is named in the log with the cause, and
-// the other list files are still written. 0 when every list file was
+// the other list files are still walked. The new lists replace the old ones
+// only when the whole run succeeds; a run that fails before or in the lists
+// runs no print-file pass: every list and the print file stay as they
+// were. 0 when every list file was
 // written, no result set failed to
 // load, no result file was refused (each one is named in the log where it
 // is refused; a catalogue item that finds no catalogue is named there too),

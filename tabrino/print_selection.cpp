@@ -51,7 +51,7 @@ using File = std::unique_ptr<FILE, FileCloser>;
 // The full path of a program file, for the log.
 std::string programFilePath(const char* name) {
   const char* directory = CurOb_Programpath();
-  return std::string(directory ? directory : "") + "\\" + (name ? name : "");
+  return rt::join(directory ? directory : "", name ? name : "");
 }
 
 // Notes the first program file that is missing or cannot be read whole.
@@ -63,10 +63,16 @@ void noteProgramFile(SelectionLoadFaults* faults, const char* name, bool missing
 
 // A file that opened but could not be read to its end is dropped as a
 // whole, as a damaged choice file is: half of the object's items would
-// print a list nobody chose. False for it.
+// print a list nobody chose. False for it, and for anything but a file
+// under its name.
 bool readDataItemFile(const char* name, PrintSelection& selection) {
   File stream{kestravo::Open_Prefixed_File(name, "r")};
-  if (!stream) return true;
+  if (!stream) {
+    // Something else under its name (a directory, a FIFO) is damage, not
+    // no file.
+    char path[kestravo::dataNameMax + 1];
+    return !(kestravo::Prefixed_Name(path, name, sizeof path) && rt::not_a_file(path));
+  }
   const size_t before = selection.items.size();
   if (readSelectionObjectsOnly(stream.get(), selection)) return true;
   // Items are only ever appended: those after `before` are the file's.
@@ -142,7 +148,7 @@ bool loadFrom(const char* objectFileName, SelectionLoadFaults* faults) {
 FILE* openProgramFile(const char* name) {
   const char* directory = CurOb_Programpath();
   if (!directory || !name) return nullptr;
-  const std::string path = std::string(directory) + "\\" + name;
+  const std::string path = rt::join(directory, name);
   return rt::file_exists(path.c_str()) ? rt::fopen(path.c_str(), "r") : nullptr;
 }
 

@@ -45,6 +45,23 @@ bool skipToRecordEnd(FILE* stream) {
   return c == recordEnd;
 }
 
+// The '#' after a settings text that was read: at least one byte, and only
+// blanks and line ends, stand before it. More is a record that holds more
+// than its layout (a damaged '#' would let the next record's end close this
+// one, and the records between would be lost).
+bool closeRecord(FILE* stream) {
+  const auto blank = [](int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  int c = std::fgetc(stream);
+  if (!blank(c)) return false;
+  while (blank(c)) c = std::fgetc(stream);
+  return c == recordEnd;
+}
+
+// The state bits a writer sets; any other is a damaged number.
+constexpr int32_t stateBits = statePrinted | stateMarked | statePartly;
+// Element lines of one record: far more than any output has elements.
+constexpr int32_t elementLinesMax = 100000;
+
 // What items are looked up by: entry (none for group items), parent and id.
 struct ItemKey {
   const SelectionEntry* entry;
@@ -194,6 +211,7 @@ class ChoiceReader {
         !scanNumber(stream, outputId, NumberSyntax::anyBase) || !scanNumber(stream, state, NumberSyntax::anyBase) ||
         !scanNumber(stream, n, NumberSyntax::anyBase))
       return false;
+    if ((state & ~stateBits) != 0 || n < 0 || n > elementLinesMax) return false;
     SelectionEntry* entry;
     SelectionItem* item = findItem(key, id, parent, entry);
     if (!item && kind == entryRecord && !selection.renames.empty()) item = findRenamed(key, id, entry);
@@ -215,11 +233,13 @@ class ChoiceReader {
         if (output && !isOutputChosen(*output->output, *item)) output = nullptr;
       }
     }
+    bool settingsRead = false;
     if (output && output->state == -1) {
       output->state = (state & statePrinted) ? 1 : 0;
       if (!output->settings.read(stream)) return false;
+      settingsRead = true;
     }
-    if (!skipToRecordEnd(stream) || !readElementLines(n, output)) return false;
+    if (!(settingsRead ? closeRecord(stream) : skipToRecordEnd(stream)) || !readElementLines(n, output)) return false;
     // A record without an output is skipped whole: for item id 0 the other
     // items of the entry keep their marks too.
     if (!output) return true;
@@ -296,6 +316,11 @@ bool loadChoices(PrintSelection* selection, const char* dataName, const char* de
                  std::vector<DamagedChoiceFile>* damaged) {
   resetSelectionStates(selection);
   std::string damagedData;
+  char dataPath[261];
+  // Something else under the file's name (a directory, a FIFO) is named as
+  // a damaged file, never taken for no choices.
+  if (!useDefaults && kestravo::Prefixed_Name(dataPath, dataName, sizeof dataPath) && rt::not_a_file(dataPath))
+    damagedData = dataPath;
   if (FILE* stream = useDefaults ? nullptr : kestravo::Open_Prefixed_File(dataName, "r")) {
     const bool read = readSelectionChoices(stream, *selection, false);
     std::fclose(stream);
@@ -310,7 +335,7 @@ bool loadChoices(PrintSelection* selection, const char* dataName, const char* de
   bool read = true;
   if (defaultName && *defaultName) {
     const char* program = CurOb_Programpath();
-    const std::string defaultPath = std::string(program ? program : "") + "\\" + defaultName;
+    const std::string defaultPath = rt::join(program ? program : "", defaultName);
     FILE* stream = openProgramFile(defaultName);
     const bool defaults = stream && readSelectionChoices(stream, *selection, false);
     if (stream) std::fclose(stream);

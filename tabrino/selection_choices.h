@@ -47,8 +47,11 @@ bool settleSelectionStates(PrintSelection* selection);
 
 // Reads one choice file into the selection; true when its end record was
 // reached. An unreadable number, an item path of more than 10 ids, a missing
-// '#', a bad settings text or element line ends the read with false; what
-// was set stays. Records of unknown entries, items and outputs are skipped.
+// '#', a bad settings text or element line ends the read with false; so do
+// the marks of damage the layout shows: more than blanks between a settings
+// text read and its '#', state bits no writer sets, an element count below
+// 0 or above 100000. What was set stays. Records of unknown entries, items
+// and outputs are skipped.
 // In the short form, records of items above id 0 of entries numbered above
 // 1000 are skipped (unless a rename moves them).
 [[nodiscard]] bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm);

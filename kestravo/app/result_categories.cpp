@@ -87,7 +87,7 @@ void addAll(feview::FEViewLayerList& list, std::initializer_list<BuiltIn> catego
 }  // namespace
 
 CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path, const CategoryReadRules& rules) {
-  FILE* file = path ? std::fopen(rt::map_path(path).c_str(), "r") : nullptr;
+  FILE* file = path ? rt::fopen(path, "r") : nullptr;
   if (!file) return CategoryFileResult::notOpened;
   const bool read = readEntries(file, list, rules);
   std::fclose(file);
@@ -96,7 +96,7 @@ CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* p
 
 std::string categoryFilePath(const char* programPath, int applicationNumber) {
   char path[dataNameMax + 2];
-  const int n = std::snprintf(path, sizeof path, "%s\\QTV%5.5d.DEF", programPath ? programPath : "", applicationNumber);
+  const int n = std::snprintf(path, sizeof path, "%s/QTV%5.5d.DEF", programPath ? programPath : "", applicationNumber);
   return n < 0 || n > dataNameMax ? std::string() : std::string(path);
 }
 

@@ -375,7 +375,12 @@ bool holdsEndRecord(FILE* f) {
 void restoreSession(feview::FEViewLayerList* list) {
   const std::string path = sessionPath();
   FILE* f = path.empty() ? nullptr : rt::fopen(path.c_str(), "r");
-  if (!f) return;
+  if (!f) {
+    // Something else under the name (a directory, a FIFO) is named as a
+    // file that cannot be read, never taken for no session.
+    if (!path.empty() && rt::not_a_file(path.c_str())) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
+    return;
+  }
   // What was read stays; the user is told that the rest was not.
   if (!readSession(f, list) || !holdsEndRecord(f)) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
   std::fclose(f);

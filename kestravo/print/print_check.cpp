@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "kestravo/print/print_file.h"
 #include "kestravo/print/print_list.h"
@@ -27,19 +28,35 @@ bool fails(PrintRepairStep step) {
 
 constexpr int repairChunk = 1000;
 
-// From the cursor's element record on: every key two numbers with rising
-// positions, and the walk ends within `records` steps. A record of another
-// type ends the elements.
-bool walkInOrder(QMU_KEYDATA* c, int records) {
+// Whether the key is one the writer makes: two numbers as makePrintListKey
+// writes them, nothing before, between or after them but its one blank.
+bool writtenKey(const char* key, uint32_t* position) {
+  uint32_t serial = 0;
+  char again[32];
+  if (!parsePrintListKey(key, position, &serial)) return false;
+  makePrintListKey(again, *position, serial);
+  return std::strcmp(again, key) == 0;
+}
+
+// Every record of the open file is its header record or an element with a
+// written key, the positions rising. A changed byte of the index (a type or
+// a key) leaves a record the walk of the elements would stop at or never
+// meet.
+bool indexSound(int h) {
+  const int records = QMUKeyFileNoOfKeys(h);
+  QMU_KEYDATA c;
+  int known = QMUKeyFileSearch(h, PRLT_KEY_HEADER, printListHeaderKey, &c) == 0 ? 1 : 0;
+  bool first = true;
   uint32_t previous = 0;
-  for (int i = 0; i < records; ++i) {
-    uint32_t position = 0, serial = 0;
-    if (!parsePrintListKey(QMUKeyDataKey(c), &position, &serial)) return false;
-    if (i > 0 && position <= previous) return false;
+  for (int r = QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &c); r == 0 && QMUKeyDataType(&c) == PRLT_KEY_ELEMENT;
+       r = QMUKeyFileNext(&c)) {
+    uint32_t position = 0;
+    if (!writtenKey(QMUKeyDataKey(&c), &position) || (!first && position <= previous)) return false;
+    first = false;
     previous = position;
-    if (QMUKeyFileNext(c) != 0 || QMUKeyDataType(c) != PRLT_KEY_ELEMENT) return true;
+    ++known;
   }
-  return false;
+  return known == records;
 }
 
 void showLines(std::initializer_list<const char*> lines) {
@@ -134,10 +151,7 @@ void deletePrintListCommand() { deletePrintList(); }
 
 bool printListKeysInOrder() {
   const int h = openPrintListFile(true, true);
-  if (h < 0) return true;
-  QMU_KEYDATA c;
-  if (QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &c) != 0 || QMUKeyDataType(&c) != PRLT_KEY_ELEMENT) return true;
-  return walkInOrder(&c, std::max(QMUKeyFileNoOfKeys(h), 0));
+  return h < 0 || indexSound(h);
 }
 
 void repairPrintList() {

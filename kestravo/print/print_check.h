@@ -1,6 +1,6 @@
 // The print selection "PRLT" as a whole: deleting it after a question, and
-// checking that its element keys are in order (each parses as two numbers,
-// the positions rise, and the walk ends within the file's record count),
+// checking its index (every record is the header record or an element whose
+// key is two numbers as the writer writes them, the positions rising),
 // with the offer to repair a file whose keys are not: the readable elements
 // are copied, in their order, into a fresh file and numbered 1, 2, 3 ...
 // with new serials; the copy stops at the first bad key.
@@ -21,8 +21,7 @@ extern const char* const printListRepairName;  // "PRTL"
 void deletePrintList();
 void deletePrintListCommand();
 
-// Whether the element keys of PRLT are in order; true without a file or
-// without an element.
+// Whether the index of PRLT is sound (see above); true without a file.
 bool printListKeysInOrder();
 // Checks the keys and, when they are out of order and the user agrees,
 // repairs the file.

@@ -127,7 +127,7 @@ bool recordChecksum(QMU_KEYDATA* c, uint32_t* sum) {
 
 // Stores the record's checksum; the cursor is left after the header block,
 // where the element's blocks are written on.
-bool sealElementRecord(QMU_KEYDATA* c) {
+bool storeChecksum(QMU_KEYDATA* c) {
   uint32_t sum = 0;
   uint8_t field[4];
   if (!recordChecksum(c, &sum)) return false;
@@ -135,6 +135,10 @@ bool sealElementRecord(QMU_KEYDATA* c) {
   return QMUKeyFileSeek(c, checksumAt, 0) == checksumAt && writeExact(c, field, 4) &&
          QMUKeyFileSeek(c, printElementFirstBlock, 0) == printElementFirstBlock;
 }
+
+bool adoptSealedFormat(const QMU_KEYDATA* writing);
+
+bool sealElementRecord(QMU_KEYDATA* c) { return adoptSealedFormat(c) && storeChecksum(c); }
 
 void encodeHeader(const PrintListElementHeader& h, uint8_t b[printElementHeaderSize]) {
   std::memset(b, 0, printElementHeaderSize);
@@ -179,6 +183,48 @@ void elementKey(char key[32], uint32_t position, uint32_t serial) { makePrintLis
 
 bool parseKey(const char* key, uint32_t* position, uint32_t* serial) { return parsePrintListKey(key, position, serial); }
 
+// Whether the element at the cursor stands in a sealed file, where a record
+// without a checksum can only be damage (a zeroed run of bytes over its sum
+// field): the header record says the file is sealed, or every other element
+// carries a checksum.
+bool inSealedFile(const QMU_KEYDATA* cursor) {
+  const PrintSelectionRun& run = selectionRun();
+  if (cursor->handle == run.handle && run.counters.format >= printListSealedFormat) return true;
+  QMU_KEYDATA c;
+  int others = 0;
+  for (int r = QMUKeyFileFirst(cursor->handle, PRLT_KEY_ELEMENT, &c); r == 0 && QMUKeyDataType(&c) == PRLT_KEY_ELEMENT;
+       r = QMUKeyFileNext(&c)) {
+    if (std::strcmp(c.key, cursor->key) == 0) continue;
+    uint8_t field[4];
+    if (QMUKeyFileSeek(&c, checksumAt, 0) != checksumAt || !readExact(&c, field, 4) || get32(field) == 0) return false;
+    ++others;
+  }
+  return others > 0;
+}
+
+// A file of an earlier version may hold elements without a checksum. The
+// first element this run writes into it seals them as they are (they were
+// read unchecked all along) and the header says the file is sealed: from
+// then on a zero sum in it is damage, and never a sound old element beside
+// sealed ones.
+bool adoptSealedFormat(const QMU_KEYDATA* writing) {
+  PrintSelectionRun& run = selectionRun();
+  if (writing->handle != run.handle || run.counters.format >= printListSealedFormat) return true;
+  QMU_KEYDATA c;
+  for (int r = QMUKeyFileFirst(run.handle, PRLT_KEY_ELEMENT, &c); r == 0 && QMUKeyDataType(&c) == PRLT_KEY_ELEMENT;
+       r = QMUKeyFileNext(&c)) {
+    if (std::strcmp(c.key, writing->key) == 0) continue;
+    // Only a whole header has the checksum's field.
+    uint8_t head[printBlockFrameSize + 52];
+    if (QMUKeyFileSeek(&c, 0, 0) != 0 || QMUKeyFileRead(&c, head, int(sizeof head)) != int(sizeof head) ||
+        get32(head) != PRLT_MAGIC || get32(head + 4) != uint32_t(printElementHeaderSize) || get32(head + checksumAt) != 0)
+      continue;
+    if (!storeChecksum(&c)) return false;
+  }
+  run.counters.format = printListSealedFormat;
+  return writeHeaderRecord(run.handle);
+}
+
 bool readHeaderRecord(int handle, PrintListHeader* counters) {
   QMU_KEYDATA c;
   if (QMUKeyFileSearch(handle, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0) return false;
@@ -218,7 +264,8 @@ bool pathPrintPath(char* path) { return printListPath(path, printListFileName); 
 // removed again).
 int makePrintListFile(const char* path) {
   QMUKeyFileRemove(path);
-  selectionRun().counters = PrintListHeader{};
+  // Every element this program writes is sealed: the header says so.
+  selectionRun().counters = PrintListHeader{printListSealedFormat, 0, 0};
   const int h = QMUKeyFileOpen(path);
   if (h < 0) return -1;
   QMU_KEYDATA c;
@@ -277,6 +324,9 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
   if (run.handle >= 0) return run.handle;
   char path[261];
   if (!pathPrintPath(path)) return -1;
+  // Something else under the name (a directory, a FIFO) is no selection to
+  // read and none to replace.
+  if (rt::not_a_file(path)) return -1;
   if (QMUKeyFileExist(path)) {
     const int h = QMUKeyFileOpen(path);
     if (h < 0) return -1;  // not readable as a key file: left as it is
@@ -314,7 +364,8 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
 
 bool printListUnreadable() {
   char path[261];
-  if (selectionRun().handle >= 0 || !pathPrintPath(path) || !QMUKeyFileExist(path)) return false;
+  if (selectionRun().handle >= 0 || !pathPrintPath(path)) return false;
+  if (!QMUKeyFileExist(path)) return rt::not_a_file(path);
   const int h = QMUKeyFileOpen(path);
   if (h < 0) return true;
   QMUKeyFileClose(h);
@@ -428,6 +479,7 @@ bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header) {
     return false;
   // A sealed record is read only whole: a changed byte that keeps every
   // frame (a flipped bit in a picture's settings) makes it damaged.
+  if (start == 0 && n == printElementHeaderSize && get32(b + 48) == 0 && inSealedFile(cursor)) return false;
   if (start == 0 && n == printElementHeaderSize && get32(b + 48) != 0) {
     uint32_t sum = 0;
     if (!recordChecksum(cursor, &sum) || sum != get32(b + 48) ||

@@ -7,7 +7,9 @@
 //   framed block   leader "TLRP" (the magic 0x50524C54) and a length, that
 //                  many bytes, a trailer equal to the leader
 //   type 2031, key "QTV_PrintList_Header": one framed block of 12 bytes:
-//                  format word 1, the last serial given, the element count
+//                  format word (2: every element sealed, as this program
+//                  writes them; 1 in earlier files), the last serial
+//                  given, the element count
 //   type 2032, key "%-8.8lu %-8.8lu" (position in the list, serial): one
 //                  element: at 0 the framed 88-byte element header, then
 //                  framed blocks where the header says (0: absent)
@@ -49,6 +51,7 @@ extern const char* const printListHeaderKey;  // "QTV_PrintList_Header"
 extern const char* const printListFileName;   // "PRLT"
 
 constexpr int printListHeaderSize = 12;
+constexpr uint32_t printListSealedFormat = 2;
 constexpr int printElementHeaderSize = 88;
 constexpr int printBlockFrameSize = 8;
 constexpr int printElementFirstBlock = printBlockFrameSize * 2 + printElementHeaderSize;  // 104
@@ -135,9 +138,11 @@ int& printSelectionChanged();
 // that has no element then, or no file, is made anew unless openOnly is set
 // (then -1): an empty PRLT with its header record and, with defaultHeading,
 // the heading "ausgewählte Grafiken/Tabellen". A file that exists and does
-// not open as a key file is never removed: -1.
+// not open as a key file, or anything but a file under its name, is never
+// removed: -1.
 int openPrintListFile(bool openOnly, bool defaultHeading);
-// Whether PRLT is there, not open, and no key file: a selection that was
+// Whether PRLT is there, not open, and no key file, or something other than
+// a file (a directory, a FIFO) stands under its name: a selection that was
 // made and cannot be read (not the same as none).
 bool printListUnreadable();
 // Takes the lock of the object's print selection for the rest of the run
@@ -184,7 +189,8 @@ bool isPrintViewName(const char* name);
 [[nodiscard]] bool writeHeaderRecord(int handle);
 // Writes the framed header at the record's start and seals the record: a
 // checksum of all its bytes goes into the header's field at 48 (reserved
-// before; 0 in records of earlier files, which are read unchecked). The
+// before; 0 in records of earlier files, which are read unchecked unless the
+// file is sealed: its header says so, or every other element is sealed). The
 // cursor is left after the header block. A writer that writes on after the
 // header seals again with sealPrintElement when the record is complete.
 [[nodiscard]] bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header);

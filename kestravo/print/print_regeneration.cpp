@@ -125,8 +125,9 @@ struct PassDisplay {
 
 // Writes every printed element of PRLT (open as h, its first element at the
 // cursor) into the stream. False when the pass failed: a damaged element
-// (its position left in *damaged) or a failing writer. A key that is not two numbers or is out of order (the
-// user declined to repair it) ends the pass early and keeps what was written.
+// (its position left in *damaged; a key that is not two numbers, is out of
+// order or names another serial than its header is damage too) or a
+// failing writer.
 bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& display, int* written,
                    int* visited, uint32_t* damaged) {
   const int records = std::max(QMUKeyFileNoOfKeys(h), 0);
@@ -136,10 +137,15 @@ bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& 
   for (int i = 0; ok && i < records; ++i) {
     if (QMUKeyDataType(cursor) != PRLT_KEY_ELEMENT) break;  // the elements end here
     uint32_t position = 0, serial = 0;
-    if (!parsePrintListKey(QMUKeyDataKey(cursor), &position, &serial) || (i > 0 && position <= previous)) break;
+    if (!parsePrintListKey(QMUKeyDataKey(cursor), &position, &serial) || (i > 0 && position <= previous)) {
+      ok = false;
+      *damaged = position ? position : previous + 1;
+      break;
+    }
     previous = position;
     PrintListElementHeader header;
-    if (!extractElementFiles(cursor, &header, elementSessionFile, elementViewFile, &buffer, nullptr)) {
+    if (!extractElementFiles(cursor, &header, elementSessionFile, elementViewFile, &buffer, nullptr) ||
+        header.serial != serial) {
       ok = false;
       *damaged = position;
     } else if (header.flags & PRINT_NOT_PRINTED) {
@@ -307,7 +313,9 @@ bool updatePrintFile() {
   // Keys out of order are offered for repair before the pass meets them.
   repairPrintList();
   const int h = openPrintListFile(true, true);
-  if (h < 0 && printListUnreadable()) {
+  // An index the user kept damaged (declined or failed repair) is never
+  // taken for a shorter list.
+  if ((h < 0 && printListUnreadable()) || (h >= 0 && !printListKeysInOrder())) {
     // The print file is all that is left of that selection: it stays.
     PrintMessage(unreadableSelectionText);
     return false;
@@ -355,7 +363,7 @@ bool updatePrintFilePL(const PrintBusyBracket& busy, PrintPassOutcome* outcome) 
   if (outcome) *outcome = PRINT_PASS_DONE;
   // Only read: the generator never makes a print selection.
   const int h = openPrintListFile(true, false);
-  if (h < 0 && printListUnreadable()) {
+  if ((h < 0 && printListUnreadable()) || (h >= 0 && !printListKeysInOrder())) {
     // The print file is all that is left of that selection: it stays.
     if (outcome) *outcome = PRINT_PASS_SELECTION_UNREADABLE;
     return false;

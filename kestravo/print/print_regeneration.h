@@ -19,11 +19,11 @@
 //                           when the pass ends
 //
 // The visualiser's pass first checks the order of the element keys
-// (print_check.h) and offers to repair them. Every pass removes the old print
-// file first. A damaged element or a failing writer stops it with the
-// print-file error message and removes the file; keys out of order (a repair
-// the user declined) end it early without a message, keeping the elements
-// written before them. PrintFileState (print_file.h) is raised
+// (print_check.h) and offers to repair them. A damaged element or a failing
+// writer stops the pass with the print-file error message; an index still
+// damaged (a repair the user declined) stops it before it starts, with the
+// message that the print selection is damaged. Either way the old print
+// file stays as it was. PrintFileState (print_file.h) is raised
 // only when a print file remains at the end. Elements that are not printed,
 // and elements whose result set or result object no longer exists, are left
 // out quietly.
@@ -117,6 +117,7 @@ enum PrintPassOutcome : int {
   PRINT_PASS_FAILED = 1,             // a damaged element, a failing writer,
                                      // a print file that could not be made
   PRINT_PASS_SELECTION_UNREADABLE = 2,  // PRLT there but no print selection
+                                        // (no key file, its index damaged)
 };
 // The print-list generator's regeneration: the same pass, with the print
 // layer list and the viewer's view of the generator, the busy bracket in

@@ -429,8 +429,18 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
   if (which & settingsUserFile) file = openDataFile(userFile);
   if (!file.stream && (which & settingsScratchFile)) file = openDataFile(scratchFile);
   if (!file.stream && (which & settingsProgramPresets)) file = openProgramPresets();
-  if (!file.stream) return false;
-  const bool read = readSettings(view, readBinaryItems, file.stream, kinds & settingsFileKinds);
+  if (!file.stream) {
+    // Something else under the name (a directory, a FIFO) is named, never
+    // taken for no settings.
+    if (!file.path.empty() && rt::not_a_file(file.path.c_str()))
+      PrintMessage(("Die Einstellungsdatei \"" + file.path + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
+    return false;
+  }
+  // Every writer writes at least its end block: an empty file is damage,
+  // not a file without settings.
+  const int first = std::fgetc(file.stream);
+  const bool read = first != EOF && std::ungetc(first, file.stream) != EOF &&
+                    readSettings(view, readBinaryItems, file.stream, kinds & settingsFileKinds);
   std::fclose(file.stream);
   if (read) return true;
   // The view keeps its own settings; the user is told that the file's were

@@ -86,7 +86,9 @@ bool parse(const std::vector<unsigned char>& b, KeyFile& kf) {
     std::string key(reinterpret_cast<const char*>(&b[at]), size_t(key_len));
     at += key_len;
     if (key.find('\0') != std::string::npos) return false;
-    if (length > uint64_t(kMaxRecordBytes) || offset < data_end || offset > size || length > size - offset)
+    // The writer puts the records one after the other: a gap is a changed
+    // offset or length.
+    if (length > uint64_t(kMaxRecordBytes) || offset != data_end || offset > size || length > size - offset)
       return false;
     data_end = offset + length;
     RecordId id{type, std::move(key)};
@@ -96,7 +98,7 @@ bool parse(const std::vector<unsigned char>& b, KeyFile& kf) {
     if (!fresh) return false;
     previous = &it->first;
   }
-  return at == data_start;
+  return at == data_start && data_end == size;
 }
 
 std::string image_of(const KeyFile& kf) {

@@ -18,10 +18,10 @@
 //   index    per record, in (type, key) order: s32 type, u32 data offset,
 //            u32 data length, u8 key length, the key bytes
 //   data     the records' bytes at their offsets (from the start of the file),
-//            after the index, in index order and without overlaps
+//            after the index, in index order, one after the other to the end
 // Opening checks the whole file: the magic and version, the count against the
-// index bytes, every key (no NUL, strictly ascending), every extent inside
-// the data area and no two extents overlapping. A damaged or foreign file
+// index bytes, every key (no NUL, strictly ascending), every extent starting
+// where the one before ends and the last ending with the file. A damaged or foreign file
 // gives a negative handle and is never rewritten.
 #pragma once
 

@@ -112,7 +112,7 @@ std::string map_path(std::string_view name) {
 FILE* fopen(const char* name, const char* mode) {
   if (!name || !mode) return nullptr;
   if (std::strpbrk(mode, "wa+")) return fopen_write_no_link(name, mode);
-  return std::fopen(map_path(name).c_str(), mode);
+  return fopen_read_regular(map_path(name).c_str(), mode);
 }
 
 int remove(const char* name) { return name ? std::remove(map_path(name).c_str()) : -1; }
@@ -130,6 +130,11 @@ bool file_exists(const char* name) {
 bool dir_exists(const char* name) {
   struct stat st;
   return name && ::stat(map_path(name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool not_a_file(const char* name) {
+  struct stat st;
+  return name && ::stat(map_path(name).c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 std::string dir_of(std::string_view name) {

@@ -22,12 +22,19 @@ namespace rt {
 
 std::string map_path(std::string_view name);
 
-// Streams and file operations on mapped names (a writing fopen never follows a final link, see shared_files.h).
+// Streams and file operations on mapped names (a writing fopen never follows
+// a final link; a reading one never blocks and takes only a regular file:
+// see shared_files.h).
 FILE* fopen(const char* name, const char* mode);
 int remove(const char* name);
 int rename(const char* from, const char* to);
 bool file_exists(const char* name);
 bool dir_exists(const char* name);
+// Whether something stands under the name that is no regular file: a
+// directory, a FIFO, a device, or a link to one of them (a link that leads
+// nowhere is no such thing: a save replaces it). What a reader reports by
+// its name rather than as missing.
+bool not_a_file(const char* name);
 
 // Name parts, on the name as written (either separator; a drive counts as
 // directory): dir_of("C:\\PROJ\\WAND1") = "C:\\PROJ", dir_of("C:WAND1") = "C:",

@@ -2,6 +2,8 @@
 #include "platform/runtime/save_beside.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
@@ -191,6 +194,26 @@ int remove_interrupted_saves(const char* prefix) {
     if (remove_if_abandoned(join(dir.empty() ? "." : dir, name))) ++removed;
   }
   return removed;
+}
+
+void remove_saves_on_termination() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, sig);
+    if (::pthread_sigmask(SIG_BLOCK, &ending, nullptr) != 0) return;
+    std::thread([ending] {
+      int sig = 0;
+      if (::sigwait(&ending, &sig) != 0) return;
+      remove_live_saves();
+      // Ended by the signal as before: the caller's wait tells it so.
+      ::signal(sig, SIG_DFL);
+      ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
+      ::raise(sig);
+      ::_exit(128 + sig);
+    }).detach();
+  });
 }
 
 }  // namespace rt

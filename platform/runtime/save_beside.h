@@ -58,4 +58,11 @@ class Save_Beside {
 // removed. A program calls it when it starts its run on the object.
 int remove_interrupted_saves(const char* prefix);
 
+// From this call on, SIGTERM, SIGINT and SIGHUP still end the program by the
+// signal, but first remove the new files of its saves in progress (a thread
+// of its own takes the signals: a handler may not touch the saves' records).
+// Call it once the program starts no more programs, which would inherit the
+// signals blocked.
+void remove_saves_on_termination();
+
 }  // namespace rt

@@ -12,13 +12,36 @@
 
 namespace rt {
 
-FILE* fopen_read_no_link(const char* name) {
-  if (!name) return nullptr;
-  const int fd = ::open(map_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+namespace {
+
+// Opens the path for reading without ever blocking (a FIFO with no writer
+// would hold a plain open for ever) and keeps it only when it is a regular
+// file; errno EISDIR for a directory, ENODEV for anything else.
+FILE* open_regular(const char* path, const char* mode, int extra_flags) {
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extra_flags);
   if (fd < 0) return nullptr;
-  FILE* file = ::fdopen(fd, "rb");
-  if (!file) ::close(fd);
+  struct stat st;
+  int cause = 0;
+  if (::fstat(fd, &st) != 0) cause = errno;
+  else if (!S_ISREG(st.st_mode)) cause = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+  const int flags = cause ? -1 : ::fcntl(fd, F_GETFL);
+  FILE* file = flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ? nullptr : ::fdopen(fd, mode);
+  if (!file) {
+    if (!cause) cause = errno;
+    ::close(fd);
+    errno = cause;
+  }
   return file;
+}
+
+}  // namespace
+
+FILE* fopen_read_no_link(const char* name) {
+  return name ? open_regular(map_path(name).c_str(), "rb", O_NOFOLLOW) : nullptr;
+}
+
+FILE* fopen_read_regular(const char* path, const char* mode) {
+  return path && mode ? open_regular(path, mode, 0) : nullptr;
 }
 
 namespace {

@@ -7,9 +7,15 @@
 
 namespace rt {
 
-// Opens the mapped name for reading (binary); null when its last component
-// is a symbolic link or it does not open.
+// Opens the mapped name for reading (binary), as fopen_read_regular does;
+// null when its last component is a symbolic link or it does not open.
 FILE* fopen_read_no_link(const char* name);
+
+// Opens an already mapped path for reading with the fopen mode ("r", "rb")
+// without ever blocking: only a regular file (or a link to one) is taken;
+// a FIFO, a device or a directory under the name gives null with errno
+// EISDIR for a directory, else ENODEV. rt::fopen reads this way.
+FILE* fopen_read_regular(const char* path, const char* mode);
 
 // Opens the mapped name for writing with the fopen mode ("w", "a", "wb",
 // "r+b", ...) without following a symbolic link as its last component, so a

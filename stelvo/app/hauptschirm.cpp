@@ -265,8 +265,17 @@ void melden(std::initializer_list<const char*> zeilen) {
 }
 
 void ergebnisvisualisierung() {
-  if (Designs_Members(&Z().Projekt) && innere_vorbereiten(false) && !Start_Result_Viewer())
+  if (!Designs_Members(&Z().Projekt) || !innere_vorbereiten(false)) return;
+  const int code = Start_Result_Viewer();
+  if (code == -1) {
     melden({"Die Ergebnisvisualisierung KESTRAVO", "kann nicht gestartet werden."});
+  } else if (code == QMU_PROGRAM_KILLED || code == QMU_PROGRAM_STOPPED) {
+    melden({"Die Ergebnisvisualisierung KESTRAVO", "wurde abgebrochen."});
+  } else if (code != 0) {
+    char zeile[80];
+    std::snprintf(zeile, sizeof zeile, "endete mit dem Fehler %d.", code);
+    melden({"Die Ergebnisvisualisierung KESTRAVO", zeile});
+  }
 }
 
 // Every list written without showing it, then the desktop's print program

@@ -82,7 +82,7 @@ int Spawn_Program_Dir(const char* name) {
   return QMUSpawnv(0, pfad.c_str(), argv);
 }
 
-int Start_Result_Viewer() { return Spawn_Program_Dir("KESTRAVO.EXE") == 0 ? 1 : 0; }
+int Start_Result_Viewer() { return Spawn_Program_Dir("KESTRAVO.EXE"); }
 
 int Visit_Nachweise_Host() {
   Visit_Zaehler zaehler{0, 0};
@@ -118,6 +118,10 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
   }
   for (const char* suffix : kAlteErgebnisse) Remove_Prefixed_File(suffix);
   const int status = Run_Frame_Engine([] { return Spawn_Program_Dir("RUN_ROFA.EXE"); });
+  if (status == QMU_PROGRAM_KILLED || status == QMU_PROGRAM_STOPPED) {
+    Meldung({"Das Rechenprogramm RUN_ROFA", "wurde abgebrochen."});
+    return RAHMEN_ABGEBROCHEN;
+  }
   if (status < 0) {
     Meldung({"Das Rechenprogramm RUN_ROFA", "kann nicht gestartet werden."});
     return RAHMEN_NICHT_GESTARTET;

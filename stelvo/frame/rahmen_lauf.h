@@ -40,7 +40,9 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code);
 // could not be started.
 int Spawn_Program_Dir(const char* name);
 
-// Starts KESTRAVO.EXE and waits: 1 when it ended with status 0, else 0.
+// Starts KESTRAVO.EXE and waits: its status as Spawn_Program_Dir gives it
+// (0 success, -1 not started, QMU_PROGRAM_KILLED / QMU_PROGRAM_STOPPED when
+// it was ended from outside, else its failure code).
 int Start_Result_Viewer();
 
 // Visits the current check list with the host visitor and a fresh counter,

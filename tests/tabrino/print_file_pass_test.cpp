@@ -367,6 +367,47 @@ TEST_F(PrintFilePass, ADamagedElementMakesItFail) {
   EXPECT_FALSE(fs::exists(data / "WAND1XLST.TMP") || fs::exists(data / "WAND1XVST.TMP"));
 }
 
+// Every byte of a real print selection's index (the key file's head, then
+// each record's type, offset, length and key) changed in turn, one bit of
+// it: the pass makes the very print file of the sound selection (the
+// change touched nothing the elements are read by), or it fails and the
+// old print file stays. Never a shorter print file, or none, as success.
+TEST_F(PrintFilePass, AChangedByteOfTheIndexNeverCutsThePrintFile) {
+  ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
+  addUnprintedHeading("nicht gedruckt");
+  ASSERT_TRUE(asVisualiser(storeWallTable));
+  resetPrintSelection();
+  ASSERT_TRUE(setupLayerList());
+  const std::string sound = read(printFile());
+  ASSERT_NE(tableBlock(sound), "");
+  const fs::path prlt = data / "WAND1PRLT";
+  const std::string selection = read(prlt);
+  // The head: "ZKKF", version, record count, index bytes (little-endian).
+  ASSERT_GE(selection.size(), 16u);
+  uint32_t indexBytes = 0;
+  for (int i = 0; i < 4; ++i) indexBytes |= uint32_t(uint8_t(selection[12 + size_t(i)])) << (8 * i);
+  const size_t indexEnd = 16 + size_t(indexBytes);
+  ASSERT_LT(indexEnd, selection.size());
+  int failed = 0;
+  for (size_t at = 0; at < indexEnd; ++at) {
+    std::string changed = selection;
+    changed[at] = char(changed[at] ^ (1 << (at % 8)));
+    std::ofstream(prlt, std::ios::binary | std::ios::trunc) << changed;
+    std::ofstream(printFile(), std::ios::binary | std::ios::trunc) << "alt";
+    resetPrintSelection();
+    zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
+    const bool passed = setupLayerList();
+    zw::clear_script();
+    if (passed) {
+      EXPECT_EQ(read(printFile()), sound) << "byte " << at;
+    } else {
+      ++failed;
+      EXPECT_EQ(read(printFile()), "alt") << "byte " << at;
+    }
+  }
+  EXPECT_GT(failed, 0);
+}
+
 TEST_F(PrintFilePass, AFileNamedLikeTheCacheInTheDataDirectoryIsUntouched) {
   const fs::path planted = data / "WAND1TLQT.TMP";
   std::ofstream(planted, std::ios::binary) << "fremd";

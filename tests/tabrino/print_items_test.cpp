@@ -128,7 +128,7 @@ TEST_F(PrintItems, AFaultyFileShowsTheMessageAndKeepsTheTable) {
     PrintMessage("");
     writeItemFile(c.text);
     EXPECT_EQ(tabrino::readPrintItems(), 0);
-    EXPECT_EQ(zw::status_line(), "Fehler beim Lesen der Datei\n" + program.string() + "\\PRV00080.DEF");
+    EXPECT_EQ(zw::status_line(), "Fehler beim Lesen der Datei\n" + program.string() + "/PRV00080.DEF");
     EXPECT_EQ(describe(), good);
   }
   // The same faults leave the built-in table when it is in force.

@@ -345,11 +345,12 @@ TEST_F(DriverRun, FailuresAsATable) {
     // The end of the log line that names the list file that failed, up to
     // the cause; null: no list file is named.
     const char* logged = nullptr;
-    bool passRuns = true;  // false: a program file is missing, nothing is written
+    bool passRuns = false;  // the print-file pass ran: only when nothing failed before it
   };
   const std::string readError = "Fehler beim Lesen der Ergebnisse !!!";
-  // A list file that cannot be made or written keeps the old one; the
-  // others are still written.
+  // A failing run leaves every list as it was, whatever failed: the lists
+  // of the others are walked (so that each failure is named) but not put in
+  // place, and no print-file pass runs after a failure before it.
   const char* const unwrittenLF = "/_LF.OLI\" kann nicht geschrieben werden";
   const FailureCase cases[] = {
       {"no list selection",
@@ -357,33 +358,32 @@ TEST_F(DriverRun, FailuresAsATable) {
        {untouched, untouched, untouched},
        {},
        false,
-       nullptr,
-       false},
+       nullptr},
       {"a list file that cannot be put in place",
        [](DriverRun& t) {
          fs::remove(t.data / "_LF.OLI");
          fs::create_directories(t.data / "_LF.OLI" / "voll");
        },
-       {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {untouched, untouched, untouched},
        {"Fehler beim Schreiben der Druckliste \"_LF.OLI\""},
        false,
        unwrittenLF},
       {"a write error",
        [](DriverRun&) { failNextWriter = true; },
-       {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {untouched, untouched, untouched},
        {"Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\"",
         "Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\""},
        false,
        unwrittenLF},
       {"a writer that fails with the stream in order",
        [](DriverRun&) { failNextWriterQuietly = true; },
-       {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {untouched, untouched, untouched},
        {"Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\""},
        false,
        unwrittenLF},
       {"a result set that cannot be read",
        [](DriverRun& t) { t.write("L2.QTV", "KESTRAVO 200\n1 " + feview_test::q("kaputt") + "\nkaputt\n"); },
-       {golden("ERG_unreadable.OLI"), golden("NW_all.OLI"), golden("KAT_unreadable.OLI")},
+       {untouched, untouched, untouched},
        {readError, readError, readError}},
       {"a print-file pass that fails",
        [](DriverRun& t) {
@@ -401,8 +401,10 @@ TEST_F(DriverRun, FailuresAsATable) {
          ASSERT_EQ(QMUKeyFileClose(h), 0);
          zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
        },
-       {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {untouched, untouched, untouched},
        {},
+       true,
+       nullptr,
        true},
   };
   for (const FailureCase& c : cases) {
@@ -412,8 +414,7 @@ TEST_F(DriverRun, FailuresAsATable) {
     ui::setPrintToSelection(1);
     c.prepare(*this);
     EXPECT_EQ(run({}), 1);
-    // The pass ran over a list of its own, whatever failed before, unless
-    // the program's files are not all there.
+    // The pass ran over a list of its own only when it was what failed.
     if (c.passRuns) {
       ASSERT_NE(printPassLayerList(), nullptr);
       EXPECT_EQ(listOfCurrentSet(), printPassLayerList());

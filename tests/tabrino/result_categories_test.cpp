@@ -154,7 +154,7 @@ TEST_F(Categories, CategoryFiles) {
     int result = -1;
     EXPECT_EQ(setup(&result), c.tree);
     EXPECT_EQ(result, c.result);
-    EXPECT_EQ(zw::status_line(), c.result ? "" : "Fehler beim Lesen der Datei\n" + program.path() + "\\QTV00080.DEF");
+    EXPECT_EQ(zw::status_line(), c.result ? "" : "Fehler beim Lesen der Datei\n" + program.path() + "/QTV00080.DEF");
   }
 }
 

@@ -131,6 +131,14 @@ TEST_F(Choices, RecordsOfAChoiceFile) {
        settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
       {"a bad settings text", "0 2 6 10 0x6 0\n1 zz\n#\n-1\n", false,
        settledExcept({"LF 1 m1 10:1/11111 11:0/1 12:0/11111"})},
+      // What the layout tells of damage: more than the settings text before
+      // the '#' (a changed '#' that the next record's would close), state
+      // bits and element counts no writer writes.
+      {"more than the settings text before the '#'", "0 2 6 12 0x2 0\n0\n\"\n0 2 6 10 0x2 0\n0\n#\n-1\n", false,
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
+      {"a state bit no writer sets", "0 2 6 12 0x1002 0\n0\n#\n-1\n", false, settled},
+      {"a negative element count", "0 2 6 12 0x2 -1\n0\n#\n-1\n", false, settled},
+      {"an element count beyond any output", "0 2 6 12 0x2 999999999\n0\n#\n-1\n", false, settled},
       {"no end record", "", false, settled},
   };
   PrintSelection& list = load();
@@ -291,11 +299,11 @@ TEST_F(Choices, LoadPrefersTheDataDirectoryAndFallsBackToTheDefaults) {
   // The program's defaults that were needed: the list's damaged, the
   // graphic selection's missing (this program directory has none).
   ASSERT_EQ(damaged.size(), 2u);
-  EXPECT_EQ(damaged[0].path, program.string() + "\\S0000017.PSL");
+  EXPECT_EQ(damaged[0].path, program.string() + "/S0000017.PSL");
   EXPECT_FALSE(damaged[0].replaced);
   EXPECT_TRUE(damaged[0].program);
   EXPECT_FALSE(damaged[0].missing);
-  EXPECT_EQ(damaged[1].path, program.string() + "\\Y0000017.PSL");
+  EXPECT_EQ(damaged[1].path, program.string() + "/Y0000017.PSL");
   EXPECT_TRUE(damaged[1].program);
   EXPECT_TRUE(damaged[1].missing);
   // A user's file that cannot be read to its end (empty, cut short, a

@@ -351,7 +351,7 @@ TEST_F(TabrinoProgram, DamagedOrMissingResultFilesAreNamedAndFailTheRun) {
 
 // Without a usable item file the log says so and the run fails; the
 // built-in table's list file of the engine (its results list) is neither
-// removed nor written.
+// removed nor written, and neither is any other list or the print file.
 TEST_F(TabrinoProgram, AMissingOrDamagedItemFileIsNamedAndNoOtherProgramsListIsTouched) {
   const struct {
     const char* what;
@@ -371,12 +371,28 @@ TEST_F(TabrinoProgram, AMissingOrDamagedItemFileIsNamedAndNoOtherProgramsListIsT
                              "X0000080.PSL", "Y0000080.PSL"})
       fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, program + "/" + name);
     if (!c.items.empty()) std::ofstream(program + "/PRV00080.DEF", std::ios::binary) << c.items;
+    std::ofstream(base() + "_DRL.OLI", std::ios::binary) << "alte Liste\n";
+    std::ofstream(base() + "_QTV.OLI", std::ios::binary) << "alte Druckdatei\n";
     const Outcome r = run("", "--program-path=" + program);
     EXPECT_EQ(r.code, 1) << c.what << "\n" << r.output << r.log;
     EXPECT_EQ(r.report, statAborted) << c.what;
-    EXPECT_NE(r.log.find(std::string(c.log) + program + "\\PRV00080.DEF"), std::string::npos) << c.what << "\n" << r.log;
+    // The path with one separator throughout.
+    EXPECT_NE(r.log.find(std::string(c.log) + program + "/PRV00080.DEF"), std::string::npos) << c.what << "\n" << r.log;
     EXPECT_EQ(zktest::read_file(base() + "_ERG.OLI"), engineList) << c.what;
+    // A failing run leaves every list and the print file as they were.
+    EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), "alte Liste\n") << c.what;
+    EXPECT_EQ(zktest::read_file(base() + "_QTV.OLI"), "alte Druckdatei\n") << c.what;
   }
+}
+
+// The bytes with one of them changed / the first `from` replaced.
+std::string withByte(std::string bytes, size_t at, char to) {
+  if (at < bytes.size()) bytes[at] = to;
+  return bytes;
+}
+std::string replaced(std::string bytes, const std::string& from, const std::string& to) {
+  if (const size_t at = bytes.find(from); at != std::string::npos) bytes.replace(at, from.size(), to);
+  return bytes;
 }
 
 // Damaged inputs never end as a plain success. A choice file that cannot be
@@ -407,6 +423,16 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
       {"an empty choice file", "S000.PSL", "", 0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"a choice file cut to 100 bytes", "S000.PSL", choices.substr(0, 100), 0, statWarned,
        "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      // A record's '#' changed: the next record's would close it, and the
+      // records between would be lost. A number no writer writes.
+      {"a choice file with a record's end changed", "S000.PSL", withByte(choices, choices.find('#'), '"'), 0,
+       statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a choice file with a nine-digit element count", "S000.PSL", replaced(choices, "0x6 0\n", "0x6 999999999\n"),
+       0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a choice file with unknown state bits", "S000.PSL", replaced(choices, "0x6", "0x7000006"), 0, statWarned,
+       "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a directory under the choice file's name", "S000.PSL/", "", 0, statWarned,
+       "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"an empty print selection", "PRLT", "", 1, statAborted, "PRLT\" ist fehlerhaft", "_QTV.OLI"},
       {"a print selection that is no key file", "PRLT", std::string(2000, 'x'), 1, statAborted,
        "PRLT\" ist fehlerhaft", "_QTV.OLI"},
@@ -418,6 +444,8 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
        statAborted, "\"PRLT\" ist keine Druckliste", "PRLT"},
       {"an item file naming the engine's list", "program/PRV00080.DEF", "1 1\n_ERG.OLI\n0 0 0 A*.QTV\n", 1,
        statAborted, "\"_ERG.OLI\" ist keine Druckliste", "_ERG.OLI"},
+      {"an item file naming the print file", "program/PRV00080.DEF", "1 1\n_QTV.OLI\n0 0 0 A*.QTV\n", 1,
+       statAborted, "\"_QTV.OLI\" ist keine Druckliste", "_QTV.OLI"},
       {"an item file naming the system list", "program/PRV00080.DEF", "1 1\n_sys.oli\n0 0 0 A*.QTV\n", 1,
        statAborted, "\"_sys.oli\" ist keine Druckliste", "_sys.oli"},
       // "WAND1" + "2_sys.oli" is the system list of the project WAND12 beside it.
@@ -434,21 +462,30 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
     freshCopy();
     const std::string program = ownProgramDirectory();
     std::ofstream(base() + "_QTV.OLI", std::ios::binary) << oldPrintFile;
+    std::ofstream(base() + "_DRL.OLI", std::ios::binary) << "alte Liste\n";
     for (const char* name : {"_00.INP", "_sys.oli", "2_sys.oli", "2_DRL.OLI", "2nw_kippen.oli"})
       std::ofstream(base() + name, std::ios::binary) << "Projekt\n";
     const std::string target = std::string(c.file).rfind("program/", 0) == 0 ? dir().path() + "/" + c.file
                                                                              : base() + c.file;
-    std::ofstream(target, std::ios::binary | std::ios::trunc) << c.bytes;
+    if (target.back() == '/') {
+      fs::remove(target.substr(0, target.size() - 1));
+      fs::create_directory(target);
+    } else {
+      std::ofstream(target, std::ios::binary | std::ios::trunc) << c.bytes;
+    }
     const std::string kept = c.untouched ? zktest::read_file(base() + c.untouched) : "";
     const Outcome r = run("", "--program-path=" + program);
     EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output << r.log;
     EXPECT_EQ(r.report, c.report) << c.what << "\n" << r.log;
     EXPECT_NE(r.log.find(c.log), std::string::npos) << c.what << "\n" << r.log;
     EXPECT_EQ(r.log.find("Erstellen der Druckdatei"), std::string::npos) << c.what << "\n" << r.log;
-    if (c.untouched) {
-      EXPECT_EQ(zktest::read_file(base() + c.untouched), kept) << c.what;
-    } else if (c.code == 0) {
+    if (c.untouched) EXPECT_EQ(zktest::read_file(base() + c.untouched), kept) << c.what;
+    if (c.code == 0) {
       EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), defaultList) << c.what;
+    } else {
+      // A failing run leaves the lists and the print file as they were.
+      EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), "alte Liste\n") << c.what;
+      EXPECT_EQ(zktest::read_file(base() + "_QTV.OLI"), oldPrintFile) << c.what;
     }
   }
 
@@ -463,9 +500,32 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
   EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), "alte Liste\n");
 }
 
+// A FIFO under the name of a file the run reads never blocks it: the run
+// names it as damaged and goes on with the program's defaults.
+TEST_F(TabrinoProgram, AFifoUnderTheNameOfAFileItReadsIsNamedAndNeverBlocks) {
+  const struct {
+    const char* file;
+    const char* log;
+  } cases[] = {
+      {"S000.PSL", "Die Auswahldatei \""},
+      {"L000.PSL", "Die Positionsdatei \""},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    fs::remove(base() + c.file);
+    ASSERT_EQ(::mkfifo((base() + c.file).c_str(), 0600), 0);
+    const Outcome r = run("", "", "timeout 60");
+    EXPECT_EQ(r.code, 0) << c.file << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, statWarned) << c.file << "\n" << r.log;
+    EXPECT_NE(r.log.find(c.log + base() + c.file + "\" ist fehlerhaft; es gilt die Voreinstellung."), std::string::npos)
+        << c.file << "\n" << r.log;
+  }
+}
+
 // A program file that is missing or damaged fails the run with its name in
-// the log, before any list is written or removed: the lists and the print
-// file of the run before stay as they were. A damaged item file of the
+// the log (one separator throughout): the lists and the print file of the
+// run before stay as they were, also when the categories the print-file
+// pass needs are what is missing. A damaged item file of the
 // project gives way to the program's items, with a warning.
 TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
   const std::string oldList = "alte Liste\n", oldPrintFile = "alte Druckdatei\n";
@@ -477,18 +537,17 @@ TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
     int code;
     const std::string& report;
     const char* log;  // after the program directory's path
-    bool listsKept;
   } cases[] = {
-      {"no default choices", "S0000080.PSL", nullptr, false, 1, statAborted, "\\S0000080.PSL\" fehlt.", true},
-      {"empty default choices", "S0000080.PSL", "", false, 1, statAborted, "\\S0000080.PSL\" ist fehlerhaft.", true},
+      {"no default choices", "S0000080.PSL", nullptr, false, 1, statAborted, "/S0000080.PSL\" fehlt."},
+      {"empty default choices", "S0000080.PSL", "", false, 1, statAborted, "/S0000080.PSL\" ist fehlerhaft."},
       {"binary default choices", "S0000080.PSL", "\x01\x02\xFF", false, 1, statAborted,
-       "\\S0000080.PSL\" ist fehlerhaft.", true},
-      {"no selection definitions", "OBJS0080.PSL", nullptr, true, 1, statAborted, "\\OBJS0080.PSL\" fehlt.", true},
-      {"no list definitions", "L0000080.PSL", nullptr, true, 1, statAborted, "\\L0000080.PSL\" fehlt.", true},
+       "/S0000080.PSL\" ist fehlerhaft."},
+      {"no selection definitions", "OBJS0080.PSL", nullptr, true, 1, statAborted, "/OBJS0080.PSL\" fehlt."},
+      {"no list definitions", "L0000080.PSL", nullptr, true, 1, statAborted, "/L0000080.PSL\" fehlt."},
       {"no categories", "QTV00080.DEF", nullptr, true, 1, statAborted,
-       "\\QTV00080.DEF\" fehlt; die Druckdatei bleibt unverändert.", false},
+       "/QTV00080.DEF\" fehlt; die Druckdatei bleibt unverändert."},
       {"damaged categories", "QTV00080.DEF", "999999999\n", true, 1, statAborted,
-       "\\QTV00080.DEF\" ist fehlerhaft; die Druckdatei bleibt unverändert.", false},
+       "/QTV00080.DEF\" ist fehlerhaft; die Druckdatei bleibt unverändert."},
   };
   for (const auto& c : cases) {
     freshCopy();
@@ -503,11 +562,7 @@ TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
     EXPECT_EQ(r.report, c.report) << c.what << "\n" << r.log;
     EXPECT_NE(r.log.find("Die Programmdatei \"" + program + c.log), std::string::npos) << c.what << "\n" << r.log;
     EXPECT_EQ(zktest::read_file(base() + "_QTV.OLI"), oldPrintFile) << c.what;
-    if (c.listsKept) {
-      EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), oldList) << c.what;
-    } else {
-      EXPECT_GT(zktest::read_file(base() + "_DRL.OLI").size(), 1000u) << c.what;
-    }
+    EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), oldList) << c.what;
   }
 
   // The project's item file cut short (three items promised, none there):
@@ -672,54 +727,109 @@ TEST_F(TabrinoProgram, AMessageBoxNobodyAnswersEndsTheRunWithItsTextInTheLog) {
   }
 }
 
-// One changed byte in a sealed element of the print selection, every frame
-// intact: the element is damaged, named by its place in the log, the print
-// file stays as it was and the run fails; the sound selection makes it.
-TEST_F(TabrinoProgram, AChangedByteInAPrintSelectionElementFailsTheRun) {
+// The print selection damaged in its elements or its index, or no file at
+// all under its name: the run fails with the damage named in the log and
+// the print file stays as it was; the sound selection, and one of an
+// earlier version whose elements carry no checksum, make it.
+TEST_F(TabrinoProgram, ADamagedPrintSelectionFailsTheRunAndKeepsThePrintFile) {
   using namespace kestravo::prlt_test;
   const std::string oldPrintFile = "alte Druckdatei\n";
   // A heading element: its header, then the heading block at 104 (option 1,
-  // capacity 6, the text and its NUL).
-  const auto heading = [](uint32_t serial, const char* title) {
+  // capacity 6, the text and its NUL); sealed unless told otherwise.
+  const auto heading = [](uint32_t serial, const char* title, bool seal = true) {
     Bytes block = words({1, 6});
     put(block, text(title, 7));
     Bytes element = framed(elementHeader(serial, kestravo::PRINT_HEADING, title, kestravo::printElementFirstBlock));
     put(element, framed(block));
-    return sealed(element);
+    return seal ? sealed(element) : element;
   };
+  // The checksum field of an element record: bytes 56 to 59.
+  const auto zeroSum = [](Bytes& b) { std::fill(b.begin() + 56, b.begin() + 60, 0); };
+  // After the folder's path, which each case has of its own.
+  const std::string selectionNamed = "WAND1PRLT\" ist fehlerhaft; die Druckdatei bleibt unver\x84ndert.";
+  const std::string secondNamed = "Die Druckansicht an Stelle 2 ist fehlerhaft.";
+  const std::string firstNamed = "Die Druckansicht an Stelle 1 ist fehlerhaft.";
   const struct {
     const char* what;
-    bool flipped;  // a byte of the second heading's text
-  } cases[] = {{"sound", false}, {"a changed byte", true}};
+    uint32_t format;  // the header record's format word
+    bool sealedFirst, sealedSecond;
+    std::function<void(Bytes&)> second;  // changes the second heading's record
+    const char* secondKey;
+    const char* underTheName;  // "fifo", "dir", "dirlink": no file under PRLT's name
+    const std::string* log;    // null: the run succeeds
+  } cases[] = {
+      {"sound", 2, true, true, nullptr, "00000002 00000002", nullptr, nullptr},
+      {"an earlier version's unsealed elements", 1, false, false, nullptr, "00000002 00000002", nullptr, nullptr},
+      {"a changed byte", 2, true, true, [](Bytes& b) { b[104 + 8 + 8 + 5] ^= 0x01; }, "00000002 00000002", nullptr,
+       &secondNamed},
+      // A zero sum in a file whose header says it is sealed, or whose other
+      // element is sealed, is damage, alone or with a changed bit.
+      // No element sealed, but the header says the file is: the first is
+      // damaged.
+      {"a zeroed sum, sealed by its header", 2, false, true, zeroSum, "00000002 00000002", nullptr, &firstNamed},
+      {"a zeroed sum, the other element sealed", 1, true, true, zeroSum, "00000002 00000002", nullptr, &secondNamed},
+      {"a zeroed sum and a changed bit", 1, true, true,
+       [&](Bytes& b) {
+         zeroSum(b);
+         b[104 + 8 + 8 + 5] ^= 0x01;
+       },
+       "00000002 00000002", nullptr, &secondNamed},
+      {"32 zeroed bytes across the sum", 1, true, true, [](Bytes& b) { std::fill(b.begin() + 40, b.begin() + 72, 0); },
+       "00000002 00000002", nullptr, &secondNamed},
+      // The index: a key the writer never writes, in order all the same.
+      {"a key byte changed", 2, true, true, nullptr, "0000000r 00000002", nullptr, &selectionNamed},
+      {"a FIFO", 2, true, true, nullptr, "00000002 00000002", "fifo", &selectionNamed},
+      {"a directory", 2, true, true, nullptr, "00000002 00000002", "dir", &selectionNamed},
+      {"a link to a directory", 2, true, true, nullptr, "00000002 00000002", "dirlink", &selectionNamed},
+  };
   for (const auto& c : cases) {
     freshCopy();
-    Bytes second = heading(2, "Kopf B");
-    if (c.flipped) second[104 + 8 + 8 + 5] ^= 0x01;  // "Kopf B" becomes "Kopf C"
-    const int h = QMUKeyFileOpen((base() + "PRLT").c_str());
-    ASSERT_GE(h, 0);
-    const std::vector<std::tuple<int, std::string, Bytes>> records = {
-        {kestravo::PRLT_KEY_HEADER, kestravo::printListHeaderKey, framed(words({1, 2, 2}))},
-        {kestravo::PRLT_KEY_ELEMENT, "00000001 00000001", heading(1, "Kopf A")},
-        {kestravo::PRLT_KEY_ELEMENT, "00000002 00000002", second}};
-    for (const auto& [type, key, bytes] : records) {
-      QMU_KEYDATA cursor;
-      ASSERT_EQ(QMUKeyFileNew(h, type, key.c_str(), &cursor), 0);
-      ASSERT_EQ(QMUKeyFileWrite(&cursor, bytes.data(), int(bytes.size())), int(bytes.size()));
+    const std::string prlt = base() + "PRLT";
+    if (c.underTheName) {
+      const std::string kind = c.underTheName;
+      if (kind == "fifo") ASSERT_EQ(::mkfifo(prlt.c_str(), 0600), 0);
+      if (kind == "dir") fs::create_directory(prlt);
+      if (kind == "dirlink") {
+        fs::create_directory(dir().path() + "/elsewhere");
+        fs::create_directory_symlink(dir().path() + "/elsewhere", prlt);
+      }
+    } else {
+      Bytes second = heading(2, "Kopf B", c.sealedSecond);
+      if (c.second) c.second(second);
+      const int h = QMUKeyFileOpen(prlt.c_str());
+      ASSERT_GE(h, 0);
+      const std::vector<std::tuple<int, std::string, Bytes>> records = {
+          {kestravo::PRLT_KEY_HEADER, kestravo::printListHeaderKey, framed(words({c.format, 2, 2}))},
+          {kestravo::PRLT_KEY_ELEMENT, "00000001 00000001", heading(1, "Kopf A", c.sealedFirst)},
+          {kestravo::PRLT_KEY_ELEMENT, c.secondKey, second}};
+      for (const auto& [type, key, bytes] : records) {
+        QMU_KEYDATA cursor;
+        ASSERT_EQ(QMUKeyFileNew(h, type, key.c_str(), &cursor), 0);
+        ASSERT_EQ(QMUKeyFileWrite(&cursor, bytes.data(), int(bytes.size())), int(bytes.size()));
+      }
+      ASSERT_EQ(QMUKeyFileClose(h), 0);
     }
-    ASSERT_EQ(QMUKeyFileClose(h), 0);
     std::ofstream(base() + "_QTV.OLI", std::ios::binary) << oldPrintFile;
     const Outcome r = run("");
     const std::string printFile = zktest::read_file(base() + "_QTV.OLI");
-    if (!c.flipped) {
-      EXPECT_EQ(r.code, 0) << r.output << r.log;
-      EXPECT_EQ(r.report, statOk) << r.log;
-      EXPECT_NE(printFile.find("Kopf B"), std::string::npos) << printFile;
+    if (!c.log) {
+      EXPECT_EQ(r.code, 0) << c.what << "\n" << r.output << r.log;
+      EXPECT_EQ(r.report, statOk) << c.what << "\n" << r.log;
+      EXPECT_EQ(r.log, "") << c.what;
+      EXPECT_NE(printFile.find("Kopf A"), std::string::npos) << c.what << "\n" << printFile;
+      EXPECT_NE(printFile.find("Kopf B"), std::string::npos) << c.what << "\n" << printFile;
       continue;
     }
-    EXPECT_NE(r.code, 0) << r.output << r.log;
-    EXPECT_EQ(r.report, statAborted) << r.log;
-    EXPECT_NE(r.log.find("Die Druckansicht an Stelle 2 ist fehlerhaft."), std::string::npos) << r.log;
-    EXPECT_EQ(printFile, oldPrintFile);
+    // A damaged element stops the pass with a message, which ends the
+    // unattended run (3); a selection that cannot be read fails the driver
+    // (1).
+    EXPECT_EQ(r.code, c.log == &selectionNamed ? 1 : 3) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, statAborted) << c.what << "\n" << r.log;
+    EXPECT_NE(r.log.find(*c.log == selectionNamed ? "Die Druckauswahl \"" + base() + "PRLT\"" : *c.log),
+              std::string::npos)
+        << c.what << "\n" << r.log;
+    EXPECT_NE(r.log.find(*c.log), std::string::npos) << c.what << "\n" << r.log;
+    EXPECT_EQ(printFile, oldPrintFile) << c.what;
   }
 }
 

@@ -24,6 +24,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/widgets/oli_pdf.h"
 #include "tools/common/tool_common.h"
 
@@ -264,6 +265,9 @@ int main(int argc, char** argv) {
     title.lines.push_back(l.list < 0 ? l.text : lists[size_t(l.list)].title + ", Seite " + std::to_string(firsts[size_t(l.list)]));
 
   const std::string report = base + "_Bericht.pdf";
+  // A run ended while it writes the report leaves no part of it beside the
+  // project (TABRINO has ended: no program starts after this).
+  rt::remove_saves_on_termination();
   std::string why;
   if (!oliview::print_pdf(lists, &title, report, &why)) {
     Say(stderr, "Vaskorin: Bericht nicht geschrieben: %s\n", why.c_str());

@@ -455,7 +455,7 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
   EXPECT_EQ(PrintFileState(), 0);
 }
 
-TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
+TEST_F(PrintRegeneration, ADamagedIndexIsOfferedForRepairAndNeverCutsThePrintFile) {
   const std::string headingOnly =
       "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n" + printedHeading("ausgew\x84hlte Grafiken/Tabellen");
   lookAt(beamSet);
@@ -468,18 +468,43 @@ TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
   ASSERT_GE(h, 0);
   ASSERT_EQ(QMUKeyFileRename(h, PRLT_KEY_ELEMENT, "00000001 00000001", "00000002 00000001"), 0);
   ASSERT_EQ(QMUKeyFileClose(h), 0);
-  // Declined: the pass ends at the key out of order without a message and
-  // keeps what it wrote before it (the heading).
+  // Declined: the selection stays damaged, which the status line says, and
+  // the print file stays as it was: never the part before the bad key.
+  FILE* old = openPrintFileRaw(false, true, nullptr);
+  ASSERT_NE(old, nullptr);
+  std::fputs("die alte Druckdatei", old);
+  ASSERT_TRUE(closePrintFile(old));
+  const std::string before = printFile();
   zktest::load_script("answer no \"korrigiert werden\"\n");
-  EXPECT_TRUE(updatePrintFile());
+  EXPECT_FALSE(updatePrintFile());
   EXPECT_EQ(zw::peek_step(), nullptr);
-  EXPECT_EQ(printFile(), headingOnly);
+  EXPECT_EQ(zw::status_line(), "Die Druckauswahl ist fehlerhaft; die Druckdatei bleibt unver\x84ndert.");
+  EXPECT_EQ(printFile(), before);
   EXPECT_FALSE(printListKeysInOrder());
   // Repaired: the elements from the first bad key on are dropped.
   zktest::load_script("answer yes \"korrigiert werden\"\n");
   EXPECT_TRUE(updatePrintFile());
   EXPECT_EQ(printFile(), headingOnly);
   EXPECT_TRUE(printListKeysInOrder());
+  // A record of a type the print selection has none of, or a key the writer
+  // never writes, is a damaged index too: offered for repair, and declined
+  // it keeps the print file.
+  for (const auto& [type, key] : {std::pair{PRLT_KEY_ELEMENT + 1, "00000009 00000009"},
+                                  std::pair{PRLT_KEY_ELEMENT, "0000000r 00000009"}}) {
+    closePrintListFile();
+    const std::string sound = readFile(data_ + "PRLT");
+    const int k = QMUKeyFileOpen((data_ + "PRLT").c_str());
+    ASSERT_GE(k, 0);
+    QMU_KEYDATA cursor;
+    ASSERT_EQ(QMUKeyFileNew(k, type, key, &cursor), 0);
+    ASSERT_EQ(QMUKeyFileClose(k), 0);
+    zktest::load_script("answer no \"korrigiert werden\"\n");
+    EXPECT_FALSE(updatePrintFile()) << key;
+    EXPECT_EQ(zw::peek_step(), nullptr) << key;
+    EXPECT_EQ(printFile(), headingOnly) << key;
+    closePrintListFile();
+    std::ofstream(data_ + "PRLT", std::ios::binary | std::ios::trunc) << sound;
+  }
 }
 
 TEST_F(PrintRegeneration, OnlyAChangedSelectionIsRegeneratedAtTheEnd) {

@@ -237,7 +237,7 @@ TEST(ResultCategories, CategoryFileEntriesAndItsReadErrors) {
   std::ofstream(path, std::ios::binary) << "2\n1 SYST.QTV \xAESystem\xAF\n";
   feview::FEViewLayerList programList(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   EXPECT_EQ(addResultCategories(programList, dir.path().c_str(), 80), CategoryFileResult::readError);
-  EXPECT_EQ(zw::status_line(), "Fehler beim Lesen der Datei\n" + dir.path() + "\\QTV00080.DEF");
+  EXPECT_EQ(zw::status_line(), "Fehler beim Lesen der Datei\n" + dir.path() + "/QTV00080.DEF");
   EXPECT_EQ(categoriesOf(programList), std::vector<std::string>{"1 System"});
   zktest::close_headless_screen();
 }
@@ -270,7 +270,7 @@ TEST(ResultCategories, BuiltInCategoriesByApplicationNumber) {
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   EXPECT_EQ(addResultCategories(list, dir.path().c_str(), 17), CategoryFileResult::notOpened);
   EXPECT_EQ(categoriesOf(list), (std::vector<std::string>{"1 System", "2 Eigenform", "3 dynam. Antwort"}));
-  EXPECT_EQ(categoryFilePath("/p", 80), "/p\\QTV00080.DEF");
+  EXPECT_EQ(categoryFilePath("/p", 80), "/p/QTV00080.DEF");
   EXPECT_EQ(categoryFilePath(std::string(250, 'p').c_str(), 80), "");
 }
 

@@ -100,8 +100,8 @@ TEST_F(PrintCheck, RepairRenumbersTheElementsBeforeTheFirstBadKey) {
   EXPECT_FALSE(exists(prtl_));
   // Two elements copied byte for byte but for their serials (and sealed
   // with them); no default heading; count and last serial equal the number
-  // copied.
-  const Records expected = {{PRLT_KEY_HEADER, printListHeaderKey, framed(words({1, 2, 2}))},
+  // copied; the new file says it is sealed.
+  const Records expected = {{PRLT_KEY_HEADER, printListHeaderKey, framed(words({2, 2, 2}))},
                             {PRLT_KEY_ELEMENT, "00000001 00000001", sealed(element(1, "A"))},
                             {PRLT_KEY_ELEMENT, "00000002 00000002", sealed(element(2, "B"))}};
   EXPECT_EQ(records(), expected);

@@ -35,7 +35,9 @@ TEST_F(PrintList, FreshFileHoldsTheHeaderRecordAndTheDefaultHeading) {
   element = sealed(element);
   const auto r = records();
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ(r[0], std::make_tuple(PRLT_KEY_HEADER, std::string("QTV_PrintList_Header"), framed(words({1, 1, 1}))));
+  // A file this program makes says in its header that its elements are
+  // sealed (format word 2).
+  EXPECT_EQ(r[0], std::make_tuple(PRLT_KEY_HEADER, std::string("QTV_PrintList_Header"), framed(words({2, 1, 1}))));
   EXPECT_EQ(r[1], std::make_tuple(PRLT_KEY_ELEMENT, std::string("00000001 00000001"), element));
   EXPECT_EQ(heading.size(), n + 9);
   // Open-only does not make a file.
@@ -152,7 +154,7 @@ TEST_F(PrintList, StoringKeepsKeyOrderAndCounters) {
   releasePrintListEntry(&e);
   releasePrintListEntry(&moved);
   // Counters written to the header record.
-  EXPECT_EQ(std::get<2>(records()[0]), framed(words({1, 12, 11})));
+  EXPECT_EQ(std::get<2>(records()[0]), framed(words({2, 12, 11})));
 }
 
 TEST_F(PrintList, HeadingBlocks) {
@@ -266,7 +268,10 @@ TEST_F(PrintList, DamagedHeaderRecordWithElementsRebuildsTheCounters) {
     ASSERT_TRUE(addHeading("H", nullptr, 0));
     EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000003 A", "00000002 00000008 B",
                                                  "00000003 00000009 H"}));
-    EXPECT_EQ(std::get<2>(records()[0]), framed(words({1, 9, 3})));
+    // The first element written seals the old ones: the header says so.
+    EXPECT_EQ(std::get<2>(records()[0]), framed(words({2, 9, 3})));
+    for (const auto& [type, key, bytes] : records())
+      if (type == PRLT_KEY_ELEMENT) EXPECT_EQ(bytes, sealed(bytes)) << key;
   }
   // Without elements the file is made anew.
   writeRecords({});

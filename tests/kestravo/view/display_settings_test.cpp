@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -365,6 +366,18 @@ TEST_F(DisplaySettings, FilesAreSearchedInOrderAndOnlyTheFirstIsRead) {
   EXPECT_EQ(system.options2, 4u);
   EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
                                    "\" ist fehlerhaft und wurde entfernt; es gelten die Voreinstellungen.");
+  // An empty user file is damage too (every writer writes at least its end
+  // block); a directory under its name is named and kept.
+  put(dataFile("QTV.INI"), "");
+  EXPECT_FALSE(view::loadViewSettings(&objects->view, 1, 0xFFFFFF));
+  EXPECT_FALSE(exists(dataFile("QTV.INI")));
+  EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
+                                   "\" ist fehlerhaft und wurde entfernt; es gelten die Voreinstellungen.");
+  ASSERT_EQ(::mkdir(dataFile("QTV.INI").c_str(), 0700), 0);
+  EXPECT_FALSE(view::loadViewSettings(&objects->view, 1, 0xFFFFFF));
+  EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
+                                   "\" ist keine Datei; es gelten die Voreinstellungen.");
+  ::rmdir(dataFile("QTV.INI").c_str());
   put(global, header(0x1, -3));
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 4, 0xFFFFFF));
   EXPECT_TRUE(exists(global));

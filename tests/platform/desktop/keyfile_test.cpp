@@ -254,6 +254,10 @@ TEST_F(KeyFile, DamagedOrForeignFilesFailToOpenAndStayUntouched) {
       {"keys out of order", header(2, 28) + entry(1, 44, 2, "b") + entry(1, 46, 1, "a") + "ABC"},
       {"one key twice", header(2, 28) + entry(1, 44, 2, "a") + entry(1, 46, 1, "a") + "ABC"},
       {"NUL in a key", header(1, 15) + entry(1, 31, 1, std::string("a\0", 2)) + "x"},
+      // The writer puts the records one after the other to the end: a gap
+      // is a changed offset or length.
+      {"a gap between records", header(2, 28) + entry(1, 44, 1, "a") + entry(1, 46, 1, "b") + "ABC"},
+      {"bytes after the last record", sound + "Z"},
   };
   for (const auto& c : cases) {
     write_bytes(path_, c.bytes);

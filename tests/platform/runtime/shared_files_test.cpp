@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -103,6 +104,45 @@ TEST_F(SharedFiles, AFifoOrAHardLinkUnderTheNameIsNeverWrittenThrough) {
       }
       EXPECT_EQ(read(path("fremd")), "fremd");
     }
+}
+
+// Reading never blocks and takes only a file: a FIFO without a writer, a
+// directory and a link to one give no stream at once, with the cause, and
+// are told apart from a missing name; a link to a file reads the file.
+TEST_F(SharedFiles, ReadingTakesOnlyAFileAndNeverBlocks) {
+  std::ofstream(path("datei")) << "Inhalt";
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(path("ordner").c_str(), 0700), 0);
+  ASSERT_EQ(::symlink(path("ordner").c_str(), path("ordnerlink").c_str()), 0);
+  ASSERT_EQ(::symlink(path("datei").c_str(), path("dateilink").c_str()), 0);
+  const struct {
+    const char* name;
+    int error;  // 0: it reads
+  } cases[] = {{"fifo", ENODEV}, {"ordner", EISDIR}, {"ordnerlink", EISDIR}, {"datei", 0}, {"dateilink", 0}};
+  for (const auto& c : cases)
+    for (const char* mode : {"r", "rb"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + mode);
+      errno = 0;
+      FILE* f = rt::fopen(path(c.name).c_str(), mode);
+      EXPECT_EQ(rt::not_a_file(path(c.name).c_str()), c.error != 0);
+      if (c.error) {
+        EXPECT_EQ(f, nullptr);
+        EXPECT_EQ(errno, c.error);
+        continue;
+      }
+      ASSERT_NE(f, nullptr);
+      char text[16] = {};
+      EXPECT_EQ(std::fread(text, 1, sizeof text, f), 6u);
+      EXPECT_STREQ(text, "Inhalt");
+      std::fclose(f);
+    }
+  // Nothing, or a link that leads nowhere (a save replaces it), is no
+  // such thing.
+  ASSERT_EQ(::symlink(path("fehlt").c_str(), path("insleere").c_str()), 0);
+  EXPECT_FALSE(rt::not_a_file(path("fehlt").c_str()));
+  EXPECT_FALSE(rt::not_a_file(path("insleere").c_str()));
+  // The desktop's reader of shared folders refuses the FIFO too.
+  EXPECT_EQ(rt::fopen_read_no_link(path("fifo").c_str()), nullptr);
 }
 
 }  // namespace

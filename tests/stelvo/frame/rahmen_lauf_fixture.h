@@ -59,7 +59,7 @@ class Rahmen_Lauf_Ordner : public ::testing::Test {
     Free_Stbem_Data(P->Stbem_Wand);
     Free_Stbem_Data(P->Stbem_Sohlplatte);
     Install_Check_Module(vorher_);
-    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_ERG", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE"}) ::unsetenv(v);
+    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_ERG", "FAKE_STATUS", "FAKE_SIGNAL", "EXEC", "LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE"}) ::unsetenv(v);
   }
   bool Da(const char* suffix) const { return rt::file_exists((prefix_ + suffix).c_str()); }
   std::string Log() const { return zktest::read_file(dir_ + "/log"); }

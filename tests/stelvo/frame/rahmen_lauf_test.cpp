@@ -94,6 +94,12 @@ TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
   EXPECT_TRUE(screens_.take_message("Status 3"));
   EXPECT_EQ(screens_.error_files, 2);
   EXPECT_TRUE(zktest::read_file(prefix_ + ".ERF").rfind("#RD\n", 0) == 0);
+  // An engine ended by a signal was started: its end is an abort.
+  ::unsetenv("FAKE_STATUS");
+  ::setenv("FAKE_SIGNAL", "9", 1);
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
+  EXPECT_TRUE(screens_.take_message("wurde abgebrochen"));
+  EXPECT_FALSE(screens_.take_message("gestartet"));
 }
 
 // A successful engine lists its notes first, under the bookmark "Hinweise",
@@ -143,12 +149,12 @@ TEST_F(RahmenLauf, FailuresStopBeforeTheEngineAndAreReported) {
 }
 
 TEST_F(RahmenLauf, ResultViewerAnswersByItsStatus) {
-  EXPECT_EQ(Start_Result_Viewer(), 1);
-  ::setenv("FAKE_STATUS", "2", 1);
   EXPECT_EQ(Start_Result_Viewer(), 0);
+  ::setenv("FAKE_STATUS", "2", 1);
+  EXPECT_EQ(Start_Result_Viewer(), 2);
   EXPECT_EQ(Log(), Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0 qtv=") + Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0 qtv="));
   ::unlink((prog_ + "/KESTRAVO").c_str());
-  EXPECT_EQ(Start_Result_Viewer(), 0);
+  EXPECT_EQ(Start_Result_Viewer(), -1);
 }
 
 namespace {

@@ -3,8 +3,10 @@
 // numbered through; without lists, without a base path or without a place to
 // write it fails and leaves nothing behind.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +255,40 @@ TEST_F(Project, OnlyPrintListsWrittenInThisRunArePrinted) {
     EXPECT_EQ(zktest::first_out_of_order(text, {"Innere Standsicherheit, Seite 4", c.named}), "") << c.what << "\n" << text;
     EXPECT_EQ(text.find("Alte Wand"), std::string::npos) << c.what << "\n" << text;
   }
+}
+
+// A print ended by SIGTERM while it writes the report: the run ends by the
+// signal and leaves no part of the report beside the project.
+TEST_F(Project, APrintEndedBySigtermLeavesNoPartialReport) {
+  list("_sys.oli", "System", 3000);
+  const auto partials = [this] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(root))
+      n += e.path().filename().string().rfind("WAND1_Bericht.pdf.", 0) == 0 && e.path().extension() == ".new";
+    return n;
+  };
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::execl(program.c_str(), program.c_str(), base.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // Ended as soon as its report's new file is there.
+  bool seen = false;
+  int status = 0;
+  for (int waited = 0; waited < 60000 && !seen; ++waited) {
+    seen = partials() > 0;
+    if (!seen && ::waitpid(pid, &status, WNOHANG) == pid) break;
+    if (!seen) ::usleep(1000);
+  }
+  if (seen) {
+    ::kill(pid, SIGTERM);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  }
+  ASSERT_TRUE(seen) << "the report was written before it could be ended";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(partials(), 0);
+  EXPECT_FALSE(fs::exists(base + "_Bericht.pdf"));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // (prefix + ".EIN", ".ERF", "_ERG.OLI") and the visualiser's files beside
 // them (the names after the prefix that end in ".QTV", sorted), copies $FAKE_ERF (when set) to the
 // prefix + ".ERF" and $FAKE_ERG to the prefix + "_ERG.OLI", and ends with the status $FAKE_STATUS
-// (default 0).
+// (default 0), or is ended by the signal $FAKE_SIGNAL when that is set.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
       std::filesystem::copy_file(from, prefix + suffix, std::filesystem::copy_options::overwrite_existing, ec);
       if (ec) return 90;
     }
+  if (const char* signal = std::getenv("FAKE_SIGNAL")) std::raise(std::atoi(signal));
   const char* status = std::getenv("FAKE_STATUS");
   return status ? std::atoi(status) : 0;
 }
