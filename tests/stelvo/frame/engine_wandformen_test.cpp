@@ -232,6 +232,21 @@ const Lastkollektiv_Satz* Kombination(WSM_Projekt& p, int c, const Erddruck_Last
   return e && index >= 0 && index < e->anzahl ? &e->lastkollektive[index] : nullptr;
 }
 
+// One unbounded area load of q kN/m2 on the terrain from the crown's back
+// corner (ya 0).
+void Auflast_ab_Krone(WSM_Projekt& p, double q) {
+  ASSERT_EQ(Resize_Flaechenlasten(1, &p.Flaechenlasten), 1);
+  p.Anzahl_Flaechenlasten = 1;
+  Init_Flaechenlast(&p.Flaechenlasten[0]);
+  WSM_Flaechenlast& l = p.Flaechenlasten[0];
+  l.Ort = 1;
+  l.ya = 0.0;
+  l.Laenge_gegeben = 0;
+  l.l = -1.0;
+  l.q = q;
+  l.Lastoptionen = 2 | 4 | 8;
+}
+
 // The wall friction angles of the earth side and the air side (degrees),
 // given for every layer; without friction the earth pressure stands normal
 // to the faces.
@@ -382,16 +397,7 @@ TEST_F(EngineWandformen, ASurchargeOverTheBatterIsCarriedByTheFrame) {
       g.d10 = f.d10, g.d11 = f.d11;
       g.d15 = g.d16 = 1000.0;
       Wandreibung(p, 0.0, 0.0);
-      ASSERT_EQ(Resize_Flaechenlasten(1, &p.Flaechenlasten), 1);
-      p.Anzahl_Flaechenlasten = 1;
-      Init_Flaechenlast(&p.Flaechenlasten[0]);
-      WSM_Flaechenlast& l = p.Flaechenlasten[0];
-      l.Ort = 1;
-      l.ya = 0.0;
-      l.Laenge_gegeben = 0;
-      l.l = -1.0;
-      l.q = f.q;
-      l.Lastoptionen = 2 | 4 | 8;
+      Auflast_ab_Krone(p, f.q);
     });
     nachher_ = nullptr;
     ASSERT_FALSE(ein.empty());
@@ -423,16 +429,7 @@ TEST_F(EngineWandformen, LoadsOverTheBatterStayOnTheirBars) {
     const std::string ein = Rechnen([&f](WSM_Projekt& p) {
       p.Geometrie.d12 = f.neigung;
       if (!f.last) return;
-      ASSERT_EQ(Resize_Flaechenlasten(1, &p.Flaechenlasten), 1);
-      p.Anzahl_Flaechenlasten = 1;
-      Init_Flaechenlast(&p.Flaechenlasten[0]);
-      WSM_Flaechenlast& l = p.Flaechenlasten[0];
-      l.Ort = 1;
-      l.ya = 0.0;
-      l.Laenge_gegeben = 0;
-      l.l = -1.0;
-      l.q = 10.0;
-      l.Lastoptionen = 2 | 4 | 8;
+      Auflast_ab_Krone(p, 10.0);
     });
     ASSERT_FALSE(ein.empty());
     const Frame_Model* m = Get_Frame_Model();
