@@ -248,7 +248,10 @@ void freier_beton() {
   Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   double kurve[KENNLINIE_BETON_WERTE] = {a.Frei_fck, a.Frei_eps_c2, a.Frei_eps_cu, a.Frei_n, a.Frei_Ecm * 0.001,
                                          0.0,        2200.0};
-  if (!Edit_Stress_Strain_Curve(1, 1, kurve)) return;
+  const View_Value_Range* bereiche[] = {Dialog_Bereich(WF_FREI_FCK), Dialog_Bereich(WF_FREI_EPS_C2),
+                                        Dialog_Bereich(WF_FREI_EPS_CU), Dialog_Bereich(WF_FREI_N),
+                                        Dialog_Bereich(WF_FREI_ECM)};
+  if (!Edit_Stress_Strain_Curve(1, 1, kurve, bereiche)) return;
   a.Frei_fck = kurve[0], a.Frei_eps_c2 = kurve[1], a.Frei_eps_cu = kurve[2], a.Frei_n = kurve[3];
   a.Frei_Ecm = kurve[4] * 1000.0;
 }
@@ -256,7 +259,9 @@ void freier_beton() {
 void freier_stahl() {
   Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   double kurve[KENNLINIE_STAHL_WERTE] = {a.Frei_fyk, a.Frei_ftk, a.Frei_eps_uk, a.Frei_Es};
-  if (!Edit_Stress_Strain_Curve(0, 1, kurve)) return;
+  const View_Value_Range* bereiche[] = {Dialog_Bereich(WF_FREI_FYK), Dialog_Bereich(WF_FREI_FTK),
+                                        Dialog_Bereich(WF_FREI_EPS_UK), Dialog_Bereich(WF_FREI_ES)};
+  if (!Edit_Stress_Strain_Curve(0, 1, kurve, bereiche)) return;
   a.Frei_fyk = kurve[0], a.Frei_ftk = kurve[1], a.Frei_eps_uk = kurve[2], a.Frei_Es = kurve[3];
 }
 

@@ -22,6 +22,12 @@ constexpr const char* PROMILLE = "\x89";  // per mille sign of the sheet font
 constexpr const char* EPSILON = "\xBE";   // epsilon of the sheet font
 
 Kennlinie_Werte g_werte;
+// The ranges of the open sheet's rows in the order of the caller's record
+// (steel: fyk, ftk, eps_su, Es; concrete: fck, eps_c2, eps_c2u, n, Ecm), in
+// the units the sheet shows; null where a row has none.
+constexpr int ZEILEN_MIT_BEREICH = 5;
+View_Value_Range g_bereich[ZEILEN_MIT_BEREICH];
+const View_Value_Range* g_bereiche[ZEILEN_MIT_BEREICH];
 // The sheet's centre, set at the first call and kept where it was moved.
 struct {
   int x = -1, y = -1;
@@ -52,7 +58,7 @@ struct Zeile {
   const char* einheit;
 };
 
-void zeile(int area, int x, int y, const Zeile& z, bool editierbar) {
+void zeile(int area, int x, int y, const Zeile& z, bool editierbar, const View_Value_Range* bereich = nullptr) {
   text(area, x, y, z.basis);
   // The index stands right of the symbol where the font draws it wider.
   const int hinter = View_Text_Width(z.basis, NORMAL) + 1;
@@ -60,6 +66,7 @@ void zeile(int area, int x, int y, const Zeile& z, bool editierbar) {
   if (z.minus) text(area, x + 72, y, "-");
   Add_Float_to_View_Area(area, x + 90, y, z.wert, z.format, NORMAL, BLACK_CI, editierbar ? &g_immer : &g_nie);
   Set_Last_Change_Callback(area, Clamp_Non_Negative);
+  if (bereich) Set_Last_Field_Range(area, bereich);
   if (z.einheit) text(area, x + 168, y, z.einheit);
 }
 
@@ -106,7 +113,8 @@ int berechnete_zeile(int area, int x, int y, bool editierbar, int p, int* flag, 
   } else {
     *flag = 1;
   }
-  zeile(area, x, y, {basis, index, index_x, false, wert, format, MN}, *flag == 0);
+  zeile(area, x, y, {basis, index, index_x, false, wert, format, MN}, *flag == 0,
+        wert == &k.ecm ? g_bereiche[4] : nullptr);
   return y;
 }
 
@@ -141,7 +149,7 @@ int Draw_Steel_Curve_Page(int area, int width, int x, int* y, int editable) {
                           {EPSILON, "su", 6, false, &k.eps_su, "   %5.2f", PROMILLE},
                           {"E", "s", 6, false, &k.es, "%8.1f", MN}};
   int r = y0;
-  for (const Zeile& z : zeilen) zeile(area, x, r += 21, z, editable != 0);
+  for (int i = 0; i < 4; ++i) zeile(area, x, r += 21, zeilen[i], editable != 0, g_bereiche[i]);
   *y = y0 + 105;
   return 1;
 }
@@ -164,7 +172,7 @@ int Draw_Concrete_Curve_Page(int area, int width, int x, int* y, int editable) {
                           {EPSILON, "c2", 8, true, &k.eps_c2, "   %5.3f", PROMILLE},
                           {EPSILON, "c2u", 8, true, &k.eps_c2u, "   %5.3f", PROMILLE},
                           {"n", "c", 8, false, &k.n, "   %5.2f", nullptr}};
-  for (int i = 0; i < 4; ++i) zeile(area, x, r + 21 * i, zeilen[i], editable != 0);
+  for (int i = 0; i < 4; ++i) zeile(area, x, r + 21 * i, zeilen[i], editable != 0, g_bereiche[i]);
 
   const bool ed = editable != 0;
   int letzte = berechnete_zeile(area, x, r + 84, ed, p, &k.ecm_berechnet, "E", "cm", 8, &k.ecm, "%8.1f", ecm_rechnen);
@@ -183,9 +191,24 @@ int Draw_Curve_Page_Read_Only(int concrete, int area, int width, int x, int* y) 
   return concrete ? Draw_Concrete_Curve_Page(area, width, x, y, 0) : Draw_Steel_Curve_Page(area, width, x, y, 0);
 }
 
-int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve) {
+int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve, const View_Value_Range* const* ranges) {
   if (!curve) return 0;
   Kennlinie_Werte& k = g_werte;
+  for (int i = 0; i < ZEILEN_MIT_BEREICH; ++i) {
+    g_bereiche[i] = nullptr;
+    if (!ranges || !ranges[i] || (!concrete && i >= KENNLINIE_STAHL_WERTE)) continue;
+    g_bereich[i] = *ranges[i];
+    // The concrete's strains are negative in the record, shown as magnitudes.
+    if (concrete && (i == 1 || i == 2))
+      g_bereich[i] = {-ranges[i]->upper, -ranges[i]->lower, ranges[i]->name};
+    g_bereiche[i] = &g_bereich[i];
+  }
+  // The ranges hold for this sheet only: pages drawn for other sheets have none.
+  struct Bereiche_Loesen {
+    ~Bereiche_Loesen() {
+      for (const View_Value_Range*& b : g_bereiche) b = nullptr;
+    }
+  } loesen;
   if (mitte.x < 0) mitte.x = NPIXEL_X / 2, mitte.y = NPIXEL_Y / 2;
   // The concrete sheet holds the whole curve picture with its strain labels,
   // and grows by the two fctm rows where the family shows them, so that the

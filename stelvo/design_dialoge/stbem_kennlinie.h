@@ -13,10 +13,17 @@ constexpr int KENNLINIE_STAHL_WERTE = 4;
 constexpr int KENNLINIE_BETON_WERTE = 7;
 constexpr int KENNLINIE_BETON_ZURUECK = 6;
 
+struct View_Value_Range;
+
 // concrete 0 edits a steel curve, nonzero a concrete curve; kind is the
-// material-code kind of the computations. 1 when confirmed (the record holds
-// the new values), 0 when cancelled (the record is untouched).
-int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve);
+// material-code kind of the computations. ranges, where given, holds per
+// value of the record (fctm and the density excepted) the range it may take
+// in the record's units, null for a value without one: a typed value beyond
+// it is refused with the bound message (the concrete's strains, which the
+// sheet shows as magnitudes, are bounded by the magnitudes of their range).
+// 1 when confirmed (the record holds the new values), 0 when cancelled (the
+// record is untouched).
+int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve, const View_Value_Range* const* ranges = nullptr);
 
 // The rows of the editor's pages at x from *y on; *y becomes the y below
 // them, the curve's picture in the right half of width. editable 0 shows

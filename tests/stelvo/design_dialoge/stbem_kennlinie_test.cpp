@@ -274,3 +274,31 @@ TEST_F(Kennlinienblatt, SteelAllFourComeBack) {
   EXPECT_EQ(Edit_Stress_Strain_Curve(0, 1, kurve.get()), 0);
   EXPECT_EQ(kurve[1], 525.0);
 }
+
+// With the caller's ranges a typed value beyond one is refused and the field
+// keeps its value; the concrete's strains, negative in the record, are
+// bounded by their magnitudes. Without ranges the same values pass.
+TEST_F(Kennlinienblatt, TypedValuesBeyondTheCallersRangesAreRefused) {
+  Programm p("200");
+  const View_Value_Range fck{1.0, 150.0, "f_ck"}, eps_c2{-10.0, -0.1, "eps_c2"}, eps_cu{-10.0, -0.1, "eps_cu"},
+      n{1.0, 5.0, "n"}, eps_su{1.0, 300.0, "eps_uk"};
+  const View_Value_Range* beton[] = {&fck, &eps_c2, &eps_cu, &n, nullptr};
+  double kurve[7] = {25.0, -2.0, -3.5, 2.0, 30000.0, 0.0, 2200.0};
+  // fck 500 and eps_c2u 20 per mille are refused, eps_c2 2.5 is taken.
+  zktest::load_script(tippen(true, 102, 41, "500") + tippen(true, 102, 62, "2.5") + tippen(true, 102, 83, "20") +
+                      "button 13\n");
+  EXPECT_EQ(Edit_Stress_Strain_Curve(1, 1, kurve, beton), 1);
+  EXPECT_EQ(kurve[0], 25.0);
+  EXPECT_EQ(kurve[1], -2.5);
+  EXPECT_EQ(kurve[2], -3.5);
+
+  const View_Value_Range* stahl[] = {nullptr, nullptr, &eps_su, nullptr};
+  double kurve_stahl[4] = {500.0, 525.0, 25.0, 200000.0};
+  zktest::load_script(tippen(false, 102, 83, "0.5") + "button 13\n");
+  EXPECT_EQ(Edit_Stress_Strain_Curve(0, 1, kurve_stahl, stahl), 1);
+  EXPECT_EQ(kurve_stahl[2], 25.0);
+  // The ranges held for that sheet only.
+  zktest::load_script(tippen(false, 102, 83, "0.5") + "button 13\n");
+  EXPECT_EQ(Edit_Stress_Strain_Curve(0, 1, kurve_stahl), 1);
+  EXPECT_EQ(kurve_stahl[2], 0.5);
+}
