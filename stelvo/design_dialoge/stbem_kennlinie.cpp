@@ -196,7 +196,8 @@ int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve, const View_V
   Kennlinie_Werte& k = g_werte;
   for (int i = 0; i < ZEILEN_MIT_BEREICH; ++i) {
     g_bereiche[i] = nullptr;
-    if (!ranges || !ranges[i] || (!concrete && i >= KENNLINIE_STAHL_WERTE)) continue;
+    // A steel record has four values: its ranges end there.
+    if (!ranges || (!concrete && i >= KENNLINIE_STAHL_WERTE) || !ranges[i]) continue;
     g_bereich[i] = *ranges[i];
     // The concrete's strains are negative in the record, shown as magnitudes.
     if (concrete && (i == 1 || i == 2))
