@@ -291,7 +291,9 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
 Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   Kippen_Anteile a;
   const int grundriss = Z().daten.grundriss;
-  if (i < 0 || i >= o.n || o.m <= 0 || !o.zeilen || !o.F || !o.G ||
+  // The passive earth pressure under the plan holds with a moment of its
+  // own that no row carries: rows alone would not add up to the check.
+  if (i < 0 || i >= o.n || o.m <= 0 || !o.zeilen || !o.F || !o.G || rnd(o.abminderung, 2) > 0.0 ||
       (grundriss != GRUNDRISS_STREIFEN && grundriss != GRUNDRISS_RECHTECK && grundriss != GRUNDRISS_KREIS))
     return a;
   // The plan as Nachweis_Kippen takes it.

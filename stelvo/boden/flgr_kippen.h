@@ -87,7 +87,9 @@ struct Kippen_Anteile {
   std::vector<Kippen_Anteil> zeilen;
 };
 // The shares of combination i (0-based) over the plan of the prepared
-// foundation data; empty for a polygon plan or an index out of range.
+// foundation data; empty for a polygon plan, an index out of range or
+// options that take the passive earth pressure under the plan (the wall
+// takes its passive pressure as rows instead).
 Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i);
 
 // The table, the verdict and the lift-off note of a computed check.

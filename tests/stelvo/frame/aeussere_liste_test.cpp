@@ -423,7 +423,9 @@ TEST_F(AeussereListe, TheSummaryNamesAnUnsplitLoadAndTheSettingsTheLoadsCoeffici
     EXPECT_EQ(ansatz != std::string::npos, f.ansatz == 5);
     const size_t auflasten = l.find("Erddruck aus Auflasten: K\316\\0\316r höchstens gleich dem Grenzbeiwert");
     EXPECT_EQ(auflasten != std::string::npos, f.ansatz == 5);
-    if (ansatz != std::string::npos) EXPECT_LT(ansatz, auflasten);
+    if (ansatz != std::string::npos) {
+      EXPECT_LT(ansatz, auflasten);
+    }
     Freigeben();
     std::memset(p, 0, sizeof *p);
   }
