@@ -14,8 +14,10 @@ set(ZK_WARNINGS -Wall -Wextra)
 set(ZK_LAYER_PROBE_SOURCE ${CMAKE_CURRENT_LIST_DIR}/layer_probe.cpp)
 
 # The layering check (cmake/CheckLayers.cmake) reads what CMake resolved
-# from its file API: the query asks each configure for the code model.
+# from its file API: the queries ask each configure for the code model and
+# for the linker's own search folders (to find what a -l names).
 file(WRITE ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/codemodel-v2 "")
+file(WRITE ${CMAKE_BINARY_DIR}/.cmake/api/v1/query/toolchains-v1 "")
 
 # Texts are byte strings in the programs' code page: CP437 for the visualiser
 # and the print-list generator, CP850 for everything else.
@@ -56,6 +58,8 @@ function(zk_library)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
 
+  zk_header_checks(${name} ${rel})
+
   # What the library links, resolved by CMake, for the layering check: a
   # program that links nothing else (never built).
   add_executable(layer_probe_${name} EXCLUDE_FROM_ALL ${ZK_LAYER_PROBE_SOURCE})
@@ -77,6 +81,30 @@ function(zk_library)
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "ZK_BINARY_DIR=${PROJECT_BINARY_DIR}" LABELS ${name})
   endif()
+endfunction()
+
+# zk_header_checks(library rel): each header of the folder compiled on its
+# own, as a translation unit that includes nothing else, in an object
+# library of the folder. A header then compiles without help from what its
+# includers included before it, and the compiler's record of what it
+# includes counts for its folder in the layering check, even when only
+# higher folders include it. Unoptimised and without debug information:
+# only the includes matter, and ccache keeps the objects.
+function(zk_header_checks library rel)
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT headers)
+    return()
+  endif()
+  set(units "")
+  foreach(header IN LISTS headers)
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/header_checks/${header}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${rel}/${header}\"\n" @ONLY)
+    list(APPEND units ${unit})
+  endforeach()
+  add_library(${library}_headers OBJECT ${units})
+  target_link_libraries(${library}_headers PRIVATE ${library})
+  zk_charset(${library}_headers ${rel})
+  target_compile_options(${library}_headers PRIVATE -O0 -g0)
 endfunction()
 
 # zk_program(NAME source... [DEPS lib...] [WHOLE_ARCHIVE lib...]): a program
