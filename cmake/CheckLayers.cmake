@@ -49,16 +49,19 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# A refusal on one line (FATAL_ERROR would wrap it).
+macro(refuse text)
+  message(NOTICE "layering check: ${text}")
+  message(FATAL_ERROR "layering check refused")
+endmacro()
 foreach(argument SOURCE_DIR TABLE BUILD_DIR NINJA)
   if("${${argument}}" STREQUAL "")
-    message(FATAL_ERROR "layering check: no ${argument} given; the check reads a configured and built tree: "
-            "cmake -DSOURCE_DIR=<tree> -DTABLE=<layers.txt> -DBUILD_DIR=<build folder> -DNINJA=<ninja> -P CheckLayers.cmake")
+    refuse("no ${argument} given; the check reads a configured and built tree: cmake -DSOURCE_DIR=<tree> -DTABLE=<layers.txt> -DBUILD_DIR=<build folder> -DNINJA=<ninja> -P CheckLayers.cmake")
   endif()
 endforeach()
 get_filename_component(BUILD_DIR "${BUILD_DIR}" ABSOLUTE)
 if(NOT EXISTS "${BUILD_DIR}/CMakeCache.txt")
-  message(FATAL_ERROR "layering check: ${BUILD_DIR} is no build folder (it holds no CMakeCache.txt); "
-          "configure and build the tree there first, the check configures nothing itself")
+  refuse("${BUILD_DIR} is no build folder (it holds no CMakeCache.txt); configure and build the tree there first, the check configures nothing itself")
 endif()
 
 function(layer_key folder out)
