@@ -41,9 +41,10 @@
 #   to a symbol such an outside library defines, or holds a symbol that a
 #   kept folder's archive defines.
 #   "apart a b: x y" keeps the libraries of a and b apart from x and y;
-#   "apart-tests a b: x y" their test programs (each program that links the
-#   test framework, wherever it is defined, that links their libraries),
-#   which must also include no header of x and y.
+#   "apart-tests a b: x y" their test programs (the programs of their
+#   folders that link the test framework, and any such program outside the
+#   table's folders that links their libraries), which must also include no
+#   header of x and y.
 # The check reads a tree that is configured and built; it configures no
 # folder of its own.
 
