@@ -2,16 +2,17 @@
 // the band of the load over the wall height.
 #include "stelvo/boden/erddruck_auflast.h"
 
+#include <cmath>
+#include <string>
+
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
-#include "stelvo/geometry/intersect.h"
 #include "stelvo/core/rounding.h"
-
-#include <cmath>
-#include <string>
+#include "stelvo/geometry/intersect.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ thread_local int blocklast = 0;  // the band is a triangle of a block or a narro
 thread_local int lastbild6 = 0;  // a shape-6 band straddles the wall foot
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 // Equation and source of a citation slot, kept while other formulas write it.
 struct Zitat {
@@ -778,7 +779,7 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
 
   // 10. inclination of the loaded surface
   double beta_grenz = S.wert_3;
-  if (B.modus == 2 && R(B.b, 5) != 0.0) beta_grenz = std::atan((S.wert_1 - S.wert_2) / B.b) * ERDDRUCK_GRAD;
+  if (B.modus == 2 && R(B.b, 5) != 0.0) beta_grenz = Rad_To_Deg(std::atan((S.wert_1 - S.wert_2) / B.b));
   const double h_faktor = Horizontal_Faktor(i, qf, B);
   const double v_faktor = ohne_q ? 0.0 : 1.0;  // without a vertical load the vertical ordinates are 0
 

@@ -1,11 +1,12 @@
 // Earth-pressure coefficient formulas with their citations.
 #include "stelvo/boden/erddruck_beiwerte.h"
 
-#include "stelvo/core/rounding.h"
-
 #include <cmath>
 #include <cstring>
 #include <numbers>
+
+#include "platform/runtime/angles.h"
+#include "stelvo/core/rounding.h"
 
 // ---- citation slots -------------------------------------------------------
 
@@ -102,9 +103,9 @@ void Clear_Zitate_Auflast() {
 
 namespace {
 
-double sind(double x) { return std::sin(x * ERDDRUCK_RAD); }
-double cosd(double x) { return std::cos(x * ERDDRUCK_RAD); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double sind(double x) { return std::sin(Deg_To_Rad(x)); }
+double cosd(double x) { return std::cos(Deg_To_Rad(x)); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 double sq(double x) { return x * x; }
 double R(double x, int n) { return Round_To_Decimals(x, n); }
 
@@ -149,7 +150,7 @@ double Calc_K0_Goldscheider(double a, double beta, double phi, double *delta0) {
                         (1.0 - 0.3 * std::sin(std::numbers::pi * r));
   const double P = (sq(cosd(w)) * lambda + sq(sind(w))) * sq(cosd(b)) - sind(b) * cosd(b) * sind(2.0 * w);
   const double Q = -0.5 * sind(2.0 * w) * (lambda - 1.0) * sq(cosd(b)) - sind(b) * cosd(b) * cosd(2.0 * w);
-  if (delta0) *delta0 = std::atan(-Q / P) * ERDDRUCK_GRAD;
+  if (delta0) *delta0 = Rad_To_Deg(std::atan(-Q / P));
   return cosd(b) * std::sqrt(P * P + Q * Q);
 }
 
@@ -212,8 +213,8 @@ double Calc_K0ph(int norm, double alpha, double beta, double delta, double phi) 
 
 double Calc_Kpgh_Gekruemmt(double alpha, double beta, double delta, double phi) {
   Zitiere(2, "Abschn. 7.1, Gl.(41)", ERDDRUCK_QUELLE_DIN4085_2017);
-  const double a = alpha * ERDDRUCK_RAD, b = beta * ERDDRUCK_RAD, f = phi * ERDDRUCK_RAD;
-  const double p = -std::fabs(delta) * ERDDRUCK_RAD;
+  const double a = Deg_To_Rad(alpha), b = Deg_To_Rad(beta), f = Deg_To_Rad(phi);
+  const double p = Deg_To_Rad(-std::fabs(delta));
   if (R(f, 3) <= 0.0) return std::cos(a - p);
   const double kp0 = (1.0 + std::sin(f)) / (1.0 - std::sin(f));
   const double tf = std::tan(f);
@@ -226,8 +227,8 @@ double Calc_Kpgh_Gekruemmt(double alpha, double beta, double delta, double phi) 
 
 double Calc_Kpph_Gekruemmt(double alpha, double beta, double delta, double phi) {
   Zitiere(5, "Abschn. 7.1, Gl.(42)", ERDDRUCK_QUELLE_DIN4085_2017);
-  const double a = alpha * ERDDRUCK_RAD, b = beta * ERDDRUCK_RAD, f = phi * ERDDRUCK_RAD;
-  const double p = -std::fabs(delta) * ERDDRUCK_RAD;
+  const double a = Deg_To_Rad(alpha), b = Deg_To_Rad(beta), f = Deg_To_Rad(phi);
+  const double p = Deg_To_Rad(-std::fabs(delta));
   if (R(f, 3) <= 0.0) return std::cos(b) * std::cos(a - p);
   const double kp0 = (1.0 + std::sin(f)) / (1.0 - std::sin(f));
   const double tf = std::tan(f);
@@ -239,8 +240,8 @@ double Calc_Kpph_Gekruemmt(double alpha, double beta, double delta, double phi) 
 
 double Calc_Kpch_Gekruemmt(double alpha, double beta, double delta, double phi) {
   Zitiere(3, "Abschn. 7.1, Gl.(43)", ERDDRUCK_QUELLE_DIN4085_2017);
-  const double a = alpha * ERDDRUCK_RAD, b = beta * ERDDRUCK_RAD, f = phi * ERDDRUCK_RAD;
-  const double p = -std::fabs(delta) * ERDDRUCK_RAD;
+  const double a = Deg_To_Rad(alpha), b = Deg_To_Rad(beta), f = Deg_To_Rad(phi);
+  const double p = Deg_To_Rad(-std::fabs(delta));
   if (R(f, 3) <= 0.0) return 2.0 * (1.0 - a) / std::cos(a) * (1.0 + b) * std::cos(a + p);
   const double kp0 = (1.0 + std::sin(f)) / (1.0 - std::sin(f));
   const double kpc0 = std::cos(f) * (kp0 - 1.0) / std::sin(f);
@@ -265,7 +266,7 @@ Tunnelbau_Werte Tunnelbau_Geometrie(double delta, double phi) {
   w.t = tand(phi);
   w.td = tand(-d);
   w.psi = 45.0 + phi / 2.0;
-  w.theta = 90.0 + std::atan(w.t - std::sqrt((w.t * w.t + 1.0) * (w.t + w.td) / (w.t - w.td))) * ERDDRUCK_GRAD;
+  w.theta = 90.0 + Rad_To_Deg(std::atan(w.t - std::sqrt((w.t * w.t + 1.0) * (w.t + w.td) / (w.t - w.td))));
   w.S = sind(180.0 - w.psi / 2.0 - w.theta);
   w.r = sind(w.theta) * cosd(w.psi / 2.0) / w.S;
   w.c = 1.0 / tand(w.theta - phi);
@@ -426,7 +427,7 @@ double Calc_Gleitflaechenwinkel_Kern(int side, double alpha, double beta, double
   double Q = -cosd(beta + alpha) * sind(ds + fs) / (sA * cB);
   if (Q < 0.0) Q = 0.0;
   const double C = alpha + fs;
-  return fs + std::atan(1.0 / (tand(C) + std::sqrt(Q) / cosd(C))) * ERDDRUCK_GRAD;
+  return fs + Rad_To_Deg(std::atan(1.0 / (tand(C) + std::sqrt(Q) / cosd(C))));
 }
 
 double Calc_Gleitflaechenwinkel(int side, double alpha, double beta, double delta, double phi) {

@@ -6,20 +6,21 @@
 // level (growing away from the wall), depths grow downwards. The raised
 // ground of segment k lies between the heights H_k and H_k+1 above the
 // profile top, H_k being the sum of the rises of the segments before k.
-#include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/geometry/intersect.h"
-#include "stelvo/core/rounding.h"
-
 #include <cmath>
 #include <vector>
+
+#include "platform/runtime/angles.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/core/rounding.h"
+#include "stelvo/geometry/intersect.h"
 
 namespace {
 
 constexpr double UNBEGRENZT = 1e100;
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 Erddruck_Profil &P() { return Get_Erddruck_Modul()->profil; }
 Erddruck_Ordinate *O() { return Get_Erddruck_Modul()->ordinaten; }
@@ -29,7 +30,7 @@ Erddruck_Ordinate *O() { return Get_Erddruck_Modul()->ordinaten; }
 double Boeschungswinkel(const Erddruck_Gelaendeabschnitt &g) {
   if (g.boeschung_hoehe == 0.0) return 0.0;
   if (g.boeschung_breite == 0.0) return g.boeschung_hoehe > 0.0 ? 90.0 : -90.0;
-  return std::atan(g.boeschung_hoehe / g.boeschung_breite) * ERDDRUCK_GRAD;
+  return Rad_To_Deg(std::atan(g.boeschung_hoehe / g.boeschung_breite));
 }
 
 // Height of the ground above the profile top at the start of segment k.

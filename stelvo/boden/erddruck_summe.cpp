@@ -2,22 +2,23 @@
 // pressure.
 #include "stelvo/boden/erddruck_summe.h"
 
-#include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/erddruck_resultierende.h"
-#include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/core/alloc.h"
-#include "stelvo/core/sorting.h"
-#include "stelvo/geometry/intersect.h"
-#include "stelvo/core/rounding.h"
-
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "platform/runtime/angles.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/rounding.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/geometry/intersect.h"
+
 namespace {
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 // The ordinate pairs that are interpolated and summed.
 struct Paar {

@@ -4,18 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_liste.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/sorting.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/sorting.h"
 
 namespace {
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 // The redistribution figure of a side over [z_min, z_max]; empty for none.
 void Figur(int side, int figur, double z_min, double z_max, std::vector<double> &z, std::vector<double> &o) {

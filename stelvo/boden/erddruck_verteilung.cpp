@@ -3,15 +3,16 @@
 // cohesion), with the scaling and copying of sections.
 #include "stelvo/boden/erddruck_verteilung.h"
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
-
-#include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -25,7 +26,7 @@ thread_local int schichten_platz = 0;  // layer records physically allocated (al
 constexpr int UNTERTEILUNG_MAX = 1000;
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 bool Gegeben(double v) { return R(v, 2) >= 0.0; }
 
@@ -748,7 +749,7 @@ int Get_Erddruck_Normjahr() { return M.normjahr; }
 
 double Div_Cos_Winkeldifferenz(double a, int flag, double b, double x) {
   const double w = flag ? b - std::fabs(x) : b + std::fabs(x);
-  return a / std::cos(w * ERDDRUCK_RAD);
+  return a / std::cos(Deg_To_Rad(w));
 }
 
 int Get_Erddruck_Schichtgrenzen(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,

@@ -7,18 +7,18 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/ersatzflaeche.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/gleiten_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
-#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {
-constexpr double GRAD = 0.017453292519943295;
 constexpr double NICHT_BERECHNET = 2e100;
 constexpr double ENTFAELLT = -2e100;
 constexpr double KEINE_HORIZONTALKRAFT = 999.0;
@@ -266,8 +266,8 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   Felder_Neu(F, n);
   Set_Massgebende_Kombination(-1);
   Progress_Set_Max(1, n);
-  const double tan_delta = std::tan(L.delta_s * GRAD);
-  const double tan_phi = std::tan(L.phi * GRAD);
+  const double tan_delta = std::tan(Deg_To_Rad(L.delta_s));
+  const double tan_phi = std::tan(Deg_To_Rad(L.phi));
   const double t = d.einbindetiefe;
 
   for (int i = 0; i < n; ++i) {
@@ -324,7 +324,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
       F.E_pdj[u] = F.E_pd[u];
       if (alpha_s > 0.0) {
         double E_w = 0.0, z_w = 0.0;
-        if (abgemindert) Calc_Erdwiderstand_Fundament(t, t + F.w[u] * std::tan(alpha_s * GRAD), &E_w, &z_w);
+        if (abgemindert) Calc_Erdwiderstand_Fundament(t, t + F.w[u] * std::tan(Deg_To_Rad(alpha_s)), &E_w, &z_w);
         F.E_pdj[u] = std::min(F.E_pd[u] * ge + f * E_w, H) / ge;
       }
     } else {
@@ -340,7 +340,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
       F.E_pd[u] = F.E_pdj[u] = std::min(f * E_pk, H) / ge;
     }
 
-    const double a_rad = alpha_s * GRAD;
+    const double a_rad = Deg_To_Rad(alpha_s);
     if (L.konsolidiert) {
       F.R_tk[u] = (std::sin(a_rad) * H + std::cos(a_rad) * F.V_k[u]) * tan_delta;
       F.R_jk[u] = F.V_k[u] * tan_phi;  // the substitute joint runs through the soil
