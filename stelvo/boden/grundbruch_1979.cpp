@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/runtime/angles.h"
+#include "stelvo/boden/bemessungswinkel.h"
 #include "stelvo/boden/grundbruch.h"
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
@@ -63,7 +64,7 @@ void Boden_Unten(Variante &v, int i, double H, double eta_r, double eta_c, doubl
   v.d_s = Calc_Grundbruchtiefe(&v.phi_2, F.b[i], H, F.V[i]);
   v.gamma_2 = Mean_Schicht_Wichte(v.d_s, t);
   v.c_2 = Mean_Schicht_Kohaesion(v.d_s, t) / eta_c;
-  if (eta_r != 1.0) v.phi_2 = Rad_To_Deg(std::atan(std::tan(Deg_To_Rad(v.phi_2)) / eta_r));
+  if (eta_r != 1.0) v.phi_2 = Rad_To_Deg(Bemessungs_Reibungswinkel_Bogenmass(Deg_To_Rad(v.phi_2), eta_r));
   Grundbruch_Tabellenwerte_1979(v.phi_2, &v.N_c, &v.N_d, &v.N_b);
   Calc_Formbeiwerte(&v.nu_c, &v.nu_d, &v.nu_b, F.a[i], F.b[i], v.phi_2, v.N_d);
   v.d = Grundbruch_Tiefenbeiwert(o.tiefenbeiwerte, t, F.b[i], F.gamma_1[i], v.gamma_2, phi_1, v.phi_2, c_1,
@@ -199,7 +200,8 @@ double Kombination(int i, const Kombination_Sicherheiten &s, const Grundbruch_Op
   double V_zul_L = eta_p > 0.0 ? last.V_b / eta_p : 0.0;
 
   // "Scherbeiwerte": ties give 'a'.
-  const double phi_1cal = Rad_To_Deg(std::atan(std::tan(Deg_To_Rad(phi_1)) / eta_r)), c_1cal = c_1 / eta_c;
+  const double phi_1cal = Rad_To_Deg(Bemessungs_Reibungswinkel_Bogenmass(Deg_To_Rad(phi_1), eta_r)),
+               c_1cal = c_1 / eta_c;
   const Variante s_b = Scher(i, F.H_b[i], eta_r, eta_c, phi_1cal, c_1cal, true, o);
   Variante s_a{};
   s_a.V_b = 1e100;

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <vector>
 
+#include "stelvo/boden/bemessungswinkel.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/core/rounding.h"
-#include "stelvo/wall/bemessungswinkel.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/lamellen_auflast.h"

@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "stelvo/boden/bemessungswinkel.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/circle_frame.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
-#include "stelvo/core/rounding.h"
-#include "stelvo/wall/bemessungswinkel.h"
 
 namespace {
 
