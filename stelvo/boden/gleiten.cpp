@@ -57,13 +57,12 @@ struct Gleiten_Rechnung {
   bool ersatzfuge = false;           // the substitute joint was evaluated
 };
 
-const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+const Fundament_Zustand& Z() { return *Get_Fundament_Zustand(); }
 
 // The smallest ratio against 1.0; the list shows it under global safety, the
 // largest utilisation under partial factors.
 Nachweis_Urteil Beurteilen(const Urteilstexte &t, bool global, double r_min, double mu_max) {
-  const bool erfuellt = !(rnd(r_min - 1.0, 2) < 0.0);
+  const bool erfuellt = !(Round_To_Decimals(r_min - 1.0, 2) < 0.0);
   const std::string wert =
       global ? Nachweis_Wertzeile("(\301\316\\vorh\316r/\301\316\\erf\316r)\316\\min\316r", r_min, 2, erfuellt)
              : Nachweis_Wertzeile("\306\316\\max\316r", mu_max, 2, erfuellt);
@@ -207,9 +206,9 @@ int Get_Sohlschicht_Kennwerte(double *phi, double *c_u) {
   const double t = z.daten.einbindetiefe;
   int k = 0;
   double unten = z.zeilen[0].dicke;
-  while (rnd(unten - t, 3) < 0.0 && k + 1 < z.anzahl_zeilen) unten += z.zeilen[++k].dicke;
+  while (Round_To_Decimals(unten - t, 3) < 0.0 && k + 1 < z.anzahl_zeilen) unten += z.zeilen[++k].dicke;
   *phi = z.zeilen[k].phi;
-  if (rnd(std::fabs(*phi), 3) == 0.0) {
+  if (Round_To_Decimals(std::fabs(*phi), 3) == 0.0) {
     *c_u = z.zeilen[k].kohaesion;
     return 0;
   }
@@ -226,7 +225,7 @@ double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double ph
   const double delta = Sohlreibungswinkel(o, phi);
   if (o->rauheit == 1)
     Oli_Text(liste, "Sohlreibungswinkel (für raue Sohlfläche) \275\316\\s\316r = %.1f%s°", phi,
-             rnd(phi - 35.0, 1) > 0.0 ? " > 35 \210 \275\316\\s\316r = 35" : "");
+             Round_To_Decimals(phi - 35.0, 1) > 0.0 ? " > 35 \210 \275\316\\s\316r = 35" : "");
   else if (o->rauheit == 2)
     Oli_Text(liste, "Sohlreibungswinkel \275\316\\s\316r = %.1f°", delta);
   else
@@ -248,12 +247,12 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   const Fundament_Daten &d = Z().daten;
   const bool streifen = d.grundriss == GRUNDRISS_STREIFEN;
   const double f = o->abminderung;
-  const bool abgemindert = rnd(f, 2) > 0.0;
+  const bool abgemindert = Round_To_Decimals(f, 2) > 0.0;
 
   L.modus = Modus;
   L.konsolidiert = Get_Sohlschicht_Kennwerte(&L.phi, &L.c_u) == 1;
   L.delta_s = Sohlreibungswinkel(o, L.phi);
-  L.schraeg = streifen && rnd(std::fabs(o->alpha), 3) != 0.0;
+  L.schraeg = streifen && Round_To_Decimals(std::fabs(o->alpha), 3) != 0.0;
   L.erdwiderstand = abgemindert;
   L.g1 = L.g2 = L.z = -1;
   L.r_min = L.r_j_min = 1e100;
@@ -279,7 +278,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     F.M_x[u] = S_k[i].M_x;
     F.M_y[u] = S_k[i].M_y;
     const double e_a = S[i].H_luft;
-    const bool e_a_gegeben = rnd(e_a, 3) >= 0.0;
+    const bool e_a_gegeben = Round_To_Decimals(e_a, 3) >= 0.0;
 
     // Whether the moments narrow the base is decided for each combination
     // on its own, so that its numbers do not depend on the others.
@@ -305,7 +304,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     const double alpha_s = streifen ? (F.H_y[u] >= 0.0 ? -o->alpha : o->alpha) : 0.0;
     F.alpha_s[u] = alpha_s;
 
-    if (!L.konsolidiert && rnd(F.w[u], 2) <= 0.0) {
+    if (!L.konsolidiert && Round_To_Decimals(F.w[u], 2) <= 0.0) {
       F.r[u] = F.r_j[u] = 0.0;
       F.mu[u] = F.mu_j[u] = 999.0;
       Set_Massgebende_Kombination(i);
@@ -355,7 +354,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
 
     const double eta_erf = K[i].eta[3];
     F.eta_erf[u] = eta_erf;
-    if (rnd(F.h_stern[u], 3) <= 0.0) {
+    if (Round_To_Decimals(F.h_stern[u], 3) <= 0.0) {
       // Nothing drives the footing along the inclined base.
       F.eta[u] = F.r[u] = 999.0;
       F.mu[u] = 0.0;
