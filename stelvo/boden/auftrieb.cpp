@@ -9,6 +9,7 @@
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr const char *ETA = "\301";
 constexpr const char *GAMMA = "\313";  // the gamma glyph of the list font
 constexpr const char *PFEIL = "\210";
-constexpr double KEIN_WASSER = 999.0;
+// Without ground water nothing lifts the footing: the safety has no bound.
+constexpr double KEIN_WASSER = VERHAELTNIS_UNBEGRENZT;
 
 const Fundament_Zustand& Z() { return *Get_Fundament_Zustand(); }
 
@@ -31,7 +33,7 @@ struct Auftrieb_Rechnung {
   bool teilweise = false;  // the footing is only partly in the ground water
   double N_a = 0.0;
   std::vector<double> V, eta, eta_erf, q;
-  double q_min = 1e100;
+  double q_min = UNBEGRENZT;
   int g = -1;  // the later of equal smallest ratios
 };
 

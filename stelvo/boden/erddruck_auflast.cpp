@@ -12,11 +12,10 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/intersect.h"
 
 namespace {
-
-constexpr double UNBEGRENZT = 1e100;
 
 thread_local int blocklast = 0;  // the band is a triangle of a block or a narrow strip
 thread_local int lastbild6 = 0;  // a shape-6 band straddles the wall foot

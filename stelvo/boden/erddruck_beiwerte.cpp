@@ -7,6 +7,7 @@
 
 #include "platform/runtime/angles.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 
 // ---- citation slots -------------------------------------------------------
 
@@ -301,7 +302,7 @@ const double Erddruck_Tafel_241_2[4 * 16] = {
 
 double Calc_Kpgh_Simmer(double delta, double phi) {
   Zitiere(2, "Tafel 241.2", ERDDRUCK_QUELLE_SIMMER);
-  const double zeile = phi <= 0.0 ? -1e100 : -std::fabs(delta / phi);
+  const double zeile = phi <= 0.0 ? -UNBEGRENZT : -std::fabs(delta / phi);
   return Interpolate_Table_2D(Erddruck_Tafel_241_2, 3, 15, zeile, phi, 1);
 }
 

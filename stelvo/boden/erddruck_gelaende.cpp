@@ -13,11 +13,10 @@
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/intersect.h"
 
 namespace {
-
-constexpr double UNBEGRENZT = 1e100;
 
 double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 

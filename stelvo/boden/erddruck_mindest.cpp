@@ -9,6 +9,7 @@
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ int Calc_Erddruck_Mindest(const Erddruck_Profil *profil, const Erddruck_Vorgaben
   Neue_Hauptverteilung(ART_MINDEST, ohne_zugabschnitt);
   const Erddruck_Vorgaben v = Erddruck_Vorgaben_Ohne_Faktor(vorgaben);
   Erddruck_Profil_Kopie k(profil);
-  k.p.e_min_grenze = ohne_zugabschnitt ? -1e100 : 0.0;
+  k.p.e_min_grenze = ohne_zugabschnitt ? -UNBEGRENZT : 0.0;
   Erddruck_Liste l;
   if (mit_mindest) {
     k.p.k_min_vorgabe = -1.0;

@@ -12,8 +12,9 @@
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
-#include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
+#include "stelvo/geometry/polygon.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 
@@ -22,7 +23,7 @@ constexpr const char *MU = "\306";
 constexpr const char *MU_MAX = "\306\316\\max\316r";
 constexpr const char *PFEIL = "\210";
 constexpr int SPALTEN = 8;
-constexpr double ABGEHOBEN = 999.0;  // ratio of a combination that lifts off
+constexpr double ABGEHOBEN = VERHAELTNIS_UNBEGRENZT;  // ratio of a combination that lifts off
 constexpr const char *NICHT_ERFUELLT = "Der Nachweis gegen Kippen ist nicht erfüllt.";
 constexpr const char *KANTEN[4] = {"  y (links)", "  y (rechts)", "  x (oben)", "  x (unten)"};
 
@@ -79,7 +80,7 @@ int Massgebende_Kante(const double *D, const double *S, bool streifen, double *m
   *mu = -1.0;
   int kante = streifen ? 2 : 0;
   for (int k = streifen ? 2 : 0; k < 4; ++k) {
-    const double q = Round_To_Decimals(S[k], 2) <= 0.0 ? 999.0 : D[k] / S[k];
+    const double q = Round_To_Decimals(S[k], 2) <= 0.0 ? VERHAELTNIS_UNBEGRENZT : D[k] / S[k];
     if (q > *mu) {
       *mu = q;
       kante = k;
@@ -209,7 +210,7 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   for (int i = 0; i < n; ++i) {
     const size_t u = static_cast<size_t>(i);
     double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
-    if (streifen) S[0] = S[1] = 1e100;
+    if (streifen) S[0] = S[1] = UNBEGRENZT;
     for (int j = 0; j < m; ++j) {
       double fak, stb;
       Zeilen_Faktoren(o, i, j, &fak, &stb);
@@ -267,13 +268,14 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   r.ergebnisse.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const double mu = r.mu[static_cast<size_t>(i)];
-    r.ergebnisse[static_cast<size_t>(i)] = mu < 0.0 || Round_To_Decimals(std::fabs(mu), 2) == 0.0 ? 999.0 : 1.0 / mu;
+    r.ergebnisse[static_cast<size_t>(i)] =
+        mu < 0.0 || Round_To_Decimals(std::fabs(mu), 2) == 0.0 ? VERHAELTNIS_UNBEGRENZT : 1.0 / mu;
   }
   r.mu_max = mu_max;
   r.massgebend = g;
   r.zeile_hebt = zeile_hebt;
   r.abheben = abheben;
-  r.ergebnis = Round_To_Decimals(mu_max, 2) <= 0.0 ? 999.0 : 1.0 / mu_max;
+  r.ergebnis = Round_To_Decimals(mu_max, 2) <= 0.0 ? VERHAELTNIS_UNBEGRENZT : 1.0 / mu_max;
 
   // With no combination the verdict stands on mu_max = -1.
   const double pruefwert = n > 0 ? std::fabs(mu_max) : 1.0;
@@ -302,7 +304,7 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   const double halb_L = streifen ? 0.0 : L / 2.0, halb_B = B / 2.0;
   std::vector<std::array<double, 8>> je_zeile(static_cast<size_t>(o.m));
   double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
-  if (streifen) S[0] = S[1] = 1e100;
+  if (streifen) S[0] = S[1] = UNBEGRENZT;
   for (int j = 0; j < o.m; ++j) {
     double fak, stb;
     Zeilen_Faktoren(o, i, j, &fak, &stb);

@@ -14,14 +14,18 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {
-constexpr double NICHT_BERECHNET = 2e100;
-constexpr double ENTFAELLT = -2e100;
-constexpr double KEINE_HORIZONTALKRAFT = 999.0;
+constexpr double NICHT_BERECHNET = OLI_NOT_DETERMINED;
+constexpr double ENTFAELLT = OLI_MISSING;
+// Without a horizontal force nothing slides: the safety has no bound.
+constexpr double KEINE_HORIZONTALKRAFT = VERHAELTNIS_UNBEGRENZT;
+// A horizontal force below this (kN, compared squared) counts as none.
+constexpr double KRAFT_NULL = 1e-5;
 
 int Modus = 0;  // 0 sliding, 1 displacement
 
@@ -255,7 +259,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   L.schraeg = streifen && Round_To_Decimals(std::fabs(o->alpha), 3) != 0.0;
   L.erdwiderstand = abgemindert;
   L.g1 = L.g2 = L.z = -1;
-  L.r_min = L.r_j_min = 1e100;
+  L.r_min = L.r_j_min = UNBEGRENZT;
   L.mu_max = L.mu_j_max = 0.0;
   L.zeilenmarke_aus = o->zeilenmarke_aus;
   L.gamma_e = gamma_e;
@@ -296,7 +300,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
 
     const double H2 = F.H_x[u] * F.H_x[u] + F.H_y[u] * F.H_y[u];
     F.H[u] = std::sqrt(H2);
-    if (H2 < 1.0000000000000002e-10) {
+    if (H2 < KRAFT_NULL * KRAFT_NULL) {
       Ohne_Horizontalkraft(F, i, K[i]);
       Progress_Step(1);
       continue;
@@ -306,10 +310,10 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
 
     if (!L.konsolidiert && Round_To_Decimals(F.w[u], 2) <= 0.0) {
       F.r[u] = F.r_j[u] = 0.0;
-      F.mu[u] = F.mu_j[u] = 999.0;
+      F.mu[u] = F.mu_j[u] = VERHAELTNIS_UNBEGRENZT;
       Set_Massgebende_Kombination(i);
       L.z = i;
-      L.mu_max = L.mu_j_max = 999.0;
+      L.mu_max = L.mu_j_max = VERHAELTNIS_UNBEGRENZT;
       L.r_min = L.r_j_min = 0.0;
       ohne_horizontalkraft = false;
       Progress_Step(1);
@@ -356,16 +360,16 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     F.eta_erf[u] = eta_erf;
     if (Round_To_Decimals(F.h_stern[u], 3) <= 0.0) {
       // Nothing drives the footing along the inclined base.
-      F.eta[u] = F.r[u] = 999.0;
+      F.eta[u] = F.r[u] = VERHAELTNIS_UNBEGRENZT;
       F.mu[u] = 0.0;
     } else {
       F.eta[u] = F.summe_t[u] / F.h_stern[u];
       F.r[u] = F.eta[u] / eta_erf;
-      F.mu[u] = F.r[u] > 0.001 ? 1.0 / F.r[u] : 999.0;
+      F.mu[u] = F.r[u] > 0.001 ? 1.0 / F.r[u] : VERHAELTNIS_UNBEGRENZT;
     }
     F.eta_j[u] = F.summe_j[u] / H;
     F.r_j[u] = F.eta_j[u] / eta_erf;
-    F.mu_j[u] = F.r_j[u] > 0.001 ? 1.0 / F.r_j[u] : 999.0;
+    F.mu_j[u] = F.r_j[u] > 0.001 ? 1.0 / F.r_j[u] : VERHAELTNIS_UNBEGRENZT;
 
     L.r_min = std::min(L.r_min, F.r[u]);
     L.r_j_min = std::min(L.r_j_min, F.r_j[u]);
@@ -384,10 +388,10 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
 
   if (ohne_horizontalkraft) {
     L.mu_max = 0.0;
-    L.r_min = 999.0;
+    L.r_min = VERHAELTNIS_UNBEGRENZT;
   } else if (L.z != -1) {
     // A zero effective width fails the check whatever the other rows give.
-    L.mu_max = 999.0;
+    L.mu_max = VERHAELTNIS_UNBEGRENZT;
     L.r_min = 0.0;
   }
   R.ersatzfuge = !ohne_horizontalkraft && L.schraeg;

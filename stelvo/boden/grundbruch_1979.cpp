@@ -15,6 +15,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -192,7 +193,7 @@ double Kombination(int i, const Kombination_Sicherheiten &s, const Grundbruch_Op
   // "Last": the smaller failure load of both directions; ties give 'b'.
   const Variante l_b = Last_B(i, eta_p, o);
   Variante l_a{};
-  l_a.V_b = 1e100;
+  l_a.V_b = UNBEGRENZT;
   if (richtung_a) l_a = Last_A(i, eta_p, a_r, o);
   const bool last_a = l_a.V_b < l_b.V_b;
   const Variante &last = last_a ? l_a : l_b;
@@ -204,12 +205,12 @@ double Kombination(int i, const Kombination_Sicherheiten &s, const Grundbruch_Op
                c_1cal = c_1 / eta_c;
   const Variante s_b = Scher(i, F.H_b[i], eta_r, eta_c, phi_1cal, c_1cal, true, o);
   Variante s_a{};
-  s_a.V_b = 1e100;
+  s_a.V_b = UNBEGRENZT;
   if (richtung_a) s_a = Scher(i, F.H_a[i], eta_r, eta_c, phi_1cal, c_1cal, false, o);
   double V_zul_S = std::min(s_b.V_b, s_a.V_b);
 
-  if (o.bezugsgroesse == 1) V_zul_S = -1e100;
-  if (o.bezugsgroesse == 2) V_zul_L = -1e100;
+  if (o.bezugsgroesse == 1) V_zul_S = -UNBEGRENZT;
+  if (o.bezugsgroesse == 2) V_zul_L = -UNBEGRENZT;
   if (V_zul_S <= V_zul_L) {
     Speichern(i, last, last_a ? 'a' : 'b');
     F.V_zul[i] = V_zul_L;

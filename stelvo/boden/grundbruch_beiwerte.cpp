@@ -10,6 +10,7 @@
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/intersect.h"
 
 namespace {
@@ -153,7 +154,7 @@ double Calc_Grundbruchtiefe(double *phi_m, double b, double H, double V) {
   const double phi_0 = Deg_To_Rad(Mean_Schicht_Reibungswinkel(2.0 * b, t));
   const bool geneigt = !Null(H);
   const double k = geneigt ? 0.5 / std::fabs(H / V) : 0.0;
-  double phi_min = 1e100, d_min = 0.0;
+  double phi_min = UNBEGRENZT, d_min = 0.0;
   double phi_alt = phi_0, phi_neu = phi_0;
   for (int p = 0;; ++p) {
     // Damped fixed point: the angle of a pass is the mean of the last two.

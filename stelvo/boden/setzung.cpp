@@ -20,6 +20,7 @@
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -274,13 +275,13 @@ void Ergebnisse(Setzung_Rechnung &r, const Setzung_Optionen &o) {
     if (f.gescheitert[j]) {
       // A combination without settlement governs before any other.
       if (g < 0 || !f.gescheitert[g]) g = j;
-      eta_max = 1e100;
+      eta_max = UNBEGRENZT;
     } else if (eta > eta_max) {
       eta_max = eta;
       g = j;
     }
     // The circle has no settlement and counts as exceeded, as its verdict says.
-    r.ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : 999.0;
+    r.ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : VERHAELTNIS_UNBEGRENZT;
     // Only the strip and the rectangle give a modulus.
     const double s = Streifen() ? f.s[2][j] : Rechteck() ? f.s[4][j] : 0.0;
     const double k = f.gescheitert[j] || s == 0.0 ? 0.0 : f.sigma_0s[j] / s;

@@ -13,14 +13,15 @@
 #include "stelvo/boden/sohldruck_tabelle_intern.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 
 namespace {
 constexpr double PI = 3.141592653589793;
-constexpr double NICHT_ERMITTELT = 2e100;   // "n.e." in the list tables
-constexpr double NICHT_VERWENDET = -2e100;  // "---"
+constexpr double NICHT_ERMITTELT = OLI_NOT_DETERMINED;  // "n.e." in the list tables
+constexpr double NICHT_VERWENDET = OLI_MISSING;         // "---"
 constexpr int HINWEISLISTE = 0;
 constexpr const char *SCHLUSS = "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.";
 
@@ -86,7 +87,7 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
   Spalten_Anlegen(n, r);
   char referenz[REGELFALL_REFERENZ_MAX + 1] = "";
   int schmal = 0;
-  double mu_max = 0.0, eta_min = 1e100;
+  double mu_max = 0.0, eta_min = UNBEGRENZT;
   bool alle_anwendbar = true;
   Progress_Set_Max(1, n);
   for (int i = 0; i < n; ++i) {
@@ -100,7 +101,7 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
     double ergebnis;
     if (Round_To_Decimals(r->b[i], 2) <= 0.0) {
       ergebnis = 0.0;
-      r->mu[i] = 999.0;
+      r->mu[i] = VERHAELTNIS_UNBEGRENZT;
       r->eta[i] = 0.0;
       r->null_breite = i;
     } else {
@@ -121,8 +122,8 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
           alle_anwendbar = false;
           eta_min = 0.0;
           r->ergebnisse[i] = 0.0;
-          if (999.0 > mu_max) {
-            mu_max = 999.0;
+          if (VERHAELTNIS_UNBEGRENZT > mu_max) {
+            mu_max = VERHAELTNIS_UNBEGRENZT;
             r->massgebend = i;
           }
           continue;
@@ -132,7 +133,7 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
       }
       ergebnis = r->sigma_R[i] / r->sigma_E[i];
       r->eta[i] = ergebnis;
-      r->mu[i] = ergebnis > 0.001 ? 1.0 / ergebnis : 999.0;
+      r->mu[i] = ergebnis > 0.001 ? 1.0 / ergebnis : VERHAELTNIS_UNBEGRENZT;
     }
     r->ergebnisse[i] = ergebnis;
     eta_min = std::min(eta_min, ergebnis);
@@ -225,12 +226,12 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
   Kombinationen(n, S, S_k, o, b_min, &r);
   switch (r.ausgang) {
     case Ergebnis::AUSSERHALB:
-      r.mu_max = 999.0;
+      r.mu_max = VERHAELTNIS_UNBEGRENZT;
       r.eta_min = 0.0;
       Nicht_Erbracht(&r, SCHLUSS);
       break;
     case Ergebnis::NULL_BREITE:
-      r.mu_max = 999.0;
+      r.mu_max = VERHAELTNIS_UNBEGRENZT;
       r.eta_min = 0.0;
       r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.null_breite),
                                          "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.");
@@ -240,7 +241,7 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
       break;
     default:
       // Nothing to check: no verdict, nothing exceeded.
-      r.eta_min = 999.0;
+      r.eta_min = VERHAELTNIS_UNBEGRENZT;
       break;
   }
   return r;

@@ -28,7 +28,7 @@ const char* const GAMMA = "└";
 const char* const PFEIL = "ê";
 const char* const DELTA = "║";
 const char* const THETA = "Ê";
-constexpr double LEER = -2e100;              // empty cell
+constexpr double LEER = OLI_MISSING;  // empty cell
 
 template <typename... A>
 std::string Format(const char* f, A... a) {
