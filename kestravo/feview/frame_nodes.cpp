@@ -10,6 +10,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/binfield.h"
 #include "kestravo/toolkit/obj_id.h"
+#include "platform/runtime/angles.h"
 #include "platform/window/events.h"
 
 namespace feview {
@@ -39,8 +40,6 @@ int32_t splitResultSetCode(int32_t code, int32_t* checkKind, int32_t* subKind, i
 }
 
 namespace {
-
-constexpr double degree = 0.017453292519943295;
 
 // Coordinates and stations of the plane frame are metres. A value beyond
 // this bound (a hundred kilometres) is no wall the engine computed but a
@@ -115,9 +114,9 @@ void ROFA2DNode::storeRecordBinary(std::streambuf& out) const {
 
 void ROFA2DNode::updateOrientation() {
   orientation.setIdentity();
-  orientation.composeInPlace(geometry::Quaternion::fromAxisAngle(Vector3D::unitX, float(-axisAngles[2] * degree)));
-  orientation.composeInPlace(geometry::Quaternion::fromAxisAngle(Vector3D::unitY, float(-axisAngles[1] * degree)));
-  orientation.composeInPlace(geometry::Quaternion::fromAxisAngle(Vector3D::unitZ, float(-axisAngles[0] * degree)));
+  orientation.composeInPlace(geometry::Quaternion::fromAxisAngle(Vector3D::unitX, float(Deg_To_Rad(-axisAngles[2]))));
+  orientation.composeInPlace(geometry::Quaternion::fromAxisAngle(Vector3D::unitY, float(Deg_To_Rad(-axisAngles[1]))));
+  orientation.composeInPlace(geometry::Quaternion::fromAxisAngle(Vector3D::unitZ, float(Deg_To_Rad(-axisAngles[0]))));
 }
 
 const char* ROFA2DNode::displayName(char* buffer, int32_t length) const {

@@ -10,13 +10,11 @@
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/support_symbols.h"
 #include "kestravo/view/view_props.h"
+#include "platform/runtime/angles.h"
 
 namespace view {
 
 namespace {
-
-constexpr double degreesPerRadian = 57.29577951308232;
-constexpr double radiansPerDegree = 0.017453292519943295;
 
 // Where the dash pattern stands: dashed zones drawn one after another
 // continue it, for the length of a run.
@@ -134,8 +132,7 @@ void fixedRecord(FILE* file, double x, double y, float size, const char* name) {
 void beddingRow(FILE* file, const float x[], const float y[], int32_t count, float value, float spacing, float size,
                 float angle) {
   if (value == 0 || count < 2) return;
-  if (angle >= 999.9f)
-    angle = float(std::atan2(double(y[count - 1]) - y[0], double(x[count - 1]) - x[0]) * degreesPerRadian);
+  if (angle >= 999.9f) angle = float(Rad_To_Deg(std::atan2(double(y[count - 1]) - y[0], double(x[count - 1]) - x[0])));
   const Polyline<float> line(x, y, count);
   const char* name = value > 0 ? "P-Feder" : "P-Fest";
   forEachRowFraction(line.length(), spacing, [&](double f) {
@@ -285,7 +282,7 @@ void drawBeddingAlongLineRotated(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
   float c, d;
   direction(double(x1) - x0, double(y1) - y0, &c, &d);
   if (angle != 0) {
-    const double a = angle * radiansPerDegree;
+    const double a = Deg_To_Rad(angle);
     const float tc = float(c * std::cos(a) + d * std::sin(a)), td = float(-c * std::sin(a) + d * std::cos(a));
     c = tc;
     d = td;

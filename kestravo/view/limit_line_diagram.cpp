@@ -13,6 +13,7 @@
 #include "kestravo/view/window_library.h"
 #include "platform/fonts/font.h"
 #include "platform/numfmt/numfmt.h"
+#include "platform/runtime/angles.h"
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 using geometry::Vector2D;
 
-constexpr double degreesPerRadian = 57.29577951308232;
 // The number format of the labels: formatNumber flags, then the width and
 // the decimals as n + 10 and n.
 constexpr int32_t labelFormatFlags = 352;
@@ -255,7 +255,7 @@ class DiagramPasses {
   float alpha() const {
     const float x = direction_.x, y = turned_ ? -direction_.y : direction_.y;
     if (x == 0 && y == 0) return 0;
-    return float(std::atan2(double(x), double(y)) * degreesPerRadian);
+    return float(Rad_To_Deg(std::atan2(double(x), double(y))));
   }
 
   void labels() {

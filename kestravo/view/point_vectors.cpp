@@ -1,7 +1,6 @@
 #include "kestravo/view/point_vectors.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/vertex_grid_props.h"
@@ -9,6 +8,7 @@
 #include "kestravo/view/symbol_text.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/window_library.h"
+#include "platform/runtime/angles.h"
 
 namespace view {
 
@@ -18,7 +18,6 @@ using geometry::Vector3D;
 
 namespace {
 
-constexpr double degree = std::numbers::pi / 180;
 constexpr int textSize = 64;
 
 struct Component {
@@ -28,7 +27,9 @@ struct Component {
 // Whether component i (0 or 1) exceeds the threshold of its row.
 bool shown(const ui::VertexGridProps& props, int i, float value) { return std::fabs(value) > props.partThresholds[i]; }
 
-Vector2D direction(float degrees) { return {float(std::cos(degrees * degree)), float(std::sin(degrees * degree))}; }
+Vector2D direction(float degrees) {
+  return {float(std::cos(Deg_To_Rad(degrees))), float(std::sin(Deg_To_Rad(degrees)))};
+}
 
 float lineLength(const ui::VertexGridProps& props, float value, int32_t kind) {
   const float length = value * props.scale;
@@ -65,7 +66,7 @@ void plotSegment(FILE* file, const Vector2D& p, const Vector2D& q) {
 
 Resultant resultantOf(float vx, float vy) {
   if (vx == 0 && vy == 0) return {0, 0};
-  return {std::hypot(vx, vy), float(std::atan2(vy, vx) / degree)};
+  return {std::hypot(vx, vy), float(std::atan2(vy, vx) / RAD_PER_DEG)};
 }
 
 float halfTurnReduced(float degrees) {
@@ -166,7 +167,7 @@ void plotGridVectorLabels(FILE* file, ui::VertexGridProps* props, float x, float
     const Vector2D e = p + h * d;
     char buffer[textSize];
     const char* text = props->formatValue(c.value, buffer, 1);
-    std::fprintf(file, "14 %.2f 0\n3 %.6g %.6g \xAE%s\xAF\n", std::atan2(d.y, d.x) / degree, e.x, e.y,
+    std::fprintf(file, "14 %.2f 0\n3 %.6g %.6g \xAE%s\xAF\n", std::atan2(d.y, d.x) / RAD_PER_DEG, e.x, e.y,
                  text ? text : "");
     plotSegment(file, p, e);
   }

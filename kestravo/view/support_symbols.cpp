@@ -4,12 +4,11 @@
 
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/window_library.h"
+#include "platform/runtime/angles.h"
 
 namespace view {
 
 namespace {
-
-constexpr double radiansPerDegree = 0.017453292519943295;
 
 // The pixel mapping of one symbol.
 struct SymbolFrame {
@@ -33,7 +32,7 @@ constexpr unsigned char clampBitmap[8 * 3] = {0x70, 0x00, 0x36, 0x88, 0x0F, 0x49
 
 // The direction (1, 0) or (0, 1) turned by the angle.
 void turned(float c, float d, float angle, float* tc, float* td) {
-  const double a = angle * radiansPerDegree;
+  const double a = Deg_To_Rad(angle);
   *tc = float(c * std::cos(a) + d * std::sin(a));
   *td = float(-c * std::sin(a) + d * std::cos(a));
 }

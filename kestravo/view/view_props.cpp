@@ -17,6 +17,7 @@
 #include "kestravo/view/scene.h"
 #include "kestravo/view/symbol_text.h"
 #include "kestravo/view/window_library.h"
+#include "platform/runtime/angles.h"
 
 namespace view {
 
@@ -26,13 +27,12 @@ using geometry::ViewportMap;
 
 namespace {
 
-constexpr double radiansPerDegree = 0.017453292519943295;
 constexpr float quarterTurn = -1.57079632679489661923f;  // -90 degrees
 constexpr float halfTurn = 3.14159265358979323846f;      // 180 degrees
 
 Quaternion turnX(float radians) { return Quaternion::fromAxisAngle({1, 0, 0}, radians); }
 Quaternion turnY(float radians) { return Quaternion::fromAxisAngle({0, 1, 0}, radians); }
-float radians(float degrees) { return float(double(degrees) * radiansPerDegree); }
+float radians(float degrees) { return float(Deg_To_Rad(double(degrees))); }
 
 // The picture inside the ruler: a band of 30 pixels on each side of the
 // ruler viewport, kept in the viewport's margin pair.

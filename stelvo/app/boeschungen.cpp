@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/wall/gr_dat01.h"
 
 namespace {
-
-constexpr double GRAD = 57.29577951308232;
 
 std::vector<Boeschung> Bermen_Von(const WSM_Projekt& p) {
   std::vector<Boeschung> out;
@@ -19,7 +18,7 @@ std::vector<Boeschung> Bermen_Von(const WSM_Projekt& p) {
 
 }  // namespace
 
-double Boeschung_Winkel(const Boeschung& b) { return std::atan2(b.hoehe, b.breite) * GRAD; }
+double Boeschung_Winkel(const Boeschung& b) { return Rad_To_Deg(std::atan2(b.hoehe, b.breite)); }
 
 int Boeschung_Zu_Steil(double beta, double phi) {
   if (!(phi > 0.0) || !std::isfinite(beta)) return 0;

@@ -9,6 +9,7 @@
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -17,10 +18,10 @@ namespace {
 constexpr const char *ETA = "\301";
 constexpr const char *GAMMA = "\313";  // the gamma glyph of the list font
 constexpr const char *PFEIL = "\210";
-constexpr double KEIN_WASSER = 999.0;
+// Without ground water nothing lifts the footing: the safety has no bound.
+constexpr double KEIN_WASSER = VERHAELTNIS_UNBEGRENZT;
 
-const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+const Fundament_Zustand& Z() { return *Get_Fundament_Zustand(); }
 
 void Legende(FILE *liste, const char *symbol, const char *bedeutung) {
   if (liste) Oli_Legend_Add(symbol, bedeutung);
@@ -32,7 +33,7 @@ struct Auftrieb_Rechnung {
   bool teilweise = false;  // the footing is only partly in the ground water
   double N_a = 0.0;
   std::vector<double> V, eta, eta_erf, q;
-  double q_min = 1e100;
+  double q_min = UNBEGRENZT;
   int g = -1;  // the later of equal smallest ratios
 };
 
@@ -40,7 +41,7 @@ Auftrieb_Rechnung Rechne_Auftrieb(int n, const Sohlfugen_Last *S, const Kombinat
   Auftrieb_Rechnung r;
   const double e = Z().daten.einbindetiefe - Z().daten.wassertiefe;
   const double h = Z().daten.dicke;
-  r.teilweise = rnd(e - h, 2) < 0.0;
+  r.teilweise = Round_To_Decimals(e - h, 2) < 0.0;
   r.N_a = r.teilweise ? e * Z().A * WICHTE_WASSER : Z().A * h * WICHTE_WASSER;
   const size_t m = static_cast<size_t>(n);
   r.V.assign(m, 0.0), r.eta.assign(m, 0.0), r.eta_erf.assign(m, 0.0), r.q.assign(m, 0.0);
@@ -53,7 +54,7 @@ Auftrieb_Rechnung Rechne_Auftrieb(int n, const Sohlfugen_Last *S, const Kombinat
     r.q_min = std::min(r.q_min, r.q[u]);
   }
   for (int i = 0; i < n; ++i)
-    if (rnd(r.q[static_cast<size_t>(i)] - r.q_min, 3) == 0.0) r.g = i;
+    if (Round_To_Decimals(r.q[static_cast<size_t>(i)] - r.q_min, 3) == 0.0) r.g = i;
   return r;
 }
 
@@ -96,7 +97,7 @@ int Nachweis_Auftrieb(FILE *liste, int ebene, Fundament_Daten *d, int n, const S
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = KEIN_WASSER;
   const double e = Z().daten.einbindetiefe - Z().daten.wassertiefe;
-  if (rnd(e, 2) <= 0.0) return 0;  // the ground water does not reach the base
+  if (Round_To_Decimals(e, 2) <= 0.0) return 0;  // the ground water does not reach the base
 
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
   Oli_Heading(liste, ebene, "Auftrieb");
@@ -121,7 +122,7 @@ int Nachweis_Auftrieb(FILE *liste, int ebene, Fundament_Daten *d, int n, const S
     Free_And_Null(&s);
   }
 
-  const bool erfuellt = rnd(q_min - 1.0, 2) >= 0.0;
+  const bool erfuellt = Round_To_Decimals(q_min - 1.0, 2) >= 0.0;
   char wert[200], zeile[300];
   std::snprintf(wert, sizeof wert, "(%s\316\\vorh\316r/%s\316\\erf\316r)\316\\min\316r = %s%.2f %c 1.0", ETA, ETA,
                 erfuellt ? "" : "\316b", q_min, Oli_Compare_Sign(q_min, 1.0, 2));

@@ -150,8 +150,8 @@ void Free_Ausnutzung() {
 int Check_Ausnutzung_Grenze(int index, char *text) {
   if (index < 0 || index >= reg.count) return -1;
   const Ausnutzung_Entry &row = reg.rows[index];
-  const bool has_max = Round_To_Decimals(std::fabs(row.maximum + 1e100), 2) != 0.0;
-  const bool has_min = Round_To_Decimals(std::fabs(row.minimum - 1e100), 2) != 0.0;
+  const bool has_max = Round_To_Decimals(std::fabs(row.maximum - AUSNUTZUNG_NO_MAXIMUM), 2) != 0.0;
+  const bool has_min = Round_To_Decimals(std::fabs(row.minimum - AUSNUTZUNG_NO_MINIMUM), 2) != 0.0;
   if (!has_max && !has_min) return -1;
   const double limit = has_max ? row.maximum : row.minimum;
   const double diff = Round_To_Decimals(row.second_value - limit, 2);

@@ -30,8 +30,8 @@ struct Ausnutzung_Entry {
   char unit[AUSNUTZUNG_UNIT_MAX + 1];  // shown as the symbol's subscript
   double value;         // utilisation of a kind-2 row (1.0 = 100 %)
   double second_value;  // value of a kind-3 row, style of a title, lines of a blank row
-  double maximum;       // -1e100: none
-  double minimum;       // +1e100: none
+  double maximum;       // -UNBEGRENZT: none
+  double minimum;       // UNBEGRENZT: none
   char *owned_text;     // title and kind-4 text, owned by the register
   int decimals;
   char text[AUSNUTZUNG_TEXT_MAX + 1];  // shown after the value

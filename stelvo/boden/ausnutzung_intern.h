@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "stelvo/boden/ausnutzung.h"
+#include "stelvo/core/unbounded.h"
 
-constexpr double AUSNUTZUNG_NO_MAXIMUM = -1e100;
-constexpr double AUSNUTZUNG_NO_MINIMUM = 1e100;
+// A row without a maximum or a minimum: beyond every value on the far side.
+constexpr double AUSNUTZUNG_NO_MAXIMUM = -UNBEGRENZT;
+constexpr double AUSNUTZUNG_NO_MINIMUM = UNBEGRENZT;
 
 // Copies at most length characters and terminates; null copies "".
 void Ausnutzung_Copy_Text(char *destination, const char *source, int length);

@@ -36,13 +36,11 @@ struct Wechsel {
 };
 Wechsel W;
 
-double R2(double x) { return Round_To_Decimals(x, 2); }
-
 // Whether the layer counts as cohesive, and the value its tables are read with.
 bool Bindig(double phi, double c, double k, double *v) {
   double g = std::max((k - 60.0) * 0.13157894736842105, c);  // 5/38
-  if (R2(k) > 0.0) g = std::max(g, 1.0);
-  const bool bindig = R2(g) > 0.0;
+  if (Round_To_Decimals(k, 2) > 0.0) g = std::max(g, 1.0);
+  const bool bindig = Round_To_Decimals(g, 2) > 0.0;
   *v = bindig ? g : phi;
   return bindig;
 }
@@ -50,12 +48,12 @@ bool Bindig(double phi, double c, double k, double *v) {
 template <size_t N>
 void Farbe(const Farbzeile (&t)[N], double v, int *r, int *g, int *b) {
   double c[3] = {t[0].r, t[0].g, t[0].b};
-  if (R2(v - t[0].key) <= 0.0) {
-  } else if (R2(v - t[N - 1].key) >= 0.0) {
+  if (Round_To_Decimals(v - t[0].key, 2) <= 0.0) {
+  } else if (Round_To_Decimals(v - t[N - 1].key, 2) >= 0.0) {
     c[0] = t[N - 1].r, c[1] = t[N - 1].g, c[2] = t[N - 1].b;
   } else {
     for (size_t i = 0; i + 1 < N; ++i) {
-      if (R2(t[i].key - v) <= 0.0 && R2(v - t[i + 1].key) <= 0.0) {
+      if (Round_To_Decimals(t[i].key - v, 2) <= 0.0 && Round_To_Decimals(v - t[i + 1].key, 2) <= 0.0) {
         const double s = (v - t[i].key) / (t[i + 1].key - t[i].key);
         c[0] = t[i].r + s * (t[i + 1].r - t[i].r);
         c[1] = t[i].g + s * (t[i + 1].g - t[i].g);
@@ -100,9 +98,9 @@ int Get_Boden_Schraffur(double phi, double c, double k) {
   double v;
   const Schraffurzeile *t = Bindig(phi, c, k, &v) ? SCHRAFFUR_KOHAESION : SCHRAFFUR_REIBUNG;
   int klasse = KLASSEN - 1;
-  if (R2(v - t[KLASSEN - 1].key) < 0.0)
+  if (Round_To_Decimals(v - t[KLASSEN - 1].key, 2) < 0.0)
     for (int i = 0; i < KLASSEN; ++i)
-      if (R2(v - t[i].key) <= 0.0) {
+      if (Round_To_Decimals(v - t[i].key, 2) <= 0.0) {
         klasse = i;
         break;
       }

@@ -2,26 +2,25 @@
 // the band of the load over the wall height.
 #include "stelvo/boden/erddruck_auflast.h"
 
+#include <cmath>
+#include <string>
+
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
-#include "stelvo/geometry/intersect.h"
 #include "stelvo/core/rounding.h"
-
-#include <cmath>
-#include <string>
+#include "stelvo/core/unbounded.h"
+#include "stelvo/geometry/intersect.h"
 
 namespace {
-
-constexpr double UNBEGRENZT = 1e100;
 
 thread_local int blocklast = 0;  // the band is a triangle of a block or a narrow strip
 thread_local int lastbild6 = 0;  // a shape-6 band straddles the wall foot
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 // Equation and source of a citation slot, kept while other formulas write it.
 struct Zitat {
@@ -312,8 +311,8 @@ int Calc_Auflast_Abschnitte(int side, int beiwert_art, int lastbild, double z1, 
     z = zb;
     // 1.-2. layers in the range above the wall foot
     Clear_Zitate_Auflast();
-    if (R(zt - V.z_fuss, 5) >= 0.0) return n;
-    if (!(R(zb - z1, 5) > 0.0 && R(zt - z2, 5) < 0.0)) continue;
+    if (Round_To_Decimals(zt - V.z_fuss, 5) >= 0.0) return n;
+    if (!(Round_To_Decimals(zb - z1, 5) > 0.0 && Round_To_Decimals(zt - z2, 5) < 0.0)) continue;
     const Erddruck_Ordinate *o = (M->ordinaten && i < M->kapazitaet) ? &M->ordinaten[i] : nullptr;
 
     // 3. ground inclination and wall friction
@@ -368,8 +367,8 @@ struct Teil {
 Teil Beschneide(Teil t, double z_kopf, double z_fuss) {
   auto wert = [&](double z) { return t.zb == t.za ? t.ea : t.ea + (t.eb - t.ea) * ((z - t.za) / (t.zb - t.za)); };
   auto klemme = [&](double z) {
-    if (R(z - z_kopf, 2) < 0.0) return z_kopf;
-    if (R(z - z_fuss, 2) > 0.0) return z_fuss;
+    if (Round_To_Decimals(z - z_kopf, 2) < 0.0) return z_kopf;
+    if (Round_To_Decimals(z - z_fuss, 2) > 0.0) return z_fuss;
     return z;
   };
   const double za = klemme(t.za), zb = klemme(t.zb);
@@ -415,7 +414,7 @@ struct Auflast_Band {
 // 3. a loaded level that crosses the wall back starts where it meets the
 // back; false when it lies wholly behind it.
 bool Schneide_Wandruecken(const Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast &S) {
-  const bool a_neg = R(S.x_anfang, 3) < 0.0, e_neg = R(S.x_ende, 3) < 0.0;
+  const bool a_neg = Round_To_Decimals(S.x_anfang, 3) < 0.0, e_neg = Round_To_Decimals(S.x_ende, 3) < 0.0;
   double xa = a_neg ? -UNBEGRENZT : S.x_anfang;
   const double xb = e_neg ? UNBEGRENZT : S.x_ende;
   double za = S.z_last + (a_neg ? 0.0 : S.wert_1);
@@ -431,7 +430,7 @@ bool Schneide_Wandruecken(const Erddruck_Profil &P, const Erddruck_Vorgaben &V, 
     const double lx[2] = {xa, xb}, lz[2] = {za, zb};
     double cx = 0.0, cz = 0.0;
     if (Line_Segment_Intersection(&cx, &cz, lx, lz, sx, sz) != 1) continue;
-    if (R(cx - xb, 3) >= 0.0) return false;
+    if (Round_To_Decimals(cx - xb, 3) >= 0.0) return false;
     if (xa < cx) {
       xa = cx;
       za = cz;
@@ -450,7 +449,7 @@ void Verlaengere_Bis_Unter_Fuss(Erddruck_Profil &P, const Erddruck_Vorgaben &V) 
   double z = P.z_oben;
   for (int k = 0; k < P.anzahl_schichten; ++k) {
     const double unten = z + P.schichten[k].dicke;
-    if (R(z - V.z_fuss, 5) == 0.0 || R(unten - V.z_fuss, 5) == 0.0) break;
+    if (Round_To_Decimals(z - V.z_fuss, 5) == 0.0 || Round_To_Decimals(unten - V.z_fuss, 5) == 0.0) break;
     if (z < V.z_fuss && unten > V.z_fuss) {
       Split_Erddruck_Schicht(k, V.z_fuss - z);
       break;
@@ -461,11 +460,11 @@ void Verlaengere_Bis_Unter_Fuss(Erddruck_Profil &P, const Erddruck_Vorgaben &V) 
 
 // 7. near edge
 void Nahe_Kante(int side, const Erddruck_Profil &P, const Erddruck_Auflast &S, Auflast_Band &B) {
-  if (R(S.x_anfang - 0.005, 3) > 0.0 || S.art > 0) {
+  if (Round_To_Decimals(S.x_anfang - 0.005, 3) > 0.0 || S.art > 0) {
     double r = 0.0;
     const double z_phi = Calc_Tiefe_Linie_Phi(side, B.index, &r, S.x_anfang, S.z_last - S.wert_1);
     const double z_theta = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_anfang, S.z_last - S.wert_1);
-    if (R(r, 3) > 0.0) {
+    if (Round_To_Decimals(r, 3) > 0.0) {
       B.z1 = (1.0 + r) * z_phi;
       B.z2 = (1.0 + 2.0 * r) * z_phi;
     } else {
@@ -481,17 +480,17 @@ void Nahe_Kante(int side, const Erddruck_Profil &P, const Erddruck_Auflast &S, A
 
 // 8. far edge; false when the band ends above its start.
 bool Ferne_Kante(int side, const Erddruck_Auflast &S, Auflast_Band &B) {
-  if (R(S.x_ende, 3) < 0.0 || R(B.b - 99.0, 3) > 0.0) {
+  if (Round_To_Decimals(S.x_ende, 3) < 0.0 || Round_To_Decimals(B.b - 99.0, 3) > 0.0) {
     B.z3 = B.z4 = B.z_gleit = UNBEGRENZT;
     blocklast = 0;  // a band without end is the uniform one, also of a block
-  } else if (R(S.x_anfang, 3) < 0.0 && S.lastbild != 1 && S.lastbild != 4 && S.lastbild != 5) {
+  } else if (Round_To_Decimals(S.x_anfang, 3) < 0.0 && S.lastbild != 1 && S.lastbild != 4 && S.lastbild != 5) {
     B.z3 = B.z_gleit = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
     B.z4 = 1.5 * B.z3;
   } else {
     B.z4 = B.z_gleit = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
-    if (R(B.z4 - B.z1, 3) <= 0.0) return false;
+    if (Round_To_Decimals(B.z4 - B.z1, 3) <= 0.0) return false;
     const double z_phi = Calc_Tiefe_Linie_Phi(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
-    if (R(B.z2 - z_phi, 3) <= 0.0) {
+    if (Round_To_Decimals(B.z2 - z_phi, 3) <= 0.0) {
       B.z3 = z_phi;
     } else if (S.lastbild != 0) {
       B.z3 = B.z2;
@@ -541,14 +540,14 @@ void Forme_Band(Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast
       break;
     case 6: {
       const double e = qf * B.b / hoehe;
-      const double t = R(S.x_ende, 5) != 0.0 ? S.x_anfang / S.x_ende : 0.0;
+      const double t = Round_To_Decimals(S.x_ende, 5) != 0.0 ? S.x_anfang / S.x_ende : 0.0;
       B.e1 = B.e2 = (1.0 + t) * e;
       B.e3 = B.e4 = (1.0 - t) * e;
-      if (R(B.z1 - V.z_fuss, 2) < 0.0 && R(B.z4 - V.z_fuss, 2) > 0.0) {
+      if (Round_To_Decimals(B.z1 - V.z_fuss, 2) < 0.0 && Round_To_Decimals(B.z4 - V.z_fuss, 2) > 0.0) {
         lastbild6 = 1;
         blocklast = 0;
         P.k0_begrenzen = 0;
-        if (R(S.x_anfang, 2) == 0.0) {
+        if (Round_To_Decimals(S.x_anfang, 2) == 0.0) {
           B.bild = 0;
           S.beiwert_art = 2;
           S.lastbild = 0;
@@ -571,7 +570,7 @@ void Forme_Band(Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast
     B.z2 = B.z1;
     B.z3 = B.z4;
   }
-  if (R(S.x_anfang, 3) >= 0.0 && R(B.b, 5) == 0.0) {
+  if (Round_To_Decimals(S.x_anfang, 3) >= 0.0 && Round_To_Decimals(B.b, 5) == 0.0) {
     B.z2 = B.z3 = B.z1;
     blocklast = 1;
   }
@@ -582,10 +581,10 @@ void Forme_Band(Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast
 // its band, and where that band is unbounded H cannot be distributed.
 double Horizontal_Faktor(int i, double qf, const Auflast_Band &B) {
   if (!(B.H > 0.0)) return 0.0;
-  if (R(B.b, 5) > 0.0) return B.H / (B.b * qf);
+  if (Round_To_Decimals(B.b, 5) > 0.0) return B.H / (B.b * qf);
   const double flaeche = (B.e1 + B.e2) / 2.0 * (B.z2 - B.z1) + (B.e2 + B.e3) / 2.0 * (B.z3 - B.z2) +
                          (B.e3 + B.e4) / 2.0 * (B.z4 - B.z3);
-  if (R(flaeche, 5) > 0.0 && flaeche < 1e50) return B.H / flaeche;
+  if (Round_To_Decimals(flaeche, 5) > 0.0 && flaeche < 1e50) return B.H / flaeche;
   Send_Message("Auflast %d: Horizontalkraft %.2f kN/m ohne begrenzte Lastbreite nicht angesetzt", i + 1, B.H);
   return 0.0;
 }
@@ -616,7 +615,7 @@ void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3],
     double oben = P.z_oben;
     for (int k = 0; k < P.anzahl_schichten; ++k) {
       const double unten = oben + P.schichten[k].dicke;
-      if (R(oben - z, 5) <= 0.0 && R(z - unten, 5) <= 0.0) return k;
+      if (Round_To_Decimals(oben - z, 5) <= 0.0 && Round_To_Decimals(z - unten, 5) <= 0.0) return k;
       oben = unten;
     }
     return P.anzahl_schichten - 1;
@@ -641,8 +640,8 @@ void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3],
     s.e_a_oben = s.e_h_oben - s.e_0_oben;
     s.e_a_unten = s.e_h_unten - s.e_0_unten;
     const double To = T_bei(s.z_oben + 1e-5), Tu = T_bei(s.z_unten - 1e-5);
-    s.e_v_oben = -(R(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben) * To;
-    s.e_v_unten = -(R(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten) * Tu;
+    s.e_v_oben = -(Round_To_Decimals(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben) * To;
+    s.e_v_unten = -(Round_To_Decimals(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten) * Tu;
     s.e_qv_oben = -s.e_q_oben * To;
     s.e_qv_unten = -s.e_q_unten * Tu;
     s.e_hlv_oben = -s.e_hl_oben * To;
@@ -661,7 +660,7 @@ bool Trapez_Form(int bild) { return bild != 1 && bild != 4 && bild != 5 && bild 
 // decides how the pressure is distributed over the band.
 void Gleiche_Resultierende(const Auflast_Band &B, double qf, double z_kopf, double z_fuss, Teil (&teile)[3]) {
   const bool ohne_ende = B.z_gleit >= UNBEGRENZT;
-  if (!ohne_ende && !(R(B.b, 5) > 0.0 && B.z_gleit > B.z1)) return;
+  if (!ohne_ende && !(Round_To_Decimals(B.b, 5) > 0.0 && B.z_gleit > B.z1)) return;
   const double oben = B.z1 > z_kopf ? B.z1 : z_kopf;
   const double unten = B.z_gleit < z_fuss ? B.z_gleit : z_fuss;
   const double e = ohne_ende ? qf : qf * B.b / (B.z_gleit - B.z1);
@@ -689,7 +688,7 @@ int Abschnitte_Der_Teile(int side, const Erddruck_Profil &P, const Erddruck_Aufl
   int bis[3] = {0, 0, 0};  // sections up to this index belong to part t
   for (int t = 0; t < 3; ++t) {
     const Teil &tt = teile[t];
-    if (R(tt.zb - tt.za, 2) > 0.0)
+    if (Round_To_Decimals(tt.zb - tt.za, 2) > 0.0)
       n = Calc_Auflast_Abschnitte(side, S.beiwert_art, S.lastbild, tt.za, tt.zb, tt.ea * L.v_faktor,
                                   tt.eb * L.v_faktor, L.h_faktor * tt.ea, L.h_faktor * tt.eb, L.beta_grenz, modus,
                                   P.anzahl_schichten, P.schichten, n, A);
@@ -728,8 +727,10 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
 
   // 2. is there a load?
   Auflast_Band B{S.wert_4, S.wert_5 > 0.0 ? S.wert_5 : 0.0, S.x_ende - S.x_anfang, -1};
-  if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) >= 0.0 && R(B.b, 3) <= 0.0) return leer();
-  if (R(B.q, 2) == 0.0 && R(B.H, 2) == 0.0) return leer();
+  if (Round_To_Decimals(S.x_anfang, 3) >= 0.0 && Round_To_Decimals(S.x_ende, 3) >= 0.0 &&
+      Round_To_Decimals(B.b, 3) <= 0.0)
+    return leer();
+  if (Round_To_Decimals(B.q, 2) == 0.0 && Round_To_Decimals(B.H, 2) == 0.0) return leer();
 
   if (S.art < 0 && !Schneide_Wandruecken(P, V, S)) return leer();
   Verlaengere_Bis_Unter_Fuss(P, V);
@@ -748,8 +749,8 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   // spread intensity: a longer or wider block never presses less, and a
   // very wide block tends to the strip.
   double L_s = -1.0;
-  if (R(S.x_anfang, 3) >= 0.0 && R(S.breite, 3) >= 0.0) {
-    const bool ohne_ende = R(S.x_ende, 3) < 0.0;
+  if (Round_To_Decimals(S.x_anfang, 3) >= 0.0 && Round_To_Decimals(S.breite, 3) >= 0.0) {
+    const bool ohne_ende = Round_To_Decimals(S.x_ende, 3) < 0.0;
     // depth offset of the load line at x (a bounded line may slope)
     const auto versatz = [&](double x) {
       return ohne_ende ? S.wert_2 : S.wert_1 + (S.wert_2 - S.wert_1) * (x - S.x_anfang) / B.b;
@@ -765,9 +766,9 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
 
   if (!Ferne_Kante(side, S, B)) return leer();
   // A band without height acts nowhere (and would divide by zero below).
-  if (R(B.z4 - B.z1, 3) <= 0.0) return leer();
+  if (Round_To_Decimals(B.z4 - B.z1, 3) <= 0.0) return leer();
 
-  const bool ohne_q = R(B.q, 2) == 0.0;
+  const bool ohne_q = Round_To_Decimals(B.q, 2) == 0.0;
   const double qf = ohne_q ? 1.0 : B.q;
   const int bild = S.lastbild;
   Forme_Band(P, V, S, qf, B);
@@ -778,12 +779,12 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
 
   // 10. inclination of the loaded surface
   double beta_grenz = S.wert_3;
-  if (B.modus == 2 && R(B.b, 5) != 0.0) beta_grenz = std::atan((S.wert_1 - S.wert_2) / B.b) * ERDDRUCK_GRAD;
+  if (B.modus == 2 && Round_To_Decimals(B.b, 5) != 0.0) beta_grenz = Rad_To_Deg(std::atan((S.wert_1 - S.wert_2) / B.b));
   const double h_faktor = Horizontal_Faktor(i, qf, B);
   const double v_faktor = ohne_q ? 0.0 : 1.0;  // without a vertical load the vertical ordinates are 0
 
   // 11. clip to the wall
-  if (R(B.z4 - V.z_kopf, 2) <= 0.0 || R(B.z1 - V.z_fuss, 2) >= 0.0) return leer();
+  if (Round_To_Decimals(B.z4 - V.z_kopf, 2) <= 0.0 || Round_To_Decimals(B.z1 - V.z_fuss, 2) >= 0.0) return leer();
   Teil teile[3] = {Beschneide({B.z1, B.e1, B.z2, B.e2}, V.z_kopf, V.z_fuss),
                    Beschneide({B.z2, B.e2, B.z3, B.e3}, V.z_kopf, V.z_fuss),
                    Beschneide({B.z3, B.e3, B.z4, B.e4}, V.z_kopf, V.z_fuss)};
@@ -806,6 +807,6 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
     Free_And_Null(abschnitte);
   const double faktor = V.faktor;
   Release_Erddruck_Modul();
-  if (n > 0 && R(faktor, 2) > 0.0) Scale_Erddruck_Abschnitte(n, *abschnitte, faktor, L_s);
+  if (n > 0 && Round_To_Decimals(faktor, 2) > 0.0) Scale_Erddruck_Abschnitte(n, *abschnitte, faktor, L_s);
   return n;
 }

@@ -1,11 +1,13 @@
 // Earth-pressure coefficient formulas with their citations.
 #include "stelvo/boden/erddruck_beiwerte.h"
 
-#include "stelvo/core/rounding.h"
-
 #include <cmath>
 #include <cstring>
 #include <numbers>
+
+#include "platform/runtime/angles.h"
+#include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 
 // ---- citation slots -------------------------------------------------------
 
@@ -102,11 +104,10 @@ void Clear_Zitate_Auflast() {
 
 namespace {
 
-double sind(double x) { return std::sin(x * ERDDRUCK_RAD); }
-double cosd(double x) { return std::cos(x * ERDDRUCK_RAD); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double sind(double x) { return std::sin(Deg_To_Rad(x)); }
+double cosd(double x) { return std::cos(Deg_To_Rad(x)); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 double sq(double x) { return x * x; }
-double R(double x, int n) { return Round_To_Decimals(x, n); }
 
 }  // namespace
 
@@ -149,7 +150,7 @@ double Calc_K0_Goldscheider(double a, double beta, double phi, double *delta0) {
                         (1.0 - 0.3 * std::sin(std::numbers::pi * r));
   const double P = (sq(cosd(w)) * lambda + sq(sind(w))) * sq(cosd(b)) - sind(b) * cosd(b) * sind(2.0 * w);
   const double Q = -0.5 * sind(2.0 * w) * (lambda - 1.0) * sq(cosd(b)) - sind(b) * cosd(b) * cosd(2.0 * w);
-  if (delta0) *delta0 = std::atan(-Q / P) * ERDDRUCK_GRAD;
+  if (delta0) *delta0 = Rad_To_Deg(std::atan(-Q / P));
   return cosd(b) * std::sqrt(P * P + Q * Q);
 }
 
@@ -176,8 +177,8 @@ double Calc_Erdruhedruckbeiwert(int norm, double alpha, double beta, double delt
     const double Rr = std::sqrt(1.0 / (sq(tand(beta)) + 1.0 / X));
     k0 = X * (1.0 + Rr * tand(beta)) * (1.0 - std::fabs(tand(alpha) * tand(beta))) / (1.0 + Rr * tand(d0));
   } else {
-    const double a2 = R(alpha, 2);
-    const double b2 = R(beta, 2);
+    const double a2 = Round_To_Decimals(alpha, 2);
+    const double b2 = Round_To_Decimals(beta, 2);
     if (a2 == 0.0 && b2 == 0.0) {
       k0 = 1.0 - sind(phi);
       d0 = 0.0;
@@ -212,41 +213,44 @@ double Calc_K0ph(int norm, double alpha, double beta, double delta, double phi) 
 
 double Calc_Kpgh_Gekruemmt(double alpha, double beta, double delta, double phi) {
   Zitiere(2, "Abschn. 7.1, Gl.(41)", ERDDRUCK_QUELLE_DIN4085_2017);
-  const double a = alpha * ERDDRUCK_RAD, b = beta * ERDDRUCK_RAD, f = phi * ERDDRUCK_RAD;
-  const double p = -std::fabs(delta) * ERDDRUCK_RAD;
-  if (R(f, 3) <= 0.0) return std::cos(a - p);
+  const double a = Deg_To_Rad(alpha), b = Deg_To_Rad(beta), f = Deg_To_Rad(phi);
+  const double p = Deg_To_Rad(-std::fabs(delta));
+  if (Round_To_Decimals(f, 3) <= 0.0) return std::cos(a - p);
   const double kp0 = (1.0 + std::sin(f)) / (1.0 - std::sin(f));
   const double tf = std::tan(f);
   const double ip = std::pow(1.0 - 0.53 * p, 0.26 + 5.96 * f);
-  const double ib = R(b, 3) <= 0.0 ? std::pow(1.0 + 0.73 * b, 2.89) : std::pow(1.0 + 0.35 * b, 0.42 + 8.15 * f);
-  const double ia = R(a, 0) <= 0.0 ? std::pow(1.0 + 0.72 * a * tf, 1.03 * f - 3.51)
-                                   : std::pow(1.0 - 0.0012 * a * tf, 2910.0 - 1958.0 * f);
+  const double ib =
+      Round_To_Decimals(b, 3) <= 0.0 ? std::pow(1.0 + 0.73 * b, 2.89) : std::pow(1.0 + 0.35 * b, 0.42 + 8.15 * f);
+  const double ia = Round_To_Decimals(a, 0) <= 0.0 ? std::pow(1.0 + 0.72 * a * tf, 1.03 * f - 3.51)
+                                                   : std::pow(1.0 - 0.0012 * a * tf, 2910.0 - 1958.0 * f);
   return kp0 * ip * ib * ia * std::cos(a - p);
 }
 
 double Calc_Kpph_Gekruemmt(double alpha, double beta, double delta, double phi) {
   Zitiere(5, "Abschn. 7.1, Gl.(42)", ERDDRUCK_QUELLE_DIN4085_2017);
-  const double a = alpha * ERDDRUCK_RAD, b = beta * ERDDRUCK_RAD, f = phi * ERDDRUCK_RAD;
-  const double p = -std::fabs(delta) * ERDDRUCK_RAD;
-  if (R(f, 3) <= 0.0) return std::cos(b) * std::cos(a - p);
+  const double a = Deg_To_Rad(alpha), b = Deg_To_Rad(beta), f = Deg_To_Rad(phi);
+  const double p = Deg_To_Rad(-std::fabs(delta));
+  if (Round_To_Decimals(f, 3) <= 0.0) return std::cos(b) * std::cos(a - p);
   const double kp0 = (1.0 + std::sin(f)) / (1.0 - std::sin(f));
   const double tf = std::tan(f);
   const double ip = std::pow(1.0 - 1.33 * p, 2.37 * f + 0.08);
-  const double ib = R(b, 3) <= 0.0 ? std::pow(1.0 + 1.16 * b, 1.57) : std::pow(1.0 + 3.84 * b, 0.89 * f);
+  const double ib =
+      Round_To_Decimals(b, 3) <= 0.0 ? std::pow(1.0 + 1.16 * b, 1.57) : std::pow(1.0 + 3.84 * b, 0.89 * f);
   const double ia = std::exp(-2.0 * a * tf) / std::cos(a);
   return kp0 * ip * ib * ia * std::cos(a - p);
 }
 
 double Calc_Kpch_Gekruemmt(double alpha, double beta, double delta, double phi) {
   Zitiere(3, "Abschn. 7.1, Gl.(43)", ERDDRUCK_QUELLE_DIN4085_2017);
-  const double a = alpha * ERDDRUCK_RAD, b = beta * ERDDRUCK_RAD, f = phi * ERDDRUCK_RAD;
-  const double p = -std::fabs(delta) * ERDDRUCK_RAD;
-  if (R(f, 3) <= 0.0) return 2.0 * (1.0 - a) / std::cos(a) * (1.0 + b) * std::cos(a + p);
+  const double a = Deg_To_Rad(alpha), b = Deg_To_Rad(beta), f = Deg_To_Rad(phi);
+  const double p = Deg_To_Rad(-std::fabs(delta));
+  if (Round_To_Decimals(f, 3) <= 0.0) return 2.0 * (1.0 - a) / std::cos(a) * (1.0 + b) * std::cos(a + p);
   const double kp0 = (1.0 + std::sin(f)) / (1.0 - std::sin(f));
   const double kpc0 = std::cos(f) * (kp0 - 1.0) / std::sin(f);
   const double tf = std::tan(f);
   const double ip = std::pow(1.0 - 1.33 * p, 2.37 * f + 0.08);
-  const double ib = R(b, 3) <= 0.0 ? std::pow(1.0 + 0.001 * b * tf, 205.4 + 2232.0 * f) : std::exp(2.0 * b * tf);
+  const double ib =
+      Round_To_Decimals(b, 3) <= 0.0 ? std::pow(1.0 + 0.001 * b * tf, 205.4 + 2232.0 * f) : std::exp(2.0 * b * tf);
   const double ia = std::exp(-2.0 * a * tf) / std::cos(a);
   return kpc0 * ip * ib * ia * std::cos(a + p);
 }
@@ -265,7 +269,7 @@ Tunnelbau_Werte Tunnelbau_Geometrie(double delta, double phi) {
   w.t = tand(phi);
   w.td = tand(-d);
   w.psi = 45.0 + phi / 2.0;
-  w.theta = 90.0 + std::atan(w.t - std::sqrt((w.t * w.t + 1.0) * (w.t + w.td) / (w.t - w.td))) * ERDDRUCK_GRAD;
+  w.theta = 90.0 + Rad_To_Deg(std::atan(w.t - std::sqrt((w.t * w.t + 1.0) * (w.t + w.td) / (w.t - w.td))));
   w.S = sind(180.0 - w.psi / 2.0 - w.theta);
   w.r = sind(w.theta) * cosd(w.psi / 2.0) / w.S;
   w.c = 1.0 / tand(w.theta - phi);
@@ -298,7 +302,7 @@ const double Erddruck_Tafel_241_2[4 * 16] = {
 
 double Calc_Kpgh_Simmer(double delta, double phi) {
   Zitiere(2, "Tafel 241.2", ERDDRUCK_QUELLE_SIMMER);
-  const double zeile = phi <= 0.0 ? -1e100 : -std::fabs(delta / phi);
+  const double zeile = phi <= 0.0 ? -UNBEGRENZT : -std::fabs(delta / phi);
   return Interpolate_Table_2D(Erddruck_Tafel_241_2, 3, 15, zeile, phi, 1);
 }
 
@@ -306,8 +310,8 @@ double Calc_Kpgh_Simmer(double delta, double phi) {
 
 double Mix_Erddruckbeiwert(int side, double *K0, double K, double m) {
   if (side && *K0 < K) *K0 = K;
-  if (R(m, 3) <= 0.0) return *K0;
-  if (R(m - 1.0, 3) >= 0.0) return K;
+  if (Round_To_Decimals(m, 3) <= 0.0) return *K0;
+  if (Round_To_Decimals(m - 1.0, 3) >= 0.0) return K;
   return *K0 + (K - *K0) * m;
 }
 
@@ -331,7 +335,7 @@ double Calc_Erddruckbeiwert(int norm, int side, char kind, double m, double alph
     *K = k;
     if (*K0 < k) *K0 = k;
   } else {
-    if (R(phi - phi_grenz, 3) < 0.0) {
+    if (Round_To_Decimals(phi - phi_grenz, 3) < 0.0) {
       k = Calc_Beiwert_Ebene_Gleitflaeche(0, alpha, beta, delta, phi);
     } else {
       bool korrektur = true;
@@ -359,7 +363,7 @@ double Calc_Erddruckbeiwert(int norm, int side, char kind, double m, double alph
           korrektur = false;
           break;
       }
-      if (korrektur && (R(alpha, 2) != 0.0 || R(beta, 2) != 0.0))
+      if (korrektur && (Round_To_Decimals(alpha, 2) != 0.0 || Round_To_Decimals(beta, 2) != 0.0))
         k = k * Calc_Kpgh_Gekruemmt(alpha, beta, delta_k, phi) / Calc_Kpgh_Gekruemmt(0.0, 0.0, delta_k, phi);
     }
     *K = k;
@@ -372,8 +376,8 @@ double Calc_Erddruckbeiwert(int norm, int side, char kind, double m, double alph
 double Calc_Kohaesionsbeiwert(int side, double alpha, double beta, double delta, double phi,
                               double phi_grenz, int verfahren) {
   const double d = std::fabs(delta);
-  const bool korrektur_noetig = R(alpha, 2) != 0.0 || R(beta, 2) != 0.0;
-  if (!side && R(phi - phi_grenz, 3) >= 0.0) {
+  const bool korrektur_noetig = Round_To_Decimals(alpha, 2) != 0.0 || Round_To_Decimals(beta, 2) != 0.0;
+  if (!side && Round_To_Decimals(phi - phi_grenz, 3) >= 0.0) {
     switch (verfahren) {
       case 1:
         return Calc_Kpch_Gekruemmt(alpha, beta, delta, phi);
@@ -405,12 +409,12 @@ double Calc_Kohaesionsbeiwert(int side, double alpha, double beta, double delta,
   Zitiere(3, "Abschn. 6.2.1, Gl.(10)", ERDDRUCK_QUELLE_DIN4085_2017);
   const double E = phi + d - s * (alpha + beta);
   const double D = 1.0 + s * sind(E);
-  if (R(std::fabs(D), 4) == 0.0) return 0.0;
+  if (Round_To_Decimals(std::fabs(D), 4) == 0.0) return 0.0;
   return 2.0 * cosd(beta) * cosd(phi) * (1.0 - tand(alpha) * tand(beta)) * cosd(alpha - s * d) / D;
 }
 
 int Kohaesionsbeiwert_Halbe_Form(int side, double phi, double phi_grenz, int verfahren) {
-  return !side && R(phi - phi_grenz, 3) >= 0.0 && (verfahren == 2 || verfahren == 3);
+  return !side && Round_To_Decimals(phi - phi_grenz, 3) >= 0.0 && (verfahren == 2 || verfahren == 3);
 }
 
 // ---- slip-plane angle ----------------------------------------------------------------
@@ -426,7 +430,7 @@ double Calc_Gleitflaechenwinkel_Kern(int side, double alpha, double beta, double
   double Q = -cosd(beta + alpha) * sind(ds + fs) / (sA * cB);
   if (Q < 0.0) Q = 0.0;
   const double C = alpha + fs;
-  return fs + std::atan(1.0 / (tand(C) + std::sqrt(Q) / cosd(C))) * ERDDRUCK_GRAD;
+  return fs + Rad_To_Deg(std::atan(1.0 / (tand(C) + std::sqrt(Q) / cosd(C))));
 }
 
 double Calc_Gleitflaechenwinkel(int side, double alpha, double beta, double delta, double phi) {

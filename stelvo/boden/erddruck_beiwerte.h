@@ -13,10 +13,6 @@
 // the formulas and copy the texts out. The module is not re-entrant.
 #pragma once
 
-// Radians per degree and degrees per radian used by every formula.
-constexpr double ERDDRUCK_RAD = 0.017453292519943295;
-constexpr double ERDDRUCK_GRAD = 57.29577951308232;
-
 // Coefficient for soil weight of one side; kind 'p' asks for the surcharge
 // coefficient where the passive method distinguishes it. Writes the limit
 // coefficient to *K, the at-rest coefficient to *K0 and, unless null, the

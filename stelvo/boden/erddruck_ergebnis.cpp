@@ -5,6 +5,7 @@
 
 #include "stelvo/boden/erddruck_herleitung.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/oli_legend.h"
 
 namespace {
@@ -41,7 +42,7 @@ void Init_Erddruck_Ergebnis(Erddruck_Ergebnis *e, int n_links, int n_rechts) {
   e->muster_aussen = e->muster_innen = -1;
   e->vorzeichen = 0;
   e->farbe_pos_aussen = e->farbe_neg_aussen = e->farbe_pos_innen = e->farbe_neg_innen = -1;
-  e->leerwert = -1e100;
+  e->leerwert = -UNBEGRENZT;
   e->anzahl_links = n_links;
   e->abschnitte_links = New_Abschnitte(n_links);
   e->faktor_links = 1.0;

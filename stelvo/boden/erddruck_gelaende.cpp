@@ -6,20 +6,19 @@
 // level (growing away from the wall), depths grow downwards. The raised
 // ground of segment k lies between the heights H_k and H_k+1 above the
 // profile top, H_k being the sum of the rises of the segments before k.
-#include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/geometry/intersect.h"
-#include "stelvo/core/rounding.h"
-
 #include <cmath>
 #include <vector>
 
+#include "platform/runtime/angles.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
+#include "stelvo/geometry/intersect.h"
+
 namespace {
 
-constexpr double UNBEGRENZT = 1e100;
-
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 Erddruck_Profil &P() { return Get_Erddruck_Modul()->profil; }
 Erddruck_Ordinate *O() { return Get_Erddruck_Modul()->ordinaten; }
@@ -29,7 +28,7 @@ Erddruck_Ordinate *O() { return Get_Erddruck_Modul()->ordinaten; }
 double Boeschungswinkel(const Erddruck_Gelaendeabschnitt &g) {
   if (g.boeschung_hoehe == 0.0) return 0.0;
   if (g.boeschung_breite == 0.0) return g.boeschung_hoehe > 0.0 ? 90.0 : -90.0;
-  return std::atan(g.boeschung_hoehe / g.boeschung_breite) * ERDDRUCK_GRAD;
+  return Rad_To_Deg(std::atan(g.boeschung_hoehe / g.boeschung_breite));
 }
 
 // Height of the ground above the profile top at the start of segment k.
@@ -106,12 +105,12 @@ double Tiefe_Linie(Linie art, int side, int index, double *verhaeltnis, double x
   int segment = -1;  // raised-ground segment the line starts in
   double h = 0.0;    // its height above the profile top
   if (index < 0) {
-    if (R(z - p.z_oben, 3) >= 0.0) {
+    if (Round_To_Decimals(z - p.z_oben, 3) >= 0.0) {
       // at or below the profile top: in the layer that holds z
-      if (R(z - p.z_oben, 3) > 0.0) {
+      if (Round_To_Decimals(z - p.z_oben, 3) > 0.0) {
         start_schicht = -1;
         for (int i = 0; i < n; ++i)
-          if (R(w.z[i + 1] - z, 3) >= 0.0) {
+          if (Round_To_Decimals(w.z[i + 1] - z, 3) >= 0.0) {
             start_schicht = i;
             break;
           }
@@ -122,7 +121,7 @@ double Tiefe_Linie(Linie art, int side, int index, double *verhaeltnis, double x
       const double H = p.z_oben - z;
       for (int k = 0; k < p.anzahl_gelaende; ++k) {
         const double unten = Hoehe_Vor(k), oben = unten + p.gelaende[k].boeschung_hoehe;
-        if (R(H - unten, 3) >= 0.0 && R(oben - H, 3) >= 0.0) {
+        if (Round_To_Decimals(H - unten, 3) >= 0.0 && Round_To_Decimals(oben - H, 3) >= 0.0) {
           segment = k;
           break;
         }
@@ -168,7 +167,7 @@ double Tiefe_Linie(Linie art, int side, int index, double *verhaeltnis, double x
     const double psi = Psi_Schicht(art, side, i);
     if (tand(psi) <= 1e-12) return z_top;  // a horizontal line meets the wall at once
     const double x_bot = x - Lauf(z_bot - z_top, psi);
-    if (R(w.x[i + 1] - x_bot, 5) >= 0.0) {
+    if (Round_To_Decimals(w.x[i + 1] - x_bot, 5) >= 0.0) {
       double xs = 0.0, zs = 0.0;
       Line_Intersection_Slope(x, z_top, x_bot, z_bot, w.x[i], w.z[i], w.x[i + 1], w.z[i + 1], &xs, &zs);
       return zs;
@@ -183,7 +182,7 @@ double Tiefe_Linie(Linie art, int side, int index, double *verhaeltnis, double x
 int Schicht_Bei(double z) {
   const Wandlinie w = Wand();
   for (int i = 0; i < P().anzahl_schichten; ++i)
-    if (R(w.z[i] - z, 3) <= 0.0 && R(w.z[i + 1] - z, 3) >= 0.0) return i;
+    if (Round_To_Decimals(w.z[i] - z, 3) <= 0.0 && Round_To_Decimals(w.z[i + 1] - z, 3) >= 0.0) return i;
   return -1;
 }
 
@@ -251,7 +250,7 @@ void Steigende_Boeschung(int side, int j, double beta) {
       // distribution takes for the layer, so that the lines meet where its
       // ordinates change from one to the other.
       double kg = 0.0, k0 = 0.0, K1 = 0.0, K2 = 0.0;
-      if (R(s.k_vorgabe, 2) >= 0.0) {
+      if (Round_To_Decimals(s.k_vorgabe, 2) >= 0.0) {
         K1 = Mix_Erddruckbeiwert_Vorgabe(side, &s, 0.0, delta, &kg, &k0);
         K2 = Mix_Erddruckbeiwert_Vorgabe(side, &s, beta_s, delta, &kg, &k0);
       } else {
@@ -282,12 +281,12 @@ void Steigende_Boeschung(int side, int j, double beta) {
   for (int i = 0; i < p.anzahl_schichten; ++i) {
     const double oben = z, unten = z + p.schichten[i].dicke;
     const double a = O()[i].verhaeltnis[j], b = O()[i].tiefe_1[j], c = O()[i].tiefe_2[j];
-    if (R(unten - b, 3) <= 0.0) {
+    if (Round_To_Decimals(unten - b, 3) <= 0.0) {
       // above the slope's wedge: the ground without this slope
-    } else if (R(oben - b, 3) < 0.0) {
+    } else if (Round_To_Decimals(oben - b, 3) < 0.0) {
       Split_Erddruck_Schicht(i, b - oben);  // the lower part follows in the walk
-    } else if (R(oben - c, 3) < 0.0) {
-      if (R(unten - c, 3) > 0.0) Split_Erddruck_Schicht(i, c - oben);
+    } else if (Round_To_Decimals(oben - c, 3) < 0.0) {
+      if (Round_To_Decimals(unten - c, 3) > 0.0) Split_Erddruck_Schicht(i, c - oben);
       Erddruck_Ordinate &o = O()[i];
       const double phi = p.schichten[i].phi;
       o.gelaende_index = j;
@@ -334,7 +333,7 @@ void Apply_Erddruck_Gelaende(int side) {
 int Apply_Erddruck_Kragplatte() {
   Erddruck_Modul &M = *Get_Erddruck_Modul();
   const double zk = M.vorgaben.z_kragplatte, laenge = M.vorgaben.kragplatte_laenge;
-  if (R(laenge, 2) <= 0.0 || R(zk - M.vorgaben.z_fuss, 2) >= 0.0) return 0;
+  if (Round_To_Decimals(laenge, 2) <= 0.0 || Round_To_Decimals(zk - M.vorgaben.z_fuss, 2) >= 0.0) return 0;
   Split_Bei(zk);
   const double z2 = Calc_Tiefe_Linie_Phi(1, -1, nullptr, laenge, zk);
   Split_Bei(z2);
@@ -346,8 +345,8 @@ int Apply_Erddruck_Kragplatte() {
   for (int i = 0; i < p.anzahl_schichten; ++i) {
     const double oben = z, unten = z + p.schichten[i].dicke;
     Erddruck_Ordinate &o = O()[i];
-    if (R(unten - zk, 2) > 0.0 && R(oben - z3, 2) < 0.0) {
-      if (R(unten - z2, 2) <= 0.0) {
+    if (Round_To_Decimals(unten - zk, 2) > 0.0 && Round_To_Decimals(oben - z3, 2) < 0.0) {
+      if (Round_To_Decimals(unten - z2, 2) <= 0.0) {
         o.faktor_oben = o.faktor_unten = 0.0;
       } else if (z3 - z2 != 0.0) {
         o.faktor_oben = (oben - z2) / (z3 - z2);

@@ -12,8 +12,7 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-bool Gleich(double a, double b, int n) { return R(a - b, n) == 0.0; }
+bool Gleich(double a, double b, int n) { return Round_To_Decimals(a - b, n) == 0.0; }
 
 // Column groups in the order of their bit pairs in the first flag word,
 // then the three of the second word.
@@ -62,7 +61,7 @@ class Herleitung {
     passiv_ = k_ == "p";
     aktivanteil_ = profil ? profil->aktivanteil : 1.0;
     const bool je_meter =
-        vorgaben && (R(vorgaben->lichter_abstand, 2) > 0 || R(vorgaben->faktor, 2) > 0);
+        vorgaben && (Round_To_Decimals(vorgaben->lichter_abstand, 2) > 0 || Round_To_Decimals(vorgaben->faktor, 2) > 0);
     einheit_ = je_meter ? "kN/m" : "kN/m\xFD";  // kN/m2
     kraft_ = je_meter ? "kN" : "kN/m";
     praefix_ = typ == HERLEITUNG_ORDINATEN_PRAEFIX ? "\xA3" : "";
@@ -155,7 +154,7 @@ class Herleitung {
     int vorher = -1;
     for (int i = 0; i < n_; ++i) {
       const Erddruck_Abschnitt &s = a_[i];
-      if (R(s.z_unten - s.z_oben, 3) <= 0) continue;
+      if (Round_To_Decimals(s.z_unten - s.z_oben, 3) <= 0) continue;
       bool weiter = vorher >= 0 && Gleich(a_[vorher].e_h_unten, s.e_h_oben, 3) &&
                     (!on_[G_SIGMA] || Gleich(a_[vorher].sigma_b_unten, s.sigma_b_oben, 3));
       for (int c = 0; weiter && c < n_extra_; ++c)
@@ -169,9 +168,9 @@ class Herleitung {
     for (const Zeile &z : zeilen_) {
       const Erddruck_Abschnitt &s = S(z);
       if (!Gleich(W(z, s.sigma_b_oben, s.sigma_b_unten), W(z, s.sigma_oben, s.sigma_unten), 3)) sigma_cal_ = true;
-      if (R(W(z, s.h_oben, s.h_unten), 2) != 0) h_ = true;
-      if (R(s.c_cal, 3) > 0) kohaesion_ = true;
-      if (R(s.k_min, 2) > 0) k_min_ = true;
+      if (Round_To_Decimals(W(z, s.h_oben, s.h_unten), 2) != 0) h_ = true;
+      if (Round_To_Decimals(s.c_cal, 3) > 0) kohaesion_ = true;
+      if (Round_To_Decimals(s.k_min, 2) > 0) k_min_ = true;
       if (s.mindesterddruck) mindest_ = true;
       Grenze(gruppe_[0], s.k_cal, s.k_grenz, s.k_0);
       Grenze(gruppe_[1], s.k_q_cal, s.k_q_grenz, s.k_q_0);
@@ -183,7 +182,7 @@ class Herleitung {
     bool gemischt = false;  // some used value differs from the at-rest value
   };
   static void Grenze(Beiwertgruppe &g, double cal, double grenz, double null) {
-    if (R(cal - grenz, 3) > 0) g.ueber = true;
+    if (Round_To_Decimals(cal - grenz, 3) > 0) g.ueber = true;
     if (!Gleich(cal, null, 3)) g.gemischt = true;
   }
 
@@ -288,8 +287,8 @@ class Herleitung {
     if (on_[G_KC] && kohaesion_) {
       const std::string symbol = Format("K\316\\%sch\316r", k);
       Zitate(4, symbol, "Erddruckbeiwert infolge Kohäsion entspr. [%d] %s");
-      Spalte_Neu(symbol, "-", 6, 3, [](const Zeile &, const Erddruck_Abschnitt &s) {
-        return R(s.k_c, 3) > 0 && C_Zelle(s) > 0 ? s.k_c : OLI_MISSING;
+      Spalte_Neu(symbol, "-", 6, 3, [](const Zeile&, const Erddruck_Abschnitt& s) {
+        return Round_To_Decimals(s.k_c, 3) > 0 && C_Zelle(s) > 0 ? s.k_c : OLI_MISSING;
       });
     }
     if (on_[G_KGH] && k_min_) {
@@ -299,8 +298,8 @@ class Herleitung {
       std::snprintf(text, sizeof text,
                     "Erddruckbeiwert zur Berücksichtigung des Mindesterddruckes nach [%d] Abschn. 6.2.5", nr);
       Add_Erddruck_Legende(symbol.c_str(), text);
-      Spalte_Neu(symbol, "-", 6, 3, [](const Zeile &, const Erddruck_Abschnitt &s) {
-        return R(s.k_min, 3) >= 0 ? s.k_min : OLI_MISSING;
+      Spalte_Neu(symbol, "-", 6, 3, [](const Zeile&, const Erddruck_Abschnitt& s) {
+        return Round_To_Decimals(s.k_min, 3) >= 0 ? s.k_min : OLI_MISSING;
       });
     }
     if (on_[G_KPH])
@@ -326,7 +325,7 @@ class Herleitung {
                  [](const Zeile &z, const Erddruck_Abschnitt &s) { return W(z, s.e_h_oben, s.e_h_unten); }, true);
     }
     if (on_[G_EV]) {
-      if (on_[G_DELTA] && R(aktivanteil_, 2) > 0) {
+      if (on_[G_DELTA] && Round_To_Decimals(aktivanteil_, 2) > 0) {
         const std::string symbol = Format("\xBD\316\\%s\316r", k);  // delta in the list fonts
         Legende(symbol, "Neigungswinkel des Erddrucks bezüglich der Wandnormalen");
         const bool passiv = passiv_;
@@ -334,7 +333,7 @@ class Herleitung {
           return passiv ? -std::fabs(s.delta) : s.delta;
         });
       }
-      if (on_[G_DELTA0] && R(aktivanteil_ - 1, 2) < 0) {
+      if (on_[G_DELTA0] && Round_To_Decimals(aktivanteil_ - 1, 2) < 0) {
         Legende("\xBD\316\\0\316r", "Neigungswinkel des Erdruhedrucks bezüglich der Wandnormalen");
         Spalte_Neu("\xBD\316\\0\316r", GRAD, 6, 2,
                    [](const Zeile &, const Erddruck_Abschnitt &s) { return s.delta_0; });
@@ -355,7 +354,9 @@ class Herleitung {
                  [](const Zeile &z, const Erddruck_Abschnitt &s) { return W(z, s.e_w_oben, s.e_w_unten); });
     }
   }
-  static double C_Zelle(const Erddruck_Abschnitt &s) { return R(s.c_cal, 3) > 0 ? s.c_cal : OLI_MISSING; }
+  static double C_Zelle(const Erddruck_Abschnitt& s) {
+    return Round_To_Decimals(s.c_cal, 3) > 0 ? s.c_cal : OLI_MISSING;
+  }
 
   void Tabelle(FILE *list) {
     std::vector<int> extra;

@@ -14,8 +14,6 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-
 enum { ART_AKTIV = 1, ART_RUHE = 2, ART_PASSIV = 3 };
 
 struct Komponenten_Modul {
@@ -51,9 +49,9 @@ void Kopiere(Seite dst, Seite src) {
 bool Hat_Kohaesion(const Erddruck_Profil *p, int art) {
   if (art == ART_RUHE) return false;
   const double c = art == ART_PASSIV ? p->c_faktor_passiv : p->c_faktor_aktiv;
-  if (!(R(c, 2) > 0)) return false;
+  if (!(Round_To_Decimals(c, 2) > 0)) return false;
   for (int i = 0; i < p->anzahl_schichten; ++i)
-    if (R(p->schichten[i].kohaesion, 2) > 0) return true;
+    if (Round_To_Decimals(p->schichten[i].kohaesion, 2) > 0) return true;
   return false;
 }
 
@@ -118,7 +116,7 @@ void Aktiv(int massgebend, const Erddruck_Profil *profil, const Erddruck_Vorgabe
   Erddruck_Profil_Kopie w(profil);
   const double m = w.p.aktivanteil;
   const bool art_1 = KM.art == ART_AKTIV;
-  if (R(m, 2) > 0) {
+  if (Round_To_Decimals(m, 2) > 0) {
     w.p.aktivanteil = 1.0;
     Erddruck_Liste l;
     if (massgebend) {
@@ -140,7 +138,7 @@ void Aktiv(int massgebend, const Erddruck_Profil *profil, const Erddruck_Vorgabe
       Kopiere(S(3), S(1));
     }
   }
-  if (R(1.0 - m, 2) > 0) {
+  if (Round_To_Decimals(1.0 - m, 2) > 0) {
     w.p.aktivanteil = 0.0;
     Erddruck_Liste l;
     l.n = Calc_Erddruck_Verteilung(1, &w.p, vorgaben, &l.a);
@@ -202,7 +200,7 @@ int Calc_Erddruck_Komponenten(int side, int massgebend, const Erddruck_Profil *p
                               const Erddruck_Umlagerung *umlagerung, const Erddruck_Abschnitt **out) {
   Neuer_Speicher();
   const double m = profil->aktivanteil;
-  KM.art = side ? (R(m, 2) <= 0 ? ART_RUHE : ART_AKTIV) : ART_PASSIV;
+  KM.art = side ? (Round_To_Decimals(m, 2) <= 0 ? ART_RUHE : ART_AKTIV) : ART_PASSIV;
   const bool kohaesion = Hat_Kohaesion(profil, KM.art);
   if (side)
     Aktiv(massgebend, profil, vorgaben, verdichtung, umlagerung, kohaesion);

@@ -9,10 +9,9 @@
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 
 namespace {
-
-double R(double x, int n) { return Round_To_Decimals(x, n); }
 
 enum { ART_MINDEST = 0, ART_MASSGEBEND = 1 };
 
@@ -47,7 +46,7 @@ void Verteilung(const Erddruck_Profil *p, const Erddruck_Vorgaben *v, int mindes
 double Kraft_In(const Erddruck_Liste &l, double oben, double unten) {
   double f = 0;
   for (int i = 0; i < l.n; ++i)
-    if (R(l.a[i].z_oben - oben, 2) >= 0 && R(l.a[i].z_unten - unten, 2) <= 0)
+    if (Round_To_Decimals(l.a[i].z_oben - oben, 2) >= 0 && Round_To_Decimals(l.a[i].z_unten - unten, 2) <= 0)
       f += Calc_Erddruck_Horizontalkraft(1, &l.a[i]);
   return f;
 }
@@ -89,7 +88,7 @@ int Calc_Erddruck_Massgebend(const Erddruck_Profil *profil, const Erddruck_Vorga
     k.p.aktivanteil = 1.0;
     minimum.n = Calc_Mindesterddruck_Verteilung(&k.p, &v, &minimum.a);
     for (int i = 0; i < minimum.n; ++i) Scale_Erddruck_Abschnitt(&minimum.a[i], m);
-    if (R(1.0 - m, 2) > 0) {
+    if (Round_To_Decimals(1.0 - m, 2) > 0) {
       k.p.aktivanteil = 0.0;
       Erddruck_Liste ruhe;
       ruhe.n = Calc_Mindesterddruck_Verteilung(&k.p, &v, &ruhe.a);
@@ -120,17 +119,17 @@ int Calc_Erddruck_Massgebend(const Erddruck_Profil *profil, const Erddruck_Vorga
     double kraft = 0.0;
     if (!ohne_zugabschnitt) {
       const double f = Kraft_In(zugfrei, oben, unten);
-      if (R(f, 2) > 0) wahl = &zugfrei, kraft = f;
+      if (Round_To_Decimals(f, 2) > 0) wahl = &zugfrei, kraft = f;
     }
     const double f_normal = Kraft_In(normal, oben, unten);
-    if (R(f_normal - kraft, 2) > 0) wahl = &normal, kraft = f_normal;
+    if (Round_To_Decimals(f_normal - kraft, 2) > 0) wahl = &normal, kraft = f_normal;
     if (mit_mindest) {
       const double f = Kraft_In(minimum, oben, unten);
-      if (R(f - kraft, 2) > 0) wahl = &minimum, kraft = f;
+      if (Round_To_Decimals(f - kraft, 2) > 0) wahl = &minimum, kraft = f;
     }
     for (int i = 0; wahl && i < wahl->n; ++i) {
       const Erddruck_Abschnitt &q = wahl->a[i];
-      if (R(q.z_oben - oben, 2) < 0 || R(q.z_unten - unten, 2) > 0) continue;
+      if (Round_To_Decimals(q.z_oben - oben, 2) < 0 || Round_To_Decimals(q.z_unten - unten, 2) > 0) continue;
       ergebnis.n = Append_Erddruck_Abschnitte(ergebnis.n, &ergebnis.a, 1, &q);
       Erddruck_Abschnitt &r = ergebnis.a[ergebnis.n - 1];
       const Erddruck_Abschnitt *b = Erster_Der_Schicht(normal, q.schicht);
@@ -154,7 +153,7 @@ int Calc_Erddruck_Mindest(const Erddruck_Profil *profil, const Erddruck_Vorgaben
   Neue_Hauptverteilung(ART_MINDEST, ohne_zugabschnitt);
   const Erddruck_Vorgaben v = Erddruck_Vorgaben_Ohne_Faktor(vorgaben);
   Erddruck_Profil_Kopie k(profil);
-  k.p.e_min_grenze = ohne_zugabschnitt ? -1e100 : 0.0;
+  k.p.e_min_grenze = ohne_zugabschnitt ? -UNBEGRENZT : 0.0;
   Erddruck_Liste l;
   if (mit_mindest) {
     k.p.k_min_vorgabe = -1.0;
@@ -184,9 +183,9 @@ void Get_Verdichtung_Werte(double m, const Erddruck_Verdichtung *verdichtung, do
     t_v = 2.0;
     g_v = 40.0 - 10.0 * (verdichtung->faktor - 1.0);
   }
-  if (R(std::fabs(m - 1.0), 2) == 0) {
+  if (Round_To_Decimals(std::fabs(m - 1.0), 2) == 0) {
     g_v = -1.0;
-  } else if (R(m - 0.25, 2) <= 0) {
+  } else if (Round_To_Decimals(m - 0.25, 2) <= 0) {
     e_v = t_v = -1.0;
   }
   if (e) *e = e_v;
@@ -225,8 +224,8 @@ int Calc_Verdichtungserddruck(const Erddruck_Profil *profil, const Erddruck_Vorg
     ergebnis.n = Append_Erddruck_Abschnitte(ergebnis.n, &ergebnis.a, zweite.n, zweite.a);
     Multiply_Erddruck_Abschnitte(zweite.n, ergebnis.a + ergebnis.n - zweite.n, share);
   };
-  if (R(m, 2) > 0) anteil(1.0, e_1, std::min(vorgaben ? vorgaben->z_fuss : z, z), m);
-  if (R(1.0 - m, 2) > 0) anteil(0.0, e_2, -1.0, 1.0 - m);
+  if (Round_To_Decimals(m, 2) > 0) anteil(1.0, e_1, std::min(vorgaben ? vorgaben->z_fuss : z, z), m);
+  if (Round_To_Decimals(1.0 - m, 2) > 0) anteil(0.0, e_2, -1.0, 1.0 - m);
 
   MM.anteile.Leeren();
   MM.anteile.n = Append_Erddruck_Abschnitte(0, &MM.anteile.a, gemerkt.n, gemerkt.a);

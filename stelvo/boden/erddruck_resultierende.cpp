@@ -1,13 +1,12 @@
 // Resultants of earth-pressure and water-pressure distributions.
 #include "stelvo/boden/erddruck_resultierende.h"
 
-#include "stelvo/core/rounding.h"
-
 #include <cmath>
 
-namespace {
+#include "platform/runtime/angles.h"
+#include "stelvo/core/rounding.h"
 
-constexpr double GRAD_ZU_RAD = 0.017453292519943295;
+namespace {
 
 // A sum is used as a divisor only when its magnitude is at least 1e-5.
 bool Nicht_Null(double s) { return s <= -1e-5 || s >= 1e-5; }
@@ -32,7 +31,7 @@ void Integrate_Erddruck_Abschnitte(double *E_h, double *E_v, double *x_v, double
     if (Nicht_Null(S)) zh = (zh * eh + zi * Fh) / S;
     eh = S;
 
-    const double t = h * std::tan(s.alpha * GRAD_ZU_RAD);
+    const double t = h * std::tan(Deg_To_Rad(s.alpha));
     const double Fv = h * (c + d) / 2.0;
     const double xi = Nicht_Null(c + d) ? X + t * (2.0 * c + d) / (3.0 * (c + d)) : X + t / 2.0;
     const double V = ev + Fv;

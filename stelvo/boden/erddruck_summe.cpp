@@ -2,22 +2,22 @@
 // pressure.
 #include "stelvo/boden/erddruck_summe.h"
 
-#include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/erddruck_resultierende.h"
-#include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/core/alloc.h"
-#include "stelvo/core/sorting.h"
-#include "stelvo/geometry/intersect.h"
-#include "stelvo/core/rounding.h"
-
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "platform/runtime/angles.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/rounding.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/geometry/intersect.h"
+
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 // The ordinate pairs that are interpolated and summed.
 struct Paar {
@@ -97,7 +97,7 @@ int Schicht_Bei(const Erddruck_Profil *p, double z) {
   double oben = p->z_oben;
   for (int i = 0; i < p->anzahl_schichten; ++i) {
     const double unten = oben + p->schichten[i].dicke;
-    if (R(oben - z, 5) <= 0.0 && R(z - unten, 5) <= 0.0) return i;
+    if (Round_To_Decimals(oben - z, 5) <= 0.0 && Round_To_Decimals(z - unten, 5) <= 0.0) return i;
     oben = unten;
   }
   return p->anzahl_schichten - 1;
@@ -105,8 +105,8 @@ int Schicht_Bei(const Erddruck_Profil *p, double z) {
 
 // e_v from e_h with the inclination of the minimum earth pressure.
 void Vertikal_Mindest(Erddruck_Abschnitt &s, double tan_m) {
-  const double o = R(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben;
-  const double u = R(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten;
+  const double o = Round_To_Decimals(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben;
+  const double u = Round_To_Decimals(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten;
   s.e_v_oben = -o * tan_m;
   s.e_v_unten = -u * tan_m;
 }
@@ -119,15 +119,15 @@ int Mindesterddruck(const Erddruck_Profil *p, Erddruck_Abschnitt &S, Erddruck_Ab
   const int i = Schicht_Bei(p, (z_o + z_u) / 2.0);
   if (i < 0) return 0;  // a profile without layers has no minimum earth pressure
   const Erddruck_Schicht &l = p->schichten[i];
-  const double delta_m = R(l.delta_vorgabe, 2) >= 0.0 ? l.delta_vorgabe : l.delta_a_phi * l.phi;
+  const double delta_m = Round_To_Decimals(l.delta_vorgabe, 2) >= 0.0 ? l.delta_vorgabe : l.delta_a_phi * l.phi;
 
   double K_min;
-  if (R(p->k_min_vorgabe, 2) >= 0.0) {
+  if (Round_To_Decimals(p->k_min_vorgabe, 2) >= 0.0) {
     K_min = p->k_min_vorgabe;
   } else {
     // The ratio delta/phi is carried over to phi = 40; a layer without
     // friction angle carries no wall friction.
-    const double d40 = R(l.phi, 2) != 0.0 ? 40.0 * delta_m / l.phi : 0.0;
+    const double d40 = Round_To_Decimals(l.phi, 2) != 0.0 ? 40.0 * delta_m / l.phi : 0.0;
     K_min = Calc_Beiwert_Ebene_Gleitflaeche(1, l.alpha, 0.0, d40, 40.0);
   }
   S.k_min = K_min;
@@ -139,25 +139,25 @@ int Mindesterddruck(const Erddruck_Profil *p, Erddruck_Abschnitt &S, Erddruck_Ab
   const double m = p->aktivanteil < 0.0 ? 0.0 : (p->aktivanteil > 1.0 ? 1.0 : p->aktivanteil);
   double em_o = K_min * p->faktor_min * S.sigma_oben;
   double em_u = K_min * p->faktor_min * S.sigma_unten;
-  if (R(m, 3) <= 0.0) {
+  if (Round_To_Decimals(m, 3) <= 0.0) {
     em_o = em_u = 0.0;  // no active share to bound
-  } else if (R(m - 1.0, 3) < 0.0) {
+  } else if (Round_To_Decimals(m - 1.0, 3) < 0.0) {
     em_o = m * em_o + S.e_0_oben;
     em_u = m * em_u + S.e_0_unten;
   }
-  if (p->tiefe_min_zusatz < 0.0 || R(z_u - p->tiefe_min_zusatz, 5) <= 0.0) {
+  if (p->tiefe_min_zusatz < 0.0 || Round_To_Decimals(z_u - p->tiefe_min_zusatz, 5) <= 0.0) {
     const double g = p->faktor_min * p->e_min_grenze;
     if (em_o < g) em_o = g;
     if (em_u < g) em_u = g;
   }
-  if (R(p->tiefe_min_rampe - z_o, 2) > 0.0) em_o *= z_o / p->tiefe_min_rampe;
-  if (R(p->tiefe_min_rampe - z_u, 2) > 0.0) em_u *= z_u / p->tiefe_min_rampe;
+  if (Round_To_Decimals(p->tiefe_min_rampe - z_o, 2) > 0.0) em_o *= z_o / p->tiefe_min_rampe;
+  if (Round_To_Decimals(p->tiefe_min_rampe - z_u, 2) > 0.0) em_u *= z_u / p->tiefe_min_rampe;
 
   const double tan_m = tand(l.alpha - std::fabs(delta_m));
 
   // Second list: the part where the minimum governs.
   const double ex_o = em_o - S.e_h_oben, ex_u = em_u - S.e_h_unten;
-  const bool pos_o = R(ex_o, 3) > 0.0, pos_u = R(ex_u, 3) > 0.0;
+  const bool pos_o = Round_To_Decimals(ex_o, 3) > 0.0, pos_u = Round_To_Decimals(ex_u, 3) > 0.0;
   if (liste2 && (pos_o || pos_u)) {
     Erddruck_Abschnitt e;
     Init_Erddruck_Abschnitte(1, &e);
@@ -185,7 +185,7 @@ int Mindesterddruck(const Erddruck_Profil *p, Erddruck_Abschnitt &S, Erddruck_Ab
 
   double zc = 0.0, ec = 0.0;
   const int parallel = Line_Intersection_Slope(z_o, em_o, z_u, em_u, z_o, S.e_h_oben, z_u, S.e_h_unten, &zc, &ec);
-  if (!parallel && R(zc - z_o, 2) > 0.0 && R(zc - z_u, 2) < 0.0) {
+  if (!parallel && Round_To_Decimals(zc - z_o, 2) > 0.0 && Round_To_Decimals(zc - z_u, 2) < 0.0) {
     // Split at the crossing: the lower part follows the upper one.
     Init_Erddruck_Abschnitte(1, &teil);
     Copy_Erddruck_Abschnitt(&teil, &S);
@@ -203,7 +203,7 @@ int Mindesterddruck(const Erddruck_Profil *p, Erddruck_Abschnitt &S, Erddruck_Ab
     Vertikal_Mindest(teil, tan_m);
     return 1;
   }
-  if (!parallel && R(zc - z_u, 2) >= 0.0) S.e_c_oben = S.e_c_unten = 0.0;
+  if (!parallel && Round_To_Decimals(zc - z_u, 2) >= 0.0) S.e_c_oben = S.e_c_unten = 0.0;
   // Parallel lines, a crossing at or below the bottom, and a crossing at or
   // above the top (one line governs the whole section): the larger ordinate.
   if (em_o > S.e_h_oben) S.e_h_oben = em_o;
@@ -214,7 +214,7 @@ int Mindesterddruck(const Erddruck_Profil *p, Erddruck_Abschnitt &S, Erddruck_Ab
 
 void Neue_Tiefe(std::vector<double> &tiefen, double z) {
   for (double t : tiefen)
-    if (R(t - z, 5) == 0.0) return;
+    if (Round_To_Decimals(t - z, 5) == 0.0) return;
   tiefen.push_back(z);
 }
 
@@ -234,7 +234,8 @@ int Append_Erddruck_Abschnitte(int n, Erddruck_Abschnitt **abschnitte, int m, co
 int Append_Erddruck_Abschnitte_Faktor(int n, Erddruck_Abschnitt **abschnitte, int m, const Erddruck_Abschnitt *quelle,
                                       double f) {
   const int neu = Append_Erddruck_Abschnitte(n, abschnitte, m, quelle);
-  if (neu > n && R(std::fabs(f - 1.0), 3) != 0.0) Multiply_Erddruck_Abschnitte(neu - n, *abschnitte + n, f);
+  if (neu > n && Round_To_Decimals(std::fabs(f - 1.0), 3) != 0.0)
+    Multiply_Erddruck_Abschnitte(neu - n, *abschnitte + n, f);
   return neu;
 }
 
@@ -254,7 +255,7 @@ int Sum_Erddruck_Verteilungen(int mindest, const Erddruck_Profil *profil, const 
   // 1. union of the depths
   std::vector<double> tiefen;
   for (int k = 0; k < n; ++k) {
-    if (R(E[k].z_unten - E[k].z_oben, 5) == 0.0) continue;
+    if (Round_To_Decimals(E[k].z_unten - E[k].z_oben, 5) == 0.0) continue;
     Neue_Tiefe(tiefen, E[k].z_oben);
     Neue_Tiefe(tiefen, E[k].z_unten);
   }
@@ -276,8 +277,9 @@ int Sum_Erddruck_Verteilungen(int mindest, const Erddruck_Profil *profil, const 
     int gemischt = 0;
     for (int k = 0; k < n; ++k) {
       const Erddruck_Abschnitt &e = E[k];
-      if (R(e.z_unten - e.z_oben, 5) == 0.0) continue;
-      if (R(z_o - e.z_unten, 5) < 0.0 && R(z_u - e.z_oben, 5) > 0.0) Einmischen(r, e, z_o, z_u, gemischt);
+      if (Round_To_Decimals(e.z_unten - e.z_oben, 5) == 0.0) continue;
+      if (Round_To_Decimals(z_o - e.z_unten, 5) < 0.0 && Round_To_Decimals(z_u - e.z_oben, 5) > 0.0)
+        Einmischen(r, e, z_o, z_u, gemischt);
     }
     Erddruck_Abschnitt teil;
     const int geteilt = mindest ? Mindesterddruck(profil, r, teil, count2 && list2 ? &zweite : nullptr) : 0;

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_liste.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/sorting.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/sorting.h"
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
 // The redistribution figure of a side over [z_min, z_max]; empty for none.
 void Figur(int side, int figur, double z_min, double z_max, std::vector<double> &z, std::vector<double> &o) {
@@ -50,7 +50,7 @@ double Bei(const Erddruck_Abschnitt &s, double oben, double unten, double z) {
 
 void Neue_Tiefe(std::vector<double> &tiefen, double z) {
   for (double t : tiefen)
-    if (R(t - z, 5) == 0.0) return;
+    if (Round_To_Decimals(t - z, 5) == 0.0) return;
   tiefen.push_back(z);
 }
 
@@ -62,7 +62,7 @@ void Kombiniere(int n_a, const Erddruck_Abschnitt *a, int n_b, const Erddruck_Ab
   std::vector<double> tiefen;
   auto sammle = [&](int n, const Erddruck_Abschnitt *l) {
     for (int i = 0; i < n && l; ++i) {
-      if (R(l[i].z_unten - l[i].z_oben, 5) == 0.0) continue;
+      if (Round_To_Decimals(l[i].z_unten - l[i].z_oben, 5) == 0.0) continue;
       Neue_Tiefe(tiefen, l[i].z_oben);
       Neue_Tiefe(tiefen, l[i].z_unten);
     }
@@ -77,7 +77,7 @@ void Kombiniere(int n_a, const Erddruck_Abschnitt *a, int n_b, const Erddruck_Ab
     auto addiere = [&](int n, const Erddruck_Abschnitt *l, double f) {
       for (int i = 0; i < n && l; ++i) {
         const Erddruck_Abschnitt &s = l[i];
-        if (R(s.z_oben - z_u, 5) < 0 && R(s.z_unten - z_o, 5) > 0) {
+        if (Round_To_Decimals(s.z_oben - z_u, 5) < 0 && Round_To_Decimals(s.z_unten - z_o, 5) > 0) {
           e_o += f * Bei(s, s.*oben, s.*unten, z_o);
           e_u += f * Bei(s, s.*oben, s.*unten, z_u);
         }
@@ -97,7 +97,7 @@ void Kombiniere(int n_a, const Erddruck_Abschnitt *a, int n_b, const Erddruck_Ab
     };
     // A sign change inside the section splits it at the zero.
     const double z_0 = (e_o < 0) != (e_u < 0) ? z_o - e_o * (z_u - z_o) / (e_u - e_o) : z_o;
-    if (R(z_0 - z_o, 5) > 0 && R(z_u - z_0, 5) > 0) {
+    if (Round_To_Decimals(z_0 - z_o, 5) > 0 && Round_To_Decimals(z_u - z_0, 5) > 0) {
       abschnitt(z_o, z_0, e_o, 0.0);
       abschnitt(z_0, z_u, 0.0, e_u);
     } else {
@@ -197,15 +197,15 @@ void Get_Erddruck_Ordinate(int n, const Erddruck_Abschnitt *abschnitte, double z
   double ueber = 0, unter = 0;
   for (int i = 0; i < n && abschnitte; ++i) {
     const Erddruck_Abschnitt &s = abschnitte[i];
-    if (R(s.z_unten - z, 3) == 0) {
+    if (Round_To_Decimals(s.z_unten - z, 3) == 0) {
       ueber = s.e_h_unten;
       continue;
     }
-    if (R(s.z_oben - z, 3) == 0) {
+    if (Round_To_Decimals(s.z_oben - z, 3) == 0) {
       unter = s.e_h_oben;
       break;
     }
-    if (R(s.z_oben - z, 3) < 0 && R(s.z_unten - z, 3) > 0) {
+    if (Round_To_Decimals(s.z_oben - z, 3) < 0 && Round_To_Decimals(s.z_unten - z, 3) > 0) {
       ueber = unter = Bei(s, s.e_h_oben, s.e_h_unten, z);
       break;
     }

@@ -3,15 +3,16 @@
 // cohesion), with the scaling and copying of sections.
 #include "stelvo/boden/erddruck_verteilung.h"
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
-
-#include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -24,10 +25,9 @@ thread_local int schichten_platz = 0;  // layer records physically allocated (al
 // an unbounded array.
 constexpr int UNTERTEILUNG_MAX = 1000;
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+double tand(double x) { return std::tan(Deg_To_Rad(x)); }
 
-bool Gegeben(double v) { return R(v, 2) >= 0.0; }
+bool Gegeben(double v) { return Round_To_Decimals(v, 2) >= 0.0; }
 
 // Grows the working layer array to at least n records, initialising the new
 // ones with the profile's hooks.
@@ -96,7 +96,8 @@ void Apply_Wasserspiegel() {
       continue;
     }
     const double unten = z + p.schichten[i].dicke;
-    M.ordinaten[i].gamma = R(unten - p.z_wasser, 3) <= 0.0 ? p.schichten[i].gamma : p.schichten[i].gamma_auftrieb;
+    M.ordinaten[i].gamma =
+        Round_To_Decimals(unten - p.z_wasser, 3) <= 0.0 ? p.schichten[i].gamma : p.schichten[i].gamma_auftrieb;
     z = unten;
   }
 }
@@ -152,7 +153,7 @@ void Cut_At_Wall_Foot() {
     if (i == p.anzahl_schichten - 1 && z + s.dicke < z_fuss) s.dicke = z_fuss - z;
     if (z + s.dicke >= z_fuss) {
       s.dicke = z_fuss - z;
-      p.anzahl_schichten = R(s.dicke, 5) > 0.0 ? i + 1 : i;
+      p.anzahl_schichten = Round_To_Decimals(s.dicke, 5) > 0.0 ? i + 1 : i;
       return;
     }
     z += s.dicke;
@@ -246,8 +247,8 @@ void Init_Erddruck_Ordinate(Erddruck_Ordinate *o) {
 int Split_Erddruck_Schicht(int i, double x) {
   Erddruck_Profil &p = M.profil;
   if (i < 0 || i >= p.anzahl_schichten) return 0;
-  if (R(x, 3) <= 0.0) return 0;
-  if (R(x - p.schichten[i].dicke, 3) >= 0.0) return 0;
+  if (Round_To_Decimals(x, 3) <= 0.0) return 0;
+  if (Round_To_Decimals(x - p.schichten[i].dicke, 3) >= 0.0) return 0;
   const int n = p.anzahl_schichten;
   if (n >= M.kapazitaet) {
     const int alt = M.kapazitaet;
@@ -385,10 +386,10 @@ void Scale_Erddruck_Abschnitte(int n, Erddruck_Abschnitt *a, double c, double li
   // The section's faktor holds the total factor applied so far, so that
   // scaling to the same factor again changes nothing; the limit bounds that
   // total, however often the scaling is repeated.
-  const double ziel = (R(limit, 2) > 0.0 && limit < c) ? limit : c;
+  const double ziel = (Round_To_Decimals(limit, 2) > 0.0 && limit < c) ? limit : c;
   for (int i = 0; i < n; ++i) {
     Erddruck_Abschnitt &s = a[i];
-    const double bisher = R(s.faktor, 2) > 0.0 ? s.faktor : 1.0;
+    const double bisher = Round_To_Decimals(s.faktor, 2) > 0.0 ? s.faktor : 1.0;
     s.faktor = ziel;
     Scale_Werte(s, ziel / bisher, false);
   }
@@ -423,7 +424,7 @@ double Calc_Grenztiefe(int *anzahl, Erddruck_Schicht **schichten, int verfahren,
   for (int schritt = 0; schritt < 1000; ++schritt) {
     const double K = verfahren == 0 ? Calc_Beiwert_Ebene_Gleitflaeche(0, a, b, 0.0, f) : Calc_Kpgh_Gekruemmt(a, b, 0.0, f);
     t_neu = wert / (K * g);
-    if (!(R(t_neu - t, 2) > 0.0)) break;
+    if (!(Round_To_Decimals(t_neu - t, 2) > 0.0)) break;
     a = Calc_Schichtmittelwert(t_neu, 0.0, n, dicke.data(), alpha.data());
     b = Calc_Schichtmittelwert(t_neu, 0.0, n, dicke.data(), beta.data());
     f = Calc_Schichtmittelwert(t_neu, 0.0, n, dicke.data(), phi.data());
@@ -456,14 +457,14 @@ Schicht_Spannung Naechste_Spannung(Spannungs_Lauf &L, const Erddruck_Ordinate &o
   const Schicht_Spannung s{fo * L.sigma + (1.0 - fo) * L.W, fu * L.sigma + (1.0 - fu) * L.W + g * h,
                            fo * (L.sigma + last) + (1.0 - fo) * L.W, fu * (L.sigma + last) + (1.0 - fu) * L.W + g * h};
   if (L.zustand == 0) {
-    if (R(fo, 2) != 0.0) {
+    if (Round_To_Decimals(fo, 2) != 0.0) {
       L.W = 0.0;
     } else {
       L.zustand = 1;
       L.W += g * h;
     }
   } else if (L.zustand == 1) {
-    if (R(std::fabs(fu - 1.0), 2) != 0.0) {
+    if (Round_To_Decimals(std::fabs(fu - 1.0), 2) != 0.0) {
       L.W += g * h;
     } else {
       L.zustand = 2;
@@ -730,7 +731,7 @@ int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erdd
       Alloc_Block(*abschnitte, static_cast<int>(sizeof(Erddruck_Abschnitt)) * n, 0));
 
   // 17. scaling and clean-up
-  if (R(v.faktor, 2) > 0.0) Scale_Erddruck_Abschnitte(n, *abschnitte, v.faktor, -1.0);
+  if (Round_To_Decimals(v.faktor, 2) > 0.0) Scale_Erddruck_Abschnitte(n, *abschnitte, v.faktor, -1.0);
   Release_Working_State();
   return n;
 }
@@ -748,7 +749,7 @@ int Get_Erddruck_Normjahr() { return M.normjahr; }
 
 double Div_Cos_Winkeldifferenz(double a, int flag, double b, double x) {
   const double w = flag ? b - std::fabs(x) : b + std::fabs(x);
-  return a / std::cos(w * ERDDRUCK_RAD);
+  return a / std::cos(Deg_To_Rad(w));
 }
 
 int Get_Erddruck_Schichtgrenzen(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,

@@ -8,8 +8,6 @@
 
 namespace {
 
-double R(double x, int n) { return Round_To_Decimals(x, n); }
-
 }  // namespace
 
 int Calc_Wasserueberdruck(const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben, double z_e,
@@ -44,16 +42,16 @@ int Calc_Wasserueberdruck(const Erddruck_Profil *profil, const Erddruck_Vorgaben
   for (int k = 0; k < schichten; ++k) {
     double t = z, b = z + profil->schichten[k].dicke;
     z = b;
-    if (R(b - vorgaben->z_kopf, 5) <= 0.0) continue;
-    if (R(t - vorgaben->z_fuss, 5) >= 0.0) break;
+    if (Round_To_Decimals(b - vorgaben->z_kopf, 5) <= 0.0) continue;
+    if (Round_To_Decimals(t - vorgaben->z_fuss, 5) >= 0.0) break;
     if (t < vorgaben->z_kopf) t = vorgaben->z_kopf;
-    const bool letzte = R(b - vorgaben->z_fuss, 5) >= 0.0;
+    const bool letzte = Round_To_Decimals(b - vorgaben->z_fuss, 5) >= 0.0;
     if (letzte) b = vorgaben->z_fuss;
-    if (R(b - z_u, 5) > 0.0) {
+    if (Round_To_Decimals(b - z_u, 5) > 0.0) {
       const double t1 = t > z_u ? t : z_u;
-      if (R(b - z_t, 5) <= 0.0) {
+      if (Round_To_Decimals(b - z_t, 5) <= 0.0) {
         abschnitt(t1, b, (t1 - z_u) * s1, (b - z_u) * s1);
-      } else if (R(t1 - z_t, 5) >= 0.0) {
+      } else if (Round_To_Decimals(t1 - z_t, 5) >= 0.0) {
         const double oben = (t1 - z_t) * s2 + p_t;
         abschnitt(t1, b, oben, (b - t1) * s2 + oben);
       } else {
@@ -72,6 +70,6 @@ int Calc_Wasserueberdruck(const Erddruck_Profil *profil, const Erddruck_Vorgaben
     A[i].z_resultierende = Calc_Trapez_Schwerpunkt(A[i].z_oben, A[i].z_unten, A[i].e_w_oben, A[i].e_w_unten);
   *abschnitte = static_cast<Erddruck_Abschnitt *>(
       Alloc_Block(*abschnitte, static_cast<int>(sizeof(Erddruck_Abschnitt)) * n, 0));
-  if (R(vorgaben->faktor, 2) > 0.0) Scale_Erddruck_Abschnitte(n, *abschnitte, vorgaben->faktor, -1.0);
+  if (Round_To_Decimals(vorgaben->faktor, 2) > 0.0) Scale_Erddruck_Abschnitte(n, *abschnitte, vorgaben->faktor, -1.0);
   return n;
 }

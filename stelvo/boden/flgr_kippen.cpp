@@ -12,8 +12,9 @@
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
-#include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
+#include "stelvo/geometry/polygon.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 
@@ -22,7 +23,7 @@ constexpr const char *MU = "\306";
 constexpr const char *MU_MAX = "\306\316\\max\316r";
 constexpr const char *PFEIL = "\210";
 constexpr int SPALTEN = 8;
-constexpr double ABGEHOBEN = 999.0;  // ratio of a combination that lifts off
+constexpr double ABGEHOBEN = VERHAELTNIS_UNBEGRENZT;  // ratio of a combination that lifts off
 constexpr const char *NICHT_ERFUELLT = "Der Nachweis gegen Kippen ist nicht erfüllt.";
 constexpr const char *KANTEN[4] = {"  y (links)", "  y (rechts)", "  x (oben)", "  x (unten)"};
 
@@ -34,8 +35,7 @@ struct Lauf {
   double *ergebnisse;
 } K = {};
 
-const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+const Fundament_Zustand& Z() { return *Get_Fundament_Zustand(); }
 
 // The destabilising and stabilising parts of a row's characteristic moment m
 // about edge k: edges 0 and 3 are overturned by a positive moment, 1 and 2 by
@@ -80,7 +80,7 @@ int Massgebende_Kante(const double *D, const double *S, bool streifen, double *m
   *mu = -1.0;
   int kante = streifen ? 2 : 0;
   for (int k = streifen ? 2 : 0; k < 4; ++k) {
-    const double q = rnd(S[k], 2) <= 0.0 ? 999.0 : D[k] / S[k];
+    const double q = Round_To_Decimals(S[k], 2) <= 0.0 ? VERHAELTNIS_UNBEGRENZT : D[k] / S[k];
     if (q > *mu) {
       *mu = q;
       kante = k;
@@ -116,7 +116,7 @@ void Tabelle(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &o) {
   const int n = static_cast<int>(r.mu.size());
   const bool abheben = r.zeile_hebt;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
-  const bool passiv = rnd(o.abminderung, 2) > 0.0;
+  const bool passiv = Round_To_Decimals(o.abminderung, 2) > 0.0;
   int *marken = Nachweis_Zeilenmarken(n, r.massgebend, o.zeilenmarke_aus);
   Oli_Column *s = nullptr;
   Oli_Alloc_Columns(SPALTEN, &s);
@@ -194,7 +194,7 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   const int n = o.n > 0 ? o.n : 0, m = o.m > 0 ? o.m : 0;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
   const double halb_L = streifen ? 0.0 : L / 2.0, halb_B = B / 2.0;
-  const bool passiv = P && p && rnd(o.abminderung, 2) > 0.0;
+  const bool passiv = P && p && Round_To_Decimals(o.abminderung, 2) > 0.0;
   double ecken_x[4], ecken_y[4];
   Rectangle_Corners(L, B, 0.0, 0.0, ecken_x, ecken_y);
 
@@ -210,14 +210,14 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   for (int i = 0; i < n; ++i) {
     const size_t u = static_cast<size_t>(i);
     double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
-    if (streifen) S[0] = S[1] = 1e100;
+    if (streifen) S[0] = S[1] = UNBEGRENZT;
     for (int j = 0; j < m; ++j) {
       double fak, stb;
       Zeilen_Faktoren(o, i, j, &fak, &stb);
-      if (rnd(std::fabs(fak), 4) == 0.0 && rnd(std::fabs(stb), 4) == 0.0) continue;
+      if (Round_To_Decimals(std::fabs(fak), 4) == 0.0 && Round_To_Decimals(std::fabs(stb), 4) == 0.0) continue;
       const Kippen_Lastfall &z = o.zeilen[j];
       const double v = Vertikal(z, fak, stb);
-      if (rnd(v, 2) < 0.0) zeile_hebt = true;
+      if (Round_To_Decimals(v, 2) < 0.0) zeile_hebt = true;
       r.summe_V[u] += v;
       Zeile_Addieren(z, fak, stb, streifen, halb_L, halb_B, D, S);
     }
@@ -236,7 +236,7 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
     const int kante = Massgebende_Kante(D, S, streifen, &mu);
     r.mu[u] = mu;
     std::snprintf(&r.kanten[u * KIPPEN_KANTE_MAX], KIPPEN_KANTE_MAX, "%s",
-                  rnd(std::fabs(mu), 2) == 0.0 ? "  ---" : KANTEN[kante]);
+                  Round_To_Decimals(std::fabs(mu), 2) == 0.0 ? "  ---" : KANTEN[kante]);
     r.M_dst[u] = D[kante];
     r.M_stb[u] = S[kante];
     if (mu > mu_max) {
@@ -251,7 +251,7 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   std::vector<int> abheben;
   if (zeile_hebt) {
     for (int i = 0; i < n; ++i) {
-      if (rnd(r.summe_V[static_cast<size_t>(i)], 2) >= 0.0) continue;
+      if (Round_To_Decimals(r.summe_V[static_cast<size_t>(i)], 2) >= 0.0) continue;
       abheben.push_back(i);
       r.abhebend[static_cast<size_t>(i)] = 1;
       r.mu[static_cast<size_t>(i)] = ABGEHOBEN;
@@ -268,19 +268,20 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   r.ergebnisse.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const double mu = r.mu[static_cast<size_t>(i)];
-    r.ergebnisse[static_cast<size_t>(i)] = mu < 0.0 || rnd(std::fabs(mu), 2) == 0.0 ? 999.0 : 1.0 / mu;
+    r.ergebnisse[static_cast<size_t>(i)] =
+        mu < 0.0 || Round_To_Decimals(std::fabs(mu), 2) == 0.0 ? VERHAELTNIS_UNBEGRENZT : 1.0 / mu;
   }
   r.mu_max = mu_max;
   r.massgebend = g;
   r.zeile_hebt = zeile_hebt;
   r.abheben = abheben;
-  r.ergebnis = rnd(mu_max, 2) <= 0.0 ? 999.0 : 1.0 / mu_max;
+  r.ergebnis = Round_To_Decimals(mu_max, 2) <= 0.0 ? VERHAELTNIS_UNBEGRENZT : 1.0 / mu_max;
 
   // With no combination the verdict stands on mu_max = -1.
   const double pruefwert = n > 0 ? std::fabs(mu_max) : 1.0;
-  r.entfaellt = rnd(pruefwert, 2) == 0.0 && abheben.empty();
+  r.entfaellt = Round_To_Decimals(pruefwert, 2) == 0.0 && abheben.empty();
   if (r.entfaellt) return r;
-  const bool erfuellt = !(rnd(mu_max - 1.0, 2) > 0.0);
+  const bool erfuellt = !(Round_To_Decimals(mu_max - 1.0, 2) > 0.0);
   r.urteil = Nachweis_Beurteilt(erfuellt, Nachweis_Wertzeile(MU_MAX, mu_max, 2, erfuellt),
                                 "Der Nachweis gegen Kippen ist erfüllt", "Der Nachweis gegen Kippen ist nicht erfüllt",
                                 NICHT_ERFUELLT);
@@ -293,7 +294,7 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   const int grundriss = Z().daten.grundriss;
   // The passive earth pressure under the plan holds with a moment of its
   // own that no row carries: rows alone would not add up to the check.
-  if (i < 0 || i >= o.n || o.m <= 0 || !o.zeilen || !o.F || !o.G || rnd(o.abminderung, 2) > 0.0 ||
+  if (i < 0 || i >= o.n || o.m <= 0 || !o.zeilen || !o.F || !o.G || Round_To_Decimals(o.abminderung, 2) > 0.0 ||
       (grundriss != GRUNDRISS_STREIFEN && grundriss != GRUNDRISS_RECHTECK && grundriss != GRUNDRISS_KREIS))
     return a;
   // The plan as Nachweis_Kippen takes it.
@@ -303,13 +304,13 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   const double halb_L = streifen ? 0.0 : L / 2.0, halb_B = B / 2.0;
   std::vector<std::array<double, 8>> je_zeile(static_cast<size_t>(o.m));
   double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
-  if (streifen) S[0] = S[1] = 1e100;
+  if (streifen) S[0] = S[1] = UNBEGRENZT;
   for (int j = 0; j < o.m; ++j) {
     double fak, stb;
     Zeilen_Faktoren(o, i, j, &fak, &stb);
     std::array<double, 8> &z = je_zeile[static_cast<size_t>(j)];
     z.fill(0.0);
-    if (rnd(std::fabs(fak), 4) == 0.0 && rnd(std::fabs(stb), 4) == 0.0) continue;
+    if (Round_To_Decimals(std::fabs(fak), 4) == 0.0 && Round_To_Decimals(std::fabs(stb), 4) == 0.0) continue;
     Zeile_Addieren(o.zeilen[j], fak, stb, streifen, halb_L, halb_B, &z[0], &z[4]);
     Zeile_Addieren(o.zeilen[j], fak, stb, streifen, halb_L, halb_B, D, S);
   }
@@ -325,7 +326,9 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
     t.f_dst = fak;
     t.f_stb = stb;
     t.V = o.zeilen[j].V;
-    t.n = rnd(std::fabs(fak), 4) == 0.0 && rnd(std::fabs(stb), 4) == 0.0 ? 0.0 : Vertikal(o.zeilen[j], fak, stb);
+    t.n = Round_To_Decimals(std::fabs(fak), 4) == 0.0 && Round_To_Decimals(std::fabs(stb), 4) == 0.0
+              ? 0.0
+              : Vertikal(o.zeilen[j], fak, stb);
     t.dst = z[static_cast<size_t>(a.kante)];
     t.stb = z[4 + static_cast<size_t>(a.kante)];
     a.zeilen.push_back(t);

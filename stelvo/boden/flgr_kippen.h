@@ -12,6 +12,7 @@
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/klaffende_fuge.h"
 #include "stelvo/boden/nachweis_urteil.h"
+#include "stelvo/core/unbounded.h"
 
 constexpr int KIPPEN_KANTE_MAX = 15;  // characters of an edge label, the end included
 
@@ -61,7 +62,7 @@ struct Kippen_Ergebnis {
   bool entfaellt = false;            // nothing destabilises, nothing lifts: no table, no verdict
   Nachweis_Urteil urteil;            // mu_max against 1.0, and the note when it fails
   std::string hinweis;               // the lift-off note, empty when none lifts
-  double ergebnis = 999.0;           // 1/mu_max, 999 when mu_max rounds to 0 or below
+  double ergebnis = VERHAELTNIS_UNBEGRENZT;  // 1/mu_max, 999 when mu_max rounds to 0 or below
   const char *Kante(int i) const { return &kanten[static_cast<size_t>(i) * KIPPEN_KANTE_MAX]; }
 };
 

@@ -11,8 +11,9 @@
 #include "stelvo/boden/erddruck_wandreibung.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
+#include "stelvo/geometry/polygon.h"
 #include "stelvo/geometry/section.h"
 
 namespace {
@@ -48,7 +49,7 @@ double Set_Grundriss() {
       Z.A = PI * Z.r * Z.r;
       return 4.0 * Z.r;
     case GRUNDRISS_STREIFEN:
-      Z.b_x = 1e100;
+      Z.b_x = UNBEGRENZT;
       Z.b_y = Z.A = d.y[0];
       return 2.0 * Z.b_y + t;
     case GRUNDRISS_RECHTECK:
@@ -258,7 +259,7 @@ void Calc_Erdwiderstand_Anteil_Polygon(int n, const double *x, const double *y, 
 
 double *Calc_Lastausmitten(double *out, double N, double M_a, double M_b) {
   if (-0.00001 < N && N < 0.00001) {
-    out[0] = out[1] = 1e100;
+    out[0] = out[1] = UNBEGRENZT;
   } else {
     out[0] = M_b / N;
     out[1] = M_a / N;

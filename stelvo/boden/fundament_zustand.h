@@ -36,7 +36,7 @@ struct Fundament_Zustand {
   char symbol_m[FUNDAMENT_SYMBOL_MAX + 1];
   char symbol_mx[FUNDAMENT_SYMBOL_MAX + 1];
   char symbol_my[FUNDAMENT_SYMBOL_MAX + 1];
-  double b_x, b_y, A, r;  // plan values; b_x = 1e100 for the strip
+  double b_x, b_y, A, r;  // plan values; b_x = UNBEGRENZT for the strip
   // A polygon's principal axis u (along b_x) in radians counter-clockwise
   // from x; 0 for the other plans. The checks turn H and M into u, v by it.
   double winkel;
@@ -83,7 +83,7 @@ void Calc_Erdwiderstand_Anteil(double f, double H_x, double H_y, double *R_x, do
 // written only where given.
 void Calc_Erdwiderstand_Anteil_Polygon(int n, const double *x, const double *y, double f, double H_x,
                                        double H_y, double *R_x, double *R_y, double *dM_x, double *dM_y);
-// out[0] = M_b / N, out[1] = M_a / N; both 1e100 for |N| < 0.00001.
+// out[0] = M_b / N, out[1] = M_a / N; both UNBEGRENZT for |N| < 0.00001.
 double *Calc_Lastausmitten(double *out, double N, double M_a, double M_b);
 
 // Means of a layer-table column over [z, z + t] below the terrain in front

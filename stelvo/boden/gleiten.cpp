@@ -7,21 +7,25 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/ersatzflaeche.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/gleiten_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
+#include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
-#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {
-constexpr double GRAD = 0.017453292519943295;
-constexpr double NICHT_BERECHNET = 2e100;
-constexpr double ENTFAELLT = -2e100;
-constexpr double KEINE_HORIZONTALKRAFT = 999.0;
+constexpr double NICHT_BERECHNET = OLI_NOT_DETERMINED;
+constexpr double ENTFAELLT = OLI_MISSING;
+// Without a horizontal force nothing slides: the safety has no bound.
+constexpr double KEINE_HORIZONTALKRAFT = VERHAELTNIS_UNBEGRENZT;
+// A horizontal force below this (kN, compared squared) counts as none.
+constexpr double KRAFT_NULL = 1e-5;
 
 int Modus = 0;  // 0 sliding, 1 displacement
 
@@ -57,13 +61,12 @@ struct Gleiten_Rechnung {
   bool ersatzfuge = false;           // the substitute joint was evaluated
 };
 
-const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+const Fundament_Zustand& Z() { return *Get_Fundament_Zustand(); }
 
 // The smallest ratio against 1.0; the list shows it under global safety, the
 // largest utilisation under partial factors.
 Nachweis_Urteil Beurteilen(const Urteilstexte &t, bool global, double r_min, double mu_max) {
-  const bool erfuellt = !(rnd(r_min - 1.0, 2) < 0.0);
+  const bool erfuellt = !(Round_To_Decimals(r_min - 1.0, 2) < 0.0);
   const std::string wert =
       global ? Nachweis_Wertzeile("(\301\316\\vorh\316r/\301\316\\erf\316r)\316\\min\316r", r_min, 2, erfuellt)
              : Nachweis_Wertzeile("\306\316\\max\316r", mu_max, 2, erfuellt);
@@ -207,9 +210,9 @@ int Get_Sohlschicht_Kennwerte(double *phi, double *c_u) {
   const double t = z.daten.einbindetiefe;
   int k = 0;
   double unten = z.zeilen[0].dicke;
-  while (rnd(unten - t, 3) < 0.0 && k + 1 < z.anzahl_zeilen) unten += z.zeilen[++k].dicke;
+  while (Round_To_Decimals(unten - t, 3) < 0.0 && k + 1 < z.anzahl_zeilen) unten += z.zeilen[++k].dicke;
   *phi = z.zeilen[k].phi;
-  if (rnd(std::fabs(*phi), 3) == 0.0) {
+  if (Round_To_Decimals(std::fabs(*phi), 3) == 0.0) {
     *c_u = z.zeilen[k].kohaesion;
     return 0;
   }
@@ -226,7 +229,7 @@ double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double ph
   const double delta = Sohlreibungswinkel(o, phi);
   if (o->rauheit == 1)
     Oli_Text(liste, "Sohlreibungswinkel (für raue Sohlfläche) \275\316\\s\316r = %.1f%s°", phi,
-             rnd(phi - 35.0, 1) > 0.0 ? " > 35 \210 \275\316\\s\316r = 35" : "");
+             Round_To_Decimals(phi - 35.0, 1) > 0.0 ? " > 35 \210 \275\316\\s\316r = 35" : "");
   else if (o->rauheit == 2)
     Oli_Text(liste, "Sohlreibungswinkel \275\316\\s\316r = %.1f°", delta);
   else
@@ -248,15 +251,15 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   const Fundament_Daten &d = Z().daten;
   const bool streifen = d.grundriss == GRUNDRISS_STREIFEN;
   const double f = o->abminderung;
-  const bool abgemindert = rnd(f, 2) > 0.0;
+  const bool abgemindert = Round_To_Decimals(f, 2) > 0.0;
 
   L.modus = Modus;
   L.konsolidiert = Get_Sohlschicht_Kennwerte(&L.phi, &L.c_u) == 1;
   L.delta_s = Sohlreibungswinkel(o, L.phi);
-  L.schraeg = streifen && rnd(std::fabs(o->alpha), 3) != 0.0;
+  L.schraeg = streifen && Round_To_Decimals(std::fabs(o->alpha), 3) != 0.0;
   L.erdwiderstand = abgemindert;
   L.g1 = L.g2 = L.z = -1;
-  L.r_min = L.r_j_min = 1e100;
+  L.r_min = L.r_j_min = UNBEGRENZT;
   L.mu_max = L.mu_j_max = 0.0;
   L.zeilenmarke_aus = o->zeilenmarke_aus;
   L.gamma_e = gamma_e;
@@ -266,8 +269,8 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   Felder_Neu(F, n);
   Set_Massgebende_Kombination(-1);
   Progress_Set_Max(1, n);
-  const double tan_delta = std::tan(L.delta_s * GRAD);
-  const double tan_phi = std::tan(L.phi * GRAD);
+  const double tan_delta = std::tan(Deg_To_Rad(L.delta_s));
+  const double tan_phi = std::tan(Deg_To_Rad(L.phi));
   const double t = d.einbindetiefe;
 
   for (int i = 0; i < n; ++i) {
@@ -279,7 +282,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     F.M_x[u] = S_k[i].M_x;
     F.M_y[u] = S_k[i].M_y;
     const double e_a = S[i].H_luft;
-    const bool e_a_gegeben = rnd(e_a, 3) >= 0.0;
+    const bool e_a_gegeben = Round_To_Decimals(e_a, 3) >= 0.0;
 
     // Whether the moments narrow the base is decided for each combination
     // on its own, so that its numbers do not depend on the others.
@@ -297,7 +300,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
 
     const double H2 = F.H_x[u] * F.H_x[u] + F.H_y[u] * F.H_y[u];
     F.H[u] = std::sqrt(H2);
-    if (H2 < 1.0000000000000002e-10) {
+    if (H2 < KRAFT_NULL * KRAFT_NULL) {
       Ohne_Horizontalkraft(F, i, K[i]);
       Progress_Step(1);
       continue;
@@ -305,12 +308,12 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     const double alpha_s = streifen ? (F.H_y[u] >= 0.0 ? -o->alpha : o->alpha) : 0.0;
     F.alpha_s[u] = alpha_s;
 
-    if (!L.konsolidiert && rnd(F.w[u], 2) <= 0.0) {
+    if (!L.konsolidiert && Round_To_Decimals(F.w[u], 2) <= 0.0) {
       F.r[u] = F.r_j[u] = 0.0;
-      F.mu[u] = F.mu_j[u] = 999.0;
+      F.mu[u] = F.mu_j[u] = VERHAELTNIS_UNBEGRENZT;
       Set_Massgebende_Kombination(i);
       L.z = i;
-      L.mu_max = L.mu_j_max = 999.0;
+      L.mu_max = L.mu_j_max = VERHAELTNIS_UNBEGRENZT;
       L.r_min = L.r_j_min = 0.0;
       ohne_horizontalkraft = false;
       Progress_Step(1);
@@ -324,7 +327,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
       F.E_pdj[u] = F.E_pd[u];
       if (alpha_s > 0.0) {
         double E_w = 0.0, z_w = 0.0;
-        if (abgemindert) Calc_Erdwiderstand_Fundament(t, t + F.w[u] * std::tan(alpha_s * GRAD), &E_w, &z_w);
+        if (abgemindert) Calc_Erdwiderstand_Fundament(t, t + F.w[u] * std::tan(Deg_To_Rad(alpha_s)), &E_w, &z_w);
         F.E_pdj[u] = std::min(F.E_pd[u] * ge + f * E_w, H) / ge;
       }
     } else {
@@ -340,7 +343,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
       F.E_pd[u] = F.E_pdj[u] = std::min(f * E_pk, H) / ge;
     }
 
-    const double a_rad = alpha_s * GRAD;
+    const double a_rad = Deg_To_Rad(alpha_s);
     if (L.konsolidiert) {
       F.R_tk[u] = (std::sin(a_rad) * H + std::cos(a_rad) * F.V_k[u]) * tan_delta;
       F.R_jk[u] = F.V_k[u] * tan_phi;  // the substitute joint runs through the soil
@@ -355,18 +358,18 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
 
     const double eta_erf = K[i].eta[3];
     F.eta_erf[u] = eta_erf;
-    if (rnd(F.h_stern[u], 3) <= 0.0) {
+    if (Round_To_Decimals(F.h_stern[u], 3) <= 0.0) {
       // Nothing drives the footing along the inclined base.
-      F.eta[u] = F.r[u] = 999.0;
+      F.eta[u] = F.r[u] = VERHAELTNIS_UNBEGRENZT;
       F.mu[u] = 0.0;
     } else {
       F.eta[u] = F.summe_t[u] / F.h_stern[u];
       F.r[u] = F.eta[u] / eta_erf;
-      F.mu[u] = F.r[u] > 0.001 ? 1.0 / F.r[u] : 999.0;
+      F.mu[u] = F.r[u] > 0.001 ? 1.0 / F.r[u] : VERHAELTNIS_UNBEGRENZT;
     }
     F.eta_j[u] = F.summe_j[u] / H;
     F.r_j[u] = F.eta_j[u] / eta_erf;
-    F.mu_j[u] = F.r_j[u] > 0.001 ? 1.0 / F.r_j[u] : 999.0;
+    F.mu_j[u] = F.r_j[u] > 0.001 ? 1.0 / F.r_j[u] : VERHAELTNIS_UNBEGRENZT;
 
     L.r_min = std::min(L.r_min, F.r[u]);
     L.r_j_min = std::min(L.r_j_min, F.r_j[u]);
@@ -385,10 +388,10 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
 
   if (ohne_horizontalkraft) {
     L.mu_max = 0.0;
-    L.r_min = 999.0;
+    L.r_min = VERHAELTNIS_UNBEGRENZT;
   } else if (L.z != -1) {
     // A zero effective width fails the check whatever the other rows give.
-    L.mu_max = 999.0;
+    L.mu_max = VERHAELTNIS_UNBEGRENZT;
     L.r_min = 0.0;
   }
   R.ersatzfuge = !ohne_horizontalkraft && L.schraeg;

@@ -8,8 +8,8 @@
 #include "stelvo/boden/nachweis_urteil.h"
 
 // Per-combination values of one run; cells that a combination does not
-// compute keep 2e100 ("n.e."), those of a combination without horizontal
-// force -2e100 ("---").
+// compute keep OLI_NOT_DETERMINED ("n.e."), those of a combination without
+// horizontal force OLI_MISSING ("---").
 struct Gleiten_Felder {
   std::vector<double> V_k, V, H_y, H_x, M_x, M_y;
   std::vector<double> l, w, A, a, b, H, alpha_s;

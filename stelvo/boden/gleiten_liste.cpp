@@ -27,7 +27,6 @@ constexpr int SPALTEN_ERSATZFUGE = 16;
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 int Norm() { return Z().daten.norm; }
 bool Streifen() { return Z().daten.grundriss == GRUNDRISS_STREIFEN; }
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
 
 void Legende(FILE *liste, const char *symbol, const char *bedeutung) {
   if (liste) Oli_Legend_Add(symbol, bedeutung);
@@ -158,7 +157,7 @@ void Summe(const char *titel, const char *kurz, double wert) {
 }  // namespace
 
 void Print_Gleiten_Herleitung(FILE *liste, int ebene, const Gleiten_Optionen *o) {
-  const bool schraeg = Streifen() && rnd(std::fabs(o->alpha), 3) != 0.0;
+  const bool schraeg = Streifen() && Round_To_Decimals(std::fabs(o->alpha), 3) != 0.0;
   double phi = 0.0, c_u = 0.0;
   const bool konsolidiert = Get_Sohlschicht_Kennwerte(&phi, &c_u) == 1;
   const int modus = Get_Gleiten_Modus();

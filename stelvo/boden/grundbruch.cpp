@@ -10,6 +10,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -51,7 +52,7 @@ double Kombination(Grundbruch_Felder &F, int i, double teilsicherheit, const Gru
   if (N < 0.0 || (Null(N) && !zu_steil))
     F.mu[i] = 0.0;
   else
-    F.mu[i] = quotient <= 0.001 ? 999.0 : 1.0 / quotient;
+    F.mu[i] = quotient <= 0.001 ? VERHAELTNIS_UNBEGRENZT : 1.0 / quotient;
   Grundbruch_Markieren(&F, i);
   return quotient;
 }
@@ -118,7 +119,7 @@ Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessun
     if (!Grundbruch_Mit_Ersatzbreite(&F, i, bemessung[i], charakteristisch[i], o)) {
       // No effective width: the check cannot be made for this combination.
       F.quotient[i] = 0.0;
-      F.mu[i] = r.mu_max = 999.0;
+      F.mu[i] = r.mu_max = VERHAELTNIS_UNBEGRENZT;
       r.z = i;
       r.kleinster = 0.0;
       Progress_Step(1);
@@ -134,7 +135,7 @@ Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessun
   }
   // A combination without effective width fails whatever the others give.
   if (r.z != -1) {
-    r.mu_max = 999.0;
+    r.mu_max = VERHAELTNIS_UNBEGRENZT;
     r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.z), NICHT_ERMITTELT);
     return r;
   }

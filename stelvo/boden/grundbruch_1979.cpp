@@ -8,18 +8,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/runtime/angles.h"
+#include "stelvo/boden/bemessungswinkel.h"
 #include "stelvo/boden/grundbruch.h"
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 
 namespace {
-constexpr double GRAD = 0.017453292519943295;
-constexpr double RAD = 57.29577951308232;
 constexpr int MAX_DURCHLAEUFE = 1000;
 constexpr const char *NICHT_GEFUEHRT = "Nachweis gegen Grundbruch konnte nicht geführt werden.";
 
@@ -64,7 +65,7 @@ void Boden_Unten(Variante &v, int i, double H, double eta_r, double eta_c, doubl
   v.d_s = Calc_Grundbruchtiefe(&v.phi_2, F.b[i], H, F.V[i]);
   v.gamma_2 = Mean_Schicht_Wichte(v.d_s, t);
   v.c_2 = Mean_Schicht_Kohaesion(v.d_s, t) / eta_c;
-  if (eta_r != 1.0) v.phi_2 = std::atan(std::tan(v.phi_2 * GRAD) / eta_r) * RAD;
+  if (eta_r != 1.0) v.phi_2 = Rad_To_Deg(Bemessungs_Reibungswinkel_Bogenmass(Deg_To_Rad(v.phi_2), eta_r));
   Grundbruch_Tabellenwerte_1979(v.phi_2, &v.N_c, &v.N_d, &v.N_b);
   Calc_Formbeiwerte(&v.nu_c, &v.nu_d, &v.nu_b, F.a[i], F.b[i], v.phi_2, v.N_d);
   v.d = Grundbruch_Tiefenbeiwert(o.tiefenbeiwerte, t, F.b[i], F.gamma_1[i], v.gamma_2, phi_1, v.phi_2, c_1,
@@ -124,7 +125,7 @@ Variante Last_A(int i, double eta_p, double a_r, const Grundbruch_Optionen &o) {
     Kappa quer, parallel = vorher;
     if (Calc_Lastneigungsbeiwerte_1979(&quer.d, &quer.b, &quer.c, phi, c, H, W, A) > 0) quer = vorher;
     if (phi > 0.00001 && c > 0.00001) {
-      parallel.d = parallel.b = Basis(1.0 - H / (W + A * c / std::tan(phi * GRAD)));
+      parallel.d = parallel.b = Basis(1.0 - H / (W + A * c / std::tan(Deg_To_Rad(phi))));
       parallel.c = parallel.d - (1.0 - parallel.d) / (Tabellenwert(phi, 2) - 1.0);
     } else if (phi > 0.00001 && Null(c)) {
       parallel.d = parallel.b = Basis(1.0 - H / W);
@@ -192,7 +193,7 @@ double Kombination(int i, const Kombination_Sicherheiten &s, const Grundbruch_Op
   // "Last": the smaller failure load of both directions; ties give 'b'.
   const Variante l_b = Last_B(i, eta_p, o);
   Variante l_a{};
-  l_a.V_b = 1e100;
+  l_a.V_b = UNBEGRENZT;
   if (richtung_a) l_a = Last_A(i, eta_p, a_r, o);
   const bool last_a = l_a.V_b < l_b.V_b;
   const Variante &last = last_a ? l_a : l_b;
@@ -200,15 +201,16 @@ double Kombination(int i, const Kombination_Sicherheiten &s, const Grundbruch_Op
   double V_zul_L = eta_p > 0.0 ? last.V_b / eta_p : 0.0;
 
   // "Scherbeiwerte": ties give 'a'.
-  const double phi_1cal = std::atan(std::tan(phi_1 * GRAD) / eta_r) * RAD, c_1cal = c_1 / eta_c;
+  const double phi_1cal = Rad_To_Deg(Bemessungs_Reibungswinkel_Bogenmass(Deg_To_Rad(phi_1), eta_r)),
+               c_1cal = c_1 / eta_c;
   const Variante s_b = Scher(i, F.H_b[i], eta_r, eta_c, phi_1cal, c_1cal, true, o);
   Variante s_a{};
-  s_a.V_b = 1e100;
+  s_a.V_b = UNBEGRENZT;
   if (richtung_a) s_a = Scher(i, F.H_a[i], eta_r, eta_c, phi_1cal, c_1cal, false, o);
   double V_zul_S = std::min(s_b.V_b, s_a.V_b);
 
-  if (o.bezugsgroesse == 1) V_zul_S = -1e100;
-  if (o.bezugsgroesse == 2) V_zul_L = -1e100;
+  if (o.bezugsgroesse == 1) V_zul_S = -UNBEGRENZT;
+  if (o.bezugsgroesse == 2) V_zul_L = -UNBEGRENZT;
   if (V_zul_S <= V_zul_L) {
     Speichern(i, last, last_a ? 'a' : 'b');
     F.V_zul[i] = V_zul_L;
@@ -358,7 +360,7 @@ int Calc_Lastneigungsbeiwerte_1979(double *kappa_d, double *kappa_b, double *kap
     return 0;
   }
   if (phi > 0.00001 && c > 0.00001) {
-    const double X = V + A * c / std::tan(phi * GRAD);
+    const double X = V + A * c / std::tan(Deg_To_Rad(phi));
     *kappa_d = Hoch3(Basis(1.0 - 0.7 * H / X));
     *kappa_b = Hoch3(Basis(1.0 - H / X));
     *kappa_c = *kappa_d - (1.0 - *kappa_d) / (Tabellenwert(phi, 2) - 1.0);

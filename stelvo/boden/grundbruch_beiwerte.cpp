@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/ersatzflaeche.h"
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/intersect.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
+#include "stelvo/geometry/intersect.h"
 
 namespace {
-constexpr double GRAD = 0.017453292519943295;     // radians per degree
-constexpr double RAD = 57.29577951308232;         // degrees per radian
 constexpr double PI_VIERTEL = 0.7853981633974483;
 constexpr double PI = 3.141592653589793;
 // The formulas of the basic factors at 0.001 degrees, used when phi rounds to 0.
@@ -151,10 +151,10 @@ void Grundbruch_Ersatzabmessungen(Grundbruch_Felder *f, int i, const Sohlfugen_L
 double Calc_Grundbruchtiefe(double *phi_m, double b, double H, double V) {
   const double t = Z().daten.einbindetiefe;
   double S = Schichtsumme();
-  const double phi_0 = Mean_Schicht_Reibungswinkel(2.0 * b, t) * GRAD;
+  const double phi_0 = Deg_To_Rad(Mean_Schicht_Reibungswinkel(2.0 * b, t));
   const bool geneigt = !Null(H);
   const double k = geneigt ? 0.5 / std::fabs(H / V) : 0.0;
-  double phi_min = 1e100, d_min = 0.0;
+  double phi_min = UNBEGRENZT, d_min = 0.0;
   double phi_alt = phi_0, phi_neu = phi_0;
   for (int p = 0;; ++p) {
     // Damped fixed point: the angle of a pass is the mean of the last two.
@@ -164,17 +164,17 @@ double Calc_Grundbruchtiefe(double *phi_m, double b, double H, double V) {
       Extend_Fundament_Schichttabelle(t + d_s - S + 1.0);
       S = t + d_s + 1.0;
     }
-    phi_neu = Mean_Schicht_Reibungswinkel(d_s, t) * GRAD;
+    phi_neu = Deg_To_Rad(Mean_Schicht_Reibungswinkel(d_s, t));
     if (phi_neu < phi_min) {
       phi_min = phi_neu;
       d_min = d_s;
     }
     if ((phi_neu == 0.0 && phi == 0.0) || std::fabs((phi_neu - phi) / phi_neu) <= 0.01) {
-      *phi_m = phi_neu * RAD;
+      *phi_m = Rad_To_Deg(phi_neu);
       return d_s;
     }
     if (p == 200) {
-      *phi_m = phi_min * RAD;
+      *phi_m = Rad_To_Deg(phi_min);
       return d_min;
     }
     if (p > 100) phi_neu = (phi_neu + phi) / 2.0;
@@ -183,7 +183,7 @@ double Calc_Grundbruchtiefe(double *phi_m, double b, double H, double V) {
 }
 
 void Calc_Formbeiwerte(double *nu_c, double *nu_d, double *nu_b, double a, double b, double phi, double N_d) {
-  const double sin_phi = std::sin(phi * GRAD);
+  const double sin_phi = std::sin(Deg_To_Rad(phi));
   if (Null(a)) {
     *nu_c = *nu_d = *nu_b = 1.0;
     return;
@@ -210,7 +210,7 @@ double Grundbruch_Tiefenbeiwert(int ein, double t, double b, double gamma_1, dou
 }
 
 double Grundbruch_Sohlneigungsbeiwert(double alpha_w, double phi) {
-  return std::exp(-0.045 * alpha_w * std::tan(phi * GRAD));
+  return std::exp(-0.045 * alpha_w * std::tan(Deg_To_Rad(phi)));
 }
 
 void Grundbruch_Grundwerte(double phi, double *N_c0, double *N_d0, double *N_b0) {
@@ -220,8 +220,8 @@ void Grundbruch_Grundwerte(double phi, double *N_c0, double *N_d0, double *N_b0)
     *N_b0 = N_B0_NULL;
     return;
   }
-  const double tan_phi = std::tan(phi * GRAD);
-  const double tan_45 = std::tan((45.0 + phi / 2.0) * GRAD);
+  const double tan_phi = std::tan(Deg_To_Rad(phi));
+  const double tan_45 = std::tan(Deg_To_Rad(45.0 + phi / 2.0));
   *N_d0 = tan_45 * tan_45 * std::exp(PI * tan_phi);
   *N_b0 = (*N_d0 - 1.0) * tan_phi;
   *N_c0 = (*N_d0 - 1.0) / tan_phi;

@@ -10,10 +10,11 @@
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/grundbruch.h"
 #include "stelvo/boden/nachweis_urteil.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 
-constexpr double GRUNDBRUCH_NICHT_ERMITTELT = 2e100;  // "n.e." in the tables
-constexpr double GRUNDBRUCH_ENTFAELLT = -2e100;       // "---" in the tables
+constexpr double GRUNDBRUCH_NICHT_ERMITTELT = OLI_NOT_DETERMINED;  // "n.e." in the tables
+constexpr double GRUNDBRUCH_ENTFAELLT = OLI_MISSING;               // "---" in the tables
 constexpr int GRUNDBRUCH_METHODE_LAENGE = 12;         // cell of the method-text column
 
 // Work arrays of one call, n items each; numbers preset to "n.e.".
@@ -38,7 +39,7 @@ void Grundbruch_Felder_Freigeben(Grundbruch_Felder *f);
 struct Grundbruch_Rechnung {
   Grundbruch_Felder f = {};
   double mu_max = 0.0;       // DIN 4017:2006: the largest utilisation, 999 when a width is zero
-  double kleinster = 1e100;  // the smallest ratio, 0 when a width is zero
+  double kleinster = UNBEGRENZT;  // the smallest ratio, 0 when a width is zero
   int g = -1;                // the governing combination by its value
   int z = -1;                // the last combination without effective width
   // The verdict and its note; not made when a width is zero.

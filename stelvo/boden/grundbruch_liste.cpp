@@ -8,6 +8,7 @@
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 
@@ -158,7 +159,7 @@ void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *m
 
 double Grundbruch_Quotient(double zulaessig, double vorhanden) {
   if (vorhanden < 0.0) return 99.0;
-  if (-0.00001 < vorhanden && vorhanden < 0.00001) return 999.0;
+  if (-0.00001 < vorhanden && vorhanden < 0.00001) return VERHAELTNIS_UNBEGRENZT;
   return zulaessig / vorhanden;
 }
 
@@ -255,7 +256,7 @@ void Grundbruch_Ohne_Schichten(FILE *liste, int ebene, const Grundbruch_Optionen
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = 0.0;
   Set_Massgebende_Kombination(-1);
-  Grundbruch_Zusammenfassung(global, global ? 0.0 : 999.0);
+  Grundbruch_Zusammenfassung(global, global ? 0.0 : VERHAELTNIS_UNBEGRENZT);
 }
 
 void Grundbruch_Ablegen(const Grundbruch_Rechnung &r, bool global) {

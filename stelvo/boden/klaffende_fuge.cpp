@@ -10,8 +10,9 @@
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
-#include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
+#include "stelvo/geometry/polygon.h"
 #include "stelvo/geometry/section.h"
 #include "stelvo/geometry/stresses.h"
 #include "stelvo/lists/ioliwrt.h"
@@ -40,7 +41,7 @@ const char *Suffix() { return Global() ? "" : "\316\\,k\316r"; }
 
 void Ausmitten(double V, double M_x, double M_y, double *e_x, double *e_y) {
   if (Null(V)) {
-    *e_x = *e_y = (Null(M_x) && Null(M_y)) ? 0.0 : 1e100;
+    *e_x = *e_y = (Null(M_x) && Null(M_y)) ? 0.0 : UNBEGRENZT;
   } else {
     *e_x = M_y / V;
     *e_y = M_x / V;
@@ -153,7 +154,7 @@ double Ecken_Staendig(FILE *liste, const Sohlfugen_Last &last) {
   const Force_Moment_Record f = {0.0, 0.0, -last.V, last.M_x, last.M_y, 0.0};
   Section_Stresses_At_Vertices(f, n, x, y, sigma);
   for (int i = 0; i < n; ++i)
-    if (sigma[i] < -1e100) sigma[i] = -1e100;
+    if (sigma[i] < -UNBEGRENZT) sigma[i] = -UNBEGRENZT;
   Spannungstabelle(liste, "Punkt", 1, n, sigma);
   Free_And_Null(&sigma);
   Free_And_Null(&x);
@@ -305,7 +306,7 @@ Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_
     const double d = r.d[u] = elliptisch ? qx * qx + qy * qy : std::fabs(qx) + std::fabs(qy);
     const double d2 = Round_To_Decimals(d, 2);
     if (d2 == 0.0)
-      r.ergebnis[u] = 1e100;
+      r.ergebnis[u] = UNBEGRENZT;
     else if (Round_To_Decimals(d - g, 3) > 0.0)
       r.ergebnis[u] = g / d;  // failed in the verdict: never reported as met
     else
@@ -448,12 +449,12 @@ double Nachweis_Klaffende_Fuge_Staendig_Liste(FILE *liste, int ebene, Fundament_
   const Nachweis_Druckfunktion f = drucken ? *drucken : nullptr;
   if (grundriss == GRUNDRISS_KREIS) {
     if (f) f(liste);
-    return 999.0;
+    return VERHAELTNIS_UNBEGRENZT;
   }
   if (grundriss > GRUNDRISS_RECHTECK) {
     Oli_Heading(liste, ebene, "Sohlnormalspannung in den Ecken aus ständiger Last");
     if (f) f(liste);
-    return 999.0;
+    return VERHAELTNIS_UNBEGRENZT;
   }
   Ueberschrift(liste, ebene, "ständiger Last");
   if (f) f(liste);

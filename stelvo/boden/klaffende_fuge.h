@@ -15,6 +15,7 @@
 
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/nachweis_urteil.h"
+#include "stelvo/core/unbounded.h"
 
 typedef void (*Nachweis_Druckfunktion)(FILE *liste);
 
@@ -44,7 +45,7 @@ struct Ausmitte_Staendig_Ergebnis {
   double V = 0.0, M_x = 0.0, M_y = 0.0;
   bool ausmittig = false;            // a moment acts; else no table and no verdict
   double e_x = 0.0, e_y = 0.0, F = 0.0;
-  double eta = 999.0, mu = 0.0;      // the result filed under global safety / partial factors
+  double eta = VERHAELTNIS_UNBEGRENZT, mu = 0.0;  // the result filed under global safety / partial factors
   Nachweis_Urteil urteil;            // the measure against its limit, and the note when not met
   std::vector<std::string> schluss;  // where the resultant lies, and what follows
 };
@@ -58,10 +59,10 @@ struct Klaffende_Fuge_Ergebnis {
   std::vector<double> V, M_x, M_y, e_x, e_y, d, ergebnis;
   double grenze = 0.0;               // the admissible measure
   bool elliptisch = false;           // the rectangle's measure (e_x/b_x)^2 + (e_y/b_y)^2
-  double d_max = -1e100;
+  double d_max = -UNBEGRENZT;
   int massgebend = -1;
   bool ausmittig = false;            // the largest measure is not 0: table and verdict
-  double eta = 999.0, mu = 0.0;
+  double eta = VERHAELTNIS_UNBEGRENZT, mu = 0.0;
   Nachweis_Urteil urteil;
   std::vector<std::string> schluss;
 };

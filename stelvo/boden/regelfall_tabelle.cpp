@@ -77,8 +77,6 @@ const char *const Referenzen[6][3] = {
     {"Tabelle 6", "Tabelle A.6", "Tabelle A 6.8"},  // fat clay
 };
 
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
-
 void Set_Referenz(char *referenz, int tabelle) {
   const int norm = std::clamp(Get_Fundament_Zustand()->daten.norm, 0, 2);
   std::snprintf(referenz, REGELFALL_REFERENZ_MAX + 1, "%s", Referenzen[tabelle][norm]);
@@ -97,7 +95,7 @@ Seiten Ordnen(double a, double b, double H_a, double H_b) {
 
 // A rectangle with a side ratio below 2, or a circle.
 bool Gedrungen(const Seiten &s) {
-  return (s.A > 0.00001 && rnd(s.A / s.B - 2.0, 2) < 0) || s.A < -0.00001;
+  return (s.A > 0.00001 && Round_To_Decimals(s.A / s.B - 2.0, 2) < 0) || s.A < -0.00001;
 }
 
 bool Praktisch_Null(double x) { return -0.00001 < x && x < 0.00001; }
@@ -112,23 +110,23 @@ double Tabellenwert_Setzung(double *f, char *text, double a, double b) {
   const double t = Einbindetiefe();
   const double B = s.B;
   const char *fehler = nullptr;
-  if (rnd(B - 0.3, 3) < 0)
+  if (Round_To_Decimals(B - 0.3, 3) < 0)
     fehler = "Breite bzw. Ersatzbreite zu klein (b' < 0.3)";
-  else if (rnd(t - 0.3, 3) < 0)
+  else if (Round_To_Decimals(t - 0.3, 3) < 0)
     fehler = "Einbindetiefe zu klein (t < 0.3)";
-  else if (rnd(B - 5.0, 3) > 0)
+  else if (Round_To_Decimals(B - 5.0, 3) > 0)
     fehler = "Breite bzw. Ersatzbreite zu groß (b' > 5)";
   if (fehler) {
     std::snprintf(text, REGELFALL_TEXT_MAX + 1, "%s", fehler);
     return -1.0;
   }
-  if (rnd(B - 0.5, 3) < 0 || rnd(t - 0.5, 3) < 0) return 150.0;
+  if (Round_To_Decimals(B - 0.5, 3) < 0 || Round_To_Decimals(t - 0.5, 3) < 0) return 150.0;
   // Above 3 m the value read at 3 m rises linearly to 1.2 times at 5 m.
-  if (rnd(B - 3.0, 3) > 0) *f = 1.0 + 0.09999999999999998 * (B - 3.0);
+  if (Round_To_Decimals(B - 3.0, 3) > 0) *f = 1.0 + 0.09999999999999998 * (B - 3.0);
   if (Gedrungen(s)) {
-    if (rnd(t - 0.6 * B, 3) >= 0 || rnd(B - 1.0, 3) > 0)
+    if (Round_To_Decimals(t - 0.6 * B, 3) >= 0 || Round_To_Decimals(B - 1.0, 3) > 0)
       *f *= 1.2;
-    else if (rnd(B - 0.5, 3) > 0)
+    else if (Round_To_Decimals(B - 0.5, 3) > 0)
       *f *= 1.1;
   }
   return Interpolate_Table_2D(Tabelle_Nichtbindig_Setzung, 4, 6, std::min(t, 2.0), std::min(B, 3.0), 0);
@@ -138,7 +136,8 @@ double Regelfall_Nichtbindig(const Regelfall_Optionen *o, double a, double b, do
                              double H_b, double b_min, double *f, char *text, char *referenz) {
   const Fundament_Zustand *z = Get_Fundament_Zustand();
   const double H2 = H_a * H_a + H_b * H_b;
-  if (H2 > 1e-10 && (Praktisch_Null(N) || rnd(z->daten.einbindetiefe - b_min * 1.4 * std::sqrt(H2) / N, 2) < 0)) {
+  if (H2 > 1e-10 &&
+      (Praktisch_Null(N) || Round_To_Decimals(z->daten.einbindetiefe - b_min * 1.4 * std::sqrt(H2) / N, 2) < 0)) {
     // A long normal-force symbol is cut at the end of the text buffer.
     const std::string voll = std::string("Res. Horizontallast im Verhältnis zur Vertikallast zu groß "
                                          "(t < 1.4\316/.\316rb\316/.\316rH\316\\Res\316r/") +
@@ -176,7 +175,7 @@ double Regelfall_Bindig(const Regelfall_Optionen *o, double a, double b, double 
                         double *f, char *text, char *referenz, int *schmal) {
   const Fundament_Zustand *z = Get_Fundament_Zustand();
   const double H2 = H_a * H_a + H_b * H_b;
-  if (H2 > 1e-10 && (Praktisch_Null(N) || rnd(std::sqrt(H2) / N - 0.25, 3) > 0)) {
+  if (H2 > 1e-10 && (Praktisch_Null(N) || Round_To_Decimals(std::sqrt(H2) / N - 0.25, 3) > 0)) {
     std::snprintf(text, REGELFALL_TEXT_MAX + 1,
                   "Res. Horizontallast im Verhältnis zur Vertikallast zu groß (H\316\\Res\316r/%s > 1/4)",
                   z->symbol_n);
@@ -188,7 +187,7 @@ double Regelfall_Bindig(const Regelfall_Optionen *o, double a, double b, double 
   const double B = s.B;
   const double t = z->daten.einbindetiefe;
   if (Gedrungen(s)) *f *= 1.2;
-  if (rnd(B - 2.0, 3) > 0) *f *= 1.0 - 0.10000000000000002 * (B - 2.0);
+  if (Round_To_Decimals(B - 2.0, 3) > 0) *f *= 1.0 - 0.10000000000000002 * (B - 2.0);
   // A soil type or consistency code outside the tables reads no cell: 0.
   double sigma = 0.0;
   if (o->bodentyp >= 0 && o->bodentyp <= 3) {
@@ -198,11 +197,11 @@ double Regelfall_Bindig(const Regelfall_Optionen *o, double a, double b, double 
     Set_Referenz(referenz, BINDIG + o->bodentyp);
   }
   const char *fehler = nullptr;
-  if (rnd(B - 0.2, 2) < 0)
+  if (Round_To_Decimals(B - 0.2, 2) < 0)
     fehler = "Breite bzw. Ersatzbreite zu klein (b' < 0.2 m)";
-  else if (rnd(t - 0.5, 2) < 0)
+  else if (Round_To_Decimals(t - 0.5, 2) < 0)
     fehler = "Einbindetiefe zu klein (t < 0.5 m)";
-  else if (rnd(B - 5.0, 2) > 0)
+  else if (Round_To_Decimals(B - 5.0, 2) > 0)
     fehler = "Breite bzw. Ersatzbreite ist zu groß (b' > 5.0 m)";
   if (fehler) {
     std::snprintf(text, REGELFALL_TEXT_MAX + 1, "%s", fehler);
@@ -210,7 +209,7 @@ double Regelfall_Bindig(const Regelfall_Optionen *o, double a, double b, double 
   }
   // Narrow footings: DIN 1054:1976 gives a fixed value, the later editions
   // keep the table value and have the check say so once.
-  if (rnd(B - 0.5, 3) < 0) {
+  if (Round_To_Decimals(B - 0.5, 3) < 0) {
     if (z->daten.norm == 0)
       sigma = 80.0;
     else
@@ -244,16 +243,16 @@ double Tabellenwert_Nichtbindig(double *f, char *text, double a, double b, doubl
   const double B = s.B;
   const Fundament_Zustand *z = Get_Fundament_Zustand();
   const double t = z->daten.einbindetiefe;
-  if (rnd(B - 0.3, 2) < 0) {
+  if (Round_To_Decimals(B - 0.3, 2) < 0) {
     std::snprintf(text, REGELFALL_TEXT_KURZ + 1, "Breite bzw. Ersatzbreite zu klein (b' < 0.3)");
     return -1.0;
   }
-  if (rnd(t - 0.3, 2) < 0) {
+  if (Round_To_Decimals(t - 0.3, 2) < 0) {
     std::snprintf(text, REGELFALL_TEXT_KURZ + 1, "Einbindetiefe zu klein (t < 0.3)");
     return -1.0;
   }
-  if (rnd(B - 0.5, 3) < 0 || rnd(t - 0.5, 3) < 0) return 150.0;
-  if (Gedrungen(s) && rnd(t - 0.6 * B, 3) >= 0) *f *= 1.2;
+  if (Round_To_Decimals(B - 0.5, 3) < 0 || Round_To_Decimals(t - 0.5, 3) < 0) return 150.0;
+  if (Gedrungen(s) && Round_To_Decimals(t - 0.6 * B, 3) >= 0) *f *= 1.2;
   // Ground water within the width below the base lowers the value; 0.6 with
   // the table at or above the base.
   const double h = std::max(z->daten.wassertiefe - t, 0.0);
@@ -262,7 +261,7 @@ double Tabellenwert_Nichtbindig(double *f, char *text, double a, double b, doubl
     const double H = std::sqrt(s.H_A * s.H_A + s.H_B * s.H_B);
     if (Praktisch_Null(N))
       *f = 0.0;
-    else if (rnd(s.A / B - 2.0, 3) > 0 && Praktisch_Null(s.H_B))
+    else if (Round_To_Decimals(s.A / B - 2.0, 3) > 0 && Praktisch_Null(s.H_B))
       // Force along the long side of a footing more than twice as long as wide.
       *f *= 1.0 - s.H_A / N;
     else
@@ -277,9 +276,9 @@ double Tabellenwert_Regelfall(const Regelfall_Optionen *o, double a, double b, d
   *f = 1.0;
   text[0] = '\0';
   const double H = std::sqrt(H_a * H_a + H_b * H_b);
-  const bool ohne_last = rnd(std::fabs(N), 2) == 0;
+  const bool ohne_last = Round_To_Decimals(std::fabs(N), 2) == 0;
   const double tan_delta = ohne_last ? 0.0 : H / N;
-  if (ohne_last || rnd(tan_delta - 0.2, 2) > 0) {
+  if (ohne_last || Round_To_Decimals(tan_delta - 0.2, 2) > 0) {
     // 0xBD is the delta of the list font.
     std::snprintf(text, REGELFALL_TEXT_MAX + 1,
                   "Bedingung der zulässigen Lastneigung nicht eingehalten "

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/boden/fundament_zustand.h"
@@ -17,8 +18,9 @@
 #include "stelvo/boden/setzung_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
-#include "stelvo/core/sorting.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -62,8 +64,8 @@ void Kopf(FILE *liste, int ebene, const Setzung_Optionen &o) {
     Oli_Text(liste, "Zulässige maximale Setzung  zul s\316\\max\316r: %s", KEINE_VORGABE);
   else
     Oli_Text(liste, "Zulässige maximale Setzung  zul s\316\\max\316r = %.1f cm", 100.0 * o.zul_setzung);
-  const auto neigung = [&](const char *text, double grenze) {
-    const double grad = grenze * SETZUNG_GRAD;
+  const auto neigung = [&](const char* text, double grenze) {
+    const double grad = Rad_To_Deg(grenze);
     if (Setzung_Ohne_Grenze(grenze))
       Oli_Text(liste, "%s: %s", text, KEINE_VORGABE);
     else
@@ -273,13 +275,13 @@ void Ergebnisse(Setzung_Rechnung &r, const Setzung_Optionen &o) {
     if (f.gescheitert[j]) {
       // A combination without settlement governs before any other.
       if (g < 0 || !f.gescheitert[g]) g = j;
-      eta_max = 1e100;
+      eta_max = UNBEGRENZT;
     } else if (eta > eta_max) {
       eta_max = eta;
       g = j;
     }
     // The circle has no settlement and counts as exceeded, as its verdict says.
-    r.ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : 999.0;
+    r.ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : VERHAELTNIS_UNBEGRENZT;
     // Only the strip and the rectangle give a modulus.
     const double s = Streifen() ? f.s[2][j] : Rechteck() ? f.s[4][j] : 0.0;
     const double k = f.gescheitert[j] || s == 0.0 ? 0.0 : f.sigma_0s[j] / s;
@@ -296,7 +298,7 @@ void Neigung_Ablegen(const char *achse, const char *key, double A, double grenze
   std::snprintf(index, sizeof index, "max,%s", achse);
   Oli_Notes_Add(SUMMENLISTE, "\316bSchiefstellung");
   Oli_Notes_Add(SUMMENLISTE, "\316b%s\316b", symbol);
-  const double grad[2] = {A * SETZUNG_GRAD, grenze * SETZUNG_GRAD};
+  const double grad[2] = {Rad_To_Deg(A), Rad_To_Deg(grenze)};
   const int stellen = Setzung_Neigung_Stellen(2, grad);
   Oli_Notes_Add(SUMMENLISTE, "\316b= %.*f°", stellen, grad[0]);
   Ausnutzung_Add_Range(key, "", SETZUNG_ALPHA, index, grad[0],

@@ -6,8 +6,8 @@
 // gets its limit depth but no settlement and counts as exceeded (result 0).
 //
 // Results per combination: allowed over existing (at least 1.0 when settlement
-// and tilt are met, 999.0 without settlement, 0.0 when the settlement cannot be
-// determined). Subgrade moduli per combination in kN/m3: sigma_0' over the
+// and tilt are met, VERHAELTNIS_UNBEGRENZT without settlement, 0.0 when the
+// settlement cannot be determined). Subgrade moduli per combination in kN/m3: sigma_0' over the
 // settlement of the characteristic point, 0 meaning "not determined" (the
 // reader takes the smallest positive value and keeps the project's own
 // modulus when there is none).

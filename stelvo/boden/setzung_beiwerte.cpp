@@ -7,6 +7,7 @@
 
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 
 namespace {
 constexpr double EIN_ZWEIPI = 0.15915494309189535;  // 1 / (2 pi)
@@ -104,9 +105,10 @@ double Calc_Setzung_Ueberlagerung(double l) {
 }
 
 double Calc_Grenztiefe_Streifen(double sigma_0, double b) {
-  // The strip as a rectangle of length 1e100 with the point at 0.87 of both sides.
+  // The strip as a rectangle of unbounded length with the point at 0.87 of both sides.
   return Grenztiefe(b, [&](double z) {
-    return Calc_Bodenspannung_Rechteck(sigma_0, 1e100, b, SETZUNG_KENNPUNKT * 1e100, SETZUNG_KENNPUNKT * b, z);
+    return Calc_Bodenspannung_Rechteck(sigma_0, UNBEGRENZT, b, SETZUNG_KENNPUNKT * UNBEGRENZT, SETZUNG_KENNPUNKT * b,
+                                       z);
   });
 }
 

@@ -29,8 +29,7 @@ struct Setzung_Felder {
 
 constexpr const char *SETZUNG_NICHT_ERMITTELT = "Die Setzung konnte nicht ermittelt werden.";
 constexpr const char *SETZUNG_ALPHA = "\272";   // alpha of the list font
-constexpr const char *SETZUNG_SIGMA = "\314";   // sigma of the list font
-constexpr double SETZUNG_GRAD = 57.29577951308232;  // degrees per radian
+constexpr const char* SETZUNG_SIGMA = "\314";   // sigma of the list font
 
 // The rows of the layer table down to the limit depth: C rows, the last one
 // ending at d_s; the first k end at or above the base and take no share.

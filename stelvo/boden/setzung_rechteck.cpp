@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"
@@ -139,12 +140,12 @@ void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, cons
   for (int k = 0; k < 6; ++k) Setzung_Spalte(&c[k + 1], kopf[k], "cm", 6, 1, w[k].data(), 100.0, k == 5, marken);
   std::vector<double> grad;
   for (const std::vector<double> *v : {&f.alpha_x, &f.alpha_y})
-    for (double a : *v) grad.push_back(a * SETZUNG_GRAD);
-  grad.push_back(o.zul_neigung_x * SETZUNG_GRAD);
-  grad.push_back(o.zul_neigung_y * SETZUNG_GRAD);
+    for (double a : *v) grad.push_back(Rad_To_Deg(a));
+  grad.push_back(Rad_To_Deg(o.zul_neigung_x));
+  grad.push_back(Rad_To_Deg(o.zul_neigung_y));
   const int stellen = Setzung_Neigung_Stellen(static_cast<int>(grad.size()), grad.data());
-  Setzung_Spalte(&c[7], alpha_x, "°", 6, stellen, w[6].data(), SETZUNG_GRAD, 2, marken);
-  Setzung_Spalte(&c[8], alpha_y, "°", 6, stellen, w[7].data(), SETZUNG_GRAD, 2, marken);
+  Setzung_Spalte(&c[7], alpha_x, "°", 6, stellen, w[6].data(), DEG_PER_RAD, 2, marken);
+  Setzung_Spalte(&c[8], alpha_y, "°", 6, stellen, w[7].data(), DEG_PER_RAD, 2, marken);
   OliTabelle(liste, 9, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
   Oli_Set_Left_Margin(liste, rand);
@@ -155,7 +156,7 @@ void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, cons
   std::snprintf(zeile, sizeof zeile,
                 "max s\316\\max\316r = %s    max |%s\316\\x\316r| = %s    max |%s\316\\y\316r| = %s",
                 Setzung_Vergleich(s.setzung_ok, s.S, o.zul_setzung, 100.0, 1, " cm", false).c_str(), SETZUNG_ALPHA,
-                Setzung_Vergleich(x_ok, s.A_x, o.zul_neigung_x, SETZUNG_GRAD, stellen, "°", true).c_str(),
-                SETZUNG_ALPHA, Setzung_Vergleich(y_ok, s.A_y, o.zul_neigung_y, SETZUNG_GRAD, stellen, "°", true).c_str());
+                Setzung_Vergleich(x_ok, s.A_x, o.zul_neigung_x, DEG_PER_RAD, stellen, "°", true).c_str(), SETZUNG_ALPHA,
+                Setzung_Vergleich(y_ok, s.A_y, o.zul_neigung_y, DEG_PER_RAD, stellen, "°", true).c_str());
   Oli_Warning_Text(liste, zeile, s.setzung_ok && s.neigung_ok ? 1 : 0);
 }

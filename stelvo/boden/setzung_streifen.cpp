@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"
@@ -91,16 +92,16 @@ void Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, cons
   Setzung_Spalte(&c[3], "s\316\\3", "cm", 6, 1, w[2].data(), 100.0, 0, marken);
   Setzung_Spalte(&c[4], "s\316\\max", "cm", 6, 1, w[3].data(), 100.0, 1, marken);
   std::vector<double> grad = f.alpha_x;
-  for (double &a : grad) a *= SETZUNG_GRAD;
-  grad.push_back(o.zul_neigung_x * SETZUNG_GRAD);
+  for (double& a : grad) a = Rad_To_Deg(a);
+  grad.push_back(Rad_To_Deg(o.zul_neigung_x));
   const int stellen = Setzung_Neigung_Stellen(static_cast<int>(grad.size()), grad.data());
-  Setzung_Spalte(&c[5], SETZUNG_ALPHA, "°", 6, stellen, w[4].data(), SETZUNG_GRAD, 2, marken);
+  Setzung_Spalte(&c[5], SETZUNG_ALPHA, "°", 6, stellen, w[4].data(), DEG_PER_RAD, 2, marken);
   OliTabelle(liste, 6, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
 
   char zeile[300];
   std::snprintf(zeile, sizeof zeile, "max s\316\\max\316r = %s    max |%s| = %s",
                 Setzung_Vergleich(s.setzung_ok, s.S, o.zul_setzung, 100.0, 1, " cm", false).c_str(), SETZUNG_ALPHA,
-                Setzung_Vergleich(s.neigung_ok, s.A_x, o.zul_neigung_x, SETZUNG_GRAD, stellen, "°", true).c_str());
+                Setzung_Vergleich(s.neigung_ok, s.A_x, o.zul_neigung_x, DEG_PER_RAD, stellen, "°", true).c_str());
   Oli_Warning_Text(liste, zeile, s.setzung_ok && s.neigung_ok ? 1 : 0);
 }

@@ -13,19 +13,19 @@
 #include "stelvo/boden/sohldruck_tabelle_intern.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 
 namespace {
 constexpr double PI = 3.141592653589793;
-constexpr double NICHT_ERMITTELT = 2e100;   // "n.e." in the list tables
-constexpr double NICHT_VERWENDET = -2e100;  // "---"
+constexpr double NICHT_ERMITTELT = OLI_NOT_DETERMINED;  // "n.e." in the list tables
+constexpr double NICHT_VERWENDET = OLI_MISSING;         // "---"
 constexpr int HINWEISLISTE = 0;
 constexpr const char *SCHLUSS = "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.";
 
-const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
-double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+const Fundament_Zustand& Z() { return *Get_Fundament_Zustand(); }
 
 using Ergebnis = Sohldruck_Ergebnis;
 
@@ -87,7 +87,7 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
   Spalten_Anlegen(n, r);
   char referenz[REGELFALL_REFERENZ_MAX + 1] = "";
   int schmal = 0;
-  double mu_max = 0.0, eta_min = 1e100;
+  double mu_max = 0.0, eta_min = UNBEGRENZT;
   bool alle_anwendbar = true;
   Progress_Set_Max(1, n);
   for (int i = 0; i < n; ++i) {
@@ -99,9 +99,9 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
     r->M_y[i] = w.M_y;
     const double A = Ersatzflaeche(i, w.H_x, w.H_y, r);
     double ergebnis;
-    if (rnd(r->b[i], 2) <= 0.0) {
+    if (Round_To_Decimals(r->b[i], 2) <= 0.0) {
       ergebnis = 0.0;
-      r->mu[i] = 999.0;
+      r->mu[i] = VERHAELTNIS_UNBEGRENZT;
       r->eta[i] = 0.0;
       r->null_breite = i;
     } else {
@@ -114,7 +114,7 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
         const double sigma = Tabellenwert_Regelfall(&o, r->a[i], r->b[i], r->N[i], r->H_a[i], r->H_b[i], b_min,
                                                     &r->f[i], text, referenz, &schmal);
         r->sigma_Tab[i] = sigma;
-        if (rnd(sigma, 2) < 0.0) {
+        if (Round_To_Decimals(sigma, 2) < 0.0) {
           // Outside the simplified method: its cells stay "n.e." and the
           // combination counts as failed.
           r->sigma_Tab[i] = r->sigma_R[i] = NICHT_ERMITTELT;
@@ -122,18 +122,18 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
           alle_anwendbar = false;
           eta_min = 0.0;
           r->ergebnisse[i] = 0.0;
-          if (999.0 > mu_max) {
-            mu_max = 999.0;
+          if (VERHAELTNIS_UNBEGRENZT > mu_max) {
+            mu_max = VERHAELTNIS_UNBEGRENZT;
             r->massgebend = i;
           }
           continue;
         }
-        if (modus == 2) r->sigma_Tab[i] = rnd(0.014 * sigma, 1) * 100.0;
+        if (modus == 2) r->sigma_Tab[i] = Round_To_Decimals(0.014 * sigma, 1) * 100.0;
         r->sigma_R[i] = r->sigma_Tab[i] * r->f[i];
       }
       ergebnis = r->sigma_R[i] / r->sigma_E[i];
       r->eta[i] = ergebnis;
-      r->mu[i] = ergebnis > 0.001 ? 1.0 / ergebnis : 999.0;
+      r->mu[i] = ergebnis > 0.001 ? 1.0 / ergebnis : VERHAELTNIS_UNBEGRENZT;
     }
     r->ergebnisse[i] = ergebnis;
     eta_min = std::min(eta_min, ergebnis);
@@ -160,7 +160,7 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
 // The verdict of a run inside the method over every combination.
 void Urteil(Ergebnis *r) {
   const bool global = Sohldruck_Modus() == 0;
-  const bool eingehalten = rnd(r->eta_min - 1.0, 2) >= 0.0;
+  const bool eingehalten = Round_To_Decimals(r->eta_min - 1.0, 2) >= 0.0;
   const std::string wert = global ? Nachweis_Wertzeile("\301\316\\min\316r", r->eta_min, 2, eingehalten)
                                   : Nachweis_Wertzeile("\306\316\\max\316r", r->mu_max, 2, eingehalten);
   const std::string was = global ? "Die zulässige Bodenpressung wird" : "Der aufnehmbare Sohldruck wird";
@@ -172,10 +172,11 @@ void Urteil(Ergebnis *r) {
 // and at least the footing width; the reason when that fails, else null.
 const char *Grundwasserregel(double b_min, bool *ueber_sohle) {
   const double t = Z().daten.einbindetiefe;
-  *ueber_sohle = !(rnd(Z().daten.wassertiefe - t, 2) > 0.0);
+  *ueber_sohle = !(Round_To_Decimals(Z().daten.wassertiefe - t, 2) > 0.0);
   if (!*ueber_sohle) return nullptr;
-  if (rnd(t - 0.8, 2) < 0.0) return "\316b  und die Einbindetiefe ist geringer als 0.8 m.";
-  if (rnd(t - b_min, 2) < 0.0) return "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite.";
+  if (Round_To_Decimals(t - 0.8, 2) < 0.0) return "\316b  und die Einbindetiefe ist geringer als 0.8 m.";
+  if (Round_To_Decimals(t - b_min, 2) < 0.0)
+    return "\316b  und die Einbindetiefe ist geringer als die Fundamentbreite.";
   return nullptr;
 }
 
@@ -210,12 +211,12 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
                                             const Regelfall_Optionen &o, double voraussetzung) {
   Ergebnis r;
   if (n < 0) n = 0;
-  const double P = rnd(voraussetzung, 2);
+  const double P = Round_To_Decimals(voraussetzung, 2);
   r.hinweis_voraussetzung = P < 0.0;
   const double b_min = std::min(Z().b_x, Z().b_y);
   if (o.bodengutachten < 0.0 && o.bodenart == 0) r.grundwasser = Grundwasserregel(b_min, &r.wasser_ueber_sohle);
   // Overturning or eccentricity not met stops the check before the soil.
-  const bool nicht_erbracht = P >= 0.0 && rnd(voraussetzung - 1.0, 2) < 0.0;
+  const bool nicht_erbracht = P >= 0.0 && Round_To_Decimals(voraussetzung - 1.0, 2) < 0.0;
   if (nicht_erbracht || r.grundwasser) {
     r.ausgang = nicht_erbracht ? Ergebnis::VORAUSSETZUNG_FEHLT : Ergebnis::GRUNDWASSER;
     r.ergebnisse.assign(n, 0.0);
@@ -225,12 +226,12 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
   Kombinationen(n, S, S_k, o, b_min, &r);
   switch (r.ausgang) {
     case Ergebnis::AUSSERHALB:
-      r.mu_max = 999.0;
+      r.mu_max = VERHAELTNIS_UNBEGRENZT;
       r.eta_min = 0.0;
       Nicht_Erbracht(&r, SCHLUSS);
       break;
     case Ergebnis::NULL_BREITE:
-      r.mu_max = 999.0;
+      r.mu_max = VERHAELTNIS_UNBEGRENZT;
       r.eta_min = 0.0;
       r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.null_breite),
                                          "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.");
@@ -240,7 +241,7 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
       break;
     default:
       // Nothing to check: no verdict, nothing exceeded.
-      r.eta_min = 999.0;
+      r.eta_min = VERHAELTNIS_UNBEGRENZT;
       break;
   }
   return r;

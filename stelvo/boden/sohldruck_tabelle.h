@@ -15,6 +15,7 @@
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/nachweis_urteil.h"
 #include "stelvo/boden/regelfall_tabelle.h"
+#include "stelvo/core/unbounded.h"
 
 // S: the resultants of the combinations (design values under partial
 // factors); S_k: the characteristic resultants, read only in code mode 2 for
@@ -48,7 +49,7 @@ struct Sohldruck_Ergebnis {
   // Per combination, at least one entry each: the working resultants
   // (characteristic in code mode 2 when given), the normal force of the first
   // set, the effective sides and the horizontal forces along them, pressures,
-  // factor f, utilisation and safety; 2e100 where not computed.
+  // factor f, utilisation and safety; OLI_NOT_DETERMINED where not computed.
   std::vector<double> N, M_x, M_y, V, a, b, H_a, H_b, sigma_E, sigma_R, sigma_Tab, f, mu, eta;
   std::vector<double> ergebnisse;    // the n results as the function returns them
   std::string referenz;              // the table the last combination read
@@ -56,7 +57,7 @@ struct Sohldruck_Ergebnis {
   std::vector<Ausserhalb> ausserhalb;  // combinations outside the method, with the reason
   int massgebend = -1;               // the governing combination, once combinations ran
   int null_breite = -1;              // the last combination without effective width
-  double mu_max = 999.0, eta_min = 0.0;  // as the summary and the register take them
+  double mu_max = VERHAELTNIS_UNBEGRENZT, eta_min = 0.0;  // as the summary and the register take them
   // The verdict line of URTEIL, the reason of NULL_BREITE, and the note for
   // the check's note list; not met unless every combination held.
   Nachweis_Urteil urteil;

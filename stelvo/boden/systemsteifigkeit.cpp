@@ -4,15 +4,16 @@
 
 #include "stelvo/boden/fundament_texte.h"
 #include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/core/unbounded.h"
 
 namespace {
 
 // E d^3 / (12 E_s(L) L^3), E_s the mean stiffness modulus over 2 L below the
-// base; an unbounded ratio (1e100) where the soil has no stiffness.
+// base; an unbounded ratio where the soil has no stiffness.
 double Verhaeltnis(const Fundament_Zustand &Z, double L) {
   const double E = Z.daten.e_modul, d = Z.daten.dicke;
   const double nenner = 12.0 * Mean_Schicht_Steifemodul(2.0 * L, Z.daten.einbindetiefe) * L * L * L;
-  return nenner > 0.0 ? E * d * d * d / nenner : 1e100;
+  return nenner > 0.0 ? E * d * d * d / nenner : UNBEGRENZT;
 }
 
 }  // namespace

@@ -5,16 +5,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/listfile/oli_layout.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
-#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/flgr_kippen.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/frame/schnittkraft_tabelle.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -84,7 +85,7 @@ void Kippen_Anteile_Tabelle(FILE* f, WSM_Projekt* p, int index) {
   Oli_Text(f,
            "n\316\\0\316r = \262 \300\316/.\316rV\316\\k\316r = %.2f kN/m; \306 = m\316\\dst\316r / "
            "m\316\\stb\316r = %.2f / %.2f = %.2f",
-           a.n, a.dst, a.stb, a.stb > 0 ? a.dst / a.stb : 999.0);
+           a.n, a.dst, a.stb, a.stb > 0 ? a.dst / a.stb : VERHAELTNIS_UNBEGRENZT);
 }
 
 void Include(FILE* list, const char* datei) {

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "platform/palette/colour.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/output.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oliplot_internal.h"
 #include "stelvo/lists/plotfile.h"
@@ -72,8 +73,8 @@ void turn(double x, double y, double* tx, double* ty) {
 // A turned point's y in plot coordinates (mirrored in a y-reversed block).
 double plot_y(double ty) { return g.y_code == 2 ? g.y_sum - ty : ty; }
 
-double text_direction() { return (g.text_angle - g.rotation) * OLI_DEG_PER_RAD; }
-double plot_text_angle() { return (g.rotation + g.text_angle) * OLI_DEG_PER_RAD; }
+double text_direction() { return Rad_To_Deg(g.text_angle - g.rotation); }
+double plot_text_angle() { return Rad_To_Deg(g.rotation + g.text_angle); }
 
 void write_caption_block(const Oli_Graf_Captions* c, int first) {
   bool filled[3];

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <string>
 
+#include "stelvo/core/unbounded.h"
+
 // ---- List format --------------------------------------------------------------
 
 // Format level of the writer: above 334 texts and headings are paragraph
@@ -250,7 +252,7 @@ const char* Oli_Abbreviation_Text(int i, int* key, const char** explanation, int
 
 // ---- Table writer ---------------------------------------------------------------
 
-constexpr double OLI_INFINITE = 1e100;
+constexpr double OLI_INFINITE = UNBEGRENZT;
 constexpr double OLI_NOT_DETERMINED = 2e100;
 constexpr double OLI_AUTOMATIC = 3e100;
 constexpr double OLI_MISSING = -2e100;

@@ -5,8 +5,6 @@
 
 // The writable graphic state.
 Oli_Graf_State_Record& oli_graf_state();
-// Degrees per radian as the text-direction records use it.
-constexpr double OLI_DEG_PER_RAD = 57.29577951308232;
 constexpr double OLI_PI = 3.14159265358979323846;
 // Arrow head from the turned points tip, two corners, tail and head base
 // (px[0..4]): 0 open head on a full shaft, 1 outlined head, 2 filled head,

@@ -6,10 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/core/output.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/oliplot_internal.h"
 #include "stelvo/lists/plotfile.h"
@@ -466,8 +467,7 @@ void Oli_Graf_Moment_Arrow(double cx, double cy, double r, double start_angle, d
                            double head_length, double head_width, int head_type,
                            double text_height, const char* label) {
   Oli_Graf_Group_Begin();
-  Oli_Graf_Arc(cx, cy, 2 * std::fabs(r), start_angle * OLI_DEG_PER_RAD,
-               (end_angle - start_angle) * OLI_DEG_PER_RAD);
+  Oli_Graf_Arc(cx, cy, 2 * std::fabs(r), Rad_To_Deg(start_angle), Rad_To_Deg(end_angle - start_angle));
   const double e = end_angle, hl = head_length;
   Oli_Graf_Load_Arrow(cx + r * std::cos(e) + hl * std::cos(e + OLI_PI / 2),
                       cy + r * std::sin(e) + hl * std::sin(e + OLI_PI / 2), e + OLI_PI / 2, hl, hl,

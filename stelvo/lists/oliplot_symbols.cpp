@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/core/output.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/lists/oliplot_diagrams.h"
@@ -15,9 +16,6 @@ FILE* out() { return oli_graf_state().stream; }
 
 double chars(const char* text) { return static_cast<double>(std::strlen(text ? text : "")); }
 const char* safe(const char* text) { return text ? text : ""; }
-
-// Degrees of the symbol angles to radians; a positive angle turns clockwise.
-constexpr double kSymbolRadians = -0.017453292519943295;
 
 const char* const kGradeNames[OLI_BAR_GRADES] = {"BSt 220/340", "BSt 420S", "BSt 500S"};
 const int kDiameters[OLI_BAR_DIAMETERS] = {6, 8, 12, 14, 16, 18, 20, 22, 25, 28};
@@ -35,7 +33,8 @@ void Oli_Graf_Support_Triangle(double x, double y, double angle, int pattern, in
   const double ground = m < 0 ? m - g : m + g;
   double px[5] = {0, dx, -dx, dx, -dx};
   double py[5] = {0, m, m, ground, ground};
-  Rotate_Points_From_Frame(px, py, 5, x, y, angle * kSymbolRadians, 1.0);
+  // A positive symbol angle turns clockwise.
+  Rotate_Points_From_Frame(px, py, 5, x, y, -Deg_To_Rad(angle), 1.0);
   Oli_Graf_Group_Begin();
   Oli_Graf_Fill_Pattern(pattern);
   if (st.fill_on) Oli_Graf_Triangle(px, py);
@@ -56,7 +55,8 @@ void Oli_Graf_Ground_Hatch(double x, double y, double angle, double size) {
   const double g = 0.15 * size / st.x_scale, l = 0.1 * size / st.y_scale;
   double px[5] = {0, g, g, -g, -g};
   double py[5] = {0, 0, l, l, 0};
-  Rotate_Points_From_Frame(px, py, 5, x, y, angle * kSymbolRadians, 1.0);
+  // A positive symbol angle turns clockwise.
+  Rotate_Points_From_Frame(px, py, 5, x, y, -Deg_To_Rad(angle), 1.0);
   Oli_Graf_Group_Begin();
   Fprintf_If_Open(out(), " 6 %lf\n", 0.015 * size);
   Oli_Graf_Line(px[1], py[1], px[4], py[4]);

@@ -12,8 +12,6 @@ constexpr double kNone = 1e100;
 const double kDiameters[kStandardBarDiameters] = {0.006, 0.008, 0.010, 0.012, 0.014,
                                                   0.016, 0.020, 0.025, 0.028, 0.032};
 
-double round6(double x) { return Round_To_Decimals(x, 6); }
-
 // Counts and spacings come from quotients of lengths and areas, which land a
 // hair beside the whole number they mean (0.3 / 0.1 = 2.9999999999999996):
 // a relative tolerance of 1e-9 is allowed before rounding.
@@ -57,7 +55,7 @@ double Bar_Spacing_For_Area(double area_per_metre, double diameter) {
 
 int Bar_Diameter_For_Area(double area, int count, double multiplier) {
   for (int i = 0; i < kStandardBarDiameters; ++i)
-    if (multiplier * round6(count * bar_area(kDiameters[i])) >= area) return i;
+    if (multiplier * Round_To_Decimals(count * bar_area(kDiameters[i]), 6) >= area) return i;
   return -1;
 }
 
@@ -69,7 +67,7 @@ int Bars_And_Diameter_For_Area(double area, int first_count, int first_index, in
     return 0;
   for (int count = first_count < 1 ? 1 : first_count;; ++count) {
     for (int i = first_index; i <= last_index; ++i) {
-      if (multiplier * round6(count * bar_area(kDiameters[i])) >= area) {
+      if (multiplier * Round_To_Decimals(count * bar_area(kDiameters[i]), 6) >= area) {
         *out_count = count;
         *out_index = i;
         return 1;
@@ -78,7 +76,7 @@ int Bars_And_Diameter_For_Area(double area, int first_count, int first_index, in
   }
 }
 
-double Bars_Area(double count, double diameter) { return round6(count * bar_area(diameter)); }
+double Bars_Area(double count, double diameter) { return Round_To_Decimals(count * bar_area(diameter), 6); }
 
 double Bundle_Area(int bundles, int bars_per_bundle, double diameter) {
   if (bundles < 0 || bars_per_bundle < 0) return 0.0;
@@ -88,7 +86,7 @@ double Bundle_Area(int bundles, int bars_per_bundle, double diameter) {
 
 double Area_Per_Metre(double spacing, double diameter) {
   if (std::fabs(spacing) <= 1e-8) return 0.0;
-  return round6(bar_area(diameter) / spacing);
+  return Round_To_Decimals(bar_area(diameter) / spacing, 6);
 }
 
 int Bar_Count_For_Length(double length, double spacing) {

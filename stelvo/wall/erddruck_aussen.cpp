@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "stelvo/wall/gr_dat01.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_auflast.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/erddruck_wasser.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/bodenkoerper.h"
 #include "stelvo/wall/erddruck_geometrie.h"
@@ -21,6 +20,8 @@
 #include "stelvo/wall/erddruck_ordinaten.h"
 #include "stelvo/wall/erddruck_profilbau.h"
 #include "stelvo/wall/gleitkeil.h"
+#include "stelvo/wall/gr_dat01.h"
+#include "stelvo/wall/wall_outline.h"
 
 using namespace erddruck_bau;
 
@@ -76,7 +77,7 @@ void Gelaende_Hinter(const WSM_Projekt* p, double L, std::vector<Erddruck_Gelaen
   Erddruck_Gelaendeabschnitt b = satz(0.0, 0.0, 0.0);
   b.berme = std::max(0.0, (beginn - L) * 0.01 - laenge_records);
   b.boeschung_breite = 100.0;
-  b.boeschung_hoehe = 100.0 * std::tan(g.d12 / RAD_ZU_GRAD);
+  b.boeschung_hoehe = 100.0 * std::tan(g.d12 / DEG_PER_RAD);
   out->push_back(b);
   if (beginn < L) {
     // The section line stands on that slope.

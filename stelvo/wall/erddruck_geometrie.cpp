@@ -5,13 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "stelvo/wall/gr_dat01.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/wall_outline.h"
 
 namespace {
-
-constexpr double RAD_ZU_GRAD = 57.29577951308232;
 
 void Ableiten(WSM_Projekt* p, Erddruck_Vorgaben* settings, const WSM_Bodenschicht* erste, int anzahl_bermen,
               const WSM_Berme* bermen, bool voll) {
@@ -26,13 +25,13 @@ void Ableiten(WSM_Projekt* p, Erddruck_Vorgaben* settings, const WSM_Bodenschich
     steilste = std::max(steilste, n);
     flachste = std::min(flachste, n);
   }
-  a.Neigung_max = std::max(steilste * RAD_ZU_GRAD, g.d12);
-  a.Neigung_min = std::min(flachste * RAD_ZU_GRAD, g.d12);
+  a.Neigung_max = std::max(Rad_To_Deg(steilste), g.d12);
+  a.Neigung_min = std::min(Rad_To_Deg(flachste), g.d12);
 
   // Full height: to the underside at the heel end when that lies lower.
   const double h = voll ? g.d1 + g.d2 + g.d3 + (g.d6 > 0.0 ? g.d6 : 0.0) : g.d3;
   a.Halbe_Sohlbreite = (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.5;
-  a.Wandneigung_alpha = -RAD_ZU_GRAD * std::atan2(g.d10, h - g.d6 - g.d5 - g.d4);
+  a.Wandneigung_alpha = -Rad_To_Deg(std::atan2(g.d10, h - g.d6 - g.d5 - g.d4));
   a.Gleitflaechenwinkel = Calc_Gleitflaechenwinkel(1, a.Wandneigung_alpha, g.d12, delta, phi);
   a.Theta_minus_Phi = a.Gleitflaechenwinkel - phi;
   settings->z_fuss = h * 0.01;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "stelvo/wall/gr_dat01.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
@@ -15,6 +15,7 @@
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/erddruck_profilbau.h"
 #include "stelvo/wall/gleitkeil.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 
 namespace {
@@ -87,14 +88,14 @@ std::vector<Erddruck_Gelaendeabschnitt> Gelaende_Ab_Krone(const WSM_Projekt* p) 
     out.push_back(satz(b.Bermenbreite * 0.01, b.Boeschungsbreite * 0.01, b.Boeschungshoehe * 0.01));
   }
   const double d12 = p->Geometrie.d12;
-  if (d12 != 0.0) out.push_back(satz(p->Geometrie.d13 * 0.01, 100.0, 100.0 * std::tan(d12 / RAD_ZU_GRAD)));
+  if (d12 != 0.0) out.push_back(satz(p->Geometrie.d13 * 0.01, 100.0, 100.0 * std::tan(d12 / DEG_PER_RAD)));
   return out;
 }
 
 std::vector<Erddruck_Schicht> Schichten_Erdseite(const WSM_Projekt* p) {
   const WSM_Geometrie& g = p->Geometrie;
   const double rau = Rauigkeit_Aktiv(p->Wandbeschaffenheit);
-  const double neigung = -RAD_ZU_GRAD * std::atan2(g.d10, g.d3);
+  const double neigung = -Rad_To_Deg(std::atan2(g.d10, g.d3));
   std::vector<Erddruck_Schicht> out;
   for (int i = 0; i < p->Anzahl_Bodenschichten; ++i) {
     const WSM_Bodenschicht& b = p->Bodenschichten[i];

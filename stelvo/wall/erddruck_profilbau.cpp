@@ -5,17 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stelvo/wall/gr_dat01.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_auflast.h"
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/erddruck_wasser.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/wall_outline.h"
 
 namespace erddruck_bau {
 
@@ -200,7 +201,7 @@ void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factor
         a.x_ende = (xb - x_s) * 0.01;
         a.z_last = (w.wz[4] - za + h_g) * 0.01;
         a.wert_2 = (za - zb) * 0.01;
-        a.wert_3 = bezug.innen ? 0.0 : -std::atan2(a.wert_2, a.x_ende - a.x_anfang) * RAD_ZU_GRAD;
+        a.wert_3 = bezug.innen ? 0.0 : Rad_To_Deg(-std::atan2(a.wert_2, a.x_ende - a.x_anfang));
         out->push_back(a);
       }
       if (!l.Laenge_gegeben && out->size() > erster_satz) {

@@ -20,7 +20,6 @@ struct WSM_Flaechenlast;
 
 namespace erddruck_bau {
 
-constexpr double RAD_ZU_GRAD = 57.29577951308232;
 constexpr double EPS = 1e-5;
 
 inline bool Bit(int flags, int bit) { return ((flags >> bit) & 1) != 0; }

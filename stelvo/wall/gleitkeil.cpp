@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stelvo/wall/gr_dat01.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/geometry/polygon.h"
+#include "stelvo/wall/gr_dat01.h"
+#include "stelvo/wall/wall_outline.h"
 
 namespace {
-
-constexpr double GRAD = 3.14159265358979323846 / 180.0;
 
 // Intersection of the lines through (a1, a2) and (b1, b2), given as (y, d).
 void Schnitt(double ya1, double da1, double ya2, double da2, double yb1, double db1, double yb2, double db2,
@@ -57,7 +56,7 @@ void Calc_Gleitkeil_Geometrie(WSM_Projekt* p, WSM_Bodenschicht* layers, int n, i
       const double theta = Calc_Gleitflaechenwinkel(1, 0.0, g.d12, g.d12, s.Phi);
       a.Gleit_Winkel = 90.0 + s.Phi - theta;
       // The slip line rises towards the stem.
-      const double sy = cy - 100.0, sd = cd - 100.0 * std::tan(a.Gleit_Winkel * GRAD);
+      const double sy = cy - 100.0, sd = cd - 100.0 * std::tan(Deg_To_Rad(a.Gleit_Winkel));
       Wandpunkt(y, d, t, &a.Wandpunkt_y);
       a.Wandpunkt_t = t;
       double gd = t;

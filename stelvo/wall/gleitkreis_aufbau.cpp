@@ -7,13 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "stelvo/boden/bemessungswinkel.h"
 #include "stelvo/boden/erddruck_records.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/core/rounding.h"
-#include "stelvo/wall/bemessungswinkel.h"
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/nullfeld.h"

@@ -7,14 +7,15 @@
 #include <cmath>
 #include <vector>
 
+#include "stelvo/boden/bemessungswinkel.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/core/rounding.h"
-#include "stelvo/wall/bemessungswinkel.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/lamellen_auflast.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double MARKE = GLEITKREIS_NICHT_BERECHNET;
 constexpr int DURCHGAENGE = 101;
+// The lowest layer has no lower boundary: a thickness beyond any anchor's end.
+constexpr double UNTERSTE_SCHICHT_DICKE = 999.0;
 
 Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
 double Rad(double deg) { return deg * PI / 180.0; }
@@ -88,7 +91,7 @@ double Anchor_Limit_Angle(double y_s, double z_s, double z_ende) {
   Fill_Niveaus(y_s);
   std::vector<double> dicke(n), wert(n);
   for (int j = 0; j < n; ++j) {
-    dicke[j] = j + 1 < n ? z.Niveaus[j + 1] - z.Niveaus[j] : 999.0;
+    dicke[j] = j + 1 < n ? z.Niveaus[j + 1] - z.Niveaus[j] : UNTERSTE_SCHICHT_DICKE;
     wert[j] = z.Schichten[j].grenzwinkel;
   }
   const double mittel = Calc_Schichtmittelwert(z_ende, z_s, n, dicke.data(), wert.data());
@@ -404,7 +407,7 @@ double Pile_Resistance(int i) {
       if (s.z_unten > s.z_oben)
         e = s.e_h_oben + (s.e_h_unten - s.e_h_oben) * (t - s.z_oben) / (s.z_unten - s.z_oben);
       else if (s.e_h_oben != s.e_h_unten)
-        e = t >= 0 ? 1e100 : -1e100;
+        e = t >= 0 ? UNBEGRENZT : -UNBEGRENZT;
       else
         e = s.e_h_oben;
       w.e_p_z = Div_Cos_Winkeldifferenz(e, 0, p.neigung, 0.0);

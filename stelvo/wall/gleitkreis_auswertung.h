@@ -5,10 +5,13 @@
 // state, from which gleitkreis_liste.h lists it.
 #pragma once
 
+#include "stelvo/core/unbounded.h"
+#include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
 
-constexpr double GLEITKREIS_NICHT_SINNVOLL = 1e100;
-constexpr double GLEITKREIS_NICHT_BERECHNET = -2e100;  // a list value not computed
+// The safety of a circle that is not sensible: unbounded, "n.s." in the lists.
+constexpr double GLEITKREIS_NICHT_SINNVOLL = UNBEGRENZT;
+constexpr double GLEITKREIS_NICHT_BERECHNET = OLI_MISSING;  // a list value not computed
 
 // The result slots, in this order.
 enum {
@@ -29,7 +32,7 @@ enum {
 };
 
 // The value of the circle for combination `index` (eta in result kind 0,
-// R/E in kind 1), 1e100 when the circle is not sensible. The first call of a
+// R/E in kind 1), GLEITKREIS_NICHT_SINNVOLL when the circle is not sensible. The first call of a
 // run (Erste_Auswertung set) builds the working state, the last one
 // (Letzte_Auswertung set) releases it after the evaluation. kombination: the
 // record whose loads apply (that of `index`, or a copy under another name),

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/angles.h"
+#include "stelvo/boden/erddruck_records.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
-#include "stelvo/boden/erddruck_records.h"
 #include "stelvo/wall/gleitkreis_bild.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
@@ -27,8 +28,7 @@ const char* const GAMMA = "└";
 const char* const PFEIL = "ê";
 const char* const DELTA = "║";
 const char* const THETA = "Ê";
-constexpr double GRAD = 57.29577951308232;  // degrees per radian
-constexpr double LEER = -2e100;              // empty cell
+constexpr double LEER = OLI_MISSING;  // empty cell
 
 template <typename... A>
 std::string Format(const char* f, A... a) {
@@ -78,7 +78,7 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
   const auto w = Je_Lamelle(z, [](const Lamelle& l) { return l.w_sohle; });
   const auto phi = Je_Lamelle(z, [](const Lamelle& l) { return l.phi_d; });
   const auto c = Je_Lamelle(z, [](const Lamelle& l) { return l.c_d; });
-  const auto alpha = Je_Lamelle(z, [](const Lamelle& l) { return l.alpha * GRAD; });
+  const auto alpha = Je_Lamelle(z, [](const Lamelle& l) { return Rad_To_Deg(l.alpha); });
   const auto u = Je_Lamelle(z, [](const Lamelle& l) { return l.u; });
   const auto g_sin = Je_Lamelle(z, [](const Lamelle& l) { return l.g_sin_alpha; });
   const auto t_g = Je_Lamelle(z, [](const Lamelle& l) { return l.g_tan_phi_k + l.c_b_k - l.u_b_tan_phi_k; });

@@ -27,7 +27,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double KEIN = GLEITKREIS_NICHT_SINNVOLL;
-constexpr double LEER = 2e100;  // empty table cell ("n.e.")
+constexpr double LEER = OLI_NOT_DETERMINED;  // empty table cell ("n.e.")
 constexpr double OHNE_WERT = -3e100;  // blank table cell
 const char* const ETA = "\301";
 const char* const MU = "\306";

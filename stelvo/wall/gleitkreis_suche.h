@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "stelvo/core/unbounded.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
 #include "stelvo/wall/gleitkreis_urteil.h"
 
 // One row of the results: the governing circle of a combination, or a given
 // circle under one combination, with the contributions of its evaluation.
+// The centre coordinates of a row that found no circle.
+constexpr double GLEITKREIS_OHNE_MITTELPUNKT = 999.0;
+
 struct Gleitkreis_Zeile {
   double beitrag[GK_SLOTS] = {};
-  double eta = GLEITKREIS_NICHT_SINNVOLL, y = 999.0, z = 999.0, r = -1.0, eta_erf = 1.0;
+  double eta = GLEITKREIS_NICHT_SINNVOLL, y = GLEITKREIS_OHNE_MITTELPUNKT, z = GLEITKREIS_OHNE_MITTELPUNKT, r = -1.0,
+         eta_erf = 1.0;
   double verhaeltnis = GLEITKREIS_NICHT_SINNVOLL;  // eta / eta_erf
 };
 

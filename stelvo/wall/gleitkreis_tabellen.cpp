@@ -21,7 +21,7 @@ const char* const ALPHA = "\251";  // alpha
 const char* const ETA = "\301";    // eta
 const char* const MU = "\306";     // mu
 constexpr double KEIN_KREIS = GLEITKREIS_NICHT_SINNVOLL;
-constexpr double LEER = -2e100;  // empty cell
+constexpr double LEER = OLI_MISSING;  // empty cell
 
 bool Utilisation(const WSM_Gleitkreis_Lauf* l) { return l->ergebnisart != 0; }
 bool Anker(const WSM_Gleitkreis_Lauf* l) { return l->anzahl_anker > 0; }

@@ -26,7 +26,7 @@ struct Gleitkreis_Momente {
 struct Gleitkreis_Sicherheiten {
   const double* eta_vorh;
   const double* eta_erf;
-  const double* verhaeltnis;  // eta_vorh / eta_erf; 1e100 or more: no circle
+  const double* verhaeltnis;  // eta_vorh / eta_erf; UNBEGRENZT or more: no circle
   const double* e_md;
   const double* r_md;
 };

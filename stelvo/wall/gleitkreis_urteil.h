@@ -6,16 +6,17 @@
 #pragma once
 
 #include "stelvo/boden/nachweis_urteil.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
 
 // The shared verdict (not made: no sensible circle; met: the smallest ratio,
 // at two decimals, is at least 1) with the rows it was read from.
 struct Gleitkreis_Urteil : Nachweis_Urteil {
-  double kleinstes = 1e100;  // the smallest ratio; 1e100 or more: no circle
+  double kleinstes = UNBEGRENZT;  // the smallest ratio; UNBEGRENZT or more: no circle
   int massgebend = -1;       // the first row with the smallest ratio, -1 with none sensible
 };
 
-// The verdict over the ratios of n rows (1e100 or more: no circle); the
+// The verdict over the ratios of n rows (UNBEGRENZT or more: no circle); the
 // smallest of them decides.
 Gleitkreis_Urteil Beurteile_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n, const double* verhaeltnis);
 // The verdict of a check that cannot be made: its reason and its note.

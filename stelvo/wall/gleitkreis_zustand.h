@@ -17,8 +17,11 @@
 
 constexpr int LAMELLEN_MAX = 200;
 constexpr double GLEITKREIS_KEIN_NIVEAU = 1000.0;  // a level that is none
+// A real level lies above this, clear of the line at GLEITKREIS_KEIN_NIVEAU
+// that closes the areas below.
+constexpr double GLEITKREIS_NIVEAU_GRENZE = 999.0;
 
-// Values of one anchor for the current circle; -2e100 where not computed.
+// Values of one anchor for the current circle; OLI_MISSING where not computed.
 struct Gleitkreis_Anker_Werte {
   double y_s, z_s;         // intersection with the circle
   double theta;            // inclination of the circle's normal there, degrees
@@ -33,7 +36,7 @@ struct Gleitkreis_Anker_Werte {
   double t_a, t_a_d, t_a0_d;
 };
 
-// Values of one pile for the current circle; -2e100 where it does not cross.
+// Values of one pile for the current circle; OLI_MISSING where it does not cross.
 struct Gleitkreis_Pfahl_Werte {
   double y_s, z_s;
   double delta_pf;   // angle between pile and normal, degrees

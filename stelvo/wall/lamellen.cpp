@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "stelvo/boden/bemessungswinkel.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/circle_frame.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
-#include "stelvo/core/rounding.h"
-#include "stelvo/wall/bemessungswinkel.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ double Level_On_Vertical(int n, const double* py, const double* pz, double y, do
 bool Boundary_Is_Graph(int n, const double* y, const double* z) {
   if (n < 2 || !(y[0] >= -1000.0) || !(y[n - 1] <= 1000.0)) return false;
   for (int i = 0; i < n; ++i) {
-    if (!(z[i] < 999.0)) return false;
+    if (!(z[i] < GLEITKREIS_NIVEAU_GRENZE)) return false;
     if (i > 0 && !(y[i] > y[i - 1])) return false;
   }
   return true;
@@ -209,7 +210,7 @@ int Layer_At(double y, double zp, const double* levels) {
     const std::vector<double>& fy = z.Flaechen_y[i];
     if (fy.empty()) continue;
     const std::array<double, 2>& g = z.Flaechen_Unter[i];
-    if (levels && y > g[0] && y < g[1] && zp >= levels[i] && zp <= 999.0) return i;
+    if (levels && y > g[0] && y < g[1] && zp >= levels[i] && zp <= GLEITKREIS_NIVEAU_GRENZE) return i;
     const int n = static_cast<int>(fy.size());
     if (Point_In_Or_On_Polygon_Max(n, fy.data(), z.Flaechen_z[i].data(), z.Flaechen_Max[i][0],
                                    z.Flaechen_Max[i][1], y, zp))
@@ -791,7 +792,7 @@ void Slice_Pore_Pressure(Lamelle& l) {
       if (z2 != z3)
         level = z1 + (w - z1) / (z2 - z3) * (l.z_sb - z3);
       else
-        level = z1 == w ? w : (l.z_sb >= 0 ? 1e100 : -1e100);
+        level = z1 == w ? w : (l.z_sb >= 0 ? UNBEGRENZT : -UNBEGRENZT);
     }
   }
   // Free water above the terrain adds no pore pressure.
@@ -876,7 +877,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
 
   z.Mit_Auftrieb = z.Mit_Porendruck = z.Mit_Oberflaechenwasser = 0;
   z.Tiefster_Punkt_y = e.exit_y;
-  z.Tiefster_Punkt_z = -1e100;
+  z.Tiefster_Punkt_z = -UNBEGRENZT;
   Design_Soil_Values();
   const Circle_Verticals kreis = Circle_Of_State();
   const int n = z.Anzahl_Lamellen;

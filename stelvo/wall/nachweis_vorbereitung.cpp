@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "stelvo/wall/gr_dat01.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/wall/erddruck_geometrie.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr double KLEIN = 1e-5;
-constexpr double GRAD_IN_RAD = 0.017453292519943295;
 constexpr int AUSGABE_EINZELSCHNITTGROESSEN = 1 << 4;
 
 // Clears the foundation module's prepared flag and answers the include
@@ -26,7 +26,7 @@ Nachweis_Include_Schreiber Beginn(WSM_Projekt* p, Nachweis_Include_Schreiber sch
 // Inclination of the base underside, degrees.
 double Sohlneigung(const WSM_Projekt* p) {
   const WSM_Geometrie& g = p->Geometrie;
-  return std::atan(g.d6 / (g.d7 + g.d8 + g.d9 + g.d10 + g.d11)) / GRAD_IN_RAD;
+  return std::atan(g.d6 / (g.d7 + g.d8 + g.d9 + g.d10 + g.d11)) / RAD_PER_DEG;
 }
 
 // The sliding and displacement defaults are applied once to each project
@@ -133,7 +133,7 @@ void Prepare_Optionen_Setzung(WSM_Projekt* p) {
   // A given limit depth is taken; 0 has the check search it.
   o.grenztiefe = p->Grenztiefe_vorgeben ? p->Grenztiefe : 0.0;
   o.zul_setzung = p->Setzung_zul * 0.01;
-  o.zul_neigung_x = o.zul_neigung_y = p->Schiefstellung_zul * GRAD_IN_RAD;
+  o.zul_neigung_x = o.zul_neigung_y = Deg_To_Rad(p->Schiefstellung_zul);
 }
 
 void Prepare_Optionen_Gleiten(WSM_Projekt* p) {

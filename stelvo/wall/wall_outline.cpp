@@ -5,13 +5,13 @@
 #include <cmath>
 #include <utility>
 
-#include "stelvo/wall/gr_dat01.h"
+#include "platform/runtime/angles.h"
 #include "stelvo/geometry/geotools.h"
+#include "stelvo/wall/gr_dat01.h"
 
 namespace {
 
 constexpr double EPS = 1e-5;
-constexpr double GRAD = 3.14159265358979323846 / 180.0;
 constexpr double UNBEGRENZTE_BREITE = 500.0;  // width taken for a load without extent
 
 // Where the horizontal from (y_start, h) towards y_start + dy meets the line
@@ -91,7 +91,7 @@ void Calc_Earthside_Terrain(int* count, double* y, double* z, const double wy[8]
     }
     const double ye = y[k] + g >= wy[7] ? y[k] + g : wy[7] + g;
     y[k + 1] = ye;
-    z[k + 1] = z[k] + (ye - y[k]) * std::tan(beta * GRAD);
+    z[k + 1] = z[k] + (ye - y[k]) * std::tan(Deg_To_Rad(beta));
     ++k;
   }
   // Loads reaching further carry the ground on along its last segment, so
@@ -265,7 +265,7 @@ void Calc_Backfill_Polygon_To(int* count, double* y, double* z, const double wy[
       z[k] = zl;
     }
     y[k + 1] = yc;
-    z[k + 1] = z[k] + (yc - y[k]) * std::tan(beta * GRAD);
+    z[k + 1] = z[k] + (yc - y[k]) * std::tan(Deg_To_Rad(beta));
     ++k;
   }
   y[k + 1] = wy[6];

@@ -12,7 +12,6 @@
 namespace {
 
 const Iterations_Vorgaben MODUS_VORGABEN{1e-6, 100};
-constexpr double GRAD = 57.29577951308232;
 // The bracket shrinks on every round; this only guards against a stall.
 constexpr int MAX_RUNDEN = 1000;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/zelkextr/xmasque_bemessung.h"
 #include "stelvo/zelkextr/xmasque_dehnung.h"
 #include "stelvo/zelkextr/xmasque_operationen.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr double GRAD = 57.29577951308232;
-constexpr double RAD = 0.017453292519943295;
 constexpr double UNGESETZT = 1e10;
 const Iterations_Vorgaben VORGABEN{1e-6, 100};
 
@@ -112,7 +111,7 @@ int Modus_Schluss(Querschnitt* qs, const Dehnungsebene* ebene, double faktor, co
   if (!qs || !ebene || !out) return 0;
   const Dehnungsebene& e = *ebene;
   out->eps0 = e.eps0;
-  out->winkel = e.alpha * GRAD;
+  out->winkel = Rad_To_Deg(e.alpha);
   Dehnungsextreme x{};
   if (!Calc_Querschnitt_Dehnungsextreme(qs, &e, &x)) return 0;
   out->eps_s_min = x.stahl_min;
@@ -129,7 +128,7 @@ int Modus_Schluss(Querschnitt* qs, const Dehnungsebene* ebene, double faktor, co
   Zum_Bezugspunkt(*R, w.ys, w.zs, teiler, &out->R_N);
   double nl[3];
   if (!Calc_Nulllinie(qs, &e, nl)) return 0;
-  out->nl_winkel = nl[0] * GRAD;
+  out->nl_winkel = Rad_To_Deg(nl[0]);
   out->nl_y = nl[1];
   out->nl_z = nl[2];
   out->ys = w.ys;
@@ -267,7 +266,7 @@ int Calc_Querschnitt_Modus(int modus, const Modus_Eingabe* eingabe, Querschnitt_
     k[1] = v[1] - w.zs * v[0];
     k[2] = v[2] + w.ys * v[0];
   }
-  const Modus_Dehnungen d{v[0] * RAD, v[1], v[2]};
+  const Modus_Dehnungen d{Deg_To_Rad(v[0]), v[1], v[2]};
   const int auswahl = v[3] == 1.0 ? MODUS_BETON_BETON : MODUS_BETON_STAHL;
   int ok = 0;
   switch (modus) {

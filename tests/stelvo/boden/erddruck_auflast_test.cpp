@@ -4,19 +4,19 @@
 // with their coefficients, against values worked from the stated equations.
 #include "stelvo/boden/erddruck_auflast.h"
 
-#include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/erddruck_resultierende.h"
-#include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/core/alloc.h"
-
-#include "probekeil.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include "platform/runtime/angles.h"
+#include "probekeil.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/core/alloc.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST(ErddruckAuflast, StripWithWallFrictionOnTheSlipPlane) {
   double theta = 0.0;
   probekeil::Maximum(keil, 1, 0, &theta);
   const double K = probekeil::Faktor(keil, theta);
-  const double z1 = TAN30, z4 = 3 * std::tan(theta * ERDDRUCK_RAD), e = 10.0 * 2 / (z4 - z1);
+  const double z1 = TAN30, z4 = 3 * std::tan(Deg_To_Rad(theta)), e = 10.0 * 2 / (z4 - z1);
   Lastfall l(1, 3, 10, {10});
   l.profil.gleitflaeche_ohne_delta = 0;
   l.S().lastbild = 1;
@@ -322,7 +322,7 @@ TEST(ErddruckAuflast, LoadsBeyondTheSlipPlaneFromTheFootStillPress) {
   const probekeil::Keil keil{0, 0, 20, 30};
   double theta = 0.0;
   probekeil::Maximum(keil, 0.0, 1.0, &theta);
-  const double K = probekeil::Faktor(keil, theta), Ka = K / std::tan(theta * ERDDRUCK_RAD);
+  const double K = probekeil::Faktor(keil, theta), Ka = K / std::tan(Deg_To_Rad(theta));
   auto E = [](double x_a, double x_e, double breite, double winkel = 45) {
     Lastfall l(x_a, x_e, 20, {10}, 10);
     l.profil.gleitflaeche_ohne_delta = 0;
@@ -540,7 +540,7 @@ TEST(ErddruckAuflast, RedistributionKeepsTheArea) {
   // of the section's layer (delta 20 and 70/3): e_v = e_h tan delta where the
   // horizontal load has a vertical share.
   for (int i = 0; i < n; ++i) {
-    const double T = std::tan(l.a[i].delta * ERDDRUCK_RAD);
+    const double T = std::tan(Deg_To_Rad(l.a[i].delta));
     EXPECT_NEAR(2.0 / 3.0 * (l.a[i].schicht == 0 ? 30.0 : 35.0), l.a[i].delta, 1e-12) << i;
     EXPECT_NEAR(l.a[i].e_h_oben * T, l.a[i].e_v_oben, 1e-12) << i;
     EXPECT_NEAR(l.a[i].e_q_unten * T, l.a[i].e_qv_unten, 1e-12) << i;
@@ -624,7 +624,7 @@ TEST(ErddruckAuflast, ShapeFiveAndPassiveSide) {
   ASSERT_EQ(1, p.Rechne(0));
   EXPECT_NEAR(Calc_Kpph_Gekruemmt(0, 0, 20, 30), p.a[0].k_q_grenz, 1e-15);
   EXPECT_NEAR(10.0 * p.a[0].k_q_cal, p.a[0].e_q_oben, 1e-12);
-  EXPECT_NEAR(-10.0 * p.a[0].k_q_cal * std::tan(20 * ERDDRUCK_RAD), p.a[0].e_qv_oben, 1e-12);
+  EXPECT_NEAR(-10.0 * p.a[0].k_q_cal * std::tan(Deg_To_Rad(20)), p.a[0].e_qv_oben, 1e-12);
 }
 
 TEST(ErddruckAuflast, SectionsPerLayer) {
@@ -656,8 +656,8 @@ TEST(ErddruckAuflast, SectionsPerLayer) {
   const double oben[3] = {1, 2, 4}, unten[3] = {2, 4, 5};
   for (int i = 0; i < 3; ++i) {
     const double phi = phis[i], d = 2.0 / 3.0 * phi, th = 45 + phi / 2;
-    auto cosd = [](double x) { return std::cos(x * ERDDRUCK_RAD); };
-    const double kahh = cosd(d) * std::sin((th - phi) * ERDDRUCK_RAD) / cosd(th - d - phi);
+    auto cosd = [](double x) { return std::cos(Deg_To_Rad(x)); };
+    const double kahh = cosd(d) * std::sin(Deg_To_Rad(th - phi)) / cosd(th - d - phi);
     const double kh = cosd(d) * cosd(th - phi) / cosd(-d + th - phi);
     EXPECT_EQ(i, A[i].schicht);
     EXPECT_EQ(oben[i], A[i].z_oben);
@@ -669,7 +669,7 @@ TEST(ErddruckAuflast, SectionsPerLayer) {
     EXPECT_NEAR(kahh, A[i].k_q_0, 1e-14) << i;  // bounded at-rest value
     EXPECT_NEAR(kh, A[i].k_hl_grenz, 1e-14) << i;
     EXPECT_NEAR(10 * unten[i] * kahh + 2 * kh, A[i].e_h_unten, 1e-12) << i;
-    EXPECT_NEAR(-(10 * unten[i] * kahh + 2 * kh) * std::tan(-d * ERDDRUCK_RAD), A[i].e_v_unten, 1e-12) << i;
+    EXPECT_NEAR(-(10 * unten[i] * kahh + 2 * kh) * std::tan(Deg_To_Rad(-d)), A[i].e_v_unten, 1e-12) << i;
   }
   for (auto &s : A) Free_Erddruck_Abschnitt(&s);
   Init_Erddruck_Abschnitte(12, A);

@@ -4,19 +4,20 @@
 // second list; gathering and scaling of lists.
 #include "stelvo/boden/erddruck_summe.h"
 
-#include "stelvo/boden/erddruck_auflast.h"
-#include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/erddruck_resultierende.h"
-#include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/boden/erddruck_wasser.h"
-#include "stelvo/core/alloc.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include "platform/runtime/angles.h"
+#include "stelvo/boden/erddruck_auflast.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/boden/erddruck_wasser.h"
+#include "stelvo/core/alloc.h"
 
 namespace {
 
@@ -338,8 +339,8 @@ TEST(ErddruckSumme, MinimumBoundsTheActiveShareBeforeMixing) {
   // before it is mixed, so no suction of the active share survives inside the
   // mix: e = 0.5 K_0 sigma + 0.5 max(K_a sigma - K_c c, K_min sigma), with
   // K_a = tan^2 35, K_c = 2 tan 35, K_0 = 1 - sin 20.
-  const double t35 = std::tan(35.0 * ERDDRUCK_RAD), t25 = std::tan(25.0 * ERDDRUCK_RAD);
-  const double Ka = t35 * t35, Kc = 2.0 * t35, K0 = 1.0 - std::sin(20.0 * ERDDRUCK_RAD), Kmin = t25 * t25;
+  const double t35 = std::tan(Deg_To_Rad(35.0)), t25 = std::tan(Deg_To_Rad(25.0));
+  const double Ka = t35 * t35, Kc = 2.0 * t35, K0 = 1.0 - std::sin(Deg_To_Rad(20.0)), Kmin = t25 * t25;
   auto soll = [&](double z) {
     const double s = 20.0 * z;
     return 0.5 * K0 * s + 0.5 * std::max(Ka * s - Kc * 20.0, Kmin * s);

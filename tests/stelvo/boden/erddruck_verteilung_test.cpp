@@ -1,17 +1,18 @@
 // Earth-pressure distribution over the wall height: sections, stresses,
 // coefficients and ordinates over layered profiles, against values worked
 // from the stated equations; ground surface, relieving platform, scaling.
-#include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/core/alloc.h"
-
-#include "probekeil.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "platform/runtime/angles.h"
+#include "probekeil.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/core/alloc.h"
 
 namespace {
 
@@ -401,7 +402,7 @@ TEST(ErddruckVerteilung, EffectiveWidthsPerMethod) {
   Calc_Erddruck_Ordinaten(0, &f.profil, &f.vorgaben);  // module settings from this case
   Erddruck_Modul *m = Get_Erddruck_Modul();
   m->vorgaben.breite = 0.5;
-  const double t30 = std::tan(30 * ERDDRUCK_RAD);
+  const double t30 = std::tan(Deg_To_Rad(30));
   struct W {
     int verfahren;
     double t, g, c;

@@ -371,3 +371,21 @@ TEST_F(Gleiten, StripLists) {
 }
 
 }  // namespace
+
+// A horizontal force counts from 1e-5 kN on: below it the combination has none
+// (no table, the note instead); at 2e-5 kN it is tabled, though the force rounds
+// to nothing at three decimals and its safety has no bound.
+TEST_F(Gleiten, HorizontalForceThreshold) {
+  const struct {
+    double H;
+    bool tabelle;
+  } faelle[] = {{0.9e-5, false}, {-0.9e-5, false}, {2e-5, true}, {-2e-5, true}};
+  for (const auto& f : faelle) {
+    Reset();
+    std::vector<double> erg;
+    const std::string out = zktest::capture([&](FILE* s) { erg = Lauf(s, {Last(100.0, f.H)}); });
+    EXPECT_EQ(999.0, erg[0]) << f.H;
+    EXPECT_EQ(f.tabelle, out.find("#SHOWTABLE") != std::string::npos) << f.H;
+    EXPECT_EQ(!f.tabelle, out.find("Es sind keine Horizontlasten vorhanden") != std::string::npos) << f.H;
+  }
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/angles.h"
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/setzung_intern.h"
@@ -107,7 +108,7 @@ TEST_F(SetzungTest, MomentSharesAndTheSignOfTheTilt) {
     EXPECT_NEAR(132.0 / 0.0137016, r.bettungsmoduln[j], 6.0) << j;
   }
   EXPECT_NEAR(0.01561035, r.summe.S, 1e-5);
-  EXPECT_NEAR(0.109363, r.summe.A_x * SETZUNG_GRAD, 1e-5);
+  EXPECT_NEAR(0.109363, Rad_To_Deg(r.summe.A_x), 1e-5);
   EXPECT_EQ(0, r.massgebend);  // the first of equal ones
   const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, 30.0), Last(300.0, -30.0)}); });
   EXPECT_NE(std::string::npos, liste.find("0.1"));
