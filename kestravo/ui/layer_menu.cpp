@@ -8,6 +8,8 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/selection_sheet.h"
+#include "platform/window/keyboard.h"
+#include "platform/window/list_fit.h"
 #include "platform/window/zelkwin.h"
 
 namespace ui {
@@ -33,6 +35,10 @@ struct LayerMenuPart : kestravo::RunPart {
   LayerListLayout layout;
   int32_t selectorChars = 22;
   ViewSelectionList selectionList{"LayerSelectionList", nullptr, 0, 100, 50};
+  // The drop list of a result list while it is open, and the set chosen in it.
+  ViewMenu dropMenu;
+  std::vector<ViewMenuRow> dropRows;
+  FEViewLayer* dropChoice = nullptr;
 };
 LayerMenuPart& menuPart() { return kestravo::runPart<LayerMenuPart>(); }
 LayerMenuState& state() { return menuPart().state; }
@@ -47,6 +53,9 @@ ViewSelectionList& selectionList() { return menuPart().selectionList; }
 // no drop-down, and the tool bar is too low for more. The 20 lines of a
 // drop-down become the capacity of the level list's view.
 constexpr int selectorListLines = 1;
+
+// Room for a set's whole title (the result files hold far shorter ones).
+constexpr int wholeTitleChars = 200;
 
 // The step buttons' faces, 11 x 8 pixels.
 constexpr unsigned char upBits[16] = {0x04, 0x00, 0x0E, 0x00, 0x1F, 0x00, 0x3F, 0x80,
@@ -111,6 +120,7 @@ void freeBlocks() {
   state().levelRows.clear();
   state().levelTexts.clear();
   state().resultTexts.clear();
+  state().resultWholeTexts.clear();
   state().resultNames.clear();
   state().resultTitles.clear();
   state().resultRows.clear();
@@ -133,11 +143,12 @@ FEViewLayer* failBuild() {
 // sets of the level would show the same number and title (the same check's
 // extremes and its check values), the title led by what their categories
 // are: the category title up to its first ": " ("Extremwerte",
-// "Nachweiswerte").
+// "Nachweiswerte"). The titles are whole: the lists cut them where they
+// must.
 std::vector<std::string> distinctResultTitles(const std::vector<FEViewLayer*>& layers) {
   std::vector<std::string> titles;
   for (FEViewLayer* r : layers) {
-    char title[resultTextWidth + 1];
+    char title[wholeTitleChars + 1];
     if (!r->displayTitle(title, sizeof title)) title[0] = '\0';
     titles.emplace_back(title);
   }
@@ -153,7 +164,6 @@ std::vector<std::string> distinctResultTitles(const std::vector<FEViewLayer*>& l
     std::string kind = head;
     kind = kind.substr(0, kind.find(": "));
     shown[i] = kind + ": " + titles[i];
-    if (shown[i].size() > size_t(resultTextWidth)) shown[i].resize(size_t(resultTextWidth));
   }
   return shown;
 }
@@ -181,15 +191,52 @@ bool makeLevelRows(ViewMenu* menu) {
   return true;
 }
 
+// An entry of a selector's list, abbreviated where the list is too narrow.
+void fillEntry(int list, const std::string& text) {
+  Fill_Stringlist_of_PS(list, BLACK_CI, Fitted_Stringlist_Entry(list, text).c_str());
+}
+
+// The result list of a selector filled with the current level's sets, its
+// tooltip the whole name of the chosen one.
+void fillResultList(const LayerSelector& s) {
+  Truncate_Stringlist_of_PS(s.resultList, 0, selectorListLines);
+  for (int32_t i = 0; i < state().resultCount; ++i) fillEntry(s.resultList, state().resultTexts[size_t(i)]);
+  const size_t chosen = size_t(state().currentResultIndex);
+  Set_Comment_to_Button_PS(s.resultList,
+                           chosen < state().resultWholeTexts.size() ? state().resultWholeTexts[chosen].c_str() : "");
+}
+
+void takeDropChoice() { menuPart().dropChoice = asLayer(static_cast<Geometric*>(MENUE_EXEC_DATA)); }
+
+// The sets of the current level dropped down under the selector's result
+// list as a menu of their whole texts; the position of the set chosen
+// there, -1 when the menu was left.
+int32_t dropResultList(const LayerSelector& s) {
+  LayerMenuPart& part = menuPart();
+  part.dropMenu.clear();
+  part.dropRows.assign(size_t(state().resultCount), ViewMenuRow());
+  for (int32_t i = 0; i < state().resultCount; ++i) {
+    ViewMenuRow& row = part.dropRows[size_t(i)];
+    row.init(state().resultWholeTexts[size_t(i)].c_str(), "", -1, nullptr, takeDropChoice, 1,
+             findNthLayer(state().currentLevel, i));
+    part.dropMenu.addRow(&row);
+  }
+  part.dropChoice = nullptr;
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  Open_Next_Menue_by_Key(s.dropX + dx, s.dropY + dy);
+  showContextMenu(&part.dropMenu);
+  part.dropMenu.clear();
+  return part.dropChoice ? layerIndexInLevel(part.dropChoice) : -1;
+}
+
 // The choices, the result list's texts and the activities of a drawn
 // selector brought in step with the state.
 void syncSelector(LayerSelector& s) {
   if (!s.selectorDrawn) return;
   s.levelChoice = state().currentLevelIndex;
   s.resultChoice = state().currentResultIndex;
-  Truncate_Stringlist_of_PS(s.resultList, 0, selectorListLines);
-  for (int32_t i = 0; i < state().resultCount; ++i)
-    Fill_Stringlist_of_PS(s.resultList, BLACK_CI, state().resultTexts[size_t(i)].c_str());
+  fillResultList(s);
   Show_Chosen_Entry_of_Stringlist_PS(s.levelList);
   Show_Chosen_Entry_of_Stringlist_PS(s.resultList);
   const int steps = state().resultCount >= 2 ? 1 : -1;
@@ -223,13 +270,12 @@ void addSelectorControls(LayerSelector& s, int left, int top, int chars) {
                                       std::max(state().maxResultCount, 1), &s.resultChoice);
   s.levelList = Add_Stringlist_to_PS(left - 3, top - 3, 1, 0, chars, selectorListLines,
                                      std::max(state().topMemberCount, 1), &s.levelChoice);
+  s.dropX = left - 3;
+  s.dropY = top + 19 + selectorListLines * Inquire_Stringlist_Row_Height() + 4;
   s.resultChoice = state().currentResultIndex;
-  Truncate_Stringlist_of_PS(s.resultList, 0, selectorListLines);
-  for (int32_t i = 0; i < state().resultCount; ++i)
-    Fill_Stringlist_of_PS(s.resultList, BLACK_CI, state().resultTexts[size_t(i)].c_str());
+  fillResultList(s);
   s.levelChoice = state().currentLevelIndex;
-  for (int32_t i = 0; i < state().levelCount; ++i)
-    Fill_Stringlist_of_PS(s.levelList, BLACK_CI, state().levelTexts[size_t(i)].c_str());
+  for (int32_t i = 0; i < state().levelCount; ++i) fillEntry(s.levelList, state().levelTexts[size_t(i)]);
   Show_Chosen_Entry_of_Stringlist_PS(s.levelList);
   Show_Chosen_Entry_of_Stringlist_PS(s.resultList);
 }
@@ -243,6 +289,12 @@ int selectorAction(LayerSelector& s, int handle) {
   } else if (handle == s.previousButton) {
     position = s.resultChoice - 1 < 0 ? state().resultCount - 1 : s.resultChoice - 1;
   } else if (handle == s.resultList) {
+    // A click on the set shown as chosen drops the list down.
+    if (s.resultChoice == state().currentResultIndex) s.resultChoice = dropResultList(s);
+    if (s.resultChoice < 0) {
+      syncSelectors();
+      return 1;
+    }
     position = s.resultChoice;
   } else if (handle == s.levelList) {
     FEViewLayerPart* level = nthLevel(s.levelChoice);
@@ -388,6 +440,7 @@ bool rebuildLayerSelectionList() {
   state().resultCount = 0;
   state().currentResultIndex = 0;
   state().resultTexts.clear();
+  state().resultWholeTexts.clear();
   state().resultNames.clear();
   state().resultTitles.clear();
   bool failed = false;
@@ -410,6 +463,7 @@ bool rebuildLayerSelectionList() {
       }
       name = shortName;
     }
+    state().resultWholeTexts.push_back(text);
     if (text.size() > size_t(resultTextWidth)) text.resize(size_t(resultTextWidth));
     if (r == state().currentLayer) state().currentResultIndex = int32_t(i);
     state().resultTexts.push_back(std::move(text));
@@ -418,6 +472,7 @@ bool rebuildLayerSelectionList() {
   }
   if (failed) {
     state().resultTexts.clear();
+    state().resultWholeTexts.clear();
     state().resultNames.clear();
     state().resultTitles.clear();
     state().currentResultIndex = 0;

@@ -53,8 +53,11 @@ struct LayerMenuState {
   std::vector<std::string> levelTexts;
   int32_t levelCount = 0;
   int32_t currentLevelIndex = 0;
-  // Per result set of the current level its display text and short name.
+  // Per result set of the current level its display text (cut to the
+  // result width), its whole text (number and long name uncut, as the drop
+  // list and the list's tooltip show it) and its short name.
   std::vector<std::string> resultTexts;
+  std::vector<std::string> resultWholeTexts;
   std::vector<std::string> resultNames;
   // Per result set its long name in the list: its title, led by its
   // category's kind where another set of the level shows the same.
@@ -68,8 +71,16 @@ struct LayerMenuState {
 const LayerMenuState& layerMenuState();
 
 // The selector of a tool bar: its controls' handles (-1 before the first
-// drawing), the positions the lists show and write back, and whether it is
-// drawn.
+// drawing), the positions the lists show and write back, whether it is
+// drawn, and where the drop list of the result list opens (the list's
+// lower left corner on its sheet).
+//
+// The lists show one line each, too narrow for long names: their entries
+// are abbreviated to fit ("..", see Fitted_Stringlist_Entry). A click on the
+// set the result list shows as chosen drops the level's sets down under it
+// as a menu, each with its whole name and the menu as wide as the longest
+// (kept on the screen); hovering over the list shows the chosen set's whole
+// name.
 struct LayerSelector {
   int levelList = -1;
   int resultList = -1;
@@ -78,6 +89,7 @@ struct LayerSelector {
   int nextButton = -1;
   int previousButton = -1;
   int selectorDrawn = 0;
+  int dropX = 0, dropY = 0;
 };
 const LayerSelector& layerSelector();
 

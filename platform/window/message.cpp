@@ -315,6 +315,17 @@ void show_status_strip() {
 }
 MessageBoxView message_box_view() { return M.view; }
 
+void without_status_strip(int x0, int y0, int x1, int y1, std::vector<unsigned>& pixels) {
+  const Strip& st = M.strip;
+  const int ix0 = std::max(x0, 0), iy0 = std::max(y0, st.y0), ix1 = std::min(x1, st.x1), iy1 = std::min(y1, st.y1);
+  const size_t w = static_cast<size_t>(x1 - x0 + 1), sw = static_cast<size_t>(st.x1 + 1);
+  if (!st.on || ix1 < ix0 || iy1 < iy0 || pixels.size() != w * static_cast<size_t>(y1 - y0 + 1)) return;
+  for (int y = iy0; y <= iy1; ++y)
+    for (int x = ix0; x <= ix1; ++x)
+      pixels[static_cast<size_t>(y - y0) * w + static_cast<size_t>(x - x0)] =
+          st.below[static_cast<size_t>(y - st.y0) * sw + static_cast<size_t>(x)];
+}
+
 void reset_status_line() {
   M.status.clear();
   M.strip = {};

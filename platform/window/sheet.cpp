@@ -20,6 +20,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 #include "platform/window/sheet_texts.h"
+#include "platform/window/status_strip.h"
 
 namespace zw {
 namespace {
@@ -71,6 +72,14 @@ static void cover(Sheet& s) {
   const SheetShadow& sh = sheet_shadow();
   if (s.frame && sh.density > 0) add_shadow(s.bx0, s.by0, s.bx1, s.by1, sh.dx, sh.dy);
   s.below = grab(s.bx0, s.by0, s.bx1, s.by1);
+  without_status_strip(s.bx0, s.by0, s.bx1, s.by1, s.below);
+}
+
+// What a sheet covered is back: a status strip shown meanwhile takes it as
+// what lies under it and is drawn over it again.
+static void uncover(const Sheet& s) {
+  put(s.bx0, s.by0, s.bx1, s.by1, s.below);
+  Status_Line_Over(s.bx0, s.by0, s.bx1, s.by1);
 }
 
 static void draw_sheet_shadow(const Sheet& s) {
@@ -298,7 +307,7 @@ void move_sheet(Sheet& s, int dx, int dy) {
   if (dx == 0 && dy == 0) return;
   hide_tip(s);
   std::vector<unsigned> pixels = grab(s.x0, s.y0, s.x1, s.y1);
-  put(s.bx0, s.by0, s.bx1, s.by1, s.below);
+  uncover(s);
   s.x0 += dx;
   s.x1 += dx;
   s.y0 += dy;
@@ -581,7 +590,7 @@ void Undefine_Prop_Sheet() {
   hide_tip(s);
   ViewScope vs;
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  put(s.bx0, s.by0, s.bx1, s.by1, s.below);
+  uncover(s);
   trace("ps", "undefine " + (s.title.empty() ? "#" + std::to_string(s.number) : s.title));
   S.stack.pop_back();
   pxFlsh();

@@ -201,7 +201,7 @@ void cut_texts(const Control& c, std::vector<std::string>& out) {
       out.push_back(control_name(c) + where(c.x0, c.y0, c.x1, c.y1) + " is narrower than its text");
   }
   if (c.kind == CtlKind::StringList) {
-    int room = c.x1 - kArrowW - 2 - (c.x0 + 5) + 1;
+    const int room = list_entry_room(c);
     for (const auto& it : c.items)
       if (!it.separator && list_entry_width(trimmed(it.text), c.font ? c.font : 0x1000) > room)
         out.push_back(control_name(c) + where(c.x0, c.y0, c.x1, c.y1) + " cuts its entry \"" + it.text + "\"");

@@ -13,6 +13,7 @@
 #include "platform/window/events.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/list_fit.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 
@@ -66,6 +67,10 @@ int list_entry_width(const std::string& text, int font) {
   if (e.column < 0) return pxTextWidth(e.before.c_str(), static_cast<int>(e.before.size()));
   return e.column * digit_width() + pxTextWidth(e.after.c_str(), static_cast<int>(e.after.size()));
 }
+
+// The entries are drawn from 5 pixels inside the list's left edge to 2
+// pixels before its arrows.
+int list_entry_room(const Control& c) { return c.x1 - kArrowW - 2 - (c.x0 + 5) + 1; }
 
 void draw_list(Control& c, bool grey) {
   int lx1 = c.x1 - kArrowW;
@@ -194,6 +199,20 @@ int Add_Stringlist_to_PS(int x, int y, int activity, int id, int width, int line
 }
 
 int Inquire_Stringlist_Row_Height() { return kRowH; }
+
+std::string Fitted_Stringlist_Entry(int list, const std::string& text) {
+  const Control* c = find_control(list);
+  if (!c || c->kind != CtlKind::StringList) return text;
+  const int font = c->font ? c->font : 0x1000, room = list_entry_room(*c);
+  if (list_entry_width(text, font) <= room) return text;
+  std::string cut = text;
+  while (!cut.empty()) {
+    cut.pop_back();
+    while (!cut.empty() && std::strchr(" ,:;-/", cut.back())) cut.pop_back();
+    if (list_entry_width(cut + "..", font) <= room) return cut + "..";
+  }
+  return "..";
+}
 
 void Fill_Stringlist_of_PS(int list, int colour, const char* text) {
   Control* c = find_control(list);

@@ -65,6 +65,8 @@ int char_width();
 // entry with its base line at y in the current font; its width in pixels.
 void draw_list_entry(int x, int y, const std::string& text);
 int list_entry_width(const std::string& text, int font);
+// The pixels a string list's entry may take, left of its arrows.
+int list_entry_room(const Control& c);
 bool inside(int x, int y, int x0, int y0, int x1, int y1);
 void text_at(int x, int y, const std::string& t, int colour, int font = 0x1000);
 // A text the program wrote on the sheet, in its own colour or disabled.

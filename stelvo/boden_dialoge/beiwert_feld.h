@@ -8,10 +8,12 @@
 constexpr int BEIWERT_SPALTEN_VERSATZ = 40;
 
 // A factor stays within the range of a safety factor (TSB_BEIWERT_MIN ...
-// TSB_BEIWERT_MAX, the project reader's): a value beyond it is refused with
-// the bounded-value note and the field takes back its value from the last
-// build of the same record (the default when there is none). Returns the
-// field's width.
+// TSB_BEIWERT_MAX, the project reader's): a typed value beyond it (or a
+// word) is refused as it is typed and the field keeps its value, with the
+// note that says so; a value found beyond it at a build is refused with the
+// bounded-value note and the field takes back its value from the last build
+// of the same record (the default when there is none). Returns the field's
+// width.
 int Sheet_Beiwert_Feld(int x, int y, double* value, double standard);
 
 // Starts a page build for the record: the remembered values of another

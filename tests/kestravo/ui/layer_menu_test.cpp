@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,61 @@ TEST_F(LayerMenu, ChoosingAnotherLevelInTheSelectorKeepsTheSetChosenThere) {
   // The level's list offered at once: the user picks another set there.
   EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 3, "set " + std::to_string(s.resultList) + " 1\n")), 1);
   EXPECT_EQ(list_->current(), extremes_->layerAt(1));
+  Undefine_Prop_Sheet();
+}
+
+// Long names: the selector's result list (28 characters on this sheet) shows
+// the start of "1: Extremwerte: " + a 55-character title (71 characters).
+// Hovering over it shows the whole name; a click on it drops the level's
+// sets down under it with their whole names, and the one chosen there is
+// selected. Leaving the drop list keeps the set.
+TEST_F(LayerMenu, TheResultListShowsWholeNamesOnHoverAndInItsDropList) {
+  const std::string title = "Kombination aus Eigengewicht, Erddruck und Verkehrslast";
+  dir_.write("W1.QTV", resultFile(1, title));
+  dir_.write("W2.QTV", resultFile(2, "Anprall"));
+  dir_.write("V1.QTV", resultFile(1, title));
+  dir_.write("B1.QTV", "KESTRAVO 200\n0 4 " + q("N") + " " + q("Bemessung") + "\n1 9 " + q("Extremwerte: Bemessung") +
+                           "\n1 " + q("W1.QTV") + "\n1 " + q("W2.QTV") + "\n-1\n1 10 " +
+                           q("Nachweiswerte: Bemessung") + "\n1 " + q("V1.QTV") + "\n-1\n-1\n-1\n");
+  ASSERT_EQ(list_->addLayersByPattern("B1.QTV").refused, 0);
+  auto* design = static_cast<FEViewLayerList*>(list_->at(5));
+  FEViewLayer* extreme = static_cast<FEViewLayerType*>(design->at(0))->layerAt(0);
+  FEViewLayer* check = static_cast<FEViewLayerType*>(design->at(1))->layerAt(0);
+  ASSERT_EQ(ui::buildLayerMenu(extreme, &menu_), extreme);
+  drawSelector();
+  const ui::LayerSelector& s = layerSelector();
+  const std::string wholeExtreme = "1: Extremwerte: " + title, wholeCheck = "1: Nachweiswerte: " + title;
+
+  // The list at (557, 25), one row high; its text left of x 790.
+  zw::clear_trace();
+  zktest::load_script("move 600 32\nclick 600 32\n");
+  const int clicked = Edit_Prop_Sheet();
+  EXPECT_EQ(clicked, s.resultList);
+  const std::string png = zktest::screenshot_path("kestravo_ui", "layer_drop_list.png");
+  zktest::load_script("screenshot " + png + "\nmenu \"" + wholeCheck + "\"\n");
+  EXPECT_EQ(ui::layerButtonAction(clicked), 1);
+  EXPECT_EQ(list_->current(), check);
+  EXPECT_EQ(s.resultChoice, 2);
+  auto traced = [](const std::string& line) {
+    const std::vector<std::string> trace = zw::trace_lines();
+    return std::find(trace.begin(), trace.end(), line) != trace.end();
+  };
+  EXPECT_TRUE(traced("tooltip " + wholeExtreme));
+  EXPECT_TRUE(traced("menu chosen " + wholeCheck));
+
+  // Dropped again and left: the set stays, and the list's tooltip now
+  // names it.
+  zw::clear_trace();
+  zktest::load_script("move 600 32\nclick 600 32\n");
+  ASSERT_EQ(Edit_Prop_Sheet(), s.resultList);
+  zktest::load_script("key Esc\n");
+  EXPECT_EQ(ui::layerButtonAction(s.resultList), 1);
+  EXPECT_EQ(list_->current(), check);
+  EXPECT_EQ(s.resultChoice, 2);
+  zktest::load_script("move 200 40\nmove 600 32\nclick 600 32\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), s.resultList);
+  EXPECT_TRUE(traced("menu cancelled"));
+  EXPECT_TRUE(traced("tooltip " + wholeCheck));
   Undefine_Prop_Sheet();
 }
 

@@ -1,5 +1,6 @@
 // Message boxes, the status line and the headless script.
 #include <fstream>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -184,6 +185,31 @@ TEST_F(MessageTest, ANewScreenModeStartsWithoutAStatusLine) {
   PrintMessage("neu");
   PrintMessage("");
   EXPECT_EQ(inked(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0) << "the white of the new screen is put back";
+}
+
+// A sheet over the status strip's rows closes while a text shows: the strip
+// shows that text on what the sheet gave back, and when the text goes the
+// white page comes back, nothing of the sheet. A text shown before the sheet
+// opened stays out of what the sheet keeps, so closing it brings back no
+// old text either.
+TEST_F(MessageTest, TheStatusStripStaysInStepWithASheetClosedUnderIt) {
+  const int strip_y0 = NPIXEL_Y - 18;
+  auto strip_rows = [strip_y0] {
+    return std::vector<unsigned>(pixels().begin() + static_cast<long>(strip_y0) * NPIXEL_X, pixels().end());
+  };
+  for (const bool text_before : {false, true}) {
+    SCOPED_TRACE(text_before ? "a text before the sheet" : "no text before the sheet");
+    if (text_before) PrintMessage("alt");
+    Define_Prop_Sheet(10, 60, 190, NPIXEL_Y - 6, 0, 0, "Blatt", 1, 0);
+    Activate_Prop_Sheet();
+    PrintMessage("Ein neuer, langer Hinweis");
+    const std::vector<unsigned> shown = strip_rows();
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(inked(0, 0, NPIXEL_X - 1, strip_y0 - 1), 0);
+    EXPECT_EQ(strip_rows(), shown) << "the strip shows the new text";
+    PrintMessage("");
+    EXPECT_EQ(inked(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0);
+  }
 }
 
 TEST_F(MessageTest, MalformedScriptsAreRefusedWithTheirLine) {

@@ -99,6 +99,34 @@ TEST_F(EingabeDialoge, BermsRefuseSlopesSteeperThanTheFrictionAngle) {
   std::free(berms);
 }
 
+// Through the sheet: on a soil of phi 30 berm 1 keeps its slope of 8 m by
+// 2 m (atan 0.25 = 14.04 degrees), the appended berm 2 is given 10 m of
+// height on its 8 m (atan 1.25 = 51.34 degrees). OK opens the error sheet,
+// whose box names berm 2 with that angle and nothing else; the dialog stays
+// open and stores nothing.
+TEST_F(EingabeDialoge, TheBermErrorBoxNamesTheSteepBermTypedInTheSheet) {
+  WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
+  Init_Berme(&berms[0]);
+  berms[0].Bermenbreite = 300, berms[0].Boeschungsbreite = 800, berms[0].Boeschungshoehe = 200, berms[0].Wichte = 19;
+  int count = 1;
+  double d12 = 0, d13 = 0, d14 = 19;
+  std::vector<std::string> box;
+  zw::register_verb("box", [&box](const zw::ScriptStep&, const std::string&) {
+    for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i)
+      if (const Scrollable_View_Area* a = view_area::used(i))
+        for (const View_Area_Element* e = a->first; e; e = e->next)
+          if (e->kind == VIEW_ELEM_TEXT && e->text && std::strstr(e->text, "Böschungswinkel")) box.push_back(e->text);
+    return true;
+  });
+  zktest::load_script("click 177 336\nclick 345 337\nedit 1000\nbutton 1\nbox\nscreenshot " +
+                      shot("bermen_fehler_berme_2.png") + "\nbutton 8\nbutton 2\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14, 30.0);
+  EXPECT_EQ(box, std::vector<std::string>{"Böschungswinkel der Berme 2 \xBB = 51.34° > \xDA = 30.00°"});
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
+  std::free(berms);
+}
+
 // The error sheet names each berm too steep by its number and angle: on a
 // soil of phi 30, berm 1 (2 m wide, 0.5 m high: atan 0.25 = 14.04 degrees)
 // stands, berm 2 (1 m by 1 m: 45 degrees) and berm 3 (falling 1 m over

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/globale_sicherheiten.h"
@@ -134,6 +136,55 @@ TEST_F(SicherheitsbeiwerteDialog, CancelRestoresEverySetAndRestoreActsOnItsPage)
   EXPECT_EQ(s2010_.Zeile_Aktiv[22], 1);
   EXPECT_EQ(s2010_.Anzeige_Maske, TSB_MASKE_PROJEKT);
   EXPECT_TRUE(same(s2021_, before2021));  // not shown, not touched
+}
+
+// A factor typed beyond 0.01 ... 10 or as a word is refused as it is typed:
+// the field keeps its value (DIN 1054:2010 Tab. A 2.1 gamma_G,dst of EQU in
+// BS-P: 1.10), the status line says so, and the restore link of the page
+// built after the edit stays grey and inactive, as the page still holds its
+// defaults. A value kept away from the default makes it blue and live; a
+// refused value after it leaves it so, and the link restores the default.
+TEST_F(SicherheitsbeiwerteDialog, ARefusedFactorLeavesTheRestoreLinkAsTheValuesAre) {
+  const int grey = Nearest_RGB_Color(198, 195, 198), blue = Nearest_RGB_Color(0, 0, 160);
+  std::vector<std::pair<int, int>> seen;  // the link's colour and hot areas on the page
+  zw::register_verb("linkzustand", [&seen](const zw::ScriptStep&, const std::string&) {
+    for (int a = MAX_SCROLLABLE_VIEW_AREAS - 1; a >= 0; --a) {
+      const Scrollable_View_Area* area = Get_View_Area(a);
+      const View_Area_Element* link = nullptr;
+      int hot = 0;
+      for (const View_Area_Element* e = area ? area->first : nullptr; e; e = e->next) {
+        if (e->kind == VIEW_ELEM_TEXT && e->text && !std::strcmp(e->text, ">> Standardwerte wieder herstellen <<"))
+          link = e;
+        hot += e->kind == VIEW_ELEM_HOT_AREA;
+      }
+      if (!link) continue;
+      seen.emplace_back(link->colour, hot);
+      return true;
+    }
+    return true;
+  });
+  double* g_dst = &s2010_.Gamma_Einwirkung[0];
+  g_targets = {g_dst};
+  ASSERT_EQ(Run(Edit(0, "20") + "linkzustand\nstatus \"darf den Wert 10.00 nicht überschreiten, der Wert 1.10 bleibt\"\n" +
+                    Edit(0, "abc") + "linkzustand\nstatus \"Der Sicherheitsbeiwert: \\\"abc\\\" ist keine Zahl\"\n" +
+                    Edit(0, "0.001") + "linkzustand\nbutton 200\n",
+                2),
+            1);
+  EXPECT_EQ(*g_dst, 1.10);
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& s : seen) {
+    EXPECT_EQ(s.first, grey);
+    EXPECT_EQ(s.second, 0);
+  }
+
+  seen.clear();
+  ASSERT_EQ(Run(Edit(0, "1.2") + "linkzustand\n" + Edit(0, "-5") + "linkzustand\nlink\nlinkzustand\nbutton 200\n", 2), 1);
+  EXPECT_EQ(*g_dst, 1.10);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].first, blue);
+  EXPECT_EQ(seen[0].second, 1);
+  EXPECT_EQ(seen[1].first, blue);  // 1.2 kept
+  EXPECT_EQ(seen[2].first, grey);
 }
 
 // The other editions: their own pages, edited and confirmed or cancelled.
