@@ -22,6 +22,7 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_rahmen.h"
 #include "stelvo/frame/frame_model.h"
+#include "stelvo/frame/kombinationsnamen.h"
 #include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
@@ -122,6 +123,16 @@ const Lastkollektiv_Satz* Kombination(const Bild& b, int c) {
   int abschnitte, index;
   const Bemessung_Eintrag* e;
   return Kombination(b, c, true, &abschnitte, &e, &index);
+}
+
+// The name of load picture c: its check kind's name of the combination, the
+// words of the factorisation protocol.
+std::string Name(const Bild& b, int c) {
+  int abschnitte, index;
+  const Bemessung_Eintrag* e;
+  Kombination(b, c, true, &abschnitte, &e, &index);
+  const std::string name = e && index >= 0 ? Kombinationsname(e->code, index) : "";
+  return name.empty() ? "Kombination " + std::to_string(c) : name;
 }
 
 double Eigengewichtsfaktor(const Bild& b, int c) {
@@ -476,7 +487,8 @@ int Bemessungskombinationen(const Nachweisgruppe* liste) {
   return n;
 }
 
-void Nachweise(FILE* f, const Nachweisgruppe* liste, const Frame_Model* m) {
+void Nachweise(FILE* f, const Nachweisgruppe* liste, const Bild& b) {
+  const Frame_Model* m = b.m;
   std::fputs("\n#NACHWEISE\n", f);
   const int betonstaebe = Anzahl_Betonstaebe(m);
   int bild = 0;
@@ -500,7 +512,7 @@ void Nachweise(FILE* f, const Nachweisgruppe* liste, const Frame_Model* m) {
         const int flags = lk ? lk->header.type : 0;
         const int code = (flags & COMBI_TYPE6 ? 256 : 0) | (flags & COMBI_TYPE7 ? 512 : 0);
         ++bild;
-        std::fprintf(f, "    %d %d %d 'Kombination %d/%d' /\n", bild, code, 1, g + 1, l);
+        std::fprintf(f, "    %d %d %d '%s' /\n", bild, code, 1, Name(b, bild).c_str());
         std::fprintf(f, "        %d %f %f /\n", bild, 1.0, 1.0);
       }
     }
@@ -570,8 +582,7 @@ std::vector<Druckauswahl_Posten> Nicht_Gewaehlt(const Bild& b, const Nachweisgru
   for (int c = 1; c <= b.n; ++c) {
     const auto [bild, neu] = erstes.emplace(je_bild[c], c);
     if (!neu)
-      posten.push_back({DRUCKAUSWAHL_LASTBILDER, c,
-                        "Kombination " + std::to_string(c) + " = Kombination " + std::to_string(bild->second)});
+      posten.push_back({DRUCKAUSWAHL_LASTBILDER, c, Name(b, c) + " wie Lastbild " + std::to_string(bild->second)});
   }
   if (!liste) return posten;
   std::vector<int> bemessen;
@@ -651,12 +662,12 @@ bool Schreiben(FILE* f, const Bild& b) {
   (void)Write_Nachweispunkte_EIN(f);  // a failed write: see the commit of the engine input
   std::fputs("\nEINWIRK\n 1 /\n 1 1 0 1 'Lastkombinationen' /\n", f);
   std::fprintf(f, "\nLOADCASES\n %d /\n", b.n);
-  for (int c = 1; c <= b.n; ++c) std::fprintf(f, " %d 0 1 2 'Kombination %d' 0 /\n", c, c);
+  for (int c = 1; c <= b.n; ++c) std::fprintf(f, " %d 0 1 2 '%s' 0 /\n", c, Name(b, c).c_str());
   if (!liste) {
     fehler = "Es sind keine Nachweise vorhanden.";
     return false;
   }
-  Nachweise(f, liste, m);
+  Nachweise(f, liste, b);
   return true;
 }
 

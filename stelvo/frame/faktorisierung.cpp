@@ -1,6 +1,9 @@
 // Factorisation protocols (see faktorisierung.h).
 #include "stelvo/frame/faktorisierung.h"
 
+#include <string>
+
+#include "stelvo/frame/kombinationsnamen.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/wall/check_entries.h"
@@ -88,28 +91,6 @@ const char* Heading_Of_Limit_State(int limit_state) {
   }
 }
 
-const char* Heading_Of_Rc_Kind(int code) {
-  switch (code) {
-    case 1: return "DIN 1045 Bemessung";
-    case 2: return "DIN 1045 Rissnachweis";
-    case 3: return "DIN 1045 Schwingbreitennachweis";
-    case 31: return "DIN 1045-1 Bemessung";
-    case 32: return "DIN 1045-1 Rissnachweis";
-    case 33: return "DIN 1045-1 Ermüdungsnachweis";
-    case 34: return "DIN 1045-1 Spannungsnachweis";
-    case 41: return "DIN EN 1992-1-1 Bemessung";
-    case 42: return "DIN EN 1992-1-1 Rissnachweis";
-    case 43: return "DIN EN 1992-1-1 Ermüdungsnachweis";
-    case 44: return "DIN EN 1992-1-1 Spannungsnachweis";
-    case 61: return "FB 102 Bemessung";
-    case 62: return "FB 102 Rissnachweis";
-    case 63: return "FB 102 Ermüdungsnachweis";
-    case 64: return "FB 102 Spannungsnachweis";
-    case 999: return "Verformungsberechnung";
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 void Reset_Factorisation_Markers() {
@@ -147,5 +128,8 @@ void Print_Factorisation_Sets(FILE* list, const Nachweis_Eintrag* entry, int sty
 void Print_Factorisation_RC(FILE* list, const Bemessung_Eintrag* kind) {
   if (!list || !kind) return;
   Apply_NAD_EC0_Factors();
-  Write_Protocol(list, Heading_Of_Rc_Kind(kind->code), Spalten::schmal, false, kind->anzahl, kind->lastkollektive);
+  // The heading and the row numbers give the combinations' names.
+  const std::string heading = Bemessungsart_Ueberschrift(kind->code);
+  Write_Protocol(list, heading.empty() ? nullptr : heading.c_str(), Spalten::schmal, false, kind->anzahl,
+                 kind->lastkollektive);
 }

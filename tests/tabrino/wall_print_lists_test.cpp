@@ -434,7 +434,7 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
         // The first load picture, from the engine's list: u y -0.060 ..
         // 3.861 mm and u z 5.794 .. 9.992 mm, with the engine's signs (u z
         // counts downwards); the rotation 1.159 .. 1.208 mrad.
-        if (section.contents.find("Kombination 1") != std::string::npos) {
+        if (section.contents.find("Lastbild 1: ") != std::string::npos) {
           EXPECT_NE(all.find("     Min/Max:   u y: -0.06/3.861 mm, u z (nach unten): 5.794/9.992 mm, \xDA: 1.159/1.208 mrad\n"),
                     std::string::npos)
               << all;

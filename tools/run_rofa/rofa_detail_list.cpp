@@ -59,15 +59,20 @@ void Write_Rows(FILE* list, const Lists& lists, size_t point, const std::vector<
   t.number(factors ? "Komb." : "Lastbild", "-", 8, 0);
   if (deformations) Deformation_Columns(t);
   if (forces) Force_Columns(t);
-  if (text_title) t.text(text_title, 21);
+  if (text_title) {
+    // The column holds the longest name whole, at least 20 characters.
+    size_t width = 20;
+    if (!factors)
+      for (int picture : pictures) width = std::max(width, lists.input.picture_name(picture).size());
+    t.text(text_title, static_cast<int>(width) + 1);
+  }
   for (int picture : pictures) {
     const Picture_Result& r = lists.results[static_cast<size_t>(picture - 1)];
     const Station& s = r.details[point];
     std::vector<double> row = {static_cast<double>(picture)};
     if (deformations) Add_Deformations(row, s);
     if (forces) Add_Forces(row, s);
-    const std::string& name = lists.input.picture_names[static_cast<size_t>(picture - 1)];
-    t.row(row, {factors ? Factor_Text(picture) : Oli_User_Text(name.c_str())});
+    t.row(row, {factors ? Factor_Text(picture) : Oli_User_Text(lists.input.picture_name(picture).c_str())});
   }
   t.write(list);
 }
@@ -142,9 +147,9 @@ const Point_Design* Governing(const std::vector<Point_Design>& designs, bool fac
 }
 
 // Where a face's reinforcement comes from; none when no combination needs any.
-std::string Governing_Text(const Point_Design* d, double as) {
+std::string Governing_Text(const Input& input, const Point_Design* d, double as) {
   if (as <= 0) return "keine erforderlich";
-  return "aus Kombination " + std::to_string(d->picture) + " = " + Factor_Text(d->picture);
+  return "aus " + input.picture_title(d->picture);
 }
 
 void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vector<Point_Design>& designs,
@@ -197,8 +202,8 @@ void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
                  ? "; nicht in jeder Kombination bemessbar"
                  : "");  // squared
   if (p.scope[SCOPE_RESULT_FACTORS])
-    Oli_Text(list, "Maßgebend: As oben %s; As unten %s", Governing_Text(o, o->result.as_o).c_str(),
-             Governing_Text(u, u->result.as_u).c_str());
+    Oli_Text(list, "Maßgebend: As oben %s; As unten %s", Governing_Text(lists.input, o, o->result.as_o).c_str(),
+             Governing_Text(lists.input, u, u->result.as_u).c_str());
 }
 
 void Write_Point(FILE* list, const Lists& lists, size_t point) {

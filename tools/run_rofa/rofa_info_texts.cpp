@@ -47,20 +47,18 @@ std::string Load_Line(const Load& l) {
 
 // `loads`: the picture's load records in input order.
 std::string Picture_Text(const Input& input, int picture, const std::vector<const Load*>& loads) {
-  const size_t index = static_cast<size_t>(picture - 1);
-  const std::string name = index < input.picture_names.size() ? input.picture_names[index] : "";
   std::vector<std::string> body;
   for (const Load* l : loads) body.push_back(Load_Line(*l));
   if (body.empty()) body.push_back("keine Belastungen");
-  return Table_Block("Lastbild " + std::to_string(picture) + (name.empty() ? "" : ": " + name), "Belastungen", body);
+  return Table_Block(input.picture_title(picture), "Belastungen", body);
 }
 
-std::string Group_Text(const Check_Info& info, const Group_States& g) {
+std::string Group_Text(const Input& input, const Check_Info& info, const Group_States& g) {
   std::vector<std::string> body;
   for (const Check_Group& group : info.groups) {
     if (group.name != g.name) continue;
     for (size_t c = 0; c < group.pictures.size(); ++c)
-      body.push_back("Kombination " + std::to_string(group.pictures[c]) +
+      body.push_back(input.picture_title(group.pictures[c]) +
                      (c < group.flags.size() && group.flags[c] == 256 ? " (außergewöhnlich)" : ""));
     break;
   }
@@ -88,7 +86,7 @@ std::vector<Info_Text> Info_Texts(const Input& input, const std::vector<Picture_
     const Check_Info& info = input.check_info[k];
     const Check_Layout layout = Check_Set_Layout(c.type);
     for (const Group_States& g : c.groups) {
-      const std::string text = Group_Text(info, g);
+      const std::string text = Group_Text(input, info, g);
       texts.push_back({layout.extremes.code + INFO_KEY_OFFSET, g.number, text});
       if (layout.values.code) texts.push_back({layout.values.code + INFO_KEY_OFFSET, g.number, text});
     }

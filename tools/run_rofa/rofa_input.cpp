@@ -40,6 +40,17 @@ const Bar* Input::bar(int id) const {
   return nullptr;
 }
 
+const std::string& Input::picture_name(int picture) const {
+  static const std::string none;
+  const size_t index = static_cast<size_t>(picture - 1);
+  return picture >= 1 && index < picture_names.size() ? picture_names[index] : none;
+}
+
+std::string Input::picture_title(int picture) const {
+  const std::string& name = picture_name(picture);
+  return "Lastbild " + std::to_string(picture) + (name.empty() ? "" : ": " + name);
+}
+
 double Bar_Length(const Input& input, const Bar& bar) {
   const Node* a = input.node(bar.from);
   const Node* b = input.node(bar.to);

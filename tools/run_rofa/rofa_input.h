@@ -137,6 +137,11 @@ struct Input {
 
   const Node* node(int id) const;
   const Bar* bar(int id) const;
+  // The load picture's name as the input gives it; "" for none.
+  const std::string& picture_name(int picture) const;
+  // "Lastbild 3: Rissnachweis LK 1", or "Lastbild 3" without a name: how
+  // every list and text of the engine names a load picture.
+  std::string picture_title(int picture) const;
 };
 
 // Bounds of what the engine accepts; larger counts are input faults.

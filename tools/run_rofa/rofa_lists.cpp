@@ -119,7 +119,7 @@ void Write_Bar_Line(FILE* list, const Input& input, int id, double length) {
 }
 
 void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int repeats) {
-  Oli_Heading(list, 3, "Lastbild %d", r.picture);
+  Oli_Heading(list, 3, "%s", input.picture_title(r.picture).c_str());
   if (repeats > 0) {
     Oli_Text(list, "Belastung und Ergebnisse wie Lastbild %d.", repeats);
     return;

@@ -133,8 +133,7 @@ std::string System_Text(const Input& input) {
 // ---- load pictures ----
 
 std::string Picture_Section(const Input& input, const Picture_Result& r) {
-  const size_t index = static_cast<size_t>(r.picture - 1);
-  std::string out = View_Section_Head(r.picture, index < input.picture_names.size() ? input.picture_names[index] : "");
+  std::string out = View_Section_Head(r.picture, input.picture_name(r.picture));
   int vertex = 1;
   for (const Bar* bar : Beam_Order(input)) {
     const Bar_Result* b = nullptr;

@@ -378,7 +378,7 @@ TEST_F(WindowWork, TheInformationWindowsWorkByTheKeyboard) {
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("widget-sheet ", 0) == 0) windows.push_back(line.substr(13));
   const std::vector<std::string> expected = {"Objekte", "Informationen", "Informationen -> 0", "Objekte -> 0",
-                                             "Objekte", "Objekte -> 0", "Kombination 1", "Kombination 1 -> 1"};
+                                             "Objekte", "Objekte -> 0", "Bemessung LK 1", "Bemessung LK 1 -> 1"};
   EXPECT_EQ(windows, expected) << r.trace;
 }
 

@@ -416,9 +416,12 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   const std::vector<bool> neu = distinct_load_pictures(zktest::read_file(base_ + ".EIN"));
   ASSERT_EQ(neu.size(), 6u);  // pictures 1 to 5
   EXPECT_TRUE(neu[1] && neu[2] && !neu[3] && !neu[4] && !neu[5]);
+  // The example's checks: the bending design with two combinations, crack
+  // width, fatigue and stresses with one each.
+  const char* const names[] = {"", "Bemessung LK 1", "Bemessung LK 2", "Rissnachweis LK 1", "Ermüdungsnachweis LK 1",
+                               "Spannungsnachweis LK 1"};
   for (int k = 1; k <= 5; ++k) {
-    const std::string set = "#CONTENTS\n RUN_ROFA: Lastbild " + std::to_string(k) + ": Kombination " +
-                            std::to_string(k) + "\n";
+    const std::string set = "#CONTENTS\n RUN_ROFA: Lastbild " + std::to_string(k) + ": " + names[k] + "\n";
     if (neu[k])
       EXPECT_EQ(zktest::first_out_of_order(lists, {set.c_str(), "#SHOWTABLE", "#SHOWGRAFIC"}), "") << k;
     else
@@ -457,8 +460,109 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   EXPECT_NE(zktest::read_file(dir_ + "/qmu.txt").find("STAT 1\nHIST Drucklisten erzeugt."), std::string::npos);
   const std::string again = zktest::read_file(base_ + "_DRL.OLI");
   for (int k = 1; k <= 5; ++k)
-    EXPECT_NE(again.find("#CONTENTS\n RUN_ROFA: Lastbild " + std::to_string(k) + ": Kombination "), std::string::npos)
+    EXPECT_NE(again.find("#CONTENTS\n RUN_ROFA: Lastbild " + std::to_string(k) + ": " + names[k] + "\n"),
+              std::string::npos)
         << k;
+}
+
+// The words of a list line, its style escapes (0xCE and the letter after it)
+// and field marks left out.
+std::string plain_line(const std::string& line) {
+  std::string t;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\xCE') {
+      ++i;
+      continue;
+    }
+    t += line[i];
+  }
+  const size_t a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+  return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(plain_line(line));
+  return lines;
+}
+
+// One combination has one name in every output. The design list names a
+// combination by its check and its row in that check's factorisation
+// protocol ("DIN EN 1992-1-1 Rissnachweis", row "LK 1"); the engine's
+// design list names the load pictures each check takes ("Nachweis 42 DIN EN
+// 1992-1-1 Rissnachweis" ... "Kombinationen: Lastbild 3"). The k-th picture
+// of a check is its LK k, so the print lists, which show the visualiser's
+// result sets, must head load picture 3 "Lastbild 3: Rissnachweis LK 1":
+// the check in the protocol's words and the combination's row.
+TEST_F(StelvoProgram, ALoadPictureCarriesTheDesignListsNameOfItsCombination) {
+  copy_example();
+  // The internal stability, then "Ende" without saving; the engine input
+  // and the lists stay.
+  Outcome r = run(std::string("button 15\nkey Esc\n") + kEndeNoSave);
+  ASSERT_EQ(r.code, 0) << r.err << r.trace;
+  // The protocol's rows per heading.
+  std::map<std::string, std::set<int>> rows;
+  {
+    const std::vector<std::string> ish = lines_of(zktest::read_file(base_ + "_ISH.OLI"));
+    std::string heading;
+    bool inside = false, table = false;
+    for (const std::string& line : ish) {
+      if (line.find("Protokoll der Faktorisierungen") != std::string::npos) {
+        inside = true;
+        continue;
+      }
+      if (!inside || line.empty()) continue;
+      const std::string first = line.substr(0, line.find(' '));
+      if (first.back() == '.') {
+        // "1.3.2. DIN EN 1992-1-1 Rissnachweis"; a heading one level up ends the protocols.
+        if (std::count(first.begin(), first.end(), '.') < 3) break;
+        heading = line.substr(first.size() + 1);
+      } else if (line.rfind("LK  LF", 0) == 0) {
+        table = true;
+      } else if (line == "#END_OF_TEXT") {
+        table = false;
+      } else if (table && std::isdigit(static_cast<unsigned char>(line[0]))) {
+        rows[heading].insert(std::atoi(line.c_str()));
+      }
+    }
+  }
+  ASSERT_EQ(rows.size(), 4u);  // the example: bending, crack width, fatigue, stresses
+  // The engine's design list: each check's heading and its load pictures.
+  std::map<int, std::string> expected;
+  {
+    const std::vector<std::string> bems = lines_of(zktest::read_file(base_ + "BEMS.OLI"));
+    std::string check;
+    for (const std::string& line : bems) {
+      if (line.rfind("Nachweis ", 0) == 0 && line.back() != ':') {
+        check = line.substr(line.find(' ', 9) + 1);  // "Nachweis 42 " left out
+      } else if (line.rfind("Kombinationen: Lastbild", 0) == 0 && rows.count(check)) {
+        std::istringstream numbers(line.substr(line.find(' ', 15) + 1));
+        const std::string word = check.substr(check.rfind(' ') + 1);  // the check without its code
+        int k = 0;
+        for (std::string n; std::getline(numbers, n, ',');) {
+          ++k;
+          EXPECT_EQ(rows[check].count(k), 1u) << check << " has no LK " << k;
+          expected[std::atoi(n.c_str())] = word + " LK " + std::to_string(k);
+        }
+        check.clear();
+      }
+    }
+  }
+  ASSERT_EQ(expected.size(), 5u);
+  EXPECT_EQ(expected[3], "Rissnachweis LK 1");
+  // The engine and the print-list generator on their own print every result
+  // set of the catalogue, each load picture among them.
+  ASSERT_EQ(std::system((launch() + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((launch() + "TABRINO " + base_ + " >/dev/null 2>&1").c_str()), 0);
+  const std::string lists = zktest::read_file(base_ + "_DRL.OLI");
+  for (const auto& [picture, name] : expected) {
+    const std::string head = " RUN_ROFA: Lastbild " + std::to_string(picture) + ": ";
+    const size_t at = lists.find("#CONTENTS\n" + head);
+    ASSERT_NE(at, std::string::npos) << picture;
+    const size_t start = at + 10 + head.size();
+    EXPECT_EQ(lists.substr(start, lists.find('\n', start) - start), name) << picture;
+  }
 }
 
 // No file the programs and the engine write beside the project is written

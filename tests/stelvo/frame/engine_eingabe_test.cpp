@@ -321,21 +321,24 @@ TEST_F(EngineEingabe, FrameMemberOptionsAndChecks) {
   for (size_t i = 0; (i = text.find("\n   70 116\n", i)) != std::string::npos; ++i) ++zeilen;
   EXPECT_EQ(zeilen, 3u);
   EXPECT_NE(text.find("\nEINWIRK\n 1 /\n 1 1 0 1 'Lastkombinationen' /\n\nLOADCASES\n 4 /\n"
-                      " 1 0 1 2 'Kombination 1' 0 /\n"),
+                      " 1 0 1 2 'Bemessung LK 1' 0 /\n"),
             std::string::npos);
-  // Picture numbers run on over checks and groups; the geotechnical check is left out.
+  // Picture numbers run on over checks and groups; the geotechnical check is
+  // left out. Each picture is named, here and under LOADCASES, by its check
+  // and its row in the check's factorisation protocol: the design's three
+  // combinations (both groups), then the crack check's one.
   const char* nachweise =
       "\n#NACHWEISE\n"
       " 41 41 0 0 3 'DIN EN 1992-1-1 Bemessung' 2 /\n /\n 1 2 3 4 5 6 7 8 9 10 /\n"
       "1 0 0 'standard' /\n2 /\n"
-      "    1 256 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
-      "    2 0 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n"
+      "    1 256 1 'Bemessung LK 1' /\n        1 1.000000 1.000000 /\n"
+      "    2 0 1 'Bemessung LK 2' /\n        2 1.000000 1.000000 /\n"
       "2 0 0 ' ' /\n1 /\n"
-      "    3 768 1 'Kombination 2/1' /\n        3 1.000000 1.000000 /\n"
+      "    3 768 1 'Bemessung LK 3' /\n        3 1.000000 1.000000 /\n"
       "    2 2 /\n    3 2 /\n    6 2 /\n"
       " 42 42 0 0 3 'DIN EN 1992-1-1 Rissnachweis' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n"
       "4 0 0 'standard' /\n1 /\n"
-      "    4 512 1 'Kombination 1/1' /\n        4 1.000000 1.000000 /\n"
+      "    4 512 1 'Rissnachweis LK 1' /\n        4 1.000000 1.000000 /\n"
       "    2 2 /\n    3 2 /\n    6 2 /\n"
       " 0 /\n";
   ASSERT_GE(text.size(), std::strlen(nachweise));
@@ -362,13 +365,14 @@ TEST_F(EngineEingabe, FrameMemberOptionsAndChecks) {
     }
     for (std::string& t : je_bild) t += "|";
   }
+  const char* const namen[] = {"", "Bemessung LK 1", "Bemessung LK 2", "Bemessung LK 3", "Rissnachweis LK 1"};
   std::string posten;
   int anzahl = 0;
   for (int c = 2; c <= 4; ++c)
     for (int frueher = 1; frueher < c; ++frueher)
       if (je_bild[c] == je_bild[frueher]) {
-        posten += std::to_string(c) + " " + std::to_string(c) + " 1 2 " + std::to_string(c) + " \xAEKombination " +
-                  std::to_string(c) + " = Kombination " + std::to_string(frueher) + "\xAF 0 0\n";
+        posten += std::to_string(c) + " " + std::to_string(c) + " 1 2 " + std::to_string(c) + " \xAE" + namen[c] +
+                  " wie Lastbild " + std::to_string(frueher) + "\xAF 0 0\n";
         ++anzahl;
         break;
       }

@@ -1,11 +1,15 @@
 // Factorisation protocols: table blocks byte for byte, headings by check
-// type, limit state and check kind, and the once-per-list markers.
+// type, limit state and check kind, the names of the kinds' combinations,
+// and the once-per-list markers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "stelvo/frame/engine_eingabe.h"
 #include "stelvo/frame/faktorisierung.h"
+#include "stelvo/frame/kombinationsnamen.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/check_entries.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -146,15 +150,23 @@ TEST_F(Faktorisierung, EachLimitStateOncePerList) {
   EXPECT_EQ(Factorisation_Marker(GZ_STR), nullptr);
 }
 
+// Each kind's protocol is headed by its code and check; its row "LK 2"
+// names the kind's second combination, and the load picture of that
+// combination carries the check and the row as its name.
 TEST_F(Faktorisierung, ReinforcedConcreteKinds) {
   Model m;
   struct Case {
     int code;
     const char* heading;
+    const char* second;  // the name of its second combination
   };
-  const Case cases[] = {{1, "DIN 1045 Bemessung"},      {33, "DIN 1045-1 Ermüdungsnachweis"},
-                        {42, "DIN EN 1992-1-1 Rissnachweis"}, {64, "FB 102 Spannungsnachweis"},
-                        {999, "Verformungsberechnung"},  {5, nullptr}};
+  const Case cases[] = {{1, "DIN 1045 Bemessung", "Bemessung LK 2"},
+                        {3, "DIN 1045 Schwingbreitennachweis", "Schwingbreitennachweis LK 2"},
+                        {33, "DIN 1045-1 Ermüdungsnachweis", "Ermüdungsnachweis LK 2"},
+                        {42, "DIN EN 1992-1-1 Rissnachweis", "Rissnachweis LK 2"},
+                        {64, "FB 102 Spannungsnachweis", "Spannungsnachweis LK 2"},
+                        {999, "Verformungsberechnung", "Verformungsberechnung LK 2"},
+                        {5, nullptr, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Bemessung_Eintrag kind{};
@@ -167,7 +179,22 @@ TEST_F(Faktorisierung, ReinforcedConcreteKinds) {
       EXPECT_NE(s.head.find(std::string(c.heading) + "\xCEr\n"), std::string::npos) << s.head;
     else
       EXPECT_EQ(s.head, "");
+    EXPECT_EQ(Kombinationsname(c.code, 1), c.second);
   }
+}
+
+// The longest check word, "Schwingbreitennachweis" (22 characters), with
+// " LK " and the engine's largest picture count, 10000, gives 22 + 4 + 5 = 31
+// characters: every kind's name fits the visualiser's 39 whole.
+TEST_F(Faktorisierung, EveryCombinationsNameFitsTheVisualisersTitle) {
+  size_t longest = 0;
+  for (int code : {1, 2, 3, 31, 32, 33, 34, 41, 42, 43, 44, 61, 62, 63, 64, 999}) {
+    const std::string name = Kombinationsname(code, ENGINE_MAX_LASTBILDER - 1);
+    EXPECT_EQ(name.substr(name.size() - 9), " LK 10000") << code;
+    EXPECT_LE(name.size(), KOMBINATIONSNAME_MAX) << name;
+    longest = std::max(longest, name.size());
+  }
+  EXPECT_EQ(longest, 31u);
 }
 
 TEST_F(Faktorisierung, LongFormulasWrapOntoIndentedLines) {

@@ -380,6 +380,31 @@ TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
   EXPECT_EQ(list.find("Bemessung an diesem Punkt"), list.find(reason));
 }
 
+// A load picture's name stands whole wherever the engine names the picture:
+// the longest a wall's input gives (the longest check word with the largest
+// picture number, 22 + 4 + 5 characters) is longer than the detail list's
+// usual 20-character name column, which then widens to hold it.
+TEST_F(EngineRun, ALoadPicturesNameStandsWholeInEveryList) {
+  const std::string name = "Schwingbreitennachweis LK 10000";
+  std::string input = Replace(Example(), "NACHWEISPUNKTE\n0\n0\n", "NACHWEISPUNKTE\n0\n1\n  2 0.500000\n");
+  input = Replace(input, "2DETAILPOINTS\n0\n0\n",
+                  "2DETAILPOINTS\n0\n1\n  2 0.500000 18   1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1 \n");
+  // The second load case line, whatever the example names it.
+  const size_t cases = input.find("\nLOADCASES\n");
+  ASSERT_NE(cases, std::string::npos);
+  const size_t from = input.find("\n 2 0 1 2 '", cases) + 11, to = input.find("' 0 /\n", from);
+  input.replace(from, to - from, name);
+  ASSERT_EQ(Run_With(input), 0) << Error_File();
+  const std::string details = zktest::read_file(base_ + "NWLB.OLI");
+  EXPECT_NE(details.find("  " + name), std::string::npos) << details;
+  // The governing combination by its picture and name (picture 1, the larger
+  // moment at the point: M = -19.95 against picture 2's -14.78 kNm/m).
+  EXPECT_NE(details.find("As unten aus Lastbild 1: "), std::string::npos) << details;
+  EXPECT_NE(zktest::read_file(base_ + "_ERG.OLI").find("Lastbild 2: " + name + "\xCEr\n"), std::string::npos);
+  EXPECT_NE(zktest::read_file(base_ + "L2.QTV").find("\xAE" + name + "\xAF"), std::string::npos);
+  EXPECT_NE(zktest::read_file(base_ + "QTLB").find("Lastbild 2: " + name), std::string::npos);
+}
+
 TEST_F(EngineRun, CallWithoutBasePathFailsOnStandardError) {
   EXPECT_EQ(Engine({}), 2);
   EXPECT_NE(Errors().find("Aufruf: RUN_ROFA Basisname"), std::string::npos);
@@ -426,8 +451,8 @@ std::vector<Bad_Case> Bad_Cases() {
        " 0 0.0 0 2.000000 0 /"},
       {"section form refused", [] { return Replace(Example(), " 3 1 9 0 /", " 3 2 9 0 /"); }, 5, " 3 2 9 0 /"},
       {"flags code 512 refused",
-       [] { return Replace(Example(), "    2 0 1 'Kombination 1/2' /", "    2 512 1 'Kombination 1/2' /"); }, 5,
-       "    2 512 1 'Kombination 1/2' /"},
+       [] { return Replace(Example(), "    2 0 1 'Bemessung LK 2' /", "    2 512 1 'Bemessung LK 2' /"); }, 5,
+       "    2 512 1 'Bemessung LK 2' /"},
       {"load on an unknown bar", [] { return Replace(Example(), " 1 6 33.750000 /", " 1 8 33.750000 /"); }, 12,
        " 1 8 33.750000 /"},
       {"load beyond the bar", [] { return Replace(Small(), "1 1 'G' 3.0 100.0", "1 1 'G' 4.5 100.0"); }, 13,

@@ -1350,7 +1350,8 @@ TEST(InfoTexts, LoadsOfAPictureAndCombinationsOfACheck) {
   EXPECT_EQ(types, (std::set<int>{102, 105, 410607, 410611}));
   for (const rofa::Info_Text& t : texts) {
     if (t.type == 410607) {
-      EXPECT_NE(t.text.find("\n Kombination 1\n"), std::string::npos) << t.text;
+      // The combination by its load picture and the name the input gives it.
+      EXPECT_NE(t.text.find("\n Lastbild 1: Kombination 1\n"), std::string::npos) << t.text;
       EXPECT_NE(t.text.find("Bemessung: ständige und vorübergehende Bemessungssituation"), std::string::npos)
           << t.text;
     }
