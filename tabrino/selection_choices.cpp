@@ -99,8 +99,8 @@ ItemOutput* outputWithId(SelectionItem& item, int32_t id) {
 
 class ChoiceReader {
  public:
-  ChoiceReader(FILE* stream, PrintSelection& selection, bool shortForm)
-      : stream(stream), selection(selection), shortForm(shortForm) {
+  ChoiceReader(FILE* stream, PrintSelection& selection, bool shortForm, bool programDefault)
+      : stream(stream), selection(selection), shortForm(shortForm), programDefault(programDefault) {
     for (const auto& entry : selection.entries) entries.try_emplace(entry->key, entry.get());
     // The first item of each key counts, as a search in item order finds it.
     for (const auto& item : selection.items) {
@@ -127,6 +127,7 @@ class ChoiceReader {
   FILE* stream;
   PrintSelection& selection;
   bool shortForm;
+  bool programDefault;
   SelectionItem* parent = nullptr;  // named by the last item path
   std::unordered_map<int32_t, SelectionEntry*> entries;
   ItemIndex groups;  // group items by parent and id without the group flag
@@ -152,7 +153,7 @@ class ChoiceReader {
       int32_t id;
       if (!scanNumber(stream, id, NumberSyntax::decimal)) return false;
       if (id < 0) break;
-      if (count == itemPathMax) return false;
+      if (count == itemPathMax || !isSelectionId(id)) return false;
       ids[count++] = id;
     }
     parent = count ? resolvePath(ids, count) : nullptr;
@@ -186,6 +187,21 @@ class ChoiceReader {
     return nullptr;
   }
 
+  // Whether the list definition knows the entry and, for an entry it has,
+  // the output or group of outputs; an older key one of its renames maps
+  // counts as known.
+  bool definitionNames(int32_t key, int32_t outputId) const {
+    const auto e = entries.find(key);
+    if (e == entries.end())
+      return std::any_of(selection.renames.begin(), selection.renames.end(),
+                         [key](const SelectionRename& r) { return r.oldKey == key; });
+    const SelectionEntry& entry = *e->second;
+    return std::any_of(entry.outputs.begin(), entry.outputs.end(),
+                       [outputId](const OutputEntry& o) { return o.id == outputId; }) ||
+           std::any_of(entry.groups.begin(), entry.groups.end(),
+                       [outputId](const OutputGroup& g) { return g.id == outputId; });
+  }
+
   bool readElementLines(int32_t n, ItemOutput* output) {
     for (int32_t i = 0; i < n; ++i) {
       int32_t id, selected;
@@ -212,6 +228,13 @@ class ChoiceReader {
         !scanNumber(stream, n, NumberSyntax::anyBase))
       return false;
     if ((state & ~stateBits) != 0 || n < 0 || n > elementLinesMax) return false;
+    // A record of an entry, item or output this selection does not have is
+    // skipped: a file of another version may name one. A number no id of
+    // any version can be is damage, and so is, in the program directory's
+    // defaults, an entry or output the definition beside them lacks: they
+    // are made for it, and items are the only thing the object adds.
+    if (!isSelectionId(key) || !isChoiceItemId(id) || !isSelectionId(outputId)) return false;
+    if (programDefault && !definitionNames(key, outputId)) return false;
     SelectionEntry* entry;
     SelectionItem* item = findItem(key, id, parent, entry);
     if (!item && kind == entryRecord && !selection.renames.empty()) item = findRenamed(key, id, entry);
@@ -337,7 +360,7 @@ bool loadChoices(PrintSelection* selection, const char* dataName, const char* de
     const char* program = CurOb_Programpath();
     const std::string defaultPath = rt::join(program ? program : "", defaultName);
     FILE* stream = openProgramFile(defaultName);
-    const bool defaults = stream && readSelectionChoices(stream, *selection, false);
+    const bool defaults = stream && readSelectionChoices(stream, *selection, false, true);
     if (stream) std::fclose(stream);
     // A missing default is no read error: the states settle as without it.
     read = damagedData.empty() && (defaults || !stream);
@@ -404,8 +427,8 @@ bool settleSelectionStates(PrintSelection* selection) {
   return true;
 }
 
-bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm) {
-  return stream && ChoiceReader(stream, selection, shortForm).run();
+bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm, bool programDefault) {
+  return stream && ChoiceReader(stream, selection, shortForm, programDefault).run();
 }
 
 bool writeSelectionList(FILE* stream, const PrintSelection* selection, bool shortForm) {

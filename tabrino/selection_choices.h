@@ -50,11 +50,14 @@ bool settleSelectionStates(PrintSelection* selection);
 // '#', a bad settings text or element line ends the read with false; so do
 // the marks of damage the layout shows: more than blanks between a settings
 // text read and its '#', state bits no writer sets, an element count below
-// 0 or above 100000. What was set stays. Records of unknown entries, items
-// and outputs are skipped.
+// 0 or above 100000, an entry key, item id or output id beyond any id
+// (isSelectionId). What was set stays. Records of unknown entries, items
+// and outputs are skipped, except that the program directory's defaults
+// (programDefault) must name entries and outputs of the definition.
 // In the short form, records of items above id 0 of entries numbered above
 // 1000 are skipped (unless a rename moves them).
-[[nodiscard]] bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm);
+[[nodiscard]] bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm,
+                                        bool programDefault = false);
 
 // Writes the selection's choices; false for a null stream or selection or
 // a failed write. The long form lists every element choice of an output

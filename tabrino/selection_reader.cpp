@@ -91,14 +91,14 @@ bool readEntryHead(FILE* stream, SelectionEntry& entry, EntryCounts& counts) {
                            {&entry.defaultMark, decimal},
                            {&counts.outputs, decimal},
                            {&counts.groups, decimal}}) &&
-         boundCount(counts.outputs, outputCountMax) && boundCount(counts.groups, groupCountMax) &&
+         isSelectionId(entry.key) && boundCount(counts.outputs, outputCountMax) && boundCount(counts.groups, groupCountMax) &&
          readText(stream, entry.name) && readText(stream, entry.text);
 }
 
 bool readOutput(FILE* stream, const SelectionDefinition& definition, OutputEntry& output) {
   int32_t classKey;
   if (!scanInts(stream, {{&output.code, anyBase}, {&output.id, anyBase}, {&output.mark, decimal}, {&classKey, decimal}}) ||
-      !readText(stream, output.name) || !readText(stream, output.shortText))
+      !isSelectionId(output.id) || !readText(stream, output.name) || !readText(stream, output.shortText))
     return false;
   int values[1 + variantValueCount];
   if (!kestravo::Read_Int_Line(stream, values, 1 + variantValueCount)) return false;
@@ -112,7 +112,7 @@ bool readOutput(FILE* stream, const SelectionDefinition& definition, OutputEntry
 // group's code are dropped; a group left empty gets code and id -1.
 bool readOutputGroup(FILE* stream, const SelectionEntry& entry, OutputGroup& group) {
   int32_t members;
-  if (!scanInts(stream, {{&group.code, anyBase}, {&group.id, anyBase}}) ||
+  if (!scanInts(stream, {{&group.code, anyBase}, {&group.id, anyBase}}) || !isSelectionId(group.id) ||
       !scanCount(stream, members, groupMemberMax))
     return false;
   group.list.reserve(size_t(members));
@@ -146,7 +146,8 @@ bool readRename(FILE* stream, SelectionRename& rename) {
                          {&rename.newKey, anyBase},
                          {&rename.newId, anyBase},
                          {&rename.pathLength, decimal}}) ||
-      !boundCount(rename.pathLength, renamePathMax))
+      !boundCount(rename.pathLength, renamePathMax) || !isSelectionId(rename.oldKey) ||
+      !isChoiceItemId(rename.oldId) || !isSelectionId(rename.newKey) || !isChoiceItemId(rename.newId))
     return false;
   return kestravo::Read_Int_Line(stream, rename.path, rename.pathLength) != 0;
 }
@@ -200,7 +201,7 @@ class ItemReader {
                            {&item->levelValue, decimal},
                            {&entryKey, decimal},
                            {&item->sequence, decimal}}) ||
-        !readText(stream, item->name))
+        !isSelectionId(item->id) || !isSelectionId(entryKey) || !readText(stream, item->name))
       return nullptr;
     int values[2];
     if (!kestravo::Read_Int_Line(stream, values, 2)) return nullptr;

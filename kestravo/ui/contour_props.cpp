@@ -138,13 +138,20 @@ bool ContourProps::storeSettings(uint8_t* record) const {
 
 bool ContourProps::loadSettings(const uint8_t* record) {
   if (!record) return false;
-  referenceValue = record::finiteOr(record::getFloat(record, 0), referenceValue);
-  const float storedStep = record::getFloat(record, 4);
-  if (std::isfinite(storedStep) && storedStep > 0) step = storedStep;
-  for (int32_t i = 0; i < maxLimits; ++i) limits[i] = record::finiteOr(record::getFloat(record, 8 + 4 * i), limits[i]);
-  flags = (flags & ~CONTOUR_SAVED_FLAGS) | (record::getInt32(record, 88) & CONTOUR_SAVED_FLAGS) | CONTOUR_FILL_LEVELS;
-  const int32_t align = record::getInt32(record, 92);
-  if (align >= CONTOUR_ALIGN_LOW && align <= CONTOUR_ALIGN_HIGH) referenceAlign = align;
+  // The whole record or nothing: a value the store never writes refuses it.
+  float values[2 + maxLimits];
+  for (int32_t i = 0; i < 2 + maxLimits; ++i) values[i] = record::getFloat(record, 4 * i);
+  for (const float v : values)
+    if (!std::isfinite(v)) return false;
+  const int32_t storedFlags = record::getInt32(record, 88), align = record::getInt32(record, 92);
+  if (!(values[1] > 0) || (storedFlags & ~CONTOUR_SAVED_FLAGS) != 0 || align < CONTOUR_ALIGN_LOW ||
+      align > CONTOUR_ALIGN_HIGH)
+    return false;
+  referenceValue = values[0];
+  step = values[1];
+  std::copy(values + 2, values + 2 + maxLimits, limits);
+  flags = (flags & ~CONTOUR_SAVED_FLAGS) | storedFlags | CONTOUR_FILL_LEVELS;
+  referenceAlign = align;
   limitCount = countLimits();
   if (group && list) recompute((flags & CONTOUR_RANGE_STALE) != 0);
   return true;

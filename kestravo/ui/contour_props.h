@@ -93,9 +93,9 @@ class ContourProps {
   bool storeSettings(uint8_t* record) const;
   // Takes the record's fields (flags outside 0x56 stay, CONTOUR_FILL_LEVELS
   // is set), recounts the limits; when bound recomputes (the range only when
-  // stale) and stamps. A stored value that is not a finite number, a step
-  // not above 0 and an alignment outside 0..2 keep the object's. False for
-  // a null record.
+  // stale) and stamps. A record with a value that is not a finite number, a
+  // step not above 0, a flag outside 0x56 or an alignment outside 0..2 is
+  // refused whole (false, nothing changed); so is a null record.
   [[nodiscard]] bool loadSettings(const uint8_t* record);
   void setName(const char* text);
 

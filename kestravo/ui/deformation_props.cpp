@@ -34,9 +34,13 @@ bool DeformationProps::storeSettings(uint8_t* record) const {
 
 bool DeformationProps::loadSettings(const uint8_t* record) {
   if (!record) return false;
-  sliderFactor = positiveOr(record::getFloat(record, 0), sliderFactor);
-  flags = (flags & ~DEFORM_SAVED_FLAGS) | (record::getInt32(record, 4) & DEFORM_SAVED_FLAGS) | DEFORM_RANGE_STALE;
-  numericFactor = positiveOr(record::getFloat(record, 8), numericFactor);
+  // The whole record or nothing: a value the store never writes refuses it.
+  const float slider = record::getFloat(record, 0), numeric = record::getFloat(record, 8);
+  const int32_t storedFlags = record::getInt32(record, 4);
+  if (!isPositive(slider) || !isPositive(numeric) || (storedFlags & ~DEFORM_SAVED_FLAGS) != 0) return false;
+  sliderFactor = slider;
+  flags = (flags & ~DEFORM_SAVED_FLAGS) | storedFlags | DEFORM_RANGE_STALE;
+  numericFactor = numeric;
   if (group && list) recompute(true);
   return true;
 }

@@ -84,9 +84,10 @@ class DeformationProps : public BoundProps<DeformationProps, DeformationFields> 
   static constexpr int32_t settingsSize() { return recordSize; }
   // False for a null record.
   bool storeSettings(uint8_t* record) const;
-  // Takes the saved bits (the others stay) and marks the range stale; the
-  // factors when they are finite and above 0. When bound: range, scale,
-  // stamp. False for a null record.
+  // Takes the saved bits (the others stay) and the factors and marks the
+  // range stale. When bound: range, scale, stamp. A record with a factor
+  // that is not a finite number above 0 or a bit outside the saved ones is
+  // refused whole (false, nothing changed); so is a null record.
   [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // The factor as the user sees it: scale / |displayFactor| (scale for a

@@ -16,8 +16,12 @@ float groupDiagonal(const geometry::Geometric* group) {
 
 uint32_t clampComponentLines(uint32_t lines, uint32_t most) { return std::clamp<uint32_t>(lines, 1, most); }
 
-float positiveOr(float stored, float fallback) { return std::isfinite(stored) && stored > 0 ? stored : fallback; }
+float positiveOr(float stored, float fallback) { return isPositive(stored) ? stored : fallback; }
 
-float nonNegativeOr(float stored, float fallback) { return std::isfinite(stored) && stored >= 0 ? stored : fallback; }
+float nonNegativeOr(float stored, float fallback) { return isNonNegative(stored) ? stored : fallback; }
+
+bool isPositive(float stored) { return std::isfinite(stored) && stored > 0; }
+
+bool isNonNegative(float stored) { return std::isfinite(stored) && stored >= 0; }
 
 }  // namespace ui

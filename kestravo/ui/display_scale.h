@@ -26,4 +26,9 @@ float positiveOr(float stored, float fallback);
 // A stored limit when it is a finite number not below 0, else the fallback.
 float nonNegativeOr(float stored, float fallback);
 
+// Whether a stored factor is a finite number above 0, a stored limit one
+// not below 0.
+bool isPositive(float stored);
+bool isNonNegative(float stored);
+
 }  // namespace ui

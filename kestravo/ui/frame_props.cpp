@@ -45,13 +45,20 @@ bool FrameProps::storeSettings(uint8_t* record) const {
 
 bool FrameProps::loadSettings(const uint8_t* record) {
   if (!record) return false;
-  percentLimit = nonNegativeOr(record::getFloat(record, 0), percentLimit);
-  absoluteLimit = nonNegativeOr(record::getFloat(record, 4), absoluteLimit);
-  flags = (flags & ~FRAME_SAVED_FLAGS) | (record::getInt32(record, 8) & FRAME_SAVED_FLAGS) | FRAME_RANGE_STALE;
+  // The whole record or nothing: a value the store never writes refuses it.
+  const float percent = record::getFloat(record, 0), absolute = record::getFloat(record, 4);
+  const float numeric = record::getFloat(record, 16), slider = record::getFloat(record, 20);
+  const int32_t storedFlags = record::getInt32(record, 8);
   const uint32_t storedDigits = record::getUInt32(record, 12);
-  if (storedDigits <= maxDigits) digits = storedDigits;
-  numericFactor = positiveOr(record::getFloat(record, 16), numericFactor);
-  sliderFactor = positiveOr(record::getFloat(record, 20), sliderFactor);
+  if (!isNonNegative(percent) || !isNonNegative(absolute) || !isPositive(numeric) || !isPositive(slider) ||
+      (storedFlags & ~FRAME_SAVED_FLAGS) != 0 || storedDigits > maxDigits)
+    return false;
+  percentLimit = percent;
+  absoluteLimit = absolute;
+  flags = (flags & ~FRAME_SAVED_FLAGS) | storedFlags | FRAME_RANGE_STALE;
+  digits = storedDigits;
+  numericFactor = numeric;
+  sliderFactor = slider;
   if (group && list) recompute(true);
   return true;
 }

@@ -94,10 +94,11 @@ class FrameProps : public BoundProps<FrameProps, FrameFields> {
   static constexpr int32_t settingsSize() { return recordSize; }
   // False for a null record.
   bool storeSettings(uint8_t* record) const;
-  // Takes the saved bits (the others stay) and marks the range stale; the
-  // limits when finite and not negative, the factors when finite and above
-  // 0, the digits when at most maxDigits. When bound: range, scale, stamp.
-  // False for a null record.
+  // Takes the saved bits (the others stay), the limits, digits and factors
+  // and marks the range stale. When bound: range, scale, stamp. A record
+  // with a limit that is not a finite number from 0, a factor not one above
+  // 0, digits above maxDigits or a bit outside the saved ones is refused
+  // whole (false, nothing changed); so is a null record.
   [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // Numbers on or off; the limits when not negative, the digits when not 0;

@@ -6,6 +6,7 @@
 #include "kestravo/core/strings.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/ui/display_props.h"
+#include "kestravo/ui/display_scale.h"
 #include "kestravo/ui/palette_props.h"
 #include "platform/window/draw.h"
 
@@ -101,21 +102,29 @@ bool finiteVector(const uint8_t* record, int32_t offset) {
 
 bool SystemProps::loadViewSettings(const uint8_t* record) {
   if (!record) return false;
+  // The whole record or nothing: a value the store never writes refuses it
+  // (the axis is a unit vector, the angle one of 0 to 2 pi, the azimuth
+  // and elevation degrees of a turn and of a quarter).
   const int32_t mode = record::getInt32(record, 0);
-  if (offersMode(mode)) projectionMode = mode;
+  const float angle = record::getFloat(record, 32), storedAzimuth = record::getFloat(record, 48),
+              storedElevation = record::getFloat(record, 52), storedDistance = record::getFloat(record, 56);
+  if (!offersMode(mode) || !finiteVector(record, 8) || !finiteVector(record, 20) || !finiteVector(record, 36) ||
+      !std::isfinite(angle) || !std::isfinite(storedAzimuth) || !std::isfinite(storedElevation))
+    return false;
+  const geometry::Vector3D axis{record::getFloat(record, 20), record::getFloat(record, 24),
+                                record::getFloat(record, 28)};
+  constexpr float turn = 6.2831855f, unitTolerance = 1e-3f;
+  if (std::fabs(axis.length() - 1) > unitTolerance || angle < 0 || angle > turn + unitTolerance ||
+      std::fabs(storedAzimuth) > 360 || std::fabs(storedElevation) > 90 || !isNonNegative(storedDistance))
+    return false;
+  projectionMode = mode;
   projectionFlags = record::getInt32(record, 4);
   centre = readVector(record, 8, centre);
-  const float angle = record::getFloat(record, 32);
-  if (finiteVector(record, 20) && std::isfinite(angle)) {
-    const geometry::Vector3D axis{record::getFloat(record, 20), record::getFloat(record, 24),
-                                  record::getFloat(record, 28)};
-    rotation = geometry::Quaternion::fromAxisAngle(axis, angle);
-  }
+  rotation = geometry::Quaternion::fromAxisAngle(axis, angle);
   pivot = readVector(record, 36, pivot);
-  azimuth = record::finiteOr(record::getFloat(record, 48), azimuth);
-  elevation = record::finiteOr(record::getFloat(record, 52), elevation);
-  const float storedDistance = record::getFloat(record, 56);
-  if (std::isfinite(storedDistance) && storedDistance >= 0) distance = storedDistance;
+  azimuth = storedAzimuth;
+  elevation = storedElevation;
+  distance = storedDistance;
   stamp();
   return true;
 }

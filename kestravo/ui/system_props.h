@@ -86,9 +86,10 @@ class SystemProps {
   [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // The view record. Load rebuilds the rotation from axis and angle and
-  // stamps; a mode outside the mode list leaves the current mode, and each
-  // value that is not a finite number (a negative distance too) keeps the
-  // object's.
+  // stamps. A record with a mode outside the mode list, a value that is not
+  // a finite number, an axis that is no unit vector, an angle outside 0 to
+  // 2 pi, an azimuth beyond 360 degrees, an elevation beyond 90 or a
+  // negative distance is refused whole (false, nothing changed).
   static constexpr int32_t viewSettingsSize() { return 60; }
   bool storeViewSettings(uint8_t* record) const;
   [[nodiscard]] bool loadViewSettings(const uint8_t* record);

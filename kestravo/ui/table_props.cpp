@@ -175,16 +175,27 @@ bool TableProps::loadSettings(const uint8_t* record) {
   for (float v : values)
     if (!std::isfinite(v)) return false;
   const int32_t where = getInt32(record, 40);
-  const uint32_t selection = getUInt32(record, 44);
+  const uint32_t storedFlags = getUInt32(record, 36), selection = getUInt32(record, 44);
   const int32_t choice = int32_t(selection & 0xF);
-  if (where < TABLE_AT_NODES || where > TABLE_PER_PARTS || choice > TABLE_SELECTED_PARTS) return false;
+  // What the store never writes: a clip mark other than 0 and 1 or bytes
+  // after it, a flag it leaves out or above the 16 the flags use among
+  // them, a print bit no sheet sets or a print mode beyond its three.
+  constexpr uint32_t printBits = TABLE_PRINT_BOUNDARY | TABLE_PRINT_EXTREMES | TABLE_PRINT_INTERMEDIATE |
+                                 TABLE_PRINT_MODE_MASK | TABLE_NO_RESULT_SET_NAME | TABLE_NO_OBJECT_NAME |
+                                 TABLE_NO_LINE_HEADING;
+  const uint32_t printed = selection >> 4;
+  if (where < TABLE_AT_NODES || where > TABLE_PER_PARTS || choice > TABLE_SELECTED_PARTS || record[16] > 1 ||
+      record[17] != 0 || record[18] != 0 || record[19] != 0 ||
+      (storedFlags & (uint32_t(TABLE_UNSTORED_BITS) | ~0xFFFFu)) != 0 || (printed & ~printBits) != 0 ||
+      ((printed & TABLE_PRINT_MODE_MASK) >> TABLE_PRINT_MODE_SHIFT) > 2)
+    return false;
 
   clip = geometry::Box2D{values[0], values[1], values[2], values[3], record[16] != 0};
   spacingX = values[4];
   spacingY = values[5];
   originX = values[6];
   originY = values[7];
-  flags = (getUInt32(record, 36) & ~uint32_t(TABLE_KEPT_ON_LOAD)) | (flags & TABLE_KEPT_ON_LOAD);
+  flags = (storedFlags & ~uint32_t(TABLE_KEPT_ON_LOAD)) | (flags & TABLE_KEPT_ON_LOAD);
   location = where;
   printSelection = selection >> 4;
   groupChoice = choice;

@@ -129,8 +129,9 @@ class TableProps {
   bool storeSettings(uint8_t* record) const;
   // Takes every field back (TABLE_KEPT_ON_LOAD bits stay) and rebinds the
   // group; with a group and a list bound it clears TABLE_STALE and recomputes.
-  // A record whose location or group choice lies outside their ranges is
-  // refused (false, nothing changed).
+  // A record with a number that is not finite, a location, group choice or
+  // print mode outside their ranges, or a flag, print bit or byte the store
+  // never writes is refused (false, nothing changed).
   [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // The line-table sheet (TABLE_LINE) or the area-table sheet; true when

@@ -118,20 +118,33 @@ bool VertexGridProps::loadSettings(const uint8_t* record) {
   if (!record) return false;
   const int32_t stored = record::getInt32(record, 16);
   if ((stored ^ flags) & VGRID_KIND_BITS) return false;
+  // The whole record or nothing: a value the store never writes (a flag it
+  // leaves out or above the 16 the flags use among them) refuses it.
+  float spacing[2], origin[2];
   for (int k = 0; k < 2; ++k) {
-    rasterSpacing[k] = positiveOr(record::getFloat(record, 4 * k), rasterSpacing[k]);
-    rasterOrigin[k] = record::finiteOr(record::getFloat(record, 8 + 4 * k), rasterOrigin[k]);
+    spacing[k] = record::getFloat(record, 4 * k);
+    origin[k] = record::getFloat(record, 8 + 4 * k);
+    if (!isPositive(spacing[k]) || !std::isfinite(origin[k])) return false;
   }
-  flags = (stored & ~VGRID_UNSAVED_FLAGS) | (flags & VGRID_UNSAVED_FLAGS);
   const int32_t storedPlacement = record::getInt32(record, 20);
-  if (storedPlacement >= VGRID_AT_NODES && storedPlacement <= lastPlacement) placement = storedPlacement;
-  percentLimit = nonNegativeOr(record::getFloat(record, 24), percentLimit);
-  absoluteLimit = nonNegativeOr(record::getFloat(record, 28), absoluteLimit);
-  numericScale = positiveOr(record::getFloat(record, 32), numericScale);
-  textFactor = positiveOr(record::getFloat(record, 36), textFactor);
+  const float percent = record::getFloat(record, 24), absolute = record::getFloat(record, 28);
+  const float numeric = record::getFloat(record, 32), text = record::getFloat(record, 36);
   const int32_t width = record::getInt32(record, 40), storedDigits = record::getInt32(record, 44);
-  if (width >= 1 && width <= formatSize) formatWidth = width;
-  if (storedDigits >= 0 && storedDigits <= 9) digits = storedDigits;
+  if ((stored & (VGRID_UNSAVED_FLAGS | ~0xFFFF)) != 0 || storedPlacement < VGRID_AT_NODES ||
+      storedPlacement > lastPlacement || !isNonNegative(percent) || !isNonNegative(absolute) ||
+      !isPositive(numeric) || !isPositive(text) || width < 1 || width > formatSize || storedDigits < 0 ||
+      storedDigits > 9)
+    return false;
+  std::copy(spacing, spacing + 2, rasterSpacing);
+  std::copy(origin, origin + 2, rasterOrigin);
+  flags = stored | (flags & VGRID_UNSAVED_FLAGS);
+  placement = storedPlacement;
+  percentLimit = percent;
+  absoluteLimit = absolute;
+  numericScale = numeric;
+  textFactor = text;
+  formatWidth = width;
+  digits = storedDigits;
   if (group && list) recompute((flags & VGRID_RANGE_STALE) != 0);
   return true;
 }

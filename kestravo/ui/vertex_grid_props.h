@@ -127,11 +127,12 @@ class VertexGridProps : public NamedProps<VertexGridProps, VertexGridFields> {
   static constexpr int32_t settingsSize() { return recordSize; }
   bool storeSettings(uint8_t* record) const;
   // False for a null record or one of another kind (kind bits); otherwise
-  // the values (a spacing, scale or text factor that is not a finite number
-  // above 0, a limit that is not a finite number not below 0, a placement
-  // outside 0..4, a width outside 1..32 and digits outside 0..9 keep the
-  // object's), the saved flags, and when bound range (when stale), scale,
-  // stamp, raster stale.
+  // the values and the saved flags, and when bound range (when stale),
+  // scale, stamp, raster stale. A record with a spacing, scale or text
+  // factor that is not a finite number above 0, an origin that is not
+  // finite, a limit that is not a finite number from 0, a placement outside
+  // 0..4, a width outside 1..32, digits outside 0..9 or a flag the store
+  // never writes is refused whole (false, nothing changed).
   [[nodiscard]] bool loadSettings(const uint8_t* record);
   void setName(const char* text);
 

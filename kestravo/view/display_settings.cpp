@@ -115,24 +115,23 @@ bool store(ViewProps* view, uint32_t kind, uint8_t* data) {
   }
 }
 
-// A record whose values lie outside their ranges is refused by its
-// properties, which keep the settings in force, as for a record the file
-// does not hold; the other records of the file are taken all the same.
-void load(ViewProps* view, uint32_t kind, const uint8_t* data) {
+// A record whose values lie outside their ranges is refused whole by its
+// properties, which keep the settings in force: false.
+bool load(ViewProps* view, uint32_t kind, const uint8_t* data) {
   switch (kind) {
-    case settingsSystem: (void)systemOf(view)->loadSettings(data); break;
-    case settingsContours: (void)viewerState().contourProps->loadSettings(data); break;
-    case settingsDeformation: (void)viewerState().deformationProps->loadSettings(data); break;
-    case settingsVectors: (void)viewerState().vectorProps->loadSettings(data); break;
-    case settingsNumbers: (void)viewerState().numberProps->loadSettings(data); break;
-    case settingsLimitLines: (void)viewerState().limitLineProps->loadSettings(data); break;
+    case settingsSystem: return systemOf(view)->loadSettings(data);
+    case settingsContours: return viewerState().contourProps->loadSettings(data);
+    case settingsDeformation: return viewerState().deformationProps->loadSettings(data);
+    case settingsVectors: return viewerState().vectorProps->loadSettings(data);
+    case settingsNumbers: return viewerState().numberProps->loadSettings(data);
+    case settingsLimitLines: return viewerState().limitLineProps->loadSettings(data);
     case settingsOrientation:
-      (void)systemOf(view)->loadViewSettings(data);
+      if (!systemOf(view)->loadViewSettings(data)) return false;
       if (settingsProjectionHook) settingsProjectionHook(systemOf(view)->projectionMode);
-      break;
-    case settingsPrinter: (void)printerOf(view)->load(data); break;
-    case settingsTable: (void)viewerState().tableProps->loadSettings(data); break;
-    default: break;
+      return true;
+    case settingsPrinter: return printerOf(view)->load(data);
+    case settingsTable: return viewerState().tableProps->loadSettings(data);
+    default: return true;
   }
 }
 
@@ -191,6 +190,20 @@ bool writeExtension(ViewProps* view, SettingsWriter write, FILE* file, uint8_t* 
 
 // ---- reading ----
 
+// Whether the length is one a block of the kind can have: its own for the
+// kinds this version knows (the window up to its own, the end block none).
+// A kind it does not know may be a later version's, of any length, and so
+// may the installed extension's.
+bool lengthFits(uint32_t kind, int32_t length) {
+  switch (kind) {
+    case settingsEnd: return length == 0;
+    case settingsWindow: return length <= WindowBlock::size;
+    case settingsTableList: return length == tableListEntryLength;
+    case settingsExtension: return true;
+    default: return fixedLength(kind) < 0 || length == fixedLength(kind);
+  }
+}
+
 // Whether a block of this kind and length is applied; the others are read
 // through and skipped.
 bool applicable(ViewProps* view, uint32_t kinds, uint32_t kind, int32_t length) {
@@ -205,19 +218,24 @@ bool applicable(ViewProps* view, uint32_t kinds, uint32_t kind, int32_t length) 
   }
 }
 
-void apply(ViewProps* view, uint32_t kind, const uint8_t* data, int32_t length) {
+// False when the block's object refuses it (see load): the settings in
+// force stay. A table-list entry outside the list is refused; an empty one
+// of this run is skipped.
+bool apply(ViewProps* view, uint32_t kind, const uint8_t* data, int32_t length) {
   switch (kind) {
-    // Refused records leave the settings in force (see load).
-    case settingsWindow: (void)view->loadWindowBlock(data, length); break;
+    case settingsWindow: return view->loadWindowBlock(data, length);
     case settingsExtension: {
       const SettingsExtension& e = installedExtension();
       e.read(view, data, e.userData);
-      break;
+      return true;
     }
-    case settingsTableList:
-      if (ui::TableProps* table = tableListEntry(record::getInt32(data, 0))) (void)table->loadSettings(data + 4);
-      break;
-    default: load(view, kind, data); break;
+    case settingsTableList: {
+      const int32_t index = record::getInt32(data, 0);
+      if (index < 0 || index >= kestravo::tablePropSlotCount) return false;
+      ui::TableProps* table = tableListEntry(index);
+      return !table || table->loadSettings(data + 4);
+    }
+    default: return load(view, kind, data);
   }
 }
 
@@ -380,7 +398,7 @@ bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kin
     if (std::memcmp(header, magic, sizeof magic) != 0) return false;
     const uint32_t kind = record::getUInt32(header, 4);
     const int32_t length = record::getInt32(header, 8);
-    if (length < 0) return false;
+    if (length < 0 || !lengthFits(kind, length)) return false;
     const bool applied = applicable(view, kinds, kind, length) && length <= capacity;
     if (applied) {
       if (read(buffer, 1, size_t(length), file) != size_t(length)) return false;
@@ -388,7 +406,7 @@ bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kin
       return false;
     }
     if (kind == settingsEnd) return true;
-    if (applied) apply(view, kind, buffer, length);
+    if (applied && !apply(view, kind, buffer, length)) return false;
   }
 }
 
@@ -425,15 +443,21 @@ bool saveSettings(ViewProps* view, int32_t which, uint32_t kinds) {
 
 bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
   if (kinds == 0) return true;
+  // Something else under a name (a directory, a FIFO) is named, never
+  // taken for no settings: the search stops there, as at a damaged file.
   OpenedFile file;
-  if (which & settingsUserFile) file = openDataFile(userFile);
-  if (!file.stream && (which & settingsScratchFile)) file = openDataFile(scratchFile);
-  if (!file.stream && (which & settingsProgramPresets)) file = openProgramPresets();
+  std::string notAFile;
+  const auto consider = [&notAFile](OpenedFile candidate) {
+    if (!candidate.stream && !candidate.path.empty() && rt::not_a_file(candidate.path.c_str()))
+      notAFile = candidate.path;
+    return candidate;
+  };
+  if (which & settingsUserFile) file = consider(openDataFile(userFile));
+  if (!file.stream && notAFile.empty() && (which & settingsScratchFile)) file = consider(openDataFile(scratchFile));
+  if (!file.stream && notAFile.empty() && (which & settingsProgramPresets)) file = consider(openProgramPresets());
   if (!file.stream) {
-    // Something else under the name (a directory, a FIFO) is named, never
-    // taken for no settings.
-    if (!file.path.empty() && rt::not_a_file(file.path.c_str()))
-      PrintMessage(("Die Einstellungsdatei \"" + file.path + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
+    if (!notAFile.empty())
+      PrintMessage(("Die Einstellungsdatei \"" + notAFile + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
     return false;
   }
   // Every writer writes at least its end block: an empty file is damage,

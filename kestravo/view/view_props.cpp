@@ -354,15 +354,19 @@ bool ViewProps::storeWindowBlock(WindowBlock* block) {
 }
 
 bool ViewProps::loadWindowBlock(const uint8_t* data, int32_t length) {
-  if (!data || length <= 0) return false;
+  if (!data || length <= 0 || length > WindowBlock::size) return false;
   const WindowBlock block = WindowBlock::decode(data, length);
+  // What the store never writes: a window coordinate that is not finite, a
+  // window turned inside out, an auto-fit word other than 0 and 1.
+  const ViewWindow& w = block.window;
+  if (!std::isfinite(w.x0) || !std::isfinite(w.y0) || !std::isfinite(w.x1) || !std::isfinite(w.y1) || w.x0 > w.x1 ||
+      w.y0 > w.y1 || (length == WindowBlock::size && ui::record::getUInt32(data, 16) > 1))
+    return false;
   if (block.autoFit) {
     autoFit = 1;
     clearZoomHistory();
     return true;
   }
-  const ViewWindow& w = block.window;
-  if (!std::isfinite(w.x0) || !std::isfinite(w.y0) || !std::isfinite(w.x1) || !std::isfinite(w.y1)) return false;
   const ViewWindow before = scene ? window() : ViewWindow{0, 0, 1, 1};
   if (!ensureScene()) return false;
   autoFit = 0;

@@ -210,8 +210,10 @@ class ViewProps {
   // and the zoom history cleared; otherwise the scene is made when missing,
   // the window set, and when it differs from the window before (0, 0, 1, 1)
   // without a scene) the history holds exactly that old window. False
-  // without data, for a length of 0 or less, for a window coordinate that is
-  // not a finite number and when no scene can be made (nothing changed).
+  // without data, for a length of 0 or less or above its 20 bytes, for a
+  // window coordinate that is not a finite number, a window turned inside
+  // out (x0 > x1 or y0 > y1), an auto-fit word other than 0 and 1, and when
+  // no scene can be made (nothing changed).
   [[nodiscard]] bool loadWindowBlock(const uint8_t* data, int32_t length);
 
   // ---- extents ----

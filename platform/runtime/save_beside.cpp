@@ -99,12 +99,20 @@ void remove_live_saves() {
   live.files.clear();
 }
 
-void note_live_save(const std::string& path) {
+void (*made_hook)() = nullptr;
+
+// Makes the new file and lists it in one step under the list's lock: the
+// thread that removes the saves at a signal waits for that lock, so a new
+// file that exists is always listed when it looks. "" when none was made.
+std::string make_live_save(const std::string& dir, const std::string& prefix) {
   static const bool registered = std::atexit(remove_live_saves) == 0;
   (void)registered;
   LiveSaves& live = live_saves();
   const std::lock_guard<std::mutex> hold(live.mutex);
-  live.files[path] = ::getpid();
+  std::string path = make_temp_file(dir, prefix, kBesideSuffix);
+  if (!path.empty()) live.files[path] = ::getpid();
+  if (made_hook) made_hook();
+  return path;
 }
 
 void forget_live_save(const std::string& path) {
@@ -128,9 +136,8 @@ Save_Beside::Save_Beside(const char* target) {
   target_ = map_path(target);
   const std::string dir = dir_of(target_), base = base_of(target_);
   remove_leftovers(dir, base);
-  beside_ = make_temp_file(dir, base + ".", kBesideSuffix);
+  beside_ = make_live_save(dir, base + ".");
   if (beside_.empty()) return;
-  note_live_save(beside_);
   // Opened without following a link, and locked until the rename, so that
   // the leftover removal of another run never takes a save in progress.
   const int fd = ::open(beside_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
@@ -195,6 +202,8 @@ int remove_interrupted_saves(const char* prefix) {
   }
   return removed;
 }
+
+void set_save_made_hook_for_test(void (*hook)()) { made_hook = hook; }
 
 void remove_saves_on_termination() {
   static std::once_flag once;

@@ -62,7 +62,11 @@ int remove_interrupted_saves(const char* prefix);
 // signal, but first remove the new files of its saves in progress (a thread
 // of its own takes the signals: a handler may not touch the saves' records).
 // Call it once the program starts no more programs, which would inherit the
-// signals blocked.
+// signals blocked. A save's new file is removed from the moment it exists.
 void remove_saves_on_termination();
+
+// Tests: a function called each time a save's new file has been made and
+// listed for removal, before the save goes on (null: none).
+void set_save_made_hook_for_test(void (*hook)());
 
 }  // namespace rt

@@ -139,6 +139,15 @@ TEST_F(Choices, RecordsOfAChoiceFile) {
       {"a state bit no writer sets", "0 2 6 12 0x1002 0\n0\n#\n-1\n", false, settled},
       {"a negative element count", "0 2 6 12 0x2 -1\n0\n#\n-1\n", false, settled},
       {"an element count beyond any output", "0 2 6 12 0x2 999999999\n0\n#\n-1\n", false, settled},
+      // A number no id can be (nine digits) in a key or id place; a group
+      // item's flag (0x40000000) around such a number does not hide it.
+      {"a nine-digit entry key", "0 2 6 12 0x2 0\n0\n#\n0 200000002 6 10 0x6 0\n0\n#\n-1\n", false,
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
+      {"a nine-digit item id", "0 2 100000006 10 0x6 0\n0\n#\n-1\n", false, settled},
+      {"a nine-digit group item id", "0 2 1173741824 10 0x6 0\n0\n#\n-1\n", false, settled},
+      {"a negative nine-digit item id", "0 2 -100000006 10 0x6 0\n0\n#\n-1\n", false, settled},
+      {"a nine-digit output id", "0 2 6 100000010 0x6 0\n0\n#\n-1\n", false, settled},
+      {"a nine-digit id in an item path", "1 100000004 -1\n-1\n", false, settled},
       {"no end record", "", false, settled},
   };
   PrintSelection& list = load();
@@ -326,6 +335,32 @@ TEST_F(Choices, LoadPrefersTheDataDirectoryAndFallsBackToTheDefaults) {
   fs::remove(program / "S0000017.PSL");
   EXPECT_FALSE(loadSelectionChoices(false));
   EXPECT_EQ(states(list), settled);
+
+  // The program's defaults are made for the definition beside them: an
+  // entry or an output it lacks is damage there (in the user's file a
+  // record of another version, skipped), an item the object lacks is not.
+  write(data / "S000.PSL", "0 77 6 10 0x6 0\n0\n#\n0 2 6 99 0x6 0\n0\n#\n-1\n");
+  for (const char* defaults : {"0 77 6 12 0x6 0\n0\n#\n-1\n", "0 2 6 99 0x6 0\n0\n#\n-1\n"}) {
+    SCOPED_TRACE(defaults);
+    write(program / "S0000017.PSL", defaults);
+    damaged.clear();
+    EXPECT_FALSE(loadSelectionChoices(true, &damaged));
+    ASSERT_FALSE(damaged.empty());
+    EXPECT_EQ(damaged[0].path, program.string() + "/S0000017.PSL");
+    EXPECT_TRUE(damaged[0].program);
+    EXPECT_FALSE(damaged[0].missing);
+    damaged.clear();
+    EXPECT_TRUE(loadSelectionChoices(false, &damaged));  // the user's file is read
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(damaged[0].path, program.string() + "/Y0000017.PSL");
+  }
+  // A group of outputs (20 of entry 2) and an item id no item has (77)
+  // stand in the defaults.
+  write(program / "S0000017.PSL", "0 2 6 20 0x6 0\n0\n#\n0 2 77 10 0x6 0\n0\n#\n-1\n");
+  damaged.clear();
+  EXPECT_TRUE(loadSelectionChoices(true, &damaged));
+  ASSERT_EQ(damaged.size(), 1u);  // the graphic default missing
+  EXPECT_EQ(damaged[0].path, program.string() + "/Y0000017.PSL");
 }
 
 TEST_F(Choices, SaveWritesTheChoiceFilesOfTheDataDirectory) {

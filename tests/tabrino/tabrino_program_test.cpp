@@ -431,6 +431,18 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
        0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"a choice file with unknown state bits", "S000.PSL", replaced(choices, "0x6", "0x7000006"), 0, statWarned,
        "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      // A nine-digit number in the first record's key, item or output
+      // place (output 2403, the support reactions) is no id of any version.
+      {"a choice file with a nine-digit entry key", "S000.PSL", replaced(choices, "0 2 0 2403", "0 200000002 0 2403"),
+       0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a choice file with a nine-digit item id", "S000.PSL", replaced(choices, "0 2 0 2403", "0 2 100000000 2403"),
+       0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a choice file with a nine-digit output id", "S000.PSL", replaced(choices, "0 2 0 2403", "0 2 0 240300000"),
+       0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"an item file with a nine-digit item id", "L000.PSL", "1 0\n1 100000001 1 2 1 \xAELK 1\xAF 0 0\n", 0,
+       statWarned, "L000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"an item file with a nine-digit entry key", "L000.PSL", "1 0\n1 1 1 200000002 1 \xAELK 1\xAF 0 0\n", 0,
+       statWarned, "L000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"a directory under the choice file's name", "S000.PSL/", "", 0, statWarned,
        "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"an empty print selection", "PRLT", "", 1, statAborted, "PRLT\" ist fehlerhaft", "_QTV.OLI"},
@@ -529,6 +541,13 @@ TEST_F(TabrinoProgram, AFifoUnderTheNameOfAFileItReadsIsNamedAndNeverBlocks) {
 // project gives way to the program's items, with a warning.
 TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
   const std::string oldList = "alte Liste\n", oldPrintFile = "alte Druckdatei\n";
+  // The program's default choices with their first record's head changed.
+  const std::string defaults = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/S0000080.PSL");
+  std::vector<std::string> changed;
+  changed.reserve(8);
+  const auto defaultsWith = [&](const std::string& head) {
+    return changed.emplace_back(replaced(defaults, "0 2 0 2403", head)).c_str();
+  };
   const struct {
     const char* what;
     const char* file;  // in the program directory, or after the prefix (a leading '_' or 'L')
@@ -542,6 +561,15 @@ TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
       {"empty default choices", "S0000080.PSL", "", false, 1, statAborted, "/S0000080.PSL\" ist fehlerhaft."},
       {"binary default choices", "S0000080.PSL", "\x01\x02\xFF", false, 1, statAborted,
        "/S0000080.PSL\" ist fehlerhaft."},
+      // A nine-digit output id in the first record (2403, the support
+      // reactions), and an entry (3) and an output (2404) the definition
+      // beside the defaults lacks.
+      {"default choices with a nine-digit output id", "S0000080.PSL", defaultsWith("0 2 0 240300000"), false, 1,
+       statAborted, "/S0000080.PSL\" ist fehlerhaft."},
+      {"default choices with an entry the definition lacks", "S0000080.PSL", defaultsWith("0 3 0 2403"), false, 1,
+       statAborted, "/S0000080.PSL\" ist fehlerhaft."},
+      {"default choices with an output the definition lacks", "S0000080.PSL", defaultsWith("0 2 0 2404"), false, 1,
+       statAborted, "/S0000080.PSL\" ist fehlerhaft."},
       {"no selection definitions", "OBJS0080.PSL", nullptr, true, 1, statAborted, "/OBJS0080.PSL\" fehlt."},
       {"no list definitions", "L0000080.PSL", nullptr, true, 1, statAborted, "/L0000080.PSL\" fehlt."},
       {"no categories", "QTV00080.DEF", nullptr, true, 1, statAborted,

@@ -3,6 +3,7 @@
 // ends with its exit code, and a run ended through "Ende" and through the
 // window's close box.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +174,33 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
   r = run("", "", false);
   EXPECT_EQ(r.code, 97) << r.output;
   EXPECT_NE(r.output.find("unscripted wait"), std::string::npos) << r.output;
+}
+
+// A FIFO nobody writes under the name of the settings or the session file
+// is no file: the start neither blocks on it (holding the print selection's
+// lock) nor takes it for none; it names the file (the settings file in the
+// status line, the session file in a message to confirm), and "Ende" ends
+// the run as always. `timeout` ends a run that blocked (exit code 124).
+TEST_F(KestravoProgram, AFifoUnderTheSettingsOrSessionFilesNameIsNamedAndNeverBlocks) {
+  const struct {
+    const char* name;
+    const char* answer;  // the script's first step
+    const char* said;    // before the path
+  } cases[] = {
+      {"QTV.INI", "", "Die Einstellungsdatei \""},
+      {"QTVS.INI", "answer ok \"Fehler beim Lesen der Eingabedatei\"\n", "Fehler beim Lesen der Eingabedatei | ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = base() + c.name;
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const Outcome r =
+        run(std::string(c.answer) + "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n", "", true, "timeout 60");
+    EXPECT_EQ(r.code, 0) << r.output << r.trace;
+    EXPECT_NE((r.output + r.trace).find(c.said + path), std::string::npos) << r.output << r.trace;
+    fs::remove(path);
+  }
 }
 
 // The example's visualiser script for the results the tests compute: they

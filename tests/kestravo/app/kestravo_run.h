@@ -40,8 +40,10 @@ class KestravoProgram : public ::testing::Test {
   std::string base() const { return dir.path() + "/WAND1"; }
 
   // qmu with the options, on the object, headless with the script (or
-  // without any script).
-  Outcome run(const std::string& script, const std::string& options = "", bool scripted = true) {
+  // without any script), started through the launcher command when given
+  // (e.g. "timeout 60").
+  Outcome run(const std::string& script, const std::string& options = "", bool scripted = true,
+              const std::string& launcher = "") {
     const std::string scriptPath = dir.path() + "/run.script", out = dir.path() + "/out.txt",
                       trace = dir.path() + "/trace.txt";
     std::remove(trace.c_str());
@@ -51,7 +53,7 @@ class KestravoProgram : public ::testing::Test {
       env += "ZK_WINDOW_SCRIPT=" + scriptPath + " ";
     }
     const std::string command = "cd " + dir.path() + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
-                                "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " + env +
+                                "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " + env + launcher + " " +
                                 bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " --dram " + dir.path() + " " + options +
                                 " KESTRAVO " + base() + " >" + out + " 2>&1";
     const int status = std::system(command.c_str());

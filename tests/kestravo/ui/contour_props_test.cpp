@@ -303,14 +303,25 @@ TEST(ContourProps, ARecordFromAFileCannotBringAStepOrAlignmentNoSheetAllows) {
   ContourFixture f;
   uint8_t record[96];
   f.props.storeSettings(record);
-  record::putFloat(record, 4, -2.0f);
-  record::putFloat(record, 0, NAN);
-  record::putInt32(record, 92, 7);
   f.props.referenceValue = 3;
-  ASSERT_TRUE(f.props.loadSettings(record));
-  EXPECT_EQ(f.props.step, 1.0f);
-  EXPECT_EQ(f.props.referenceValue, 3.0f);
-  EXPECT_EQ(f.props.referenceAlign, 0);
+  // Each of a negative step, a reference that is not a number, an
+  // alignment beyond 2 and a flag outside the saved ones refuses the whole
+  // record: nothing changes.
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    uint8_t bad[96];
+    std::copy(record, record + 96, bad);
+    record::putFloat(bad, 12, 5.0f);  // a limit that would be taken
+    if (k == 0) record::putFloat(bad, 4, -2.0f);
+    if (k == 1) record::putFloat(bad, 0, NAN);
+    if (k == 2) record::putInt32(bad, 92, 7);
+    if (k == 3) record::putInt32(bad, 88, 0x57);
+    EXPECT_FALSE(f.props.loadSettings(bad));
+    EXPECT_EQ(f.props.step, 1.0f);
+    EXPECT_EQ(f.props.referenceValue, 3.0f);
+    EXPECT_EQ(f.props.referenceAlign, 0);
+    EXPECT_NE(f.props.limits[1], 5.0f);
+  }
 }
 
 TEST(ContourProps, CopiesAreDeepAndStampedAnew) {

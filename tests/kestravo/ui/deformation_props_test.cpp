@@ -223,8 +223,7 @@ TEST(DeformationProps, TwelveByteRecordAndTheStaleRangeOnLoad) {
   EXPECT_FALSE(other.loadSettings(nullptr));
 
   // Bound, the load recomputes: the numeric scale 0.5 is taken, the mark
-  // cleared and the object stamped. Factors that are not positive numbers
-  // keep the object's.
+  // cleared and the object stamped.
   DeformationFixture f;
   f.props.update(&f.group, &f.list);
   const int32_t bound = f.props.changeCount;
@@ -232,8 +231,9 @@ TEST(DeformationProps, TwelveByteRecordAndTheStaleRangeOnLoad) {
   EXPECT_EQ(f.props.scale, 0.5f);
   EXPECT_EQ(f.props.flags & DEFORM_RANGE_STALE, 0);
   EXPECT_GT(f.props.changeCount, bound);
+  // A factor that is not a positive number refuses the record whole.
   const uint8_t hostile[12] = {0, 0, 0xC0, 0x7F, 0xA4, 0, 0, 0, 0, 0, 0x80, 0xBF};  // NaN, -1
-  ASSERT_TRUE(f.props.loadSettings(hostile));
+  EXPECT_FALSE(f.props.loadSettings(hostile));
   EXPECT_EQ(f.props.sliderFactor, 2.0f);
   EXPECT_EQ(f.props.numericFactor, 0.5f);
 }

@@ -293,8 +293,8 @@ TEST(FrameProps, TwentyFourByteRecord) {
   EXPECT_FALSE(other.loadSettings(nullptr));
   EXPECT_FALSE(other.storeSettings(nullptr));
 
-  // Values no sheet could give keep the object's: a negative limit, NaN,
-  // digits above 5, a factor of 0.
+  // Values no sheet could give refuse the record whole: a negative limit,
+  // NaN, digits above 5, a factor of 0.
   uint8_t hostile[24];
   std::copy(expected.begin(), expected.end(), hostile);
   hostile[3] = 0xC1;  // -25
@@ -304,7 +304,7 @@ TEST(FrameProps, TwentyFourByteRecord) {
   other.percentLimit = 60;
   other.absoluteLimit = 1;
   other.numericFactor = 4;
-  ASSERT_TRUE(other.loadSettings(hostile));
+  EXPECT_FALSE(other.loadSettings(hostile));
   EXPECT_EQ(other.percentLimit, 60.0f);
   EXPECT_EQ(other.absoluteLimit, 1.0f);
   EXPECT_EQ(other.digits, 2u);

@@ -154,25 +154,45 @@ TEST(SystemProps, ViewRecordGoldenBytesAndTheOrientationKept) {
   EXPECT_NEAR(g.props.rotation.x, 0.0f, 1e-6f);
 }
 
-TEST(SystemProps, ViewRecordFromAFileKeepsWhatNoViewCanHave) {
+// A view record with one value no view can have is refused whole: each
+// case changes one field of a record that loads, and nothing of the object
+// changes.
+TEST(SystemProps, ViewRecordFromAFileWithWhatNoViewCanHaveIsRefusedWhole) {
   SystemFixture f;
-  uint8_t record[60];
-  f.props.storeViewSettings(record);
-  record::putInt32(record, 0, 1);  // not in the mode list {3}
-  record::putFloat(record, 8, NAN);
-  record::putFloat(record, 48, INFINITY);
-  record::putFloat(record, 56, -5.0f);
-  record::putFloat(record, 32, NAN);
-  f.props.centre = {7, 8, 9};
-  f.props.rotation = geometry::Quaternion::fromAxisAngle({1, 0, 0}, 0.5f);
-  const geometry::Quaternion turned = f.props.rotation;
-  ASSERT_TRUE(f.props.loadViewSettings(record));
-  EXPECT_EQ(f.props.projectionMode, 3);
-  EXPECT_FLOAT_EQ(f.props.centre.x, 7.0f);
-  EXPECT_FLOAT_EQ(f.props.centre.y, 0.0f) << "the finite coordinates are taken";
-  EXPECT_FLOAT_EQ(f.props.azimuth, 30.0f);
-  EXPECT_FLOAT_EQ(f.props.distance, 0.0f);
-  EXPECT_EQ(parts(f.props.rotation), parts(turned));
+  f.props.projectionMode = 3;
+  f.props.azimuth = 10;
+  uint8_t good[60];
+  f.props.storeViewSettings(good);
+  const struct {
+    const char* what;
+    int32_t offset;
+    float value;  // a float at the offset, or the mode 1 at 0
+  } cases[] = {
+      {"a mode not in the list {3}", 0, 1},       {"a centre that is not a number", 8, NAN},
+      {"an axis no unit vector", 20, 0.5f},       {"an axis that is not a number", 24, NAN},
+      {"a negative angle", 32, -0.5f},            {"an angle beyond a turn", 32, 7.0f},
+      {"an infinite azimuth", 48, INFINITY},      {"an azimuth beyond a turn", 48, 361.0f},
+      {"an elevation beyond a quarter", 52, -91.0f}, {"a negative distance", 56, -5.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    uint8_t record[60];
+    std::copy(good, good + 60, record);
+    if (c.offset == 0)
+      record::putInt32(record, 0, int32_t(c.value));
+    else
+      record::putFloat(record, c.offset, c.value);
+    f.props.centre = {7, 8, 9};
+    f.props.rotation = geometry::Quaternion::fromAxisAngle({1, 0, 0}, 0.5f);
+    const geometry::Quaternion turned = f.props.rotation;
+    EXPECT_FALSE(f.props.loadViewSettings(record));
+    EXPECT_EQ(f.props.projectionMode, 3);
+    EXPECT_FLOAT_EQ(f.props.centre.y, 8.0f);
+    EXPECT_FLOAT_EQ(f.props.azimuth, 10.0f);
+    EXPECT_EQ(parts(f.props.rotation), parts(turned));
+  }
+  EXPECT_TRUE(f.props.loadViewSettings(good));
+  EXPECT_FLOAT_EQ(f.props.centre.y, 0.0f);
 }
 
 TEST(SystemProps, SetSizesAutomaticBitsAndStamps) {

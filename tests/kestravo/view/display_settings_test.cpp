@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,22 +212,26 @@ TEST_F(DisplaySettings, ReaderAppliesRightBlocksAndSkipsTheOthers) {
   Objects& o = *objects;
   uint8_t before[48], after[48];
   o.numbers.storeSettings(before);
-  // A numbers block of 40 bytes: read with true, nothing changed.
-  EXPECT_TRUE(readBack(block(0x10, std::string(40, '\x7F'))));
+  // A numbers block of 40 bytes is no block of this kind: damage, nothing
+  // changed.
+  EXPECT_FALSE(readBack(block(0x10, std::string(40, '\x7F'))));
   o.numbers.storeSettings(after);
   EXPECT_EQ(bytes(before, 48), bytes(after, 48));
 
-  // Table-list blocks 0 to 4, then 5 and -1: entry 0 takes 10, the line
-  // table the last of its three (13), entry 4 takes 14.
-  std::string file;
+  // Table-list blocks 0 to 4: entry 0 takes 10, the line table the last of
+  // its three (13), entry 4 takes 14. Entries 5 and -1 lie outside the list:
+  // damage, after the blocks before them were taken.
+  std::string file, outside;
   for (int32_t index : {0, 1, 2, 3, 4, 5, -1}) {
     ui::TableProps source("", index == 4 ? 65 : (index >= 1 && index <= 3 ? 9 : 1), 0, 0);
     source.spacingX = float(10 + index);
     uint8_t record[56];
     ASSERT_TRUE(source.storeSettings(record));
-    file += block(0x2000, le32(uint32_t(index)) + bytes(record, 56));
+    (index >= 0 && index <= 4 ? file : outside) += block(0x2000, le32(uint32_t(index)) + bytes(record, 56));
   }
   EXPECT_TRUE(readBack(file));
+  EXPECT_FALSE(readBack(outside.substr(0, outside.size() / 2)));
+  EXPECT_FALSE(readBack(outside.substr(outside.size() / 2)));
   EXPECT_EQ(o.area.spacingX, 10.0f);
   EXPECT_EQ(o.line.spacingX, 13.0f);
   EXPECT_EQ(o.perPart.spacingX, 14.0f);
@@ -294,11 +299,12 @@ TEST_F(DisplaySettings, WindowBlocksAndTheZoomHistory) {
   EXPECT_EQ(v.zoomCount, 1);
   EXPECT_EQ(v.popZoom(), (ViewWindow{0, 0, 10, 10}));
 
-  // A window that is no number is refused; a block longer than 20 bytes is
-  // skipped.
+  // A window that is no number or turned inside out is refused, and so is
+  // a block longer than 20 bytes: nothing changes.
   EXPECT_FALSE(v.loadWindowBlock(reinterpret_cast<const uint8_t*>(windowData({NAN, 0, 1, 1}, 0).data()), 20));
+  EXPECT_FALSE(v.loadWindowBlock(reinterpret_cast<const uint8_t*>(windowData({2, 0, 1, 1}, 0).data()), 20));
   EXPECT_FALSE(v.loadWindowBlock(nullptr, 20));
-  EXPECT_TRUE(readBack(block(0x200, windowData({7, 7, 8, 8}, 0) + "more")));
+  EXPECT_FALSE(readBack(block(0x200, windowData({7, 7, 8, 8}, 0) + "more")));
   EXPECT_EQ(v.window(), (ViewWindow{-5, -5, 5, 5}));
   view::WindowBlock stored;
   EXPECT_TRUE(v.storeWindowBlock(&stored));
@@ -373,11 +379,21 @@ TEST_F(DisplaySettings, FilesAreSearchedInOrderAndOnlyTheFirstIsRead) {
   EXPECT_FALSE(exists(dataFile("QTV.INI")));
   EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
                                    "\" ist fehlerhaft und wurde entfernt; es gelten die Voreinstellungen.");
+  // Also when the search would go on to the program's presets, a FIFO
+  // under the name stops it there.
   ASSERT_EQ(::mkdir(dataFile("QTV.INI").c_str(), 0700), 0);
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 1, 0xFFFFFF));
   EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
                                    "\" ist keine Datei; es gelten die Voreinstellungen.");
   ::rmdir(dataFile("QTV.INI").c_str());
+  ASSERT_EQ(::mkfifo(dataFile("QTV.INI").c_str(), 0600), 0);
+  put(global, systemBlock(6));
+  PrintMessage(nullptr);
+  EXPECT_FALSE(view::loadViewSettings(&objects->view, 0xFFFF, 0xFFFFFF));
+  EXPECT_EQ(system.options2, 4u);
+  EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
+                                   "\" ist keine Datei; es gelten die Voreinstellungen.");
+  std::remove(dataFile("QTV.INI").c_str());
   put(global, header(0x1, -3));
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 4, 0xFFFFFF));
   EXPECT_TRUE(exists(global));
@@ -385,6 +401,104 @@ TEST_F(DisplaySettings, FilesAreSearchedInOrderAndOnlyTheFirstIsRead) {
   ::unsetenv("QMU_CUROB_PROGRAMPATH");
   EXPECT_FALSE(view::loadViewSettings(&objects->view, 4, 0xFFFFFF));
   EXPECT_TRUE(view::loadViewSettings(&objects->view, 4, 0));
+}
+
+// The data offset of the n-th block of the kind in a settings file; npos
+// when there is none.
+size_t dataOf(const std::string& file, uint32_t kind, int n = 0) {
+  for (size_t at = 0; at + 12 <= file.size();) {
+    uint32_t k = 0, length = 0;
+    for (int b = 0; b < 4; ++b) {
+      k |= uint32_t(uint8_t(file[at + 4 + b])) << (8 * b);
+      length |= uint32_t(uint8_t(file[at + 8 + b])) << (8 * b);
+    }
+    if (k == kind && n-- == 0) return at + 12;
+    at += 12 + length;
+  }
+  return std::string::npos;
+}
+
+// A settings file the program wrote, with one byte changed inside a block's
+// data to a value its layout never holds: the file is named as damaged and
+// removed, and the block's object keeps its settings whole. The same file
+// unchanged is taken whole.
+TEST_F(DisplaySettings, AChangedByteInABlockIsNamedAndTheBlockNotTaken) {
+  distinctiveSettings();
+  const std::string saved = written(0xFFFFFF & view::settingsFileKinds);
+  Objects* o = nullptr;
+  const auto fresh = [&] {
+    objects.reset();
+    objects = std::make_unique<Objects>(&light);
+    o = objects.get();
+  };
+  const auto record = [](auto&& store, int32_t size) {
+    std::vector<uint8_t> r(size_t(size), 0);
+    EXPECT_TRUE(store(r.data()));
+    return std::string(r.begin(), r.end());
+  };
+  const std::function<std::string()> contours = [&] { return record([&](uint8_t* r) { return o->contours.storeSettings(r); }, 96); };
+  const std::function<std::string()> deformation = [&] { return record([&](uint8_t* r) { return o->deformation.storeSettings(r); }, 12); };
+  const std::function<std::string()> vectors = [&] { return record([&](uint8_t* r) { return o->vectors.storeSettings(r); }, 48); };
+  const std::function<std::string()> numbers = [&] { return record([&](uint8_t* r) { return o->numbers.storeSettings(r); }, 48); };
+  const std::function<std::string()> limitLines = [&] { return record([&](uint8_t* r) { return o->limitLines.storeSettings(r); }, 24); };
+  const std::function<std::string()> orientation = [&] { return record([&](uint8_t* r) { return o->system.storeViewSettings(r); }, 60); };
+  const std::function<std::string()> window = [&] {
+    return record([&](uint8_t* r) { view::WindowBlock w; o->view.storeWindowBlock(&w); w.encode(r); return true; }, 20);
+  };
+  const std::function<std::string()> table = [&] { return record([&](uint8_t* r) { return o->current.storeSettings(r); }, 56); };
+  const std::function<std::string()> area = [&] { return record([&](uint8_t* r) { return o->area.storeSettings(r); }, 56); };
+  const struct {
+    const char* what;
+    uint32_t kind;
+    size_t offset;  // in the block's data
+    uint8_t to;
+    const std::function<std::string()>& object;
+  } cases[] = {
+      {"contours: a flag that is not saved (0x04 -> 0x05)", 0x2, 88, 0x05, contours},
+      {"contours: a negative step (1.0 -> -1.0)", 0x2, 7, 0xbf, contours},
+      {"contours: an alignment beyond 2", 0x2, 92, 0x07, contours},
+      {"deformation: a flag that is not saved (0x80 -> 0x81)", 0x4, 4, 0x81, deformation},
+      {"deformation: an infinite factor (1.0 -> -inf)", 0x4, 3, 0xff, deformation},
+      {"vectors: a placement beyond 4", 0x8, 20, 0x09, vectors},
+      {"vectors: 49 digits", 0x8, 44, 0x31, vectors},
+      {"numbers: a width of 41", 0x10, 40, 0x29, numbers},
+      {"numbers: a flag above the sixteen (0x140a0)", 0x10, 18, 0x01, numbers},
+      {"limit lines: 19 digits", 0x40, 12, 0x13, limitLines},
+      {"limit lines: a flag that is not saved (0x81 -> 0x83)", 0x40, 8, 0x83, limitLines},
+      {"orientation: a mode not offered (33)", 0x100, 0, 0x21, orientation},
+      {"orientation: an axis no unit vector (x -0.75)", 0x100, 22, 0x3f, orientation},
+      {"orientation: an elevation of 30 * 2^32", 0x100, 55, 0x51, orientation},
+      {"window: an auto-fit word of 0x100", 0x200, 17, 0x01, window},
+      {"window: turned inside out (x1 3 -> -3)", 0x200, 11, 0xc0, window},
+      {"table: a clip mark of 2", 0x1000, 16, 0x02, table},
+      {"table: a byte after the clip mark", 0x1000, 17, 0x01, table},
+      {"table: a location beyond 3", 0x1000, 40, 0x07, table},
+      {"table: a print bit no sheet sets", 0x1000, 46, 0x01, table},
+      {"table list: an entry beyond the list (9)", 0x2000, 0, 0x09, area},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t at = dataOf(saved, c.kind);
+    ASSERT_NE(at, std::string::npos);
+    std::string file = saved;
+    ASSERT_NE(uint8_t(file[at + c.offset]), c.to);
+    file[at + c.offset] = char(c.to);
+    fresh();
+    const std::string before = c.object();
+    put(dataFile("QTV.INI"), file);
+    EXPECT_FALSE(view::loadViewSettings(&o->view, view::settingsUserFile, 0xFFFFFF));
+    EXPECT_EQ(c.object(), before);
+    EXPECT_FALSE(exists(dataFile("QTV.INI")));
+    EXPECT_EQ(zw::status_line(), "Die Einstellungsdatei \"" + dataFile("QTV.INI") +
+                                     "\" ist fehlerhaft und wurde entfernt; es gelten die Voreinstellungen.");
+  }
+  // Unchanged, every block is taken.
+  fresh();
+  put(dataFile("QTV.INI"), saved);
+  EXPECT_TRUE(view::loadViewSettings(&o->view, view::settingsUserFile, 0xFFFFFF));
+  EXPECT_EQ(o->numbers.digits, 3);
+  EXPECT_EQ(o->system.azimuth, 45.0f);
+  EXPECT_EQ(written(0xFFFFFF & view::settingsFileKinds), saved);
 }
 
 // saveSettings writes beside the target: a failed write keeps the previous
@@ -492,7 +606,7 @@ TEST_F(DisplaySettings, HostileFilesAreReadWithinTheBuffer) {
       {"truncated header", systemBlock(9) + std::string("QTV\0\x02\0\0", 7), true, 9},
       {"truncated data", header(0x100, 60) + std::string(59, '\0'), false, 0},
       {"truncated table-list block", header(0x2000, 60) + le32(0), false, 0},
-      {"table-list index far outside", block(0x2000, le32(0x7FFFFFFF) + std::string(56, '\0')), true, 0},
+      {"table-list index far outside", block(0x2000, le32(0x7FFFFFFF) + std::string(56, '\0')), false, 0},
   };
   for (const auto& c : cases) {
     objects->system.options2 = 0;

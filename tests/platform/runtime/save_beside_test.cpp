@@ -140,6 +140,31 @@ TEST_F(SaveBeside, AnExitDuringASaveLeavesNothingBeside) {
   EXPECT_EQ(read(path("WAND1.EIN")), "Eingabe");
 }
 
+// SIGTERM the moment a save's new file exists, with the program set to
+// remove its saves at a signal: the program ends by the signal and its new
+// file is gone, though the save had not gone on to write it. (The hook
+// gives the signal's thread time to act before the save goes on.)
+TEST_F(SaveBeside, ASigtermRightAfterTheNewFileIsMadeLeavesNothingBeside) {
+  std::ofstream(path("WAND1_Bericht.pdf")) << "alter Bericht";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rt::remove_saves_on_termination();
+    rt::set_save_made_hook_for_test([] {
+      ::kill(::getpid(), SIGTERM);
+      ::usleep(300000);
+    });
+    rt::Save_Beside out(path("WAND1_Bericht.pdf").c_str());
+    ::sleep(10);  // the signal ends the program here at the latest
+    ::_exit(out.stream() ? 3 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(read(path("WAND1_Bericht.pdf")), "alter Bericht");
+  EXPECT_TRUE(rt::list_dir(dir_, "WAND1_Bericht.pdf.*.new").empty());
+}
+
 // A write that fails (the disk full, here a file-size limit): the commit
 // says so, the old file is whole and nothing is left beside it.
 TEST_F(SaveBeside, AFailedWriteKeepsTheOldFile) {

@@ -111,8 +111,9 @@ class StelvoProgram : public ::testing::Test {
 
   // Runs the program with the script; file_limit > 0 limits the size of the
   // files it writes (a full disk); after_start runs while the program runs.
+  // alarm_seconds > 0 ends a run that takes longer by SIGALRM.
   Outcome run(const std::vector<std::string>& args, const std::string& script, long file_limit = 0,
-          const std::function<void(pid_t)>& after_start = nullptr) {
+          const std::function<void(pid_t)>& after_start = nullptr, unsigned alarm_seconds = 0) {
     Outcome r;
     const std::string script_path = dir_ + "/script.txt", out = dir_ + "/out.txt", err = dir_ + "/err.txt";
     const std::string trace = dir_ + "/trace.txt";
@@ -140,6 +141,7 @@ class StelvoProgram : public ::testing::Test {
         rlimit limit{static_cast<rlim_t>(file_limit), static_cast<rlim_t>(file_limit)};
         ::setrlimit(RLIMIT_FSIZE, &limit);
       }
+      if (alarm_seconds > 0) ::alarm(alarm_seconds);  // kept across execve
       ::execve(argv[0], argv.data(), envp.data());
       ::_exit(126);
     }
@@ -269,6 +271,18 @@ TEST_F(StelvoProgram, AProjectFileThatDoesNotOpenEndsTheRunAsAFailure) {
   struct stat st {};
   ASSERT_EQ(::lstat(inp().c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
+
+  // A FIFO nobody writes: the open does not wait for a writer, the file is
+  // named and stays. A run that blocked would be ended by the alarm (exit
+  // code 128 + SIGALRM).
+  ASSERT_EQ(std::remove(inp().c_str()), 0);
+  ASSERT_EQ(::mkfifo(inp().c_str(), 0600), 0);
+  const Outcome fifo = run({base_}, "answer ok \"kann nicht geöffnet werden\"\n", 0, nullptr, 60);
+  EXPECT_EQ(fifo.code, 2) << fifo.err << fifo.trace;
+  EXPECT_NE(fifo.trace.find("Die Projektdatei"), std::string::npos) << fifo.trace;
+  EXPECT_NE(fifo.trace.find(inp()), std::string::npos) << fifo.trace;
+  ASSERT_EQ(::lstat(inp().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // The example's own script: every dialog once, then "Ende" with saving.

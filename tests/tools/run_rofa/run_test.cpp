@@ -3,6 +3,7 @@
 // nothing of the caller's touched when the run fails.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,7 +47,8 @@ class EngineRun : public testing::Test {
   // Starts the engine without a shell; its exit code. What it writes to
   // standard error (a usage text, or a sanitizer's finding in the checked
   // build) is kept in Errors().
-  int Engine(std::vector<std::string> args) {
+  // alarm_seconds > 0 ends a run that takes longer by SIGALRM.
+  int Engine(std::vector<std::string> args, unsigned alarm_seconds = 0) {
     const std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA";
     std::vector<char*> argv = {const_cast<char*>(program.c_str())};
     for (std::string& a : args) argv.push_back(a.data());
@@ -54,6 +56,7 @@ class EngineRun : public testing::Test {
     const pid_t pid = ::fork();
     if (pid == 0) {
       if (!std::freopen((dir_ / "stderr.txt").c_str(), "w", stderr)) _exit(126);
+      if (alarm_seconds > 0) ::alarm(alarm_seconds);  // kept across execv
       ::execv(program.c_str(), argv.data());
       _exit(127);
     }
@@ -522,9 +525,22 @@ TEST_F(EngineRun, ACountBeyondTheLimitNamesItsOwnBlock) {
   }
 }
 
+// Missing, or no file under its name (a FIFO nobody writes, a directory):
+// the input is named and the run ends at once. A run that blocked would be
+// ended by the alarm (-1).
 TEST_F(EngineRun, MissingInputIsNamed) {
-  EXPECT_EQ(Engine({base_}), 1);
-  EXPECT_EQ(Error_File().rfind("#NO 1 ", 0), 0u);
+  for (const char* what : {"missing", "fifo", "directory"}) {
+    SCOPED_TRACE(what);
+    const std::string input = base_ + ".EIN";
+    fs::remove_all(input);
+    if (what == std::string("fifo")) {
+      ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+    }
+    if (what == std::string("directory")) fs::create_directory(input);
+    EXPECT_EQ(Engine({base_}, 60), 1);
+    EXPECT_EQ(Error_File().rfind("#NO 1 ", 0), 0u) << Error_File();
+    EXPECT_NE(Error_File().find(input), std::string::npos) << Error_File();
+  }
 }
 
 TEST_F(EngineRun, EveryNumberWrittenIsExplained) {
