@@ -396,6 +396,10 @@ geometry::IntervalList ROFA2DView::valueRanges(int32_t* status, const geometry::
   return shownValueRanges(*this, status, list, variant);
 }
 
+geometry::IntegralResult ROFA2DView::integral(int32_t component, int32_t variant) const {
+  return shownIntegral(*this, component, variant);
+}
+
 const geometry::ComponentIdList* ROFA2DView::componentList(uint32_t code) const { return frameComponentList(code); }
 
 void ROFA2DView::activate() {
