@@ -65,8 +65,13 @@ S_O, S_U = ("s,zul o", "mm"), ("s,zul u", "mm")
 IEFF = ("Ieff/Ib", "-")
 VED, VRDCT, VRDMAX = ("VEd", "kN/m"), ("VRd,ct", "kN/m"), ("VRd,max", "kN/m")
 TAU, TAU0 = (TAU_, STRESS), (TAU_ + " 0", STRESS)
+# The verdict and utilisation columns of the fatigue table are narrower
+# (a third item: the column's width), so that its fourteen columns need no
+# more room than thirteen of the common width.
+NARROW = 6
 RANGE_SB, RANGE_AB = ("SB", "-"), ("AB", "-")
 UC = ("Uc", "-")
+FATIGUE_UC, FATIGUE_UV, FATIGUE_AB = ("Uc", "-", NARROW), ("Uv", "-", NARROW), ("AB", "-", NARROW)
 W_MM = "mm"
 
 
@@ -113,7 +118,7 @@ TABLES = [
     ("B_EPS", 9, "Stabkennzahl", [EPS]),
     ("B_Ermuedung1NWRES", 9, "Ermüdung",
      [AS_O, AS_U, ("min " + SIGMA + " so", STRESS), ("max " + SIGMA + " so", STRESS), DSIG_SO, ("min " + SIGMA + " su", STRESS),
-      ("max " + SIGMA + " su", STRESS), DSIG_SU, ("min " + SIGMA + " c", STRESS), RANGE_AB, UC]),
+      ("max " + SIGMA + " su", STRESS), DSIG_SU, ("min " + SIGMA + " c", STRESS), FATIGUE_UC, FATIGUE_UV, FATIGUE_AB]),
     ("B_HSIG", 9, "Spannungen", [SIG_V, TAU]),
     ("B_HSPALL", 9, "Nachweisergebnisse", [SIG_V, TAU, (SIGMA + " D/" + SIGMA + " Z", "-"), U_SIG, UTIL]),
     ("B_HolzEC5VerformungenDurchbiegungen", 9, "Durchbiegungen", deflections(10)),
@@ -271,6 +276,27 @@ LOCATION_TITLES = ["in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster"
 GRID_CELL = PART.join(("", " Raster %.2f x %.2f ab %.2f, %.2f"))
 
 
+# The line under a table's extreme lines that explains its verdict column.
+VERDICT_AB = " AB: 1 erfüllt, 3 nicht erfüllt"
+LEGENDS = {
+    "B_Bemessung1NASQ": " SB: 1 ohne, 2 mit Schubbewehrung, 3 nicht erfüllt (asü 0)",
+    "B_Ermuedung1NWRES": VERDICT_AB + " (Schwingbreite über der Grenze, Uc oder Uv über 1); Uv der Querkraft, ---- nicht geführt",
+    "B_Riss1NWRES": VERDICT_AB,
+    "B_Riss1WK": VERDICT_AB,
+    "B_Spannung1NWRES": VERDICT_AB,
+    "B_Spannung1NWXRES": VERDICT_AB,
+}
+
+
+def number(column):
+    """The row format of a value column: its own width, else the common one."""
+    return " %%%d.3f" % column[2] if len(column) > 2 else NUMBER
+
+
+def numbers(columns):
+    return "".join(number(c) for c in columns)
+
+
 def cell(text, fmt=None):
     """A cell line: its text and, when given, its format part."""
     return text if fmt is None else text + PART + fmt
@@ -297,14 +323,15 @@ def table(name, heads, columns=((), ()), closing=((), ()), rows=(), layout=(-1, 
     return out
 
 
-def extremes(places, n, word=""):
-    """Closing section 1: the minima and the maxima of the n value columns,
+def extremes(places, columns, word="", legend=None):
+    """Closing section 1: the minima and the maxima of the value columns,
     their words in the row number column; the room of the places (the
     position, or x and y) stays blank, since the extremes of the columns
     occur at different places; `word` is the room of the rows' min/max
-    word."""
-    numbers = " " * len(NUMBER % 0) * places + word + NUMBER * n
-    return (), (cell(" Minimum", " Minimum" + numbers), cell(" Maximum", " Maximum" + numbers))
+    word; then the legend of a verdict column, when given."""
+    values = " " * len(NUMBER % 0) * places + word + numbers(columns)
+    lines = (cell(" Minimum", " Minimum" + values), cell(" Maximum", " Maximum" + values))
+    return (), lines + ((legend,) if legend else ())
 
 
 def grid_extremes(n):
@@ -319,8 +346,9 @@ def grid_extremes(n):
 
 def heads(columns):
     """The symbol line and the unit line of the value columns."""
-    return ("".join(NUMBER_HEAD % symbol for symbol, _ in columns),
-            "".join(NUMBER_HEAD % ("[%s]" % unit) for _, unit in columns))
+    def head(c, text):
+        return " %%%ds" % c[2] % text if len(c) > 2 else NUMBER_HEAD % text
+    return ("".join(head(c, c[0]) for c in columns), "".join(head(c, "[%s]" % c[1]) for c in columns))
 
 
 # The envelopes: tables of paired components (the minima, then the maxima;
@@ -333,12 +361,12 @@ ENVELOPES = {"BO_DEFORM", "BO_EPS", "BO_SB", "BO_SCHNITT", "B_XDEFORM", "B_XEPS"
 MIN_WORD, MAX_WORD, NO_WORD = " min", " max", "    "
 
 
-def rows_of(lead, blank_lead, n, envelope):
+def rows_of(lead, blank_lead, columns, envelope):
     """The row formats: `lead` the integer columns and the places of a row,
     `blank_lead` the same room without the number. The maxima stand in the
     row of the minima: their row leaves the room of the number and the
     places blank."""
-    values = NUMBER * n
+    values = numbers(columns)
     if not envelope:
         return [lead + values]
     room = len(blank_lead.replace(NUMBER, " " * len(NUMBER % 0)))
@@ -362,19 +390,20 @@ def result_table(base, kind, title, columns, location):
         head = ROW_HEAD % "Nr" + "".join(NUMBER_HEAD % p for p in places) + word + symbols
         unit_line = ROW_HEAD % "" + NUMBER_HEAD % "[m]" * len(places) + word + units
         lead = NUMBER * len(places)
-        rows = rows_of(ROW_NUMBER + lead, ROW_BLANK + lead, n, envelope)
+        rows = rows_of(ROW_NUMBER + lead, ROW_BLANK + lead, columns, envelope)
         if kind == 9 and not envelope:
-            rows.append(ROW_BLANK + lead + NUMBER * n)
+            rows.append(ROW_BLANK + lead + numbers(columns))
         # The extreme lines take the values alone (option 0x1 of the line
         # tables; the node tables leave the place out themselves).
         return table(base + "0", [[title], [object_cell], [layer_cell, cell("", " Grenzen %.2f %%, %.3f")]],
-                     ([head], [unit_line]), extremes(len(places), n, word), rows, option=0x1 if kind == 9 else 0)
+                     ([head], [unit_line]), extremes(len(places), columns, word, LEGENDS.get(base)), rows,
+                     option=0x1 if kind == 9 else 0)
     if location == 1:
         head = GRID_HEAD % ("i", "j") + NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + word + symbols
         unit_line = GRID_HEAD % ("", "") + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + word + units
-        rows = rows_of(GRID_NUMBER + NUMBER * 2, ROW_BLANK + NUMBER * 2, n, envelope)
+        rows = rows_of(GRID_NUMBER + NUMBER * 2, ROW_BLANK + NUMBER * 2, columns, envelope)
         return table(base + "1", [[title], [object_cell], [layer_cell, GRID_CELL]], ([head], [unit_line]),
-                     extremes(2, n, word), rows)
+                     extremes(2, columns, word), rows)
     if location == 2:
         # Where each cell lies, then its values: the smallest under the
         # minimum half, the largest under the maximum half, each half named
@@ -388,8 +417,8 @@ def result_table(base, kind, title, columns, location):
                      grid_extremes(n), [GRID_NUMBER + NUMBER * (2 * n + 4)])
     head = ROW_HEAD % "Nr" + word + symbols
     unit_line = ROW_HEAD % "" + word + units
-    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]), extremes(0, n, word),
-                 rows_of(ROW_NUMBER, ROW_BLANK, n, envelope))
+    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]), extremes(0, columns, word),
+                 rows_of(ROW_NUMBER, ROW_BLANK, columns, envelope))
 
 
 # The line graphics of the frame's results in words, and their curves with

@@ -387,6 +387,23 @@ geometry::IntervalList shownValueRanges(const geometry::GeoGroup& group, int32_t
   return result;
 }
 
+geometry::IntegralResult shownIntegral(const geometry::GeoGroup& group, int32_t component, int32_t variant) {
+  const bool concrete = holdsConcreteBar(&group);
+  int32_t acc = 0;
+  double sum = 0, measure = 0;
+  for (int32_t i = 0; i < group.count(); ++i) {
+    if (leftOutOfGroup(group.at(i), concrete)) continue;
+    const geometry::IntegralResult r = group.at(i)->integral(component, variant);
+    acc |= r.status;
+    if (geometry::combineGeoStatus(r.status) == geometry::geoOk) sum += r.integral, measure += r.measure;
+  }
+  return {geometry::combineGeoStatus(acc), float(sum), float(measure)};
+}
+
+geometry::IntegralResult ROFA2DBeamGroup::integral(int32_t component, int32_t variant) const {
+  return shownIntegral(*this, component, variant);
+}
+
 geometry::Interval ROFA2DBeamGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
   return shownValueRange(*this, status, component, variant);
 }

@@ -63,6 +63,10 @@ geometry::Interval shownValueRange(const geometry::GeoGroup& group, int32_t* sta
                                    int32_t variant);
 geometry::IntervalList shownValueRanges(const geometry::GeoGroup& group, int32_t* status,
                                         const geometry::ComponentIdList* list, int32_t variant);
+// The integral of a group over the members it shows (leftOutOfGroup) and
+// their length: a line graphic's mean and integral follow the same rule as
+// its extremes.
+geometry::IntegralResult shownIntegral(const geometry::GeoGroup& group, int32_t component, int32_t variant);
 
 class ROFA2DBeamEdge : public FEViewLineEdge {
   GEOMETRY_CLASS(ROFA2DBeamEdge, FEViewLineEdge)
@@ -176,6 +180,8 @@ class ROFA2DBeamGroup : public FEViewPosition {
   geometry::Interval valueRange(int32_t* status, int32_t component, int32_t variant) const override;
   geometry::IntervalList valueRanges(int32_t* status, const geometry::ComponentIdList* list,
                                      int32_t variant) const override;
+  // The integral over the same members (shownIntegral).
+  geometry::IntegralResult integral(int32_t component, int32_t variant) const override;
   // The beams among the members at any depth: their count, the OR of their
   // flags and their common family (4 without beams, 3 when they differ).
   void updateSummary();

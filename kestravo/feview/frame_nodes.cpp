@@ -1,7 +1,9 @@
 #include "kestravo/feview/frame_nodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/layer.h"
@@ -319,6 +321,27 @@ int32_t vertexResultFloats(int32_t category, int32_t subKind, int32_t checkKind)
   }
 }
 
+int32_t vertexOptionalFloats(int32_t category, int32_t subKind, int32_t checkKind) {
+  return category == 15 && (subKind == 1 || subKind == 5) && checkKind == 33 ? 1 : 0;
+}
+
+namespace {
+
+// Reads the optional value that ends a line, where the line holds one:
+// blanks up to the line's end mean none. False when what follows is no
+// number.
+bool readOptionalFloat(std::istream& in, float* value, bool* present) {
+  *present = false;
+  for (int c = in.peek(); c == ' ' || c == '\t'; c = in.peek()) in.get();
+  const int next = in.peek();
+  if (next == '\n' || next == '\r' || next == std::char_traits<char>::eof()) return true;
+  if (!geometry::readFloats(in, value, 1)) return false;
+  *present = true;
+  return true;
+}
+
+}  // namespace
+
 ROFA2DBeamVertex::ROFA2DBeamVertex(std::istream& in) : FEViewLineVertex3D(in) {
   refuseUnlessPlaced(in, at, t);
   in >> height >> width;
@@ -369,6 +392,12 @@ float ROFA2DBeamVertex::valueAt(int32_t* status, int32_t component, int32_t) con
     if (!onBeddedBeam()) return noValue(status);
     return c == 242 ? results[14] : results[6];
   }
+  // A fatigue station's U_v has a code and a bit of its own beyond the
+  // check codes' ranges, which are full.
+  if (c == shearFatigueCode) {
+    const bool computed = resultFamily == vertexFamily2 && checkKind == 33 && (availableMask & shearFatigueBit);
+    return computed ? results[shearFatigueAt] : noValue(status);
+  }
   if (c >= 308 && c <= 323) index = gated(2, wordsFor(tableA, checkKind), 16, 308, 300);
   else if (c >= 324 && c <= 339) index = gated(2, wordsFor(tableB, checkKind), 16, 324, 308);
   else if (c >= 340 && c <= 345) index = gated(2, tableM0, 7, 340, 340);
@@ -404,8 +433,12 @@ void ROFA2DBeamVertex::readResultsText(std::istream& in, const geometry::ResultR
   in >> number >> mask;
   // Read apart so that a failed line leaves the results of the last set.
   float read[vertexResultCount] = {};
-  if (in.good() && number == FEViewObjectDesc::number && geometry::readFloats(in, read, n)) {
-    availableMask = mask;
+  const int32_t optional = std::min(vertexOptionalFloats(category, subKind, kind), vertexResultCount - n);
+  bool present = false;
+  if (in.good() && number == FEViewObjectDesc::number && geometry::readFloats(in, read, n) &&
+      (optional == 0 || readOptionalFloat(in, read + n, &present))) {
+    // A fatigue line without U_v has none, whatever its mask says.
+    availableMask = kind == 33 && !present ? mask & ~shearFatigueBit : mask;
     for (int32_t i = 0; i < vertexResultCount; ++i) results[i] = read[i];
     checkKind = kind != 0 ? kind : subKind;
     return;

@@ -95,7 +95,15 @@ class ROFA2DConstraintNode : public ROFA2DNode {
 
 // Result family of a vertex: which check-result codes it answers.
 enum : int32_t { vertexFamilyNone = 0, vertexFamily1 = 1, vertexFamily2 = 2, vertexFamily3 = 3 };
-constexpr int32_t vertexResultCount = 32;
+// The results a vertex holds: the largest layout's 32, and the one value a
+// layout may carry beyond them (vertexOptionalFloats).
+constexpr int32_t vertexResultCount = 33;
+// The shear's fatigue utilisation U_v of a fatigue check's station: its
+// code, where it is held and the bit that says it was computed. Sets
+// written before it existed lack the value, and the code then has none.
+constexpr int32_t shearFatigueCode = 353;
+constexpr int32_t shearFatigueAt = 32;
+constexpr uint32_t shearFatigueBit = 0x800;
 
 class ROFA2DBeamVertex : public FEViewLineVertex3D {
   GEOMETRY_CLASS(ROFA2DBeamVertex, FEViewLineVertex3D)
@@ -116,9 +124,10 @@ class ROFA2DBeamVertex : public FEViewLineVertex3D {
   float valueAt(int32_t* status, int32_t component, int32_t variant) const override;
   geometry::Vector3D vectorValueAt(int32_t* status, int32_t component, int32_t variant) const override;
 
-  // One line: number, mask, then the floats of the set's category.
+  // One line: number, mask, then the floats of the set's category and, for
+  // a layout that has one, its optional value where the line holds it.
   void readResultsText(std::istream& in, const geometry::ResultReadContext* context) override;
-  // The cache: mask, check kind and all 32 results.
+  // The cache: mask, check kind and all results.
   void writeResultsBinary(std::streambuf& out) const override;
   void readResultsBinary(std::streambuf& in, const geometry::ResultReadContext* context) override;
   // Number and results[0..6] on one line.
@@ -134,5 +143,8 @@ class ROFA2DBeamVertex : public FEViewLineVertex3D {
 // The number of result floats per vertex line of a result set; 0 when the
 // set has none for vertices.
 int32_t vertexResultFloats(int32_t category, int32_t subKind, int32_t checkKind);
+// The values a vertex line of a result set may hold beyond those floats: 1
+// for a fatigue check's extremes (U_v, at shearFatigueAt), else 0.
+int32_t vertexOptionalFloats(int32_t category, int32_t subKind, int32_t checkKind);
 
 }  // namespace feview

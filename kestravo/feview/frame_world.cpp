@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/geometry/text_records.h"
 #include "kestravo/state/viewer_state.h"
@@ -89,7 +90,7 @@ const ComponentGroup componentGroups[] = {
     {0x80E4, noAlias, {308, 309, 319, 320, 323}},
     {0x80E5, noAlias, {308, 309, 315, 316}},
     {0x80E7, noAlias, {308, 309, 317, 318, 321, 322, 323}},
-    {0x80E8, noAlias, {308, 309, 318, 321, 315, 319, 322, 316, 320, 323, 317}},
+    {0x80E8, noAlias, {308, 309, 318, 321, 315, 319, 322, 316, 320, 317, shearFatigueCode, 323}},
     {0x80E9, noAlias, {308, 309, 315, 316, 317, 323}},
     {0x80EA, noAlias, {365, 363, 367, 366, 371, 368, 369, 370, 364}},
     {0x80EB, noAlias, {365, 363, 367}},
@@ -129,7 +130,7 @@ const ComponentGroup componentGroups[] = {
     {0x810D, noAlias, {324, 325, 335, 336, 339}},
     {0x810E, noAlias, {324, 325, 331, 332}},
     {0x8110, noAlias, {324, 325, 333, 334, 337, 338, 339}},
-    {0x8111, noAlias, {324, 325, 334, 337, 331, 335, 338, 332, 336, 339, 333}},
+    {0x8111, noAlias, {324, 325, 334, 337, 331, 335, 338, 332, 336, 333, shearFatigueCode, 339}},
     {0x8112, noAlias, {324, 325, 331, 334, 332, 335, 333, 339}},
     {0x8113, noAlias, {379, 377, 381, 380, 374, 382, 383, 384, 378}},
     {0x8114, noAlias, {379, 377, 381}},
@@ -394,6 +395,10 @@ geometry::Interval ROFA2DView::valueRange(int32_t* status, int32_t component, in
 geometry::IntervalList ROFA2DView::valueRanges(int32_t* status, const geometry::ComponentIdList* list,
                                                int32_t variant) const {
   return shownValueRanges(*this, status, list, variant);
+}
+
+geometry::IntegralResult ROFA2DView::integral(int32_t component, int32_t variant) const {
+  return shownIntegral(*this, component, variant);
 }
 
 const geometry::ComponentIdList* ROFA2DView::componentList(uint32_t code) const { return frameComponentList(code); }

@@ -122,11 +122,13 @@ class ROFA2DView : public FEViewWorld {
   // zeros, the cache what was cached), before that status 8 and 0. Other
   // codes: status 4 and 0.
   float value(int32_t* status, int32_t component, int32_t variant) const override;
-  // The ranges over the members the frame shows: its rigid links are left
-  // out as in its groups (shownValueRange).
+  // The ranges and the integral over the members the frame shows: its
+  // rigid links are left out as in its groups (shownValueRange,
+  // shownIntegral).
   geometry::Interval valueRange(int32_t* status, int32_t component, int32_t variant) const override;
   geometry::IntervalList valueRanges(int32_t* status, const geometry::ComponentIdList* list,
                                      int32_t variant) const override;
+  geometry::IntegralResult integral(int32_t component, int32_t variant) const override;
   const geometry::ComponentIdList* componentList(uint32_t code) const override;
 
   // The members' text results, the node table and the nine system values on

@@ -2,8 +2,9 @@
 // (42), fatigue (43) and stresses (44), of copies of its two combinations:
 // pictures 3 to 8 repeat the loads of pictures 1 and 2, and each check
 // combines its own two of them, the crack check's taken `crack_factor`
-// times, the stress check's `stress_factor` times. For tests that read what
-// the engine and the print lists make of these checks.
+// times, the stress check's `stress_factor` times, the fatigue check's
+// `fatigue_factor` times. For tests that read what the engine and the
+// print lists make of these checks.
 #pragma once
 
 #include <cstdio>
@@ -12,7 +13,8 @@
 
 namespace zktest {
 
-inline std::string example_with_more_checks(std::string text, double crack_factor = 1, double stress_factor = 1) {
+inline std::string example_with_more_checks(std::string text, double crack_factor = 1, double stress_factor = 1,
+                                            double fatigue_factor = 1) {
   // Each load record of pictures 1 and 2 again for pictures 3 to 8.
   const size_t from = text.find("\nLOADPICTURES\n"), to = text.find("\nGROUPS");
   std::istringstream in(text.substr(from + 14, to - from - 14));
@@ -45,7 +47,7 @@ inline std::string example_with_more_checks(std::string text, double crack_facto
   const char* names[] = {"Rissbreite", "Ermuedung", "Spannungen"};
   char factor[32];
   for (int k = 0; k < 3; ++k) {
-    std::snprintf(factor, sizeof factor, "%f", k == 0 ? crack_factor : k == 2 ? stress_factor : 1.0);
+    std::snprintf(factor, sizeof factor, "%f", k == 0 ? crack_factor : k == 2 ? stress_factor : fatigue_factor);
     const std::string type = std::to_string(42 + k), a = std::to_string(3 + 2 * k), b = std::to_string(4 + 2 * k);
     checks += " " + type + " " + type + " 0 0 3 '" + names[k] + "' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
               "    " + a + " 0 1 'Kombination' /\n        " + a + " " + factor + " " + factor + " /\n"

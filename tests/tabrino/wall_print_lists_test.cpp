@@ -849,8 +849,11 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
       {"Nachweiswerte: Rissbreite", " Rissbreite", 6, 2, "Nachweis 42 ", 6, true, 0.0005},
       {"Nachweiswerte: Spannungen", " Spannungen", 7, 3, "Nachweis 44 ", 3, true, 0.05},
       {"Nachweiswerte: Spannungen", " Spannungen", 7, 2, "Nachweis 44 ", 1, false, 0.005},
-      {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 4, "Nachweis 43 ", 2, true, 0.05},
-      {"Extremwerte: Ermuedung", " Erm\x81" "dung", 12, 1, "Nachweis 43 ", 3, true, 0.005},
+      // The fatigue: ..., the range of face u's steel stress, min sigma c,
+      // Uc, U_v, AB.
+      {"Extremwerte: Ermuedung", " Erm\x81" "dung", 13, 5, "Nachweis 43 ", 2, true, 0.05},
+      {"Extremwerte: Ermuedung", " Erm\x81" "dung", 13, 3, "Nachweis 43 ", 3, true, 0.005},
+      {"Extremwerte: Ermuedung", " Erm\x81" "dung", 13, 2, "Nachweis 43 ", 4, true, 0.005},
   };
   auto stemRows = [&](const char* contents, const char* title, size_t numbers) {
     return printedStemRows(sections, contents, title, numbers);
@@ -897,6 +900,41 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
       EXPECT_GT(failed, 0);
     }
   }
+}
+
+// The fatigue check's loads taken FATIGUE_FACTOR times: near the stem's
+// foot the shear's fatigue (no stirrups: |V_max| / V_Rd,c against 0.5 +
+// 0.45 |V_min| / V_Rd,c) fails while the concrete's holds, and the steel's
+// stress ranges stay below their limit: the verdict column prints 3
+// exactly where the larger of the printed Uc and U_v exceeds 1, else 1;
+// the stem's largest U_v is the design list's.
+constexpr double FATIGUE_FACTOR = 4;
+TEST_F(WallPrintLists, AStationFailingByTheShearsFatigueShowsItsUtilisation) {
+  write(prefix + ".EIN",
+        zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 1, 1, FATIGUE_FACTOR));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  // x, the steel's stress range of face o and u, Uc, U_v (the design list).
+  double listed = 0;
+  for (const std::vector<double>& r : designListRows(read(prefix + "BEMS.OLI"), "Nachweis 43 "))
+    if (r.size() == 5) listed = std::max(listed, r[4]);
+  ASSERT_GT(listed, 1.0) << "the shear's fatigue fails somewhere";
+  // x, As o, As u, min, max, range of face o, of face u, min sigma c, Uc,
+  // U_v, AB.
+  const std::vector<std::vector<double>> rows =
+      printedStemRows(readSections(listFile()), "Extremwerte: Ermuedung", " Erm\x81" "dung", 13);
+  ASSERT_FALSE(rows.empty());
+  double printed = 0;
+  int byShear = 0;
+  for (const std::vector<double>& v : rows) {
+    const double uc = v[10], uv = v[11], ab = v[12];
+    ASSERT_FALSE(std::isnan(uv)) << "U_v is computed without stirrups, at " << v[0];
+    printed = std::max(printed, uv);
+    EXPECT_EQ(ab, std::max(uc, uv) > 1 ? 3.0 : 1.0) << v[0];
+    byShear += uv > 1 && uc <= 1 && ab == 3.0;
+  }
+  EXPECT_GT(byShear, 0) << "a station fails by the shear's fatigue alone";
+  EXPECT_NEAR(printed, listed, 0.005 + 0.0005);
 }
 
 // The crack check by the code's limits, the stem cracked by three times

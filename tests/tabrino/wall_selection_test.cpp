@@ -342,7 +342,7 @@ TEST(WallTableFormats, AVerdictColumnIsExplainedUnderItsTable) {
                {"B_Riss1WK0", " AB: 1 erfüllt, 3 nicht erfüllt"},
                {"B_Spannung1NWRES0", " AB: 1 erfüllt, 3 nicht erfüllt"},
                {"B_Spannung1NWXRES0", " AB: 1 erfüllt, 3 nicht erfüllt"},
-               {"B_Ermuedung1NWRES0", " AB: 1 erfüllt, 3 nicht erfüllt (Schwingbreite, Uc oder Uv der Querkraft"},
+               {"B_Ermuedung1NWRES0", " AB: 1 erfüllt, 3 nicht erfüllt (Schwingbreite über der Grenze, Uc oder Uv über 1)"},
                {"B_Bemessung1NASQ0", " SB: 1 ohne, 2 mit Schubbewehrung, 3 nicht erfüllt"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);

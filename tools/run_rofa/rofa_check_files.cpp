@@ -60,6 +60,9 @@
 //   verdict (1 met, 3 not met) under the bit VERDICT, which stays clear (the
 //   verdict 0) where a part of the check is not carried out (no stress
 //   range of the steel or of the shear reinforcement in place is given);
+//   after the verdict, as a seventeenth value that readers of the older
+//   sixteen take as optional, the shear's fatigue utilisation U_v under the
+//   bit SHEAR_FATIGUE, clear (and the value 0) where it is not computed;
 //   a station of these checks without computed values (a bar the check does
 //   not design, a stretched face without steel) has its bits clear (but
 //   for the verdict of a face without steel) and its values 0; its check
@@ -99,6 +102,7 @@ constexpr unsigned STRESS = 0x20; // of the stress check's values
 constexpr unsigned LIMITS_O = 0x80, LIMITS_U = 0x100;  // the crack limits' bar diameter and spacing of a face
 constexpr unsigned WIDTHS = 0x200;  // the crack widths calculated directly
 constexpr unsigned VERDICT = 0x400; // the verdict of a crack, stress or fatigue check
+constexpr unsigned SHEAR_FATIGUE = 0x800;  // the shear's fatigue utilisation U_v
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
@@ -107,9 +111,9 @@ constexpr int SUMMARY_FLOATS = 7;
 constexpr int DESIGNED_KIND = 31;  // the check kind whose lists show the bending design
 constexpr int CRACK_KIND = 32, FATIGUE_KIND = 33, STRESS_KIND = 34;
 constexpr int CATEGORY_FATIGUE_EXTREMES = 15;  // extremes with the fatigue check's values
-// The crack and stress checks' values in both sets, the verdict last, as
-// the fatigue's.
-constexpr int CRACK_ROW = 16, STRESS_VALUES_ROW = 16, STRESS_EXTREMES_ROW = 16, FATIGUE_ROW = 16;
+// The crack and stress checks' values in both sets, the verdict last; the
+// fatigue's verdict at the same place, U_v after it.
+constexpr int CRACK_ROW = 16, STRESS_VALUES_ROW = 16, STRESS_EXTREMES_ROW = 16, FATIGUE_ROW = 17;
 constexpr size_t VERDICT_AT = 15;
 constexpr double MET = 1, NOT_MET = 3;
 constexpr double MM = 1000;        // m to mm, rad to mrad
@@ -362,11 +366,14 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       r.stirrups = e->stirrups;
       r.cot_theta = e->cot_theta;
       const Verdict_State state = Fatigue_State(*d, r);
+      const double uv = Fatigue_Shear(*d, r);
       v.insert(v.end(), {range_o, range_u, uc, r.vmin[F_SIGMA_S_O], r.vmin[F_SIGMA_S_U],
                          std::min(r.vmin[F_SIGMA_C_O], r.vmin[F_SIGMA_C_U]), r.vmax[F_SIGMA_S_O], r.vmax[F_SIGMA_S_U],
-                         state == VERDICT_MET ? MET : state == VERDICT_NOT_MET ? NOT_MET : 0.0});
-      // A verdict not carried out is no value: its bit stays clear.
-      if (state != VERDICT_NOT_DONE) out.bits = VERDICT;
+                         state == VERDICT_MET ? MET : state == VERDICT_NOT_MET ? NOT_MET : 0.0,
+                         std::isnan(uv) ? 0.0 : uv});
+      // A verdict or a U_v not carried out is no value: its bit stays clear.
+      if (state != VERDICT_NOT_DONE) out.bits |= VERDICT;
+      if (!std::isnan(uv)) out.bits |= SHEAR_FATIGUE;
       break;
     }
     default: v.clear(); break;

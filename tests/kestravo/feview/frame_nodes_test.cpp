@@ -198,6 +198,11 @@ TEST(ROFA2DBeamVertex, CheckCodesUnderTheirMasks) {
       {2, 33, 0x8, 339, 0},
       {2, 33, 0x400, 339, 131},
       {2, 33, 0x400, 333, 0},
+      // Its U_v (353) under 0x800 alone, for the fatigue only.
+      {2, 33, 0x800, 353, 132},
+      {2, 33, 0x408, 353, 0},
+      {2, 34, 0x800, 353, 0},
+      {3, 33, 0x800, 353, 0},
       {2, 9, 0x40, 308, 0},     // word 0 is 1
       {2, 9, 0x1, 308, 108},
       {2, 9, 0x2, 338, 130},    // table B word 14 of kind 9 is 2: results[30]
@@ -326,6 +331,46 @@ TEST(ROFA2DBeamVertex, ReadsOneResultLine) {
   EXPECT_EQ(vertex.results[0], 7);
 }
 
+// A fatigue check's extremes (check 43, category 15): 32 floats, then U_v
+// where the engine computed it. A set written before U_v existed ends its
+// lines after the 32: its vertices show no U_v, and the next line is read
+// where it begins.
+TEST(ROFA2DBeamVertex, AFatigueLineMayEndWithItsShearUtilisation) {
+  const geometry::ResultReadContext set{nullptr, 430515};
+  std::string values;
+  for (int i = 0; i < 31; ++i) values += " " + std::to_string(i);
+  struct Case {
+    std::string line;
+    uint32_t mask;
+    float uv;  // 0: no value
+  };
+  const Case cases[] = {
+      {"3 3080" + values + " 3 1.25\n", 3080u, 1.25f},  // 8 | 0x400 | 0x800
+      {"3 3080" + values + " 3   \n", 1032u, 0},      // an older line: the bit means nothing without a value
+      {"3 1032" + values + " 3 0\n", 1032u, 0},        // U_v not computed: its bit clear
+  };
+  for (const Case& c : cases) {
+    ROFA2DBeamVertex vertex = numberedVertex(2, 0, 0);
+    vertex.FEViewObjectDesc::number = 3;
+    std::istringstream in(c.line + "4 8" + values + " 0\n");
+    vertex.readResultsText(in, &set);
+    ASSERT_TRUE(in.good()) << c.line;
+    EXPECT_EQ(vertex.checkKind, 33);
+    EXPECT_EQ(vertex.availableMask, c.mask) << c.line;
+    int32_t status = 0;
+    EXPECT_EQ(vertex.valueAt(&status, 339, 0), 3) << c.line;
+    EXPECT_EQ(vertex.valueAt(&status, shearFatigueCode, 0), c.uv) << c.line;
+    EXPECT_EQ(status, c.uv != 0 ? 1 : 8) << c.line;
+    // The next line begins where this one ended.
+    ROFA2DBeamVertex next = numberedVertex(2, 0, 0);
+    next.FEViewObjectDesc::number = 4;
+    next.readResultsText(in, &set);
+    EXPECT_FALSE(in.fail()) << c.line;
+    EXPECT_EQ(next.availableMask, 8u) << c.line;
+    EXPECT_EQ(next.results[30], 30) << c.line;
+  }
+}
+
 TEST(ROFA2DBeamVertex, AFailedLineKeepsTheLastResults) {
   const geometry::ResultReadContext set{nullptr, 10105};
   for (const char* line : {"4 12 1 2 3 4 5 6 7\n", "3 12 1 2 3\n", "3 x\n"}) {
@@ -356,7 +401,7 @@ TEST(ROFA2DBeamVertex, CacheRoundTrip) {
   const ROFA2DBeamVertex vertex = numberedVertex(2, 31, 0x41);
   std::stringbuf cache;
   vertex.writeResultsBinary(cache);
-  EXPECT_EQ(cache.str().size(), 4u + 4u + 32u * 4u);
+  EXPECT_EQ(cache.str().size(), 4u + 4u + 33u * 4u);
   ROFA2DBeamVertex copy;
   toolkit::binStreamOk = true;
   copy.readResultsBinary(cache, nullptr);

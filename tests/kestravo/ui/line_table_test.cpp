@@ -5,11 +5,16 @@
 // deviation, the line headings and the cut-description cell.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kestravo/feview/edge.h"
+#include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_world.h"
+#include "kestravo/feview/layer.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/ui/line_table.h"
 #include "kestravo/ui/result_table.h"
@@ -190,6 +195,56 @@ TEST_F(LineTable, CutDescriptionAndHeading) {
   EXPECT_NE(out.find(" \xCE{\xCER0xf00} \xCE" "bSchnitt 3: \xCErMein Schnitt\n"), std::string::npos) << out;
   // The heading switched off by the option.
   EXPECT_EQ(write(&cut, "TW_LINE0", 0x1, 0, FORMAT_NO_LINE_HEADING).find("0xf00"), std::string::npos);
+}
+
+// The fatigue table of a fatigue check's extremes (check 43, category 15)
+// on a bar of two stations, read from the engine's lines: the first fails
+// by the shear's fatigue alone (Uc 0.335, U_v 1.250, verdict 3); the second
+// comes from a set written before U_v was carried (its line ends after the
+// verdict), so its U_v shows blank, never 0.000. The columns: As o, As u,
+// min, max and range of face o's and face u's steel stress, min sigma c,
+// Uc, U_v, AB.
+TEST_F(LineTable, TheFatigueTableShowsTheShearUtilisationBesideItsVerdict) {
+  ui_test::loadTestFormats();
+  // The extremes' 16 results (0), then the check's: the steel in place and
+  // its ratio, nothing added, the base steel, the stress ranges of face o
+  // and u, Uc, the least stresses of face o, u and the concrete, the
+  // largest of face o and u, the verdict.
+  const std::string fatigue = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 5 7.5 0.2 0 0 5 7.5 10 60 0.335 -5 20 -8 5 80 3";
+  const geometry::ResultReadContext set{nullptr, 430515};
+  feview::ROFA2DBeamVertex* vertices[2];
+  const char* lines[] = {"1 3080 %s 1.25\n", "2 1032 %s\n"};  // 8 | 0x400 | 0x800; 8 | 0x400
+  for (int k = 0; k < 2; ++k) {
+    auto* v = vertices[k] = new feview::ROFA2DBeamVertex;
+    v->FEViewObjectDesc::number = k + 1;
+    v->resultFamily = feview::vertexFamily2;
+    v->at = geometry::Vector3D(float(k), 0, 0);
+    v->t = float(k);
+    char line[256];
+    std::snprintf(line, sizeof line, lines[k], fatigue.c_str());
+    std::istringstream in(line);
+    v->readResultsText(in, &set);
+    ASSERT_FALSE(in.fail()) << line;
+  }
+  feview::ROFA2DBeamGroup chain(1, "Wand");
+  auto* bar = new feview::ROFA2DBeam;
+  bar->add(new feview::ROFA2DBeamEdge(1, vertices[0], vertices[1], geometry::Quaternion::identity));
+  chain.add(bar);
+  const geometry::ComponentIdList* components = feview::frameComponentList(0x8111);
+  ASSERT_NE(components, nullptr);
+  const std::string out = zktest::capture([&](FILE* file) {
+    EXPECT_TRUE(writeLineTable(file, ui_test::testFormat("B_Ermuedung1NWRES0"), *components, components->count,
+                               &chain, ui_test::nodeItself, nullptr, nullptr, 0, nullptr));
+  });
+  EXPECT_NE(out.find("    min \xCC c     Uc     Uv     AB\n"), std::string::npos) << out;  // sigma
+  EXPECT_NE(out.find("      0.000      5.000      7.500     -5.000      5.000     10.000     20.000     80.000"
+                     "     60.000     -8.000  0.335  1.250  3.000\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("      1.000      5.000      7.500     -5.000      5.000     10.000     20.000     80.000"
+                     "     60.000     -8.000  0.335   ----  3.000\n"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace

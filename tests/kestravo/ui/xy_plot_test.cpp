@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "kestravo/feview/edge.h"
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/geometry/points.h"
 #include "kestravo/ui/cut_description.h"
@@ -180,6 +181,43 @@ TEST(XYPlotFile, HeadingAndCurveCellsOfTheirFormats) {
   EXPECT_EQ(block(&l.line, makeSet(curves, 0, "XYT_SET")),
             "#SHOWXYPLOT\n 0 2 0\n" + std::string(object) + " fix\n0 0.00 0.00 0.00\n2 0 5\n1 0 -2 2\n-2 2 3 5\n"
             "0x0 1\n0 0 0\n0x38 1\n-3 5\n 0 0 2\n Minimum    -3.00\n Maximum     5.00\n0x3\n-3 5\n5 1\n");
+}
+
+// A beam chain of a concrete bar over 0 .. 2 m (M from 0 to 10 kNm/m) and a
+// rigid link over 2 .. 3 m (M -30): the graphic's extremes, mean and
+// integral are those of the bar alone. By hand: the integral of the
+// linear M over the bar (0 + 10) / 2 * 2 = 10 kNm, its mean 10 / 2 = 5
+// kNm/m; with the link they would be 10 - 30 = -20 and -20 / 3 = -6.667.
+// A chain of the link alone keeps it: -30 over 1 m.
+TEST(XYPlotFile, MeanAndIntegralLeaveOutTheRigidLinks) {
+  const std::string path = ::testing::TempDir() + "xyplot_mean_" + std::to_string(::getpid()) + ".DEF";
+  std::ofstream(path) << "#XYT_MEAN\n0 0 4\n Minimum\x03\x03 Minimum %8.3f\n Maximum\x03\x03 Maximum %8.3f\n"
+                         " Mittel\x03\x03 Mittel %8.3f\n Integral\x03\x03 Integral %8.3f\n"
+                         "0 0\n0 0\n0\n0 0 1 0 0 0 0 0\n";
+  ASSERT_TRUE(loadOnlyTableFormats(path.c_str()));
+  std::remove(path.c_str());
+  auto beam = [](uint32_t code, float x0, float x1, float m0, float m1) {
+    auto* a = new feview::ROFA2DBeamVertex;
+    auto* b = new feview::ROFA2DBeamVertex;
+    a->at = geometry::Vector3D(x0, 0, 0), a->t = x0, a->results[5] = m0;
+    b->at = geometry::Vector3D(x1, 0, 0), b->t = x1, b->results[5] = m1;
+    auto* bar = new feview::ROFA2DBeam;
+    bar->beamCode = code;
+    bar->add(new feview::ROFA2DBeamEdge(1, a, b, geometry::Quaternion::identity));
+    return bar;
+  };
+  const CurveRecord c = curve(205, CURVE_FILL_MIN | CURVE_FILL_MAX | CURVE_FILL_MEAN | CURVE_FILL_INTEGRAL, 0, "XYT_MEAN");
+  const CurveRecord* curves[] = {&c};
+  feview::ROFA2DBeamGroup chain(1, "Wand");
+  chain.add(beam(1, 0, 2, 0, 10));
+  chain.add(beam(feview::rigidLinkBeamCode, 2, 3, -30, -30));
+  const std::string shown = block(&chain, makeSet(curves, 0));
+  EXPECT_NE(shown.find(" Minimum    0.000\n Maximum   10.000\n Mittel    5.000\n Integral   10.000\n"), std::string::npos)
+      << shown;
+  feview::ROFA2DBeamGroup links(2, "Sporn");
+  links.add(beam(feview::rigidLinkBeamCode, 2, 3, -30, -30));
+  const std::string linkOnly = block(&links, makeSet(curves, 0));
+  EXPECT_NE(linkOnly.find(" Mittel  -30.000\n Integral  -30.000\n"), std::string::npos) << linkOnly;
 }
 
 TEST(XYPlotProps, UpdatesBindAndDropTheTree) {

@@ -251,7 +251,8 @@ int Vertex_Floats(int code) {
       if (k == 2 || k == 7 || k == 8 || k == 37 || k == 38) return 25;
       if (k == 3) return p.category == 15 ? 25 : 16;
       if (k == 31 || k == 39 || k == 32 || k == 34) return 32;
-      if (k == 33) return p.category == 15 ? 32 : 16;
+      // The fatigue's extremes: U_v after the verdict.
+      if (k == 33) return p.category == 15 ? 33 : 16;
       return 16;
     case 11:
       if (p.sub == 2) return 19;
@@ -315,6 +316,8 @@ std::set<int> Enabled_Codes(int code, unsigned mask) {
     const int first = extremes ? 324 : 308, offset = extremes ? 308 : 300;
     for (int c = first; c < first + 16; ++c) add(c, c - offset, table.at(p.kind)[static_cast<size_t>(c - first)]);
   }
+  // The fatigue's U_v (353) under a bit of its own, after the verdict.
+  if (p.kind == 33 && p.category == 15) add(353, 32, 0x800);
   return codes;
 }
 
@@ -613,11 +616,11 @@ TEST(CheckSetLayout, EveryCheckTypeAsTheReadersTakeIt) {
   };
   const Case cases[] = {{1, 1, 7, 31, 0, none, none},           {2, 1, 7, 25, 0, none, none},
                         {3, 1, 7, 16, 0, none, none},           {31, 5, 7, 32, 24, bending_x, bending_v},
-                        {32, 5, 7, 32, 24, crack_x, crack_v},   {33, 5, 15, 32, 0, fatigue_x, none},
+                        {32, 5, 7, 32, 24, crack_x, crack_v},   {33, 5, 15, 33, 0, fatigue_x, none},
                         {34, 5, 7, 32, 24, stress_x, stress_v}, {41, 5, 7, 32, 24, bending_x, bending_v},
-                        {42, 5, 7, 32, 24, crack_x, crack_v},   {43, 5, 15, 32, 0, fatigue_x, none},
+                        {42, 5, 7, 32, 24, crack_x, crack_v},   {43, 5, 15, 33, 0, fatigue_x, none},
                         {44, 5, 7, 32, 24, stress_x, stress_v}, {61, 5, 7, 32, 24, bending_x, bending_v},
-                        {62, 5, 7, 32, 24, crack_x, crack_v},   {63, 5, 15, 32, 0, fatigue_x, none},
+                        {62, 5, 7, 32, 24, crack_x, crack_v},   {63, 5, 15, 33, 0, fatigue_x, none},
                         {64, 5, 7, 32, 24, stress_x, stress_v}, {999, 0, 7, 16, 0, none, none}};
   for (const Case& c : cases) {
     const rofa::Check_Layout l = rofa::Check_Set_Layout(c.type);
@@ -1084,9 +1087,12 @@ TEST_F(ViewFiles, CrackFatigueAndStressValuesStandWhereTheDesignListPrintsThem) 
       {"Nachweis 42 ", "Nachweis 43 ", 420511, 0x604, 8 + 6, 4, 0.005, "As in place u"},
       {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 11, 3, 0.0005, "max wk o", true},
       {"Nachweis 42 ", "Nachweis 43 ", 420507, 0x604, 16 + 12, 6, 0.0005, "max wk u"},
-      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0x408, 16 + 7, 1, 0.05, "steel stress range o"},
-      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0x408, 16 + 8, 2, 0.05, "steel stress range u"},
-      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0x408, 16 + 9, 3, 0.005, "Uc"},
+      // The fatigue's U_v (without stirrups: its concrete's shear) after
+      // the verdict, under a bit of its own.
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0xC08, 16 + 7, 1, 0.05, "steel stress range o"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0xC08, 16 + 8, 2, 0.05, "steel stress range u"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0xC08, 16 + 9, 3, 0.005, "Uc"},
+      {"Nachweis 43 ", "Nachweis 44 ", 430515, 0xC08, 16 + 16, 4, 0.005, "Uv"},
       {"Nachweis 44 ", "Zu verlegende Bewehrung", 440511, 0x420, 8 + 9, 1, 0.005, "min sigma c"},
       {"Nachweis 44 ", "Zu verlegende Bewehrung", 440511, 0x420, 8 + 7, 2, 0.05, "max sigma s o"},
       {"Nachweis 44 ", "Zu verlegende Bewehrung", 440511, 0x420, 8 + 8, 3, 0.05, "max sigma s u"},
@@ -1431,6 +1437,7 @@ TEST_F(ViewFiles, SecondWallFatigueOfStirrupsWithoutTheirRangeIsNotCarriedOut) {
         ++not_done;
         EXPECT_EQ(Mask_At(set, sys, bar, s), FATIGUE) << "bar " << bar << " station " << s;
         EXPECT_EQ(At(set, sys, bar, s, 16 + 15), 0.0) << "bar " << bar << " station " << s;
+        EXPECT_EQ(At(set, sys, bar, s, 16 + 16), 0.0) << "no U_v: bar " << bar << " station " << s;
       } else {
         ASSERT_EQ(r[5], "nicht erfüllt") << "bar " << bar << " station " << s;
         ++failed;
