@@ -55,6 +55,7 @@ struct Gleiten_Rechnung {
   Gleiten_Lauf L{};
   bool ohne_horizontalkraft = true;  // no combination carries a horizontal force
   bool ersatzfuge = false;           // the substitute joint was evaluated
+  int massgebend = -1;               // the governing combination, -1 none
 };
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
@@ -237,8 +238,9 @@ double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double ph
 
 namespace {
 
-// Every combination of the current check, the governing rows and the
-// verdict values; writes nothing.
+// Every combination of the current check, the governing rows, the governing
+// combination and the verdict values; writes nothing (the caller stores the
+// governing combination).
 Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
                                 const Kombination_Sicherheiten *K, const double *gamma_e, const double *gamma_h,
                                 const Gleiten_Optionen *o) {
@@ -264,7 +266,6 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   bool &ohne_horizontalkraft = R.ohne_horizontalkraft;
 
   Felder_Neu(F, n);
-  Set_Massgebende_Kombination(-1);
   Progress_Set_Max(1, n);
   const double tan_delta = std::tan(L.delta_s * GRAD);
   const double tan_phi = std::tan(L.phi * GRAD);
@@ -308,7 +309,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     if (!L.konsolidiert && rnd(F.w[u], 2) <= 0.0) {
       F.r[u] = F.r_j[u] = 0.0;
       F.mu[u] = F.mu_j[u] = 999.0;
-      Set_Massgebende_Kombination(i);
+      R.massgebend = i;
       L.z = i;
       L.mu_max = L.mu_j_max = 999.0;
       L.r_min = L.r_j_min = 0.0;
@@ -373,7 +374,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     if (F.mu[u] > L.mu_max) {
       L.mu_max = F.mu[u];
       L.g1 = i;
-      Set_Massgebende_Kombination(i);
+      R.massgebend = i;
     }
     if (F.mu_j[u] > L.mu_j_max) {
       L.mu_j_max = F.mu_j[u];
@@ -415,6 +416,7 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
   const Gleiten_Rechnung R = Rechne_Gleiten(n, S, S_k, K, gamma_e, gamma_h, o);
   const Gleiten_Felder &F = R.F;
   const Gleiten_Lauf &L = R.L;
+  Set_Massgebende_Kombination(R.massgebend);
   if (R.ohne_horizontalkraft) {
     Oli_Text(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", "\210");
   } else {
