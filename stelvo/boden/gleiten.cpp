@@ -59,6 +59,7 @@ struct Gleiten_Rechnung {
   Gleiten_Lauf L{};
   bool ohne_horizontalkraft = true;  // no combination carries a horizontal force
   bool ersatzfuge = false;           // the substitute joint was evaluated
+  int massgebend = -1;               // the governing combination, -1 none
 };
 
 const Fundament_Zustand& Z() { return *Get_Fundament_Zustand(); }
@@ -240,8 +241,9 @@ double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double ph
 
 namespace {
 
-// Every combination of the current check, the governing rows and the
-// verdict values; writes nothing.
+// Every combination of the current check, the governing rows, the governing
+// combination and the verdict values; writes nothing (the caller stores the
+// governing combination).
 Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
                                 const Kombination_Sicherheiten *K, const double *gamma_e, const double *gamma_h,
                                 const Gleiten_Optionen *o) {
@@ -267,7 +269,6 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   bool &ohne_horizontalkraft = R.ohne_horizontalkraft;
 
   Felder_Neu(F, n);
-  Set_Massgebende_Kombination(-1);
   Progress_Set_Max(1, n);
   const double tan_delta = std::tan(Deg_To_Rad(L.delta_s));
   const double tan_phi = std::tan(Deg_To_Rad(L.phi));
@@ -311,7 +312,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     if (!L.konsolidiert && Round_To_Decimals(F.w[u], 2) <= 0.0) {
       F.r[u] = F.r_j[u] = 0.0;
       F.mu[u] = F.mu_j[u] = VERHAELTNIS_UNBEGRENZT;
-      Set_Massgebende_Kombination(i);
+      R.massgebend = i;
       L.z = i;
       L.mu_max = L.mu_j_max = VERHAELTNIS_UNBEGRENZT;
       L.r_min = L.r_j_min = 0.0;
@@ -376,7 +377,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
     if (F.mu[u] > L.mu_max) {
       L.mu_max = F.mu[u];
       L.g1 = i;
-      Set_Massgebende_Kombination(i);
+      R.massgebend = i;
     }
     if (F.mu_j[u] > L.mu_j_max) {
       L.mu_j_max = F.mu_j[u];
@@ -418,6 +419,7 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
   const Gleiten_Rechnung R = Rechne_Gleiten(n, S, S_k, K, gamma_e, gamma_h, o);
   const Gleiten_Felder &F = R.F;
   const Gleiten_Lauf &L = R.L;
+  Set_Massgebende_Kombination(R.massgebend);
   if (R.ohne_horizontalkraft) {
     Oli_Text(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", "\210");
   } else {

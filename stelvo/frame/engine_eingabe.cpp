@@ -23,7 +23,7 @@
 #include "stelvo/design/stbem_rahmen.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/kombinationsnamen.h"
-#include "stelvo/wall/wall_outline.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/zelkextr/load_model.h"
@@ -85,6 +85,7 @@ struct Bild {
   double alpha;        // stem inclination from the vertical
   double Y[8], Z[8];   // wall outline (cm)
   double gamma;        // unit weight of reinforced concrete (kN/m3)
+  const Nachweisgruppe* liste;  // the run's check list
 };
 
 const Frame_Beam* Stab(const Frame_Model* m, int id) {
@@ -529,15 +530,17 @@ bool Vom_Rechenkern_Bemessen(int check_type) {
   return check_type == 31 || check_type == 41 || check_type == 61 || check_type == 91;
 }
 
-Bild Bild_Von(WSM_Projekt* p, const Frame_Model* m, const Nachweisgruppe* liste) {
+Bild Bild_Von(const Rahmen_Lauf& lauf) {
   Bild b = {};
-  b.p = p;
-  b.m = m;
-  b.n = liste ? Bemessungskombinationen(liste) : 0;
-  b.gamma = p->Materialwichte;
-  Calc_Wall_Outline(0.0, b.Y, b.Z, p->Geometrie);
-  const Frame_Node* fuss = Knoten(m, 2);
-  const Frame_Node* kopf = Knoten(m, 3);
+  b.p = lauf.projekt;
+  b.m = lauf.rahmen;
+  b.liste = lauf.nachweise;
+  b.n = b.liste ? Bemessungskombinationen(b.liste) : 0;
+  b.gamma = b.p->Materialwichte;
+  std::copy(lauf.umriss_y, lauf.umriss_y + 8, b.Y);
+  std::copy(lauf.umriss_z, lauf.umriss_z + 8, b.Z);
+  const Frame_Node* fuss = Knoten(b.m, 2);
+  const Frame_Node* kopf = Knoten(b.m, 3);
   if (fuss && kopf) {
     b.dy = kopf->y - fuss->y;
     b.dz = kopf->z - fuss->z;
@@ -635,7 +638,7 @@ bool In_Grenzen(const Bild& b) {
 bool Schreiben(FILE* f, const Bild& b) {
   WSM_Projekt* p = b.p;
   const Frame_Model* m = b.m;
-  const Nachweisgruppe* liste = Current_Nachweisgruppe;
+  const Nachweisgruppe* liste = b.liste;
   std::fputs("\nPROG-ID\n 7Q-ROFA\n V1.0\n", f);
   std::fprintf(f, "\nGLOBALS\n %d %d %f %f /\n", 0, 20, 0.001, 0.1);
   std::fprintf(f, "\nNODES\n%d /\n", m->node_count);
@@ -675,14 +678,18 @@ bool Schreiben(FILE* f, const Bild& b) {
 
 const char* Frame_Engine_Input_Error() { return fehler.c_str(); }
 
-int Write_Frame_Engine_Input() {
+int Write_Frame_Engine_Input(const Rahmen_Lauf& lauf) {
   fehler.clear();
-  WSM_Projekt* p = Get_Frame_Project();
+  WSM_Projekt* p = lauf.projekt;
   if (!p) {
     fehler = "Es ist kein Projekt geladen.";
     return 0;
   }
-  const Bild b = Bild_Von(p, Get_Frame_Model(), Current_Nachweisgruppe);
+  if (!lauf.rahmen) {
+    fehler = "Das Rahmenmodell der Wand ist nicht aufgebaut.";
+    return 0;
+  }
+  const Bild b = Bild_Von(lauf);
   Calc_Bemessung_Lastkollektive(p);
   if (!In_Grenzen(b)) return 0;
   // Both inputs are written beside the files of the last run and replace
@@ -703,7 +710,7 @@ int Write_Frame_Engine_Input() {
     fehler = "Die Eingabedatei der Berechnung kann nicht geschrieben werden.";
     ok = false;
   }
-  if (ok && !Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b, Current_Nachweisgruppe))) {
+  if (ok && !Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b, b.liste))) {
     fehler = "Die Planvorlagen AAAAL080.PSL / AAAAS080.PSL fehlen.";
     ok = false;
   }

@@ -17,21 +17,24 @@
 // are written as their two shares, across and along.
 #pragma once
 
+struct Rahmen_Lauf;
+
 // What the engine takes at most: load pictures (one per combination), load
 // records of all pictures together, and detail points.
 constexpr int ENGINE_MAX_LASTBILDER = 10000;
 constexpr int ENGINE_MAX_STABLASTEN = 100000;
 constexpr int ENGINE_MAX_DETAILPUNKTE = 1000;
 
-// Writes the input from the frame model's project, the frame model (built
-// before) and the current check list, after the earth-pressure sections of
-// every reinforced-concrete combination were computed. 1 when the file is
-// complete and the print selection was made; 0 otherwise (no project, more
+// Writes the input from the run's project, outline, frame (built before by
+// Prepare_Frame_Model) and check list (made before by
+// Build_Load_And_Check_Model), after the earth-pressure sections of every
+// reinforced-concrete combination were computed. 1 when the file is complete
+// and the print selection was made; 0 otherwise (no project, no frame, more
 // combinations, load records or detail points than the engine takes, found
 // before any file is written, a file that cannot be created or written, a
 // concrete bar without option record, no check list, a missing template),
 // with the reason in Frame_Engine_Input_Error().
-[[nodiscard]] int Write_Frame_Engine_Input();
+[[nodiscard]] int Write_Frame_Engine_Input(const Rahmen_Lauf& lauf);
 
 // Why the last Write_Frame_Engine_Input answered 0 (a text for a message
 // line); "" after a complete input.

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 
 namespace {
@@ -117,11 +117,6 @@ void Reset_Frame_Model_State() { state = {}; }
 
 Frame_Model* Get_Frame_Model() { return &state.model; }
 
-void Set_Frame_Project(WSM_Projekt* p) { state.projekt = p; }
-WSM_Projekt* Get_Frame_Project() { return state.projekt; }
-
-void Set_Frame_Tension_Cutoff(int on) { state.tension_cutoff = on; }
-
 void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double h_start,
                     double h_end, double bedding_modulus) {
   Frame_Beam b = h_start < 0.0 ? Starr_Vorlage() : Beton_Vorlage();
@@ -150,12 +145,15 @@ void Add_Stiff_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int 
   Anhaengen(b);
 }
 
-void Prepare_Frame_Model() {
+void Prepare_Frame_Model(Rahmen_Lauf& lauf) {
   state.model = {};
+  state.projekt = lauf.projekt;
+  state.tension_cutoff = lauf.zugfedern;
+  lauf.rahmen = nullptr;
   if (!state.projekt) return;
   const WSM_Geometrie& g = state.projekt->Geometrie;
-  double Y[8], Z[8];
-  Calc_Wall_Outline(0.0, Y, Z, g);
+  const double* Y = lauf.umriss_y;
+  const double* Z = lauf.umriss_z;
   const bool sporn = Y[2] - Y[1] > MIN_LAENGE;
   const bool ferse = Y[6] - Y[5] > MIN_LAENGE;
 
@@ -207,6 +205,7 @@ void Prepare_Frame_Model() {
   Gruppe(&state.model.groups[0], "Wand", {1, 2});
   Gruppe(&state.model.groups[1], "Fundament", {sporn ? 3 : 0, 4, 5, ferse ? 6 : 0});
   state.model.group_count = 2;
+  lauf.rahmen = &state.model;
 }
 
 int Find_Group_Beam_At(int group, double abscissa, double* local) {
@@ -235,8 +234,8 @@ int Find_Group_Beam_At(int group, double abscissa, double* local) {
   return last_id;
 }
 
-double Get_Beam_Group_Length(int group) {
-  Prepare_Frame_Model();
+double Get_Beam_Group_Length(Rahmen_Lauf& lauf, int group) {
+  Prepare_Frame_Model(lauf);
   if (group < 0 || group >= state.model.group_count) return 0.0;
   return state.model.groups[group].length;
 }

@@ -1,7 +1,7 @@
 // The plane frame of the wall that the frame-analysis engine computes: the
 // stem and the base slab as bars along their axes, joined by stiff members
 // where they overlap, the base-slab bars on an elastic bedding. Node, bar and
-// group tables are module-wide, rebuilt from the current project before every
+// group tables are module-wide, rebuilt from a run's project before every
 // engine input. Coordinates in m, z downward; section values in cm units
 // (100 cm of wall width).
 #pragma once
@@ -9,6 +9,7 @@
 #include "stelvo/wall/frame_node.h"
 
 struct WSM_Projekt;
+struct Rahmen_Lauf;
 
 constexpr int FRAME_STAEBE_MAX = 7;
 constexpr int FRAME_GRUPPEN_MAX = 2;
@@ -58,7 +59,8 @@ struct Frame_Model {
 };
 
 // The module's one record: the tables, the project they are built from and
-// whether bedded bars compute with tension-spring cut-off.
+// whether bedded bars compute with tension-spring cut-off (both taken from
+// the run record by Prepare_Frame_Model).
 struct Frame_Model_State {
   Frame_Model model;
   WSM_Projekt* projekt;
@@ -71,24 +73,19 @@ void Reset_Frame_Model_State();
 // The module's tables.
 Frame_Model* Get_Frame_Model();
 
-// The project the frame is built from and whether bedded bars compute with
-// tension-spring cut-off (the run sets both before it builds the frame).
-void Set_Frame_Project(WSM_Projekt* p);
-WSM_Projekt* Get_Frame_Project();
-void Set_Frame_Tension_Cutoff(int on);
-
-// Rebuilds nodes, bars and the groups "Wand" and "Fundament" from the
-// project: the outline at y0 = 0, nodes 4 and 7 only with a toe or a heel,
-// the horizontal support at the project's support position. Writes all seven
-// nodes into the project's copy (cm, id -1 for a missing node). Nothing
-// happens without a project.
-void Prepare_Frame_Model();
+// Rebuilds nodes, bars and the groups "Wand" and "Fundament" from the run's
+// project, outline and cut-off switch: nodes 4 and 7 only with a toe or a
+// heel, the horizontal support at the project's support position. Writes all
+// seven nodes into the project's copy (cm, id -1 for a missing node) and
+// points the run's `rahmen` at the tables. Without a project the tables are
+// emptied and the run has no frame.
+void Prepare_Frame_Model(Rahmen_Lauf& lauf);
 
 // Appends a rectangular concrete bar between two of the seven node records
 // `nodes` (cm, indexed by id - 1), with its thicknesses (cm) at both ends. A
 // start thickness of 0 or less gives the section of a stiff member; a
-// positive bedding modulus beds the bar. Concrete values come from the
-// current project.
+// positive bedding modulus beds the bar. Concrete values and the cut-off
+// switch come from the run the frame is being built for.
 void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double h_start,
                     double h_end, double bedding_modulus);
 // Appends a stiff member: the largest section values of the bars before it
@@ -103,6 +100,6 @@ void Add_Stiff_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int 
 // length; a negative one with the first bar and its start.
 int Find_Group_Beam_At(int group, double abscissa, double* local);
 
-// Rebuilds the frame and answers the length (m) of group `group`; 0.0 for an
-// unknown group.
-double Get_Beam_Group_Length(int group);
+// Rebuilds the frame of the run and answers the length (m) of group `group`;
+// 0.0 for an unknown group.
+double Get_Beam_Group_Length(Rahmen_Lauf& lauf, int group);

@@ -12,24 +12,17 @@
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/report.h"
-#include "stelvo/core/sorting.h"
 #include "stelvo/frame/engine_eingabe.h"
 #include "stelvo/frame/engine_fehler.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/frame_screens.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/lkom_generator.h"
-#include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/schnittgroessen.h"
-#include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
 
 namespace {
-
-// The wall outline of the last run (cm).
-struct {
-  double y[8], z[8];
-} umriss;
 
 // The engine's files of an earlier run that must not outlive a new one.
 const char* const kAlteErgebnisse[] = {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"};
@@ -72,9 +65,6 @@ void Eingabe_Abgelehnt(const WSM_Projekt* project) {
 
 }  // namespace
 
-const double* Frame_Run_Outline_Y() { return umriss.y; }
-const double* Frame_Run_Outline_Z() { return umriss.z; }
-
 int Spawn_Program_Dir(const char* name) {
   const std::string pfad = Find_Desktop_Program(name);
   if (pfad.empty()) return -1;
@@ -84,35 +74,32 @@ int Spawn_Program_Dir(const char* name) {
 
 int Start_Result_Viewer() { return Spawn_Program_Dir("KESTRAVO.EXE"); }
 
-int Visit_Nachweise_Host() {
+int Visit_Nachweise_Host(const Rahmen_Lauf& lauf) {
   Visit_Zaehler zaehler{0, 0};
   NachweisVisitor* besucher = Get_Host_Nachweis_Visitor();
   besucher->user_data = &zaehler;
-  return Visit_Nachweise(Current_Nachweisgruppe, besucher, nullptr, nullptr);
+  return Visit_Nachweise(lauf.nachweise, besucher, nullptr, nullptr);
 }
 
 int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
-  Set_Frame_Project(project);
-  Set_Load_Model_Project(project);
   if (!project) return RAHMEN_KEIN_MODELL;
-  Calc_Wall_Outline(0.0, umriss.y, umriss.z, project->Geometrie);
+  Rahmen_Lauf lauf = Init_Rahmen_Lauf(project);
   Calc_Charakteristische_Schnittgroessen(project, mode);
   // The combinations of all checks, generated while the model is built and
   // visited, are one computation: Esc in any of their generations ends the
   // others too.
   Begin_Lkom_Batch();
-  if (!Build_Load_And_Check_Model(geotechnical_code)) {
+  if (!Build_Load_And_Check_Model(lauf, geotechnical_code)) {
     End_Lkom_Batch();
     Meldung({"Das Last- und Nachweismodell", "der Wand kann nicht aufgebaut werden."});
     return RAHMEN_KEIN_MODELL;
   }
-  Visit_Nachweise_Host();
+  Visit_Nachweise_Host(lauf);
   End_Lkom_Batch();
   if (mode != 1) return RAHMEN_OK;
 
-  Set_Frame_Tension_Cutoff(Bit_Test(project->Berechnungsschalter, 0));
-  Prepare_Frame_Model();
-  if (!Write_Frame_Engine_Input()) {
+  Prepare_Frame_Model(lauf);
+  if (!Write_Frame_Engine_Input(lauf)) {
     Eingabe_Abgelehnt(project);
     return RAHMEN_KEINE_EINGABE;
   }

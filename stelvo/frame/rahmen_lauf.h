@@ -10,6 +10,7 @@
 #include <string>
 
 struct WSM_Projekt;
+struct Rahmen_Lauf;
 
 // Results of Run_Frame_Analysis.
 enum : int {
@@ -45,11 +46,8 @@ int Spawn_Program_Dir(const char* name);
 // it was ended from outside, else its failure code).
 int Start_Result_Viewer();
 
-// Visits the current check list with the host visitor and a fresh counter,
-// copying every generated combination into the project's check entries; the
-// walk's result (0 when a slot stopped it or there is no list).
-int Visit_Nachweise_Host();
-
-// The wall outline of the last run (cm, start abscissa 0).
-const double* Frame_Run_Outline_Y();
-const double* Frame_Run_Outline_Z();
+// Visits the run's check list with the host visitor and a fresh counter,
+// copying every generated combination into the check entries of the project
+// the model was built from; the walk's result (0 when a slot stopped it or
+// the run has no list).
+int Visit_Nachweise_Host(const Rahmen_Lauf& lauf);

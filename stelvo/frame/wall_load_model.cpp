@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/beiwerte_nachweis.h"
 #include "stelvo/design/stbem_data.h"
@@ -794,7 +795,9 @@ int Init_Nachweis_Library() {
   return 0;
 }
 
-int Build_Load_And_Check_Model(int geotechnical_code) {
+int Build_Load_And_Check_Model(Rahmen_Lauf& lauf, int geotechnical_code) {
+  lauf.nachweise = nullptr;
+  Set_Load_Model_Project(lauf.projekt);
   if (!zustand.projekt) return 0;
   Configure_Library();
   bool built = false;
@@ -803,7 +806,10 @@ int Build_Load_And_Check_Model(int geotechnical_code) {
   } catch (const std::bad_alloc&) {
     built = false;  // the host records or the row tables could not be had
   }
-  if (built) return 1;
+  if (built) {
+    lauf.nachweise = Current_Nachweisgruppe;
+    return 1;
+  }
   Empty_Check_Entries();
   return 0;
 }

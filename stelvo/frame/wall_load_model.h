@@ -9,6 +9,7 @@
 #pragma once
 
 struct WSM_Projekt;
+struct Rahmen_Lauf;
 struct NachweisData;
 struct NachweisVisitor;
 struct FactorRequest;
@@ -73,17 +74,19 @@ struct Visit_Zaehler {
   int offset;
 };
 
-// The project the model is built from (shared by the run, the frame model
-// and the engine input).
+// The project the model was built from. The library's hooks (factors,
+// superposition rules) and the host visitor carry no context of their own:
+// they read and fill this project.
 void Set_Load_Model_Project(WSM_Projekt* p);
 WSM_Projekt* Get_Load_Model_Project();
 
-// Builds the model of the current project, has the check module regenerate
-// the combinations and answers 1; 0 on any failure, after which every check
-// entry and reinforced-concrete entry of the project is left without
-// combinations. geotechnical_code: the project's Grundbaunorm (0, 1, 2; any
-// other value builds no geotechnical checks).
-int Build_Load_And_Check_Model(int geotechnical_code);
+// Builds the model of the run's project (which becomes the model's project),
+// has the check module regenerate the combinations, puts the check list into
+// the run and answers 1; 0 on any failure, after which the run has no check
+// list and every check entry and reinforced-concrete entry of the project is
+// left without combinations. geotechnical_code: the project's Grundbaunorm
+// (0, 1, 2; any other value builds no geotechnical checks).
+int Build_Load_And_Check_Model(Rahmen_Lauf& lauf, int geotechnical_code);
 // The first-call configuration of the check library on its own; answers 0.
 int Init_Nachweis_Library();
 

@@ -12,6 +12,7 @@
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_validierung.h"
 #include "stelvo/frame/frame_model.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 
 namespace {
 
@@ -228,10 +229,7 @@ bool Teilsicherheiten_Pruefen(Teilsicherheitsbeiwerte_Satz* s, int line, std::ve
 }
 
 void Bauteil_Laengen(WSM_Projekt* p, double laenge[2]) {
-  // The frame is built from the given project; the project the frame had
-  // before is put back (a run builds its frame anew).
-  WSM_Projekt* vorher = Get_Frame_Project();
-  Set_Frame_Project(p);
-  for (int bauteil = 0; bauteil < 2; ++bauteil) laenge[bauteil] = Get_Beam_Group_Length(bauteil);
-  Set_Frame_Project(vorher);
+  // The frame is built from the given project (a run builds its frame anew).
+  Rahmen_Lauf lauf = Init_Rahmen_Lauf(p);
+  for (int bauteil = 0; bauteil < 2; ++bauteil) laenge[bauteil] = Get_Beam_Group_Length(lauf, bauteil);
 }

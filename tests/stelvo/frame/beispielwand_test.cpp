@@ -15,6 +15,7 @@
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -128,11 +129,12 @@ class ExampleWall : public ::testing::Test {
 
   // Builds, regenerates and visits; the number of combinations visited.
   int Build_And_Visit() {
-    if (Build_Load_And_Check_Model(p->Grundbaunorm) != 1) return -1;
+    Rahmen_Lauf lauf = Init_Rahmen_Lauf(p);
+    if (Build_Load_And_Check_Model(lauf, p->Grundbaunorm) != 1) return -1;
     Visit_Zaehler z{0, 0};
     NachweisVisitor* v = Get_Host_Nachweis_Visitor();
     v->user_data = &z;
-    if (Visit_Nachweise(Current_Nachweisgruppe, v, nullptr, nullptr) != 1) return -1;
+    if (Visit_Nachweise(lauf.nachweise, v, nullptr, nullptr) != 1) return -1;
     return z.offset;
   }
 

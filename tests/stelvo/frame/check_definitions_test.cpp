@@ -12,6 +12,7 @@
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_typen.h"
@@ -78,7 +79,7 @@ class CheckDefinitions : public ::testing::Test {
     ops.write_nachweise = Nothing;
     const Check_Module_Ops* previous = Install_Check_Module(&ops);
     Test_Projekt p;
-    Set_Load_Model_Project(p.get());
+    Rahmen_Lauf lauf = Init_Rahmen_Lauf(p.get());
     p->Verformungen_berechnen = 1;
     p->Nachweis_Schalter = 0xFF;
     std::memcpy(p->Einwirkungsbeiwerte_2005, Standardwerte_Einwirkungen_2005, sizeof p->Einwirkungsbeiwerte_2005);
@@ -91,7 +92,9 @@ class CheckDefinitions : public ::testing::Test {
       for (int geo = 0; geo <= 2; ++geo) {
         p->Stahlbetonnorm = code;
         p->Grundbaunorm = geo;
-        Build_Load_And_Check_Model(geo);
+        // The module hands nothing back: the regeneration fails, and the built
+        // list stays the library's current one.
+        Build_Load_And_Check_Model(lauf, geo);
         for (int i = 0; i < Count_Nachweise(Current_Nachweisgruppe); ++i) {
           const Nachweis* n = Get_Nachweis(Current_Nachweisgruppe, i);
           names[n->check_type] = n->header.name;

@@ -26,6 +26,7 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/frame/frame_model.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/schnittgroessen.h"
@@ -91,14 +92,12 @@ class EngineEingabe : public ::testing::Test {
     p.Stbem_Sohlplatte = Create_Stbem_Data();
     Lasten();
     Clear_Detailnachweispunkte();
-    Set_Frame_Project(&p);
-    Set_Frame_Tension_Cutoff(0);
-    Prepare_Frame_Model();
+    Bauen();
     Nachweisliste();
   }
   void TearDown() override {
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
+    Free_Nachweisgruppe(lauf.nachweise);
+    lauf.nachweise = nullptr;
     Reset_Frame_Model_State();  // no project, no tables, no cut-off left for the next test
     Free_Stbem_Data(p.Stbem_Wand);
     Free_Stbem_Data(p.Stbem_Sohlplatte);
@@ -141,6 +140,16 @@ class EngineEingabe : public ::testing::Test {
     k[KEIL_Q] = 12.0;
   }
 
+  // The run's frame of the project as it stands, without tension-spring
+  // cut-off unless `zugfedern`; the check list stays.
+  void Bauen(int zugfedern = 0) {
+    Nachweisgruppe* liste = lauf.nachweise;
+    lauf = Init_Rahmen_Lauf(&p);
+    lauf.zugfedern = zugfedern;
+    lauf.nachweise = liste;
+    Prepare_Frame_Model(lauf);
+  }
+
   Lastkollektiv* Kombination(LastkollektivGruppe* g, int flags) {
     Lastkollektiv* lk = Create_Lastkollektiv(flags, Count_Default_Gruppe_Lastkollektive(g, g->generator) + 1, 0, "");
     EXPECT_EQ(Add_Generated_Lastkollektiv(g, lk), 1);
@@ -172,7 +181,7 @@ class EngineEingabe : public ::testing::Test {
     Nachweis* n42 = Create_Nachweis(0x10000007, 42, 3, "DIN EN 1992-1-1 Rissnachweis", 42, nullptr);
     Append_Nachweis(liste, n42);
     Kombination(Gruppe(n42, 4, "standard"), COMBI_TYPE7);
-    Current_Nachweisgruppe = liste;
+    lauf.nachweise = liste;
 
     Create_Bemessung_Ergebnis(&p, 41, 3);
     Create_Bemessung_Ergebnis(&p, 42, 1);
@@ -195,6 +204,7 @@ class EngineEingabe : public ::testing::Test {
   zktest::Projekt_Ordner ordner_;
   const std::string& dir_ = ordner_.dir;
   WSM_Projekt p;
+  Rahmen_Lauf lauf;
 };
 
 // Each sub-block's header count equals its records.
@@ -214,7 +224,7 @@ bool Enthaelt(const std::vector<std::string>& saetze, const std::string& satz) {
 }  // namespace
 
 TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
-  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  ASSERT_EQ(Write_Frame_Engine_Input(lauf), 1) << Frame_Engine_Input_Error();
   const std::string text = Eingabe();
   const auto z = Zeilen(text);
   Erwarte_Zaehlungen(z);
@@ -283,8 +293,8 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
 TEST_F(EngineEingabe, InclinedStemTakesLineLoadsByComponents) {
   p.Geometrie.d8 = 0.0;  // the back batter alone: the stem leans towards the air side
   p.Geometrie.d10 = 20.0;
-  Prepare_Frame_Model();
-  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  Bauen();
+  ASSERT_EQ(Write_Frame_Engine_Input(lauf), 1) << Frame_Engine_Input_Error();
   const auto z = Zeilen(Eingabe());
   Erwarte_Zaehlungen(z);
   // Stem axis from (135, -60) to (125, -410) cm: 0.1 m back over 3.5 m.
@@ -299,9 +309,8 @@ TEST_F(EngineEingabe, InclinedStemTakesLineLoadsByComponents) {
 
 TEST_F(EngineEingabe, FrameMemberOptionsAndChecks) {
   p.Berechnungsschalter = 1;
-  Set_Frame_Tension_Cutoff(1);
-  Prepare_Frame_Model();
-  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  Bauen(1);
+  ASSERT_EQ(Write_Frame_Engine_Input(lauf), 1) << Frame_Engine_Input_Error();
   const std::string text = Eingabe();
   EXPECT_EQ(text.compare(0, 24, "\nPROG-ID\n 7Q-ROFA\n V1.0\n"), 0);
   EXPECT_NE(text.find("\nGLOBALS\n 0 20 0.001000 0.100000 /\n\nNODES\n7 /\n"), std::string::npos);
@@ -388,9 +397,9 @@ TEST_F(EngineEingabe, FrameMemberOptionsAndChecks) {
 }
 
 TEST_F(EngineEingabe, WithoutCombinationsEveryCountIsZero) {
-  Free_Nachweisgruppe(Current_Nachweisgruppe);
-  Current_Nachweisgruppe = Create_Nachweisgruppe();
-  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  Free_Nachweisgruppe(lauf.nachweise);
+  lauf.nachweise = Create_Nachweisgruppe();
+  ASSERT_EQ(Write_Frame_Engine_Input(lauf), 1) << Frame_Engine_Input_Error();
   const std::string text = Eingabe();
   const auto z = Zeilen(text);
   for (const char* name : kTeilbloecke) {
@@ -405,26 +414,26 @@ TEST_F(EngineEingabe, WithoutCombinationsEveryCountIsZero) {
 // (the input is written beside it): none at first, then the last whole one.
 TEST_F(EngineEingabe, FailuresAnswerZero) {
   {  // no check list: no combinations, no input
-    Nachweisgruppe* liste = Current_Nachweisgruppe;
-    Current_Nachweisgruppe = nullptr;
-    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
-    Current_Nachweisgruppe = liste;
+    Nachweisgruppe* liste = lauf.nachweise;
+    lauf.nachweise = nullptr;
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), 0);
+    lauf.nachweise = liste;
     EXPECT_NE(::access((dir_ + "/WAND1.EIN").c_str(), F_OK), 0);
   }
-  ASSERT_EQ(Write_Frame_Engine_Input(), 1);
+  ASSERT_EQ(Write_Frame_Engine_Input(lauf), 1);
   const std::string last = Eingabe();
   ASSERT_NE(last.find("EINWIRK"), std::string::npos);
   {  // no check list
-    Nachweisgruppe* liste = Current_Nachweisgruppe;
-    Current_Nachweisgruppe = nullptr;
-    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
-    Current_Nachweisgruppe = liste;
+    Nachweisgruppe* liste = lauf.nachweise;
+    lauf.nachweise = nullptr;
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), 0);
+    lauf.nachweise = liste;
     EXPECT_EQ(Eingabe(), last);
   }
   {  // a concrete bar without options
     STBEM_DATA* wand = p.Stbem_Wand;
     p.Stbem_Wand = nullptr;
-    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), 0);
     p.Stbem_Wand = wand;
     EXPECT_EQ(Eingabe(), last);
   }
@@ -435,7 +444,7 @@ TEST_F(EngineEingabe, FailuresAnswerZero) {
     struct rlimit small = saved;
     small.rlim_cur = last.size() / 2;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int written = Write_Frame_Engine_Input();
+    const int written = Write_Frame_Engine_Input(lauf);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, previous);
     EXPECT_EQ(written, 0);
@@ -445,21 +454,29 @@ TEST_F(EngineEingabe, FailuresAnswerZero) {
   }
   {  // no templates in the program directory
     ordner_.Programmpfad(dir_);
-    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), 0);
     EXPECT_STRNE(Frame_Engine_Input_Error(), "");
     ordner_.Programmpfad(std::string(ZK_SOURCE_DIR) + "/data/program");
   }
   {  // the file cannot be created
     Set_Project_Prefix((dir_ + "/fehlt/WAND1").c_str());
-    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), 0);
     Set_Project_Prefix((dir_ + "/WAND1").c_str());
   }
   {  // no project
-    Set_Frame_Project(nullptr);
-    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
-    Set_Frame_Project(&p);
+    WSM_Projekt* projekt = lauf.projekt;
+    lauf.projekt = nullptr;
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), 0);
+    lauf.projekt = projekt;
   }
-  EXPECT_EQ(Write_Frame_Engine_Input(), 1);
+  {  // a run whose frame was not built: the frame of an earlier run is not taken
+    Rahmen_Lauf ohne_rahmen = Init_Rahmen_Lauf(&p);
+    ohne_rahmen.nachweise = lauf.nachweise;
+    EXPECT_EQ(Write_Frame_Engine_Input(ohne_rahmen), 0);
+    EXPECT_STREQ(Frame_Engine_Input_Error(), "Das Rahmenmodell der Wand ist nicht aufgebaut.");
+    EXPECT_EQ(Eingabe(), last);
+  }
+  EXPECT_EQ(Write_Frame_Engine_Input(lauf), 1);
 }
 
 // Links planted under the inputs' names are replaced by the inputs; the
@@ -469,7 +486,7 @@ TEST_F(EngineEingabe, PlantedLinksAreNotWrittenThrough) {
   std::ofstream(target) << "fremd";
   for (const char* name : {"/WAND1.EIN", "/WAND1BRESKA.EIN"})
     ASSERT_EQ(::symlink(target.c_str(), (dir_ + name).c_str()), 0) << name;
-  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  ASSERT_EQ(Write_Frame_Engine_Input(lauf), 1) << Frame_Engine_Input_Error();
   EXPECT_EQ(zktest::read_file(target), "fremd");
   EXPECT_NE(Eingabe().find("EINWIRK"), std::string::npos);
   struct stat st {};
@@ -491,9 +508,8 @@ class EngineEingabeBeispiel : public ::testing::Test {
     Clear_Detailnachweispunkte();
   }
   void TearDown() override {
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
-    Set_Frame_Project(nullptr);
+    Free_Nachweisgruppe(lauf.nachweise);
+    lauf.nachweise = nullptr;
     Create_Bemessung_Ergebnis(&p, 41, 0);
     Free_Projekt(&p);
   }
@@ -502,7 +518,7 @@ class EngineEingabeBeispiel : public ::testing::Test {
   // 1.5), combination 2 with self weight and soil 1.0.
   std::string Geschrieben() {
     Kombinationen(2);
-    EXPECT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), 1) << Frame_Engine_Input_Error();
     const std::string text = zktest::read_file(dir_ + "/WAND1.EIN");
     Erwarte_Zaehlungen(Zeilen(text));
     return text;
@@ -511,16 +527,16 @@ class EngineEingabeBeispiel : public ::testing::Test {
   // combination 1 above, every even one as combination 2.
   void Kombinationen(int anzahl) {
     Calc_Charakteristische_Schnittgroessen(&p, 1);
-    Set_Frame_Project(&p);
-    Set_Frame_Tension_Cutoff(0);
-    Prepare_Frame_Model();
+    lauf = Init_Rahmen_Lauf(&p);
+    lauf.zugfedern = 0;
+    Prepare_Frame_Model(lauf);
     Nachweisgruppe* liste = Create_Nachweisgruppe();
     Nachweis* n = Create_Nachweis(0x10000007, 41, 1, "DIN EN 1992-1-1 Bemessung", 41, nullptr);
     Append_Nachweis(liste, n);
     LastkollektivGruppe* g = Create_LastkollektivGruppe(0, 1, 0, "standard", LKGEN_DEFAULT, nullptr);
     Append_LastkollektivGruppe(n, g);
     for (int k = 1; k <= anzahl; ++k) Add_Generated_Lastkollektiv(g, Create_Lastkollektiv(0, k, 0, ""));
-    Current_Nachweisgruppe = liste;
+    lauf.nachweise = liste;
     Create_Bemessung_Ergebnis(&p, 41, anzahl);
     for (int k = 0; k < anzahl; ++k) {
       const double f = k % 2 == 0 ? 1.35 : 1.0;
@@ -537,6 +553,7 @@ class EngineEingabeBeispiel : public ::testing::Test {
   zktest::Projekt_Ordner ordner_;
   const std::string& dir_ = ordner_.dir;
   WSM_Projekt p;
+  Rahmen_Lauf lauf;
 };
 
 }  // namespace
@@ -567,7 +584,7 @@ TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWritin
     Detailnachweispunkt punkt{0, 0, 0, 0.5, {}};
     for (int i = 0; i < f.punkte; ++i) ASSERT_EQ(Add_Detailnachweispunkt(2, &punkt), 0);
     Kombinationen(f.kombinationen);
-    EXPECT_EQ(Write_Frame_Engine_Input(), *f.ursache ? 0 : 1);
+    EXPECT_EQ(Write_Frame_Engine_Input(lauf), *f.ursache ? 0 : 1);
     const std::string fehler = Frame_Engine_Input_Error();
     if (*f.ursache) {
       EXPECT_NE(fehler.find(f.ursache), std::string::npos) << fehler;
@@ -575,8 +592,8 @@ TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWritin
     } else {
       EXPECT_EQ(fehler, "");
     }
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
+    Free_Nachweisgruppe(lauf.nachweise);
+    lauf.nachweise = nullptr;
   }
   Clear_Detailnachweispunkte();
 }

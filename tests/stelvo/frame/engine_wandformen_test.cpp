@@ -25,6 +25,7 @@
 #include "stelvo/frame/engine_eingabe.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/rahmen_lauf.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/wall/schnittgroessen.h"
 #include "stelvo/loadstruktur/load_structure_ops.h"
@@ -91,14 +92,13 @@ class EngineWandformen : public ::testing::Test {
     aendern(p);
     const std::string prefix = ordner_.Prefix();
     std::string ein;
-    Set_Frame_Project(&p);
-    Set_Load_Model_Project(&p);
+    Rahmen_Lauf lauf = Init_Rahmen_Lauf(&p);
+    lauf.zugfedern = 0;
     Calc_Charakteristische_Schnittgroessen(&p, 1);
-    if (Build_Load_And_Check_Model(p.Grundbaunorm) == 1) {
-      Visit_Nachweise_Host();
-      Set_Frame_Tension_Cutoff(0);
-      Prepare_Frame_Model();
-      if (Write_Frame_Engine_Input() == 1) {
+    if (Build_Load_And_Check_Model(lauf, p.Grundbaunorm) == 1) {
+      Visit_Nachweise_Host(lauf);
+      Prepare_Frame_Model(lauf);
+      if (Write_Frame_Engine_Input(lauf) == 1) {
         ein = zktest::read_file(prefix + ".EIN");
         const char* argv[] = {engine.c_str(), prefix.c_str(), nullptr};
         EXPECT_EQ(QMUSpawnv(0, engine.c_str(), argv), 0) << zktest::read_file(prefix + ".ERF");
@@ -523,12 +523,12 @@ TEST_F(EngineWandformen, AThousandLoadsAreBuiltInSeconds) {
     l.Lasttyp = 1;
     l.Lastoptionen = 2;
   }
-  Set_Load_Model_Project(&p);
+  Rahmen_Lauf lauf = Init_Rahmen_Lauf(&p);
   // The module names each generation rule whose combinations pass its
   // limit in a message box; each is confirmed.
   screens_.boxes_expected = true;
   const auto start = std::chrono::steady_clock::now();
-  const int built = Build_Load_And_Check_Model(p.Grundbaunorm);
+  const int built = Build_Load_And_Check_Model(lauf, p.Grundbaunorm);
   ASSERT_EQ(built, 1);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 60.0);

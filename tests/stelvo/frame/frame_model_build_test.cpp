@@ -11,6 +11,7 @@
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/frame_model.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 
 namespace {
 
@@ -42,10 +43,14 @@ class Rahmen : public ::testing::Test {
     p.Werkstoffe.Beton_DIN1045.E_b = 30.0e6;
     p.Bettungsmodul = 7500.0;
     p.Lagerposition = 2;
-    Set_Frame_Project(&p);
-    Set_Frame_Tension_Cutoff(0);
   }
-  void TearDown() override { Set_Frame_Project(nullptr); }
+
+  // The frame of a run of the project as it stands.
+  void Bauen() {
+    Rahmen_Lauf lauf = Init_Rahmen_Lauf(&p);
+    lauf.zugfedern = zugfedern;
+    Prepare_Frame_Model(lauf);
+  }
 
   // Nodes of the table (m) and of the project's copy (cm, -1 ids for the
   // missing ones) against the expected existing nodes.
@@ -122,10 +127,11 @@ class Rahmen : public ::testing::Test {
   }
 
   WSM_Projekt p;
+  int zugfedern = 0;
 };
 
 TEST_F(Rahmen, DefaultWall) {
-  Prepare_Frame_Model();
+  Bauen();
   Erwarte_Standardwand(350.0);
   const Frame_Model* m = Get_Frame_Model();
   const Frame_Beam& stem = m->beams[0];
@@ -170,8 +176,9 @@ TEST_F(Rahmen, DefaultWall) {
     EXPECT_EQ(f.stab, Find_Group_Beam_At(f.gruppe, f.x, &lokal)) << f.gruppe << " " << f.x;
     EXPECT_NEAR(f.lokal, lokal, 1e-9) << f.gruppe << " " << f.x;
   }
-  EXPECT_NEAR(3.80, Get_Beam_Group_Length(0), 1e-9);
-  EXPECT_EQ(0.0, Get_Beam_Group_Length(2));
+  Rahmen_Lauf lauf = Init_Rahmen_Lauf(&p);
+  EXPECT_NEAR(3.80, Get_Beam_Group_Length(lauf, 0), 1e-9);
+  EXPECT_EQ(0.0, Get_Beam_Group_Length(lauf, 2));
 }
 
 TEST_F(Rahmen, ExampleWallFromItsProjectFile) {
@@ -179,8 +186,7 @@ TEST_F(Rahmen, ExampleWallFromItsProjectFile) {
   ASSERT_NE(nullptr, f);
   EXPECT_EQ(0, Read_Projekt_INP(f, &p));
   std::fclose(f);
-  Set_Frame_Project(&p);
-  Prepare_Frame_Model();
+  Bauen();
   Erwarte_Standardwand(300.0);  // the default wall with a stem of 300
   EXPECT_EQ(9, Get_Frame_Model()->beams[0].material);  // class 8 of the Eurocode
   Erwarte_Gruppe(0, "Wand                     ", {1, 2}, 3.30);
@@ -201,7 +207,7 @@ TEST_F(Rahmen, ModulusFollowsTheConcreteCode) {
     SCOPED_TRACE(testing::Message() << f.norm << " " << f.klasse);
     p.Stahlbetonnorm = f.norm;
     p.Betonklasse = f.klasse;
-    Prepare_Frame_Model();
+    Bauen();
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.e, Get_Frame_Model()->beams[i].elastic_modulus, 1e-3) << i;
   }
 }
@@ -211,7 +217,7 @@ TEST_F(Rahmen, WithoutToeOrHeelTheSupportMoves) {
   p.Geometrie.d7 = 0.0;
   p.Geometrie.d2 = 0.0;
   p.Lagerposition = 1;
-  Prepare_Frame_Model();
+  Bauen();
   Erwarte_Knoten({{1, 35, -27.5, false},
                   {2, 35, -55, false},
                   {3, 35, -400, false},
@@ -230,7 +236,7 @@ TEST_F(Rahmen, WithoutToeOrHeelTheSupportMoves) {
   p.Geometrie.d11 = 0.0;
   p.Geometrie.d5 = 0.0;
   p.Lagerposition = 3;
-  Prepare_Frame_Model();
+  Bauen();
   Erwarte_Knoten({{1, 135, -27.5, false},
                   {2, 135, -55, false},
                   {3, 135, -410, false},
@@ -243,11 +249,11 @@ TEST_F(Rahmen, WithoutToeOrHeelTheSupportMoves) {
   // Support positions 1 and 3 with toe and heel.
   SetUp();
   p.Lagerposition = 3;
-  Prepare_Frame_Model();
+  Bauen();
   EXPECT_EQ(-1.0, p.Rahmenknoten[6].horizontal_support);
   EXPECT_EQ(0.0, p.Rahmenknoten[0].horizontal_support);
   p.Lagerposition = 1;
-  Prepare_Frame_Model();
+  Bauen();
   EXPECT_EQ(-1.0, p.Rahmenknoten[3].horizontal_support);
   EXPECT_EQ(0.0, p.Rahmenknoten[6].horizontal_support);
 }
@@ -257,7 +263,7 @@ TEST_F(Rahmen, DroppedBaseAndPlainStem) {
   p.Geometrie.d6 = 20.0;
   p.Geometrie.d8 = p.Geometrie.d10 = 0.0;
   p.Stahlbetonnorm = 0;
-  Prepare_Frame_Model();
+  Bauen();
   // Outline (0,0) (0,50) (100,60) (100,410) (150,410) (150,60) (330,50) (330,-20);
   // t = 330; the bottom below y = 150 lies at -20 * 150 / 330.
   const double zb = -20.0 * 150.0 / 330.0;
@@ -286,8 +292,8 @@ TEST_F(Rahmen, DroppedBaseAndPlainStem) {
 
 TEST_F(Rahmen, TensionCutOffOnlyOnBeddedBars) {
   for (int an : {0, 1}) {
-    Set_Frame_Tension_Cutoff(an);
-    Prepare_Frame_Model();
+    zugfedern = an;
+    Bauen();
     const Frame_Model* m = Get_Frame_Model();
     for (int i = 0; i < m->beam_count; ++i) {
       const Frame_Beam& b = m->beams[i];
@@ -298,7 +304,7 @@ TEST_F(Rahmen, TensionCutOffOnlyOnBeddedBars) {
 }
 
 TEST_F(Rahmen, StiffMembersFollowTheTable) {
-  Prepare_Frame_Model();
+  Bauen();
   Frame_Node k[FRAME_KNOTEN_MAX];
   std::memcpy(k, p.Rahmenknoten, sizeof k);
   Frame_Model* m = Get_Frame_Model();
@@ -317,11 +323,13 @@ TEST_F(Rahmen, StiffMembersFollowTheTable) {
   EXPECT_NEAR(330000.0, m->beams[2].elastic_modulus, 1e-6);
   EXPECT_EQ(-1.0, m->beams[2].form_start[0]);
   EXPECT_EQ(1.0, m->beams[2].bedding_on);
-  // No project: nothing is built.
-  Set_Frame_Project(nullptr);
-  Prepare_Frame_Model();
+  // No project: nothing is built, and the run has no frame.
+  Rahmen_Lauf leer = Init_Rahmen_Lauf(nullptr);
+  leer.rahmen = m;
+  Prepare_Frame_Model(leer);
   EXPECT_EQ(0, m->beam_count);
   EXPECT_EQ(0, m->node_count);
+  EXPECT_EQ(nullptr, leer.rahmen);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/frame/frame_screens.h"
+#include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/test_projekt.h"
@@ -54,6 +55,18 @@ TEST_F(RahmenLauf, ModeZeroTouchesNoEngineFile) {
   EXPECT_EQ(Log(), "");
   // The model was built and visited into the project.
   EXPECT_NE(Current_Nachweisgruppe, nullptr);
+}
+
+// The visit walks the run's own check list: a run whose model was not built
+// visits nothing, though the check library still holds the list of an
+// earlier build.
+TEST_F(RahmenLauf, TheVisitWalksTheRunsCheckList) {
+  Rahmen_Lauf gebaut = Init_Rahmen_Lauf(P.get());
+  ASSERT_EQ(Build_Load_And_Check_Model(gebaut, 2), 1);
+  ASSERT_NE(Current_Nachweisgruppe, nullptr);
+  const Rahmen_Lauf ohne_modell = Init_Rahmen_Lauf(P.get());
+  EXPECT_EQ(Visit_Nachweise_Host(ohne_modell), 0);
+  EXPECT_EQ(Visit_Nachweise_Host(gebaut), 1);
 }
 
 TEST_F(RahmenLauf, EngineStartsAfterTheOldResultsAreRemoved) {

@@ -4,6 +4,8 @@
 // a second build; the visitor that copies combinations into the project.
 #include "stelvo/frame/wall_load_model.h"
 
+#include "stelvo/frame/rahmen_lauf_daten.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -70,6 +72,7 @@ class WallLoadModel : public ::testing::Test {
     zktest::use_annex_fixture();
     previous = Install_Check_Module(&kLoser);
     Set_Load_Model_Project(P.get());
+    lauf = Init_Rahmen_Lauf(P.get());
     P->Stahlbetonnorm = 1;
     P->Grundbaunorm = 1;
     P->Erddruck_Optionen = 0;
@@ -90,7 +93,7 @@ class WallLoadModel : public ::testing::Test {
   }
 
   // The model before the regeneration (the losing module makes it fail).
-  void Build(int geo) { ASSERT_EQ(Build_Load_And_Check_Model(geo), 0); }
+  void Build(int geo) { ASSERT_EQ(Build_Load_And_Check_Model(lauf, geo), 0); }
 
   // Member options with every check of the families switched off.
   STBEM_DATA* Options(STBEM_DATA** slot) {
@@ -139,6 +142,7 @@ class WallLoadModel : public ::testing::Test {
   }
 
   Loads P;
+  Rahmen_Lauf lauf;
   const Check_Module_Ops* previous = nullptr;
 };
 
@@ -616,17 +620,22 @@ TEST_F(WallLoadModel, FailedBuildEmptiesTheEntries) {
     Create_Nachweis_Ergebnis(P.get(), 451, 2);
     P->Anzahl_Flaechenlasten = 0;
     P.Last(1, 0, 100, 1).Lasttyp = c.lasttyp;
-    EXPECT_EQ(Build_Load_And_Check_Model(1), 0);
+    EXPECT_EQ(Build_Load_And_Check_Model(lauf, 1), 0);
+    EXPECT_EQ(lauf.nachweise, nullptr);
     for (int i = 0; i < BEMESSUNG_EINTRAEGE; ++i) EXPECT_EQ(P->Bemessung[i].anzahl, 0);
     for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) EXPECT_EQ(P->Nachweise[i].anzahl, 0);
   }
   // The same model with a load the code knows is built.
   P->Stahlbetonnorm = 1;
   P->Flaechenlasten[0].Lasttyp = 3;
-  EXPECT_EQ(Build_Load_And_Check_Model(1), 1);
-  // Without a project nothing is built.
-  Set_Load_Model_Project(nullptr);
-  EXPECT_EQ(Build_Load_And_Check_Model(1), 0);
+  EXPECT_EQ(Build_Load_And_Check_Model(lauf, 1), 1);
+  // The run takes the built check list.
+  EXPECT_NE(lauf.nachweise, nullptr);
+  EXPECT_EQ(lauf.nachweise, Current_Nachweisgruppe);
+  // Without a project nothing is built, and the run has no check list.
+  lauf.projekt = nullptr;
+  EXPECT_EQ(Build_Load_And_Check_Model(lauf, 1), 0);
+  EXPECT_EQ(lauf.nachweise, nullptr);
 }
 
 // A second build frees the first model and builds the same again; the
@@ -636,10 +645,10 @@ TEST_F(WallLoadModel, SecondBuildReplacesTheFirst) {
   P.Last(1, 0, 100, 1);
   P.Linie(1, SITUATION_P);
   P->Nachweis_Schalter = 0xFF;
-  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  ASSERT_EQ(Build_Load_And_Check_Model(lauf, 1), 1);
   const std::string first = Checks();
   const size_t cases = Load_Cases().size();
-  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  ASSERT_EQ(Build_Load_And_Check_Model(lauf, 1), 1);
   EXPECT_EQ(Checks(), first);
   EXPECT_EQ(Load_Cases().size(), cases);
   EXPECT_EQ(Count_Einwirkungen(Current_Einwirkungsgruppe), 4);
@@ -651,7 +660,7 @@ TEST_F(WallLoadModel, SecondBuildReplacesTheFirst) {
   EXPECT_EQ(Init_Nachweis_Library(), 0);
   // A setting changed after the first configuration survives a third build.
   Load_Check_Host.editor_options = 0;
-  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  ASSERT_EQ(Build_Load_And_Check_Model(lauf, 1), 1);
   EXPECT_EQ(Init_Nachweis_Library(), 0);
   EXPECT_EQ(Load_Check_Host.editor_options, 0);
   Load_Check_Host.editor_options = 11;
@@ -674,12 +683,12 @@ TEST_F(WallLoadModel, ManyLoadsTakeTheAnnexFactorsOncePerBuild) {
   P.Last(1, 0, 100, 1).Lasttyp = 1;
   P->Nachweis_Schalter = 0xFF;
   refreshes = 0;
-  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  ASSERT_EQ(Build_Load_And_Check_Model(lauf, 1), 1);
   const int once = refreshes;
   EXPECT_GT(once, 0);
   for (int i = 1; i < 1000; ++i) P.Last(1, 0, 100, 1).Lasttyp = 1;
   refreshes = 0;
-  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  ASSERT_EQ(Build_Load_And_Check_Model(lauf, 1), 1);
   EXPECT_EQ(Load_Cases().size(), 3u + 1000u);
   // (the first build also configures the library, which takes them over)
   EXPECT_LE(refreshes, once);
