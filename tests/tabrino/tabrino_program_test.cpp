@@ -491,7 +491,9 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
     EXPECT_EQ(r.report, c.report) << c.what << "\n" << r.log;
     EXPECT_NE(r.log.find(c.log), std::string::npos) << c.what << "\n" << r.log;
     EXPECT_EQ(r.log.find("Erstellen der Druckdatei"), std::string::npos) << c.what << "\n" << r.log;
-    if (c.untouched) EXPECT_EQ(zktest::read_file(base() + c.untouched), kept) << c.what;
+    if (c.untouched) {
+      EXPECT_EQ(zktest::read_file(base() + c.untouched), kept) << c.what;
+    }
     if (c.code == 0) {
       EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), defaultList) << c.what;
     } else {
@@ -815,7 +817,9 @@ TEST_F(TabrinoProgram, ADamagedPrintSelectionFailsTheRunAndKeepsThePrintFile) {
     const std::string prlt = base() + "PRLT";
     if (c.underTheName) {
       const std::string kind = c.underTheName;
-      if (kind == "fifo") ASSERT_EQ(::mkfifo(prlt.c_str(), 0600), 0);
+      if (kind == "fifo") {
+        ASSERT_EQ(::mkfifo(prlt.c_str(), 0600), 0);
+      }
       if (kind == "dir") fs::create_directory(prlt);
       if (kind == "dirlink") {
         fs::create_directory(dir().path() + "/elsewhere");

@@ -271,7 +271,9 @@ TEST_F(PrintList, DamagedHeaderRecordWithElementsRebuildsTheCounters) {
     // The first element written seals the old ones: the header says so.
     EXPECT_EQ(std::get<2>(records()[0]), framed(words({2, 9, 3})));
     for (const auto& [type, key, bytes] : records())
-      if (type == PRLT_KEY_ELEMENT) EXPECT_EQ(bytes, sealed(bytes)) << key;
+      if (type == PRLT_KEY_ELEMENT) {
+        EXPECT_EQ(bytes, sealed(bytes)) << key;
+      }
   }
   // Without elements the file is made anew.
   writeRecords({});
