@@ -488,7 +488,8 @@ int Bemessungskombinationen(const Nachweisgruppe* liste) {
   return n;
 }
 
-void Nachweise(FILE* f, const Nachweisgruppe* liste, const Bild& b) {
+void Nachweise(FILE* f, const Bild& b) {
+  const Nachweisgruppe* liste = b.liste;
   const Frame_Model* m = b.m;
   std::fputs("\n#NACHWEISE\n", f);
   const int betonstaebe = Anzahl_Betonstaebe(m);
@@ -566,7 +567,8 @@ long Lastbild_Saetze(const Bild& b) {
 // are the same), and every combination group of a check the engine does not
 // design. A group whose number a designed check's group also has is left
 // out: the print selection tells result sets of one category by number.
-std::vector<Druckauswahl_Posten> Nicht_Gewaehlt(const Bild& b, const Nachweisgruppe* liste) {
+std::vector<Druckauswahl_Posten> Nicht_Gewaehlt(const Bild& b) {
+  const Nachweisgruppe* liste = b.liste;
   std::vector<Druckauswahl_Posten> posten;
   // Each sub-block's records by picture, closed by a mark per block, so
   // that records of different blocks never compare equal.
@@ -670,7 +672,7 @@ bool Schreiben(FILE* f, const Bild& b) {
     fehler = "Es sind keine Nachweise vorhanden.";
     return false;
   }
-  Nachweise(f, liste, b);
+  Nachweise(f, b);
   return true;
 }
 
@@ -710,7 +712,7 @@ int Write_Frame_Engine_Input(const Rahmen_Lauf& lauf) {
     fehler = "Die Eingabedatei der Berechnung kann nicht geschrieben werden.";
     ok = false;
   }
-  if (ok && !Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b, b.liste))) {
+  if (ok && !Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b))) {
     fehler = "Die Planvorlagen AAAAL080.PSL / AAAAS080.PSL fehlen.";
     ok = false;
   }

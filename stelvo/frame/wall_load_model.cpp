@@ -773,19 +773,34 @@ NachweisVisitor host_visitor = {On_Visit_Nachweis, Continue_Rule, Continue_Combi
 
 }  // namespace
 
+namespace {
+
+template <size_t N>
+const char* Name_In(const Nachweis_Vorlage (&rows)[N], int check_type) {
+  for (const Nachweis_Vorlage& row : rows)
+    if (row.check_type == check_type) return row.name;
+  return nullptr;
+}
+
+// The reinforced-concrete check's name; the deformation row (999) has one
+// name in every concrete code.
+const char* Stahlbeton_Name(int check_type) {
+  for (const char* n : {Name_In(STAHLBETON_DIN1045, check_type), Name_In(STAHLBETON_DIN1045_1, check_type),
+                        Name_In(STAHLBETON_FB102, check_type), Name_In(STAHLBETON_EC2, check_type)})
+    if (n) return n;
+  return nullptr;
+}
+
+}  // namespace
+
 const char* Nachweis_Name(int check_type) {
-  auto name_in = [check_type](const auto& rows) -> const char* {
-    for (const Nachweis_Vorlage& row : rows)
-      if (row.check_type == check_type) return row.name;
-    return nullptr;
-  };
-  // The deformation row (999) has one name in every concrete code.
-  for (const char* n : {name_in(GRUNDBAU_1976), name_in(GRUNDBAU_2005), name_in(GRUNDBAU_EN1997),
-                        name_in(STAHLBETON_DIN1045), name_in(STAHLBETON_DIN1045_1), name_in(STAHLBETON_FB102),
-                        name_in(STAHLBETON_EC2)})
+  for (const char* n : {Name_In(GRUNDBAU_1976, check_type), Name_In(GRUNDBAU_2005, check_type),
+                        Name_In(GRUNDBAU_EN1997, check_type), Stahlbeton_Name(check_type)})
     if (n) return n;
   return "";
 }
+
+bool Ist_Stahlbeton_Nachweis(int check_type) { return Stahlbeton_Name(check_type) != nullptr; }
 
 void Set_Load_Model_Project(WSM_Projekt* p) { zustand.projekt = p; }
 WSM_Projekt* Get_Load_Model_Project() { return zustand.projekt; }

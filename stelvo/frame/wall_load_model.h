@@ -18,6 +18,8 @@ struct FactorRequest;
 // ("DIN 1054 1976 Gleiten", "DIN EN 1992-1-1 Rissnachweis"); empty for any
 // other type.
 const char* Nachweis_Name(int check_type);
+// Whether the type is one of the model's reinforced-concrete checks.
+bool Ist_Stahlbeton_Nachweis(int check_type);
 
 // Kinds of the host load-case records.
 constexpr int HOST_FLAECHENLAST = 1;
