@@ -280,11 +280,13 @@ bool readProjectionLines(FILE* f) {
   ui::SystemProps* sp = viewSystemProps();
   if (!f || !sp) return false;
   float v[3];
-  if (!scanTagged3(f, v) || v[2] < 0) return false;
+  // A view the settings file would refuse is refused here too, so that a
+  // session never hands such a view on to that file.
+  if (!scanTagged3(f, v) || !ui::SystemProps::viewFits(v[0], v[1], v[2])) return false;
   sp->azimuth = v[0];
   sp->elevation = v[1];
   sp->distance = v[2];
-  if (!scanTagged3(f, v)) return false;
+  if (!scanTagged3(f, v) || !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2])) return false;
   sp->pivot = {v[0], v[1], v[2]};
   int tag = 0, mode = 0, flags = 0;
   if (!scanInt(f, &tag, 0) || tag != 0 || !scanInt(f, &mode, 10) || !scanInt(f, &flags, 10)) return false;

@@ -200,7 +200,7 @@ void fillEntry(int list, const std::string& text) {
 // tooltip the whole name of the chosen one.
 void fillResultList(const LayerSelector& s) {
   Truncate_Stringlist_of_PS(s.resultList, 0, selectorListLines);
-  for (int32_t i = 0; i < state().resultCount; ++i) fillEntry(s.resultList, state().resultTexts[size_t(i)]);
+  for (int32_t i = 0; i < state().resultCount; ++i) fillEntry(s.resultList, state().resultWholeTexts[size_t(i)]);
   const size_t chosen = size_t(state().currentResultIndex);
   Set_Comment_to_Button_PS(s.resultList,
                            chosen < state().resultWholeTexts.size() ? state().resultWholeTexts[chosen].c_str() : "");

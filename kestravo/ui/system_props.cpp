@@ -100,6 +100,11 @@ bool finiteVector(const uint8_t* record, int32_t offset) {
 
 }  // namespace
 
+bool SystemProps::viewFits(float azimuth, float elevation, float distance) {
+  return std::isfinite(azimuth) && std::isfinite(elevation) && std::fabs(azimuth) <= 360 &&
+         std::fabs(elevation) <= 90 && isNonNegative(distance);
+}
+
 bool SystemProps::loadViewSettings(const uint8_t* record) {
   if (!record) return false;
   // The whole record or nothing: a value the store never writes refuses it
@@ -109,14 +114,12 @@ bool SystemProps::loadViewSettings(const uint8_t* record) {
   const float angle = record::getFloat(record, 32), storedAzimuth = record::getFloat(record, 48),
               storedElevation = record::getFloat(record, 52), storedDistance = record::getFloat(record, 56);
   if (!offersMode(mode) || !finiteVector(record, 8) || !finiteVector(record, 20) || !finiteVector(record, 36) ||
-      !std::isfinite(angle) || !std::isfinite(storedAzimuth) || !std::isfinite(storedElevation))
+      !std::isfinite(angle) || !viewFits(storedAzimuth, storedElevation, storedDistance))
     return false;
   const geometry::Vector3D axis{record::getFloat(record, 20), record::getFloat(record, 24),
                                 record::getFloat(record, 28)};
   constexpr float turn = 6.2831855f, unitTolerance = 1e-3f;
-  if (std::fabs(axis.length() - 1) > unitTolerance || angle < 0 || angle > turn + unitTolerance ||
-      std::fabs(storedAzimuth) > 360 || std::fabs(storedElevation) > 90 || !isNonNegative(storedDistance))
-    return false;
+  if (std::fabs(axis.length() - 1) > unitTolerance || angle < 0 || angle > turn + unitTolerance) return false;
   projectionMode = mode;
   projectionFlags = record::getInt32(record, 4);
   centre = readVector(record, 8, centre);

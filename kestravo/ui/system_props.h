@@ -106,6 +106,10 @@ class SystemProps {
   void sizes(uint32_t* mask, float* size1, float* scale1, float* size2, float* scale2) const;
 
   bool offersMode(int32_t mode) const;
+  // Whether an azimuth, elevation and distance are a view the turns and
+  // the store can give: finite, degrees of a turn and of a quarter, the
+  // distance not negative.
+  static bool viewFits(float azimuth, float elevation, float distance);
 
   static int32_t changeSerial;
 };

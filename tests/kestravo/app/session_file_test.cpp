@@ -263,6 +263,19 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   const geometry::PixelPoint place = placeMoveWin(FLOATING_CONTOURS, 120, 60);
   EXPECT_EQ(place.x, 200);
   EXPECT_EQ(place.y, 100);
+
+  // A view the settings file would refuse (an azimuth beyond a turn, an
+  // elevation beyond a quarter) is not taken from a session either.
+  for (const char* view : {"0 445.500000 -12.250000 300.000000\n", "0 45.500000 -92.000000 300.000000\n"}) {
+    const std::string kept = "0 45.500000 -12.250000 300.000000\n";
+    std::string turned = text;
+    turned.replace(turned.find(kept), kept.size(), view);
+    sp->azimuth = 7;
+    sp->elevation = 8;
+    read(turned);
+    EXPECT_EQ(sp->azimuth, 7) << view;
+    EXPECT_EQ(sp->elevation, 8) << view;
+  }
 }
 
 TEST_F(Session, EdgeCasesOfTheWriter) {
