@@ -75,6 +75,8 @@ layer_case(x11_direct APART CMAKE "target_link_libraries(plant_x11_direct PRIVAT
   EXPECT "plant/x11_direct links X11 (" ", which win brings, from which the table keeps it apart")
 layer_case(colon_archive APART CMAKE "target_link_libraries(plant_colon_archive PUBLIC -L\${PROJECT_BINARY_DIR}/win -l:libwin.a)"
   EXPECT "plant/colon_archive links win (-l:libwin.a), from which the table keeps it apart")
+layer_case(separate_library_path APART CMAKE "target_link_libraries(plant_separate_library_path PUBLIC -Wl,-L,\${PROJECT_BINARY_DIR}/win -l:libwin.a)"
+  EXPECT "plant/separate_library_path links win (-l:libwin.a), from which the table keeps it apart")
 layer_case(colon_x11 APART CMAKE "target_link_libraries(plant_colon_x11 PRIVATE -l:libX11.so.6)"
   EXPECT "plant/colon_x11 links X11 (-l:libX11.so.6), which win brings, from which the table keeps it apart")
 layer_case(response_file APART
