@@ -13,6 +13,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"
 #include "platform/window/keyboard.h"
+#include "platform/window/status_strip.h"
 
 void* MENUE_EXEC_DATA = nullptr;
 MENUE_t* PROP_SHEET_MENUE = nullptr;
@@ -170,7 +171,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, s
   // the screen under the menu and its shadow
   int sx0 = b.x0, sy0 = b.y0, sx1 = b.x1, sy1 = b.y1;
   if (g_look.density > 0) add_shadow(sx0, sy0, sx1, sy1, g_look.dx, g_look.dy);
-  std::vector<unsigned> below = grab(sx0, sy0, sx1, sy1);
+  std::vector<unsigned> below = grab_below_strip(sx0, sy0, sx1, sy1);
   int hot = by_key ? first_active(m) : -1;
   draw_menu(m, b, hot);
   long long opened = now_ms();
@@ -274,7 +275,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, s
         break;
     }
   }
-  put(sx0, sy0, sx1, sy1, below);
+  put_below_strip(sx0, sy0, sx1, sy1, below);
   pxFlsh();
   return result;
 }

@@ -326,6 +326,17 @@ void without_status_strip(int x0, int y0, int x1, int y1, std::vector<unsigned>&
           st.below[static_cast<size_t>(y - st.y0) * sw + static_cast<size_t>(x)];
 }
 
+std::vector<unsigned> grab_below_strip(int x0, int y0, int x1, int y1) {
+  std::vector<unsigned> pixels = grab(x0, y0, x1, y1);
+  without_status_strip(x0, y0, x1, y1, pixels);
+  return pixels;
+}
+
+void put_below_strip(int x0, int y0, int x1, int y1, const std::vector<unsigned>& pixels) {
+  put(x0, y0, x1, y1, pixels);
+  Status_Line_Over(x0, y0, x1, y1);
+}
+
 void reset_status_line() {
   M.status.clear();
   M.strip = {};

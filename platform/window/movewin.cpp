@@ -15,6 +15,7 @@
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"
+#include "platform/window/status_strip.h"
 
 namespace zw {
 namespace {
@@ -171,7 +172,7 @@ void hide(MoveWin& w) {
   if (!w.open || w.hidden || !w.sheet) return;
   Sheet& s = *w.sheet;
   w.pixels = grab(s.x0, s.y0, s.x1, s.y1);
-  put(s.bx0, s.by0, s.bx1, s.by1, s.below);
+  put_below_strip(s.bx0, s.by0, s.bx1, s.by1, s.below);
   w.hidden = true;
 }
 
@@ -301,12 +302,12 @@ void Set_Move_Win_Start_Position(int handle, int x0, int y0, int x1, int y1) {
   w->x1 = x1;
   w->y1 = y1;
   if (!s) return;
-  put(s->bx0, s->by0, s->bx1, s->by1, s->below);
+  put_below_strip(s->bx0, s->by0, s->bx1, s->by1, s->below);
   s->x0 = s->bx0 = x0;
   s->y0 = s->by0 = y0;
   s->x1 = s->bx1 = x1;
   s->y1 = s->by1 = y1;
-  s->below = grab(x0, y0, x1, y1);
+  s->below = grab_below_strip(x0, y0, x1, y1);
   draw_window_frame(*w, *s);
   pxFlsh();
 }
@@ -399,7 +400,7 @@ void Iconify_Move_Win(int handle) {
   MoveWin* w = win(handle);
   if (!w || !w->open) return;
   pop_sheet(*w);
-  if (w->sheet && !w->hidden) put(w->sheet->bx0, w->sheet->by0, w->sheet->bx1, w->sheet->by1, w->sheet->below);
+  if (w->sheet && !w->hidden) put_below_strip(w->sheet->bx0, w->sheet->by0, w->sheet->bx1, w->sheet->by1, w->sheet->below);
   w->sheet.reset();
   w->open = false;
   w->hidden = false;
@@ -412,7 +413,7 @@ void Undefined_Move_Win(int handle) {
   if (!w) return;
   pop_sheet(*w);
   if (w->open && w->sheet && !w->hidden)
-    put(w->sheet->bx0, w->sheet->by0, w->sheet->bx1, w->sheet->by1, w->sheet->below);
+    put_below_strip(w->sheet->bx0, w->sheet->by0, w->sheet->bx1, w->sheet->by1, w->sheet->below);
   erase_icon(*w);
   if (W.building == w) W.building = nullptr;
   W.wins.erase(std::remove_if(W.wins.begin(), W.wins.end(), [&](auto& p) { return p.get() == w; }), W.wins.end());
@@ -474,7 +475,7 @@ void Repair_Destroyed_Move_Wins() {
     MoveWin& w = *p;
     if (!w.open || !w.hidden || !w.sheet) continue;
     Sheet& s = *w.sheet;
-    s.below = grab(s.bx0, s.by0, s.bx1, s.by1);
+    s.below = grab_below_strip(s.bx0, s.by0, s.bx1, s.by1);
     put(s.x0, s.y0, s.x1, s.y1, w.pixels);
     w.hidden = false;
   }

@@ -71,15 +71,13 @@ static void cover(Sheet& s) {
   s.by1 = s.y1;
   const SheetShadow& sh = sheet_shadow();
   if (s.frame && sh.density > 0) add_shadow(s.bx0, s.by0, s.bx1, s.by1, sh.dx, sh.dy);
-  s.below = grab(s.bx0, s.by0, s.bx1, s.by1);
-  without_status_strip(s.bx0, s.by0, s.bx1, s.by1, s.below);
+  s.below = grab_below_strip(s.bx0, s.by0, s.bx1, s.by1);
 }
 
 // What a sheet covered is back: a status strip shown meanwhile takes it as
 // what lies under it and is drawn over it again.
 static void uncover(const Sheet& s) {
-  put(s.bx0, s.by0, s.bx1, s.by1, s.below);
-  Status_Line_Over(s.bx0, s.by0, s.bx1, s.by1);
+  put_below_strip(s.bx0, s.by0, s.bx1, s.by1, s.below);
 }
 
 static void draw_sheet_shadow(const Sheet& s) {

@@ -18,4 +18,9 @@ namespace zw {
 // them: where the strip shows, what lies under it. A sheet keeps its
 // background so, and the strip, put back over it later, stays in step.
 void without_status_strip(int x0, int y0, int x1, int y1, std::vector<unsigned>& pixels);
+// The screen a window (a sheet, a moving window, a menu) is about to cover,
+// without the strip; and that screen put back when it goes, with the strip
+// drawn over it again, so the strip never brings back what it showed before.
+std::vector<unsigned> grab_below_strip(int x0, int y0, int x1, int y1);
+void put_below_strip(int x0, int y0, int x1, int y1, const std::vector<unsigned>& pixels);
 }  // namespace zw

@@ -14,6 +14,7 @@
 #include "platform/fonts/font.h"
 #include "platform/window/help.h"
 #include "platform/window/lineal.h"
+#include "platform/window/message.h"
 #include "platform/window/menu.h"
 #include "platform/window/movewin.h"
 #include "platform/window/sheet.h"
@@ -313,6 +314,31 @@ TEST_F(ToolsTest, FloatingWindowOpensTakesClicksAndCloses) {
   EXPECT_EQ(g_last_event, 32);
   EXPECT_EQ(Move_Win_Is_Icon(h), 1);
   Undefined_Move_Win(h);
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), empty);
+}
+
+// A floating window over the status strip's rows, a text shown before it
+// opened and a new one while it shows: when the window goes the strip shows
+// the new text, and when that goes the white page is back, nothing of the
+// window or of the older text.
+void build_low_win(int handle) {
+  Set_Move_Win_Start_Position(handle, 10, NPIXEL_Y - 100, 300, NPIXEL_Y - 6);
+  Set_Move_Win_to_Prop_Sheet(5, on_win_event);
+  Set_Move_Win_Header_String("UNTEN");
+}
+
+TEST_F(ToolsTest, AFloatingWindowOverTheStatusStripBringsBackNoOldText) {
+  const std::vector<unsigned> empty = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  PrintMessage("alt");
+  const int h = Define_Move_Win(0, nullptr, nullptr);
+  Set_Move_Win_Panel_Control(h, 1, 200, build_low_win, nullptr);
+  Show_Move_Win(h);
+  PrintMessage("Ein neuer, langer Hinweis");
+  const auto strip_rows = [] { return zw::grab(0, NPIXEL_Y - 18, NPIXEL_X - 1, NPIXEL_Y - 1); };
+  const std::vector<unsigned> shown = strip_rows();
+  Undefined_Move_Win(h);
+  EXPECT_EQ(strip_rows(), shown) << "the strip shows the new text";
+  PrintMessage("");
   EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), empty);
 }
 
