@@ -47,11 +47,13 @@ const Urteilstexte URTEILSTEXTE[2][3] = {
       "Keine ausreichende Sicherheit gegen Verschiebung in der Sohlfläche vorhanden."},
      {"Sicherheit gegen Gleiten ausreichend", "Keine ausreichende Sicherheit gegen Gleiten",
       "Keine ausreichende Sicherheit gegen Gleiten in der Ersatzscherfuge."}},
-    {{"Gleitwiderstand ausreichend", "Gleitwiderstand überschritten", "Der Gleitwiderstand ist überschritten."},
+    {{"Gleitwiderstand ausreichend", "Gleitwiderstand überschritten",
+      "Der Gleitwiderstand in der Sohlfuge ist überschritten."},
      {"Nachweis gegen Verschiebung in der Sohlfläche erfüllt",
       "Nachweis gegen Verschiebung in der Sohlfläche nicht erfüllt",
       "Der Nachweis gegen Verschiebung in der Sohlfläche ist nicht erfüllt."},
-     {"Gleitwiderstand ausreichend", "Gleitwiderstand überschritten", "Der Gleitwiderstand ist überschritten."}}};
+     {"Gleitwiderstand ausreichend", "Gleitwiderstand überschritten",
+      "Der Gleitwiderstand in der Ersatzscherfuge ist überschritten."}}};
 
 // What the sliding check computes before it lists.
 struct Gleiten_Rechnung {

@@ -293,17 +293,19 @@ void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, 
       T.Spalte("b'", "m", 6, 2, f.w.data(), marken);
       Legende(liste, Z().symbol_m, "Momentenbelastung im Schwerpunkt der Sohlfuge");
     }
+    // Earth resistance and driving force take eight places: a negative force
+    // of two integer digits would otherwise touch the value before it.
     if (norm == 0) {
       T.Spalte("s", "kN/m", 8, 2, f.R_jd.data(), marken);
-      T.Spalte("e\316\\pr\316r", "kN/m", 7, 2, f.E_pdj.data(), marken);
-      T.Spalte("h", "kN/m", 7, 2, f.H_y.data(), marken);
+      T.Spalte("e\316\\pr\316r", "kN/m", 8, 2, f.E_pdj.data(), marken);
+      T.Spalte("h", "kN/m", 8, 2, f.H_y.data(), marken);
       T.Spalte("\301\316\\vorh", "-", 6, 2, f.eta_j.data(), marken);
       T.Spalte("\301\316\\erf", "-", 5, 2, f.eta_erf.data(), marken);
       T.Spalte("\301\316\\vorh\316r/\301\316\\erf", "-", 5, 2, f.r_j.data(), marken).mark_b = -1;
     } else {
       T.Spalte("R\316\\t,d\316r", "kN/m", 8, 2, f.R_jd.data(), marken);
-      T.Spalte("e\316\\p,d\316r", "kN/m", 7, 2, f.E_pdj.data(), marken);
-      T.Spalte("h", "kN/m", 7, 2, f.H_y.data(), marken);
+      T.Spalte("e\316\\p,d\316r", "kN/m", 8, 2, f.E_pdj.data(), marken);
+      T.Spalte("h", "kN/m", 8, 2, f.H_y.data(), marken);
       T.Spalte(MU, "-", 5, 2, f.mu_j.data(), marken).mark_b = 1;
     }
     OliTabelle(liste, T.Anzahl(), n, s, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);

@@ -83,7 +83,7 @@ TEST_F(Gleiten, WorkedStripInEveryCodeMode) {
   Reset();
   d.norm = 2;
   EXPECT_NEAR(33.08820 / 40.0, Lauf(nullptr, {Last(100.0, 40.0)})[0], 1e-5);
-  EXPECT_EQ((std::vector<std::string>{"Der Gleitwiderstand ist überschritten."}), Notizen(1));
+  EXPECT_EQ((std::vector<std::string>{"Der Gleitwiderstand in der Sohlfuge ist überschritten."}), Notizen(1));
   EXPECT_EQ((std::vector<std::string>{"\316bGleiten", "\316b\306\316\\max\316r\316b", "\316b= 1.21"}), Notizen(9));
 }
 
@@ -269,7 +269,18 @@ TEST_F(Gleiten, InclinedStripBaseAndTheSubstituteJoint) {
   EXPECT_NEAR(37.060973 / 34.580015, Register("Gleiten"), 1e-6);
   EXPECT_NEAR(1.0 / 2.8867513, Register("Gleiten in der Ersatzscherfuge"), 1e-6);
   EXPECT_EQ("\316bGleiten in der Ersatzscherfuge", Notizen(9)[3]);
-  EXPECT_EQ((std::vector<std::string>{"Der Gleitwiderstand ist überschritten."}), Notizen(1));
+  EXPECT_EQ((std::vector<std::string>{"Der Gleitwiderstand in der Sohlfuge ist überschritten."}), Notizen(1));
+
+  // H = 80 fails in both joints (base: R_t,k = (-13.892 + 98.481) 0.36397 =
+  // 30.788 against h* = 78.785 + 17.365 = 96.150; substitute joint: r_j =
+  // 57.735 / 80 = 0.72): each note names its joint.
+  Reset();
+  o.alpha = 10.0;
+  erg = Lauf(nullptr, {Last(100.0, 80.0)}, 1.0, 1.0);
+  EXPECT_NEAR(30.788 / 96.150, erg[0], 1e-4);
+  EXPECT_EQ((std::vector<std::string>{"Der Gleitwiderstand in der Sohlfuge ist überschritten.",
+                                      "Der Gleitwiderstand in der Ersatzscherfuge ist überschritten."}),
+            Notizen(1));
 
   // alpha = 80 with H_y < 0: h* = 3.473 - 98.481 < 0, nothing drives the
   // footing along the base; the substitute joint decides.
