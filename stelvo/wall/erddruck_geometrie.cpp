@@ -28,16 +28,21 @@ void Ableiten(WSM_Projekt* p, Erddruck_Vorgaben* settings, const WSM_Bodenschich
   a.Neigung_max = std::max(Rad_To_Deg(steilste), g.d12);
   a.Neigung_min = std::min(Rad_To_Deg(flachste), g.d12);
 
-  // Full height: to the underside at the heel end when that lies lower.
-  const double h = voll ? g.d1 + g.d2 + g.d3 + (g.d6 > 0.0 ? g.d6 : 0.0) : g.d3;
+  // Full height: to the underside at the heel end when that lies lower. The
+  // stem's own height is that of its back face, from the crest down to the
+  // heel's top, which is where the backfill loads it.
+  const double ruecken = Stem_Back_Face_Height(g);
+  const double h = voll ? g.d1 + g.d2 + g.d3 + (g.d6 > 0.0 ? g.d6 : 0.0) : ruecken;
   a.Halbe_Sohlbreite = (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.5;
-  a.Wandneigung_alpha = -Rad_To_Deg(std::atan2(g.d10, h - g.d6 - g.d5 - g.d4));
+  a.Wandneigung_alpha = -Rad_To_Deg(std::atan2(g.d10, ruecken));
   a.Gleitflaechenwinkel = Calc_Gleitflaechenwinkel(1, a.Wandneigung_alpha, g.d12, delta, phi);
   a.Theta_minus_Phi = a.Gleitflaechenwinkel - phi;
   settings->z_fuss = h * 0.01;
 }
 
 }  // namespace
+
+double Stem_Back_Face_Height(const WSM_Geometrie& g) { return g.d1 + g.d2 + g.d3 - g.d4 - g.d5; }
 
 int Prepare_Erddruck_Geometrie(WSM_Projekt* p, Erddruck_Vorgaben* settings, const WSM_Bodenschicht* erste,
                                int anzahl_bermen, const WSM_Berme* bermen) {

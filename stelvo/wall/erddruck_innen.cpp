@@ -95,7 +95,7 @@ std::vector<Erddruck_Gelaendeabschnitt> Gelaende_Ab_Krone(const WSM_Projekt* p) 
 std::vector<Erddruck_Schicht> Schichten_Erdseite(const WSM_Projekt* p) {
   const WSM_Geometrie& g = p->Geometrie;
   const double rau = Rauigkeit_Aktiv(p->Wandbeschaffenheit);
-  const double neigung = -Rad_To_Deg(std::atan2(g.d10, g.d3));
+  const double neigung = -Rad_To_Deg(std::atan2(g.d10, Stem_Back_Face_Height(g)));
   std::vector<Erddruck_Schicht> out;
   for (int i = 0; i < p->Anzahl_Bodenschichten; ++i) {
     const WSM_Bodenschicht& b = p->Bodenschichten[i];
@@ -193,7 +193,10 @@ int Calc_Erddruck_Luftseite_Bemessung(WSM_Projekt* p, int k, const int* keys, co
   Lasten_Luftseite(p, keys, factors, n, 0.0, f_red, &lasten);
   Setze_Listen(pr, lasten, {}, schichten);
   Setze_Luftseite(p, pr, g.d17 * 0.01, g.d16 * 0.01);
-  Druecke_Luftseite(keys, factors, n, pr, &p->Erddruck_Einstellungen, set, k);
+  // The front face reaches from the crest down to the toe's top: d3.
+  Erddruck_Vorgaben vorn = p->Erddruck_Einstellungen;
+  vorn.z_fuss = g.d3 * 0.01;
+  Druecke_Luftseite(keys, factors, n, pr, &vorn, set, k);
   return 0;
 }
 

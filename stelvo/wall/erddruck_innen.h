@@ -7,7 +7,7 @@
 //
 // The section line is the stem's back face: every depth counts from the crown
 // and the surcharges are placed from the crown's back corner. The reference
-// height is the stem height.
+// height is the back face's: from the crest down to the heel's top.
 #pragma once
 
 #include <cstdint>

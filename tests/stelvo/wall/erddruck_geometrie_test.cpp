@@ -45,9 +45,18 @@ TEST(ErddruckGeometrie, DefaultWallFullAndStemHeight) {
   EXPECT_DOUBLE_EQ(0.0, a.Neigung_min);
   EXPECT_NEAR(a.Gleitflaechenwinkel - 30.0, a.Theta_minus_Phi, 1e-12);
 
+  // The stem: its back face, 350 from the crest down to the heel's top, with
+  // the batter 10 over that height.
   EXPECT_EQ(0, Update_Erddruck_Geometrie(p.get(), &v, p->Bodenschichten, 0, nullptr, 0));
   EXPECT_DOUBLE_EQ(3.5, v.z_fuss);
-  EXPECT_NEAR(-Grad(std::atan(10.0 / 290.0)), a.Wandneigung_alpha, 1e-12);
+  EXPECT_NEAR(-Grad(std::atan(10.0 / 350.0)), a.Wandneigung_alpha, 1e-12);
+  // The heel's top 20 lower than the toe's: the back face is 370 high.
+  p->Geometrie.d4 = 30.0;
+  EXPECT_EQ(0, Update_Erddruck_Geometrie(p.get(), &v, p->Bodenschichten, 0, nullptr, 0));
+  EXPECT_NEAR(3.7, v.z_fuss, 1e-12);
+  EXPECT_NEAR(-Grad(std::atan(10.0 / 370.0)), a.Wandneigung_alpha, 1e-12);
+  p->Geometrie.d4 = 50.0;
+  EXPECT_EQ(0, Update_Erddruck_Geometrie(p.get(), &v, p->Bodenschichten, 0, nullptr, 0));
 
   // The working copy always takes the full height; a drop at the heel end
   // adds to it but leaves the back face as it was.

@@ -208,6 +208,49 @@ TEST(ErddruckInnen, MixedPressureBoundsOnlyTheActiveShare) {
   EXPECT_NEAR(-E, s.eh_erde[0], 2e-3 * E);
 }
 
+// The stem is loaded over its back face, from the crest down to the heel's
+// top: d1 + d2 + d3 - d4 - d5, which is d3 only where the toe's top and the
+// heel's top meet the stem at one level. Dry sand of 18 kN/m3 and 30 degrees
+// on a smooth vertical face: E_h = 0.5 * 18 * h^2 / 3 = 3 h^2 kN/m, at 2/3 h
+// below the crest. The earth resistance in front stays on the front face,
+// down to d3 below the crest (the ground in front 1 m above the toe's top).
+TEST(ErddruckInnen, TheStemsBackFaceReachesDownToTheHeelsTop) {
+  struct Fall {
+    const char* was;
+    double d1, d2, d3, d4, d5, d6;
+    double h;  // back face, m
+  } faelle[] = {{"level tops", 50, 10, 350, 50, 10, 0, 3.50},
+                {"toe's top 120, heel's top 80", 110, 10, 480, 70, 10, 0, 5.20},
+                {"d2 25, d5 5", 50, 25, 350, 50, 5, 0, 3.70},
+                {"d5 30, d6 20", 50, 10, 350, 50, 30, 20, 3.30}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Projekt p;
+    p.Trocken(30.0);
+    p->Wandbeschaffenheit = 4;
+    WSM_Geometrie& g = p->Geometrie;
+    g.d1 = f.d1, g.d2 = f.d2, g.d3 = f.d3, g.d4 = f.d4, g.d5 = f.d5, g.d6 = f.d6;
+    g.d17 = f.d3 - 100.0;
+    Erddruck_Lastfaelle& s = p.Rechnen();
+    ASSERT_EQ(1, s.n_erde);
+    EXPECT_NEAR(f.h, p->Erddruck_Einstellungen.z_fuss, 1e-12);
+    const double e_h = 3.0 * f.h * f.h;
+    EXPECT_NEAR(-e_h, s.eh_erde[0], 2e-3 * e_h);
+    EXPECT_NEAR(200.0 / 3.0 * f.h - p.Z(4), s.z_erde[0], 0.5);
+    ASSERT_EQ(1, s.n_luft);
+    ASSERT_GT(s.anzahl_abschnitte_luft[0], 0);
+    EXPECT_NEAR(f.d3 * 0.01, s.abschnitte_luft[0][s.anzahl_abschnitte_luft[0] - 1].z_unten, 1e-9);
+  }
+  // The back face's batter counts over the back face's height: 20 cm over
+  // 5.20 m.
+  Projekt p;
+  WSM_Geometrie& g = p->Geometrie;
+  g.d1 = 110, g.d3 = 480, g.d4 = 70, g.d10 = 20;
+  Erddruck_Lastfaelle& s = p.Rechnen();
+  ASSERT_GE(s.profile_erde[0].anzahl_schichten, 1);
+  EXPECT_NEAR(-std::atan2(20.0, 520.0) * 180.0 / PI, s.profile_erde[0].schichten[0].alpha, 1e-9);
+}
+
 // Earth resistance in front of the stem from 1 m to 3 m below the crown, smooth
 // face: K_ph = tan^2(60) = 3 (the method's tables give it to 0.5 %); with the
 // design reduction 0.5 on the unit weight E_ph = 0.5 * 9 * 2^2 * 3 = 54 kN/m,
