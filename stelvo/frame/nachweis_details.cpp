@@ -55,8 +55,9 @@ void Kippen_Anteile_Tabelle(FILE* f, WSM_Projekt* p, int index) {
     if (std::fabs(z.n) > 1e-5 || std::fabs(z.dst) > 1e-5 || std::fabs(z.stb) > 1e-5) zeilen.push_back(&z);
   if (zeilen.empty()) return;
   Oli_Text(f,
-           "Anteile im Nachweis gegen Kippen um die Kante %s: jede Zeile mit ihrem Beiwert, wo sie kippt oder abhebt "
-           "(\300\316\\dst\316r), und wo sie hält (\300\316\\stb\316r)",
+           "Anteile im Nachweis gegen Kippen um die Kante %s mit den Teilsicherheitsbeiwerten des Nachweises: jede "
+           "Zeile mit ihrem Beiwert, wo sie kippt oder abhebt (\300\316\\dst\316r), und wo sie hält "
+           "(\300\316\\stb\316r)",
            a.name.c_str());
   constexpr int NAME = 28;  // "Erddruck aus Eigengewicht" and load names
   const int n = static_cast<int>(zeilen.size());
@@ -138,7 +139,10 @@ int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM
     return 0;
   }
   OLI_setFlags(f, 640);
-  Oli_Text(f, "Maßgebendes Lastkollektiv: %s LK %d\n", Get_Grenzzustand_Name(grenzzustand), index + 1);
+  // The overturning list follows the table with the check's own parts,
+  // whose factors differ: each heading says which factors it carries.
+  Oli_Text(f, "Maßgebendes Lastkollektiv: %s LK %d%s\n", Get_Grenzzustand_Name(grenzzustand), index + 1,
+           Ist_Kippen(typ) ? " (Teilsicherheitsbeiwerte der Kombination)" : "");
   if (p->Passiv_Optionen & 1)
     Oli_Text(f, "Abminderungsfaktor f\316\\red\316r für passiven (luftseitigen) Erddruck = %.3lf",
              Get_Nachweis_Abminderung_Erdwiderstand(p, typ));

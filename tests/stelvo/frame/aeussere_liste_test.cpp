@@ -203,7 +203,8 @@ TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfi
 // The overturning check (EQU) of the example through the load and check
 // model, with the details of its governing combination (LK 1): the section
 // forces carry the combination's factors (the uplift -29.36 kN/m with the
-// self weight's 0.9), which do not add up to the check. Below them the
+// self weight's 0.9), which do not add up to the check, and their heading
+// says so. Below them the
 // check's own shares with the factors it took: by hand, with the annex's
 // EQU factors 0.9 where a row holds and 1.1 where it lifts or overturns,
 // n0 = 0.9 (94.00 + 88.09) - 1.1 x 29.36 = 131.59 kN/m, and the ratio of the
@@ -217,9 +218,12 @@ TEST_F(AeussereListe, TheOverturningDetailsAddUpToTheCheck) {
   std::stringstream d;
   d << in.rdbuf();
   const std::string details = d.str();
-  EXPECT_NE(details.find("Maßgebendes Lastkollektiv: EQU LK 1"), std::string::npos);
+  // Each table's heading names the factors it carries.
+  EXPECT_NE(details.find("Maßgebendes Lastkollektiv: EQU LK 1 (Teilsicherheitsbeiwerte der Kombination)"),
+            std::string::npos);
   const size_t anteile = details.find("Anteile im Nachweis gegen Kippen um die Kante");
   ASSERT_NE(anteile, std::string::npos) << details;
+  EXPECT_NE(details.find(" mit den Teilsicherheitsbeiwerten des Nachweises: jede Zeile", anteile), std::string::npos);
   // A row's V_k, gamma_dst, gamma_stb and n0 share.
   const auto zeile = [&](const char* name) {
     std::vector<double> v(4, 0.0);

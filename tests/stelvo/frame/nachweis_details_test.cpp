@@ -236,7 +236,7 @@ TEST_F(Details, GoverningListFile) {
   std::string text = read();
   EXPECT_NE(text.find("#ZFLAGS"), std::string::npos);
   EXPECT_NE(text.find("Maßgebendes Lastkollektiv: "), std::string::npos);
-  EXPECT_NE(text.find(" LK 2"), std::string::npos);
+  EXPECT_NE(text.find(" LK 2\n"), std::string::npos);  // sliding has one table: no note on its factors
   EXPECT_NE(text.find("für passiven (luftseitigen) Erddruck = "), std::string::npos);
   EXPECT_NE(text.find("Mittelpunkt der Sohlfuge"), std::string::npos);
   EXPECT_NE(text.find("Winkelstützwand"), std::string::npos);
