@@ -236,7 +236,7 @@ int Read_SPECIAL_POINTS(FILE* fp) {
   return 0;
 }
 
-int Write_Nachweispunkte_EIN(FILE* fp) {
+int Write_Nachweispunkte_EIN(FILE* fp, const Frame_Model& frame) {
   if (!fp) return 1;
   Free_Detailnachweispunkte(1);
   Free_Detailnachweispunkte(3);
@@ -244,7 +244,8 @@ int Write_Nachweispunkte_EIN(FILE* fp) {
   const int n = static_cast<int>(state.stab.size());
   std::vector<int> stab(n);
   std::vector<double> lokal(n);
-  for (int i = 0; i < n; ++i) stab[i] = Find_Group_Beam_At(state.stab[i].Bauteil, state.stab[i].Abstand, &lokal[i]);
+  for (int i = 0; i < n; ++i)
+    stab[i] = Find_Group_Beam_At(frame, state.stab[i].Bauteil, state.stab[i].Abstand, &lokal[i]);
 
   bool ok = std::fprintf(fp, "\nNACHWEISPUNKTE\n%d\n%d\n", 0, n) >= 0;
   for (int i = 0; ok && i < n; ++i) ok = std::fprintf(fp, "  %d %f\n", stab[i], lokal[i]) >= 0;

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <vector>
 
+struct Frame_Model;
+
 constexpr int PUNKT_UMFANG_EINTRAEGE = 18;
 constexpr int SPECIAL_POINTS_MAX = 10000;
 constexpr int SPECIAL_POINTS_VERSION = 1;
@@ -102,7 +104,7 @@ std::vector<Punkt_Korrektur> Stabpunkte_Auf_Bauteil(const double laenge[2]);
 [[nodiscard]] int Read_SPECIAL_POINTS(FILE* stream);
 
 // The engine's blocks "NACHWEISPUNKTE" and "1DETAILPOINTS" .. "4DETAILPOINTS"
-// (member points mapped to the frame's bars); the lists of kinds 1, 3 and 4
-// are emptied, as the engine input carries none. 0, or 1 when the stream
-// failed.
-[[nodiscard]] int Write_Nachweispunkte_EIN(FILE* stream);
+// (member points mapped to the bars of the run's frame); the lists of kinds
+// 1, 3 and 4 are emptied, as the engine input carries none. 0, or 1 when the
+// stream failed.
+[[nodiscard]] int Write_Nachweispunkte_EIN(FILE* stream, const Frame_Model& frame);

@@ -33,7 +33,8 @@
 namespace {
 
 constexpr double NULL_TOLERANZ = 1e-5;  // a value below this in magnitude counts as zero
-constexpr int BAR_STIEL = 2, BAR_SPORN = 3, BAR_STARR_VORN = 4, BAR_STARR_HINTEN = 5, BAR_FERSE = 6;
+constexpr int BAR_STARR_STIEL = 1, BAR_STIEL = 2, BAR_SPORN = 3, BAR_STARR_VORN = 4, BAR_STARR_HINTEN = 5,
+              BAR_FERSE = 6;
 
 std::string fehler;
 
@@ -272,17 +273,33 @@ void Gewicht_Hinten(const Bild& b, Satz& s, int c, double x1, double q1, double 
   }
 }
 
+// The earth pressure of one side on the stem, from the crown down to the
+// stem's foot, and where that side's face reaches lower (the heel's or the
+// toe's top below the middle of the stem's foot) on the stiff member under
+// the stem (bar 1, up to node 2), so that the frame carries the pressure
+// over the whole face.
 void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
   int abschnitte, index;
   const Bemessung_Eintrag* e;
   Kombination(b, c, erdseite, &abschnitte, &e, &index);
+  const Frame_Node* unten = Knoten(b.m, 1);
+  const Frame_Node* fuss = Knoten(b.m, 2);
+  struct Teil {
+    int bar;
+    double dy, dz, oben;
+  };
+  std::vector<Teil> teile{{BAR_STIEL, b.dy, b.dz, 0.0}};
+  if (unten && fuss && Vorhanden(b, BAR_STARR_STIEL) && !Null(fuss->z - unten->z))
+    teile.push_back({BAR_STARR_STIEL, fuss->y - unten->y, fuss->z - unten->z, b.hoehe});
   for (int j = 0; e && j < abschnitte; ++j) {
-    Stab_Trapezlast r = {};
-    const int gesetzt = erdseite ? Set_Stablast_Erdseite(&r, e, index, j, b.dy, b.dz)
-                                 : Set_Stablast_Luftseite(&r, e, index, j, b.dy, b.dz);
-    if (!gesetzt) continue;
-    Trapez(s, c, BAR_STIEL, 'G', r.start, r.q1, r.laenge, r.q2);
-    Trapez(s, c, BAR_STIEL, 'W', r.start, r.p1, r.laenge, r.p2);
+    for (const Teil& t : teile) {
+      Stab_Trapezlast r = {};
+      const int gesetzt = erdseite ? Set_Stablast_Erdseite(&r, e, index, j, t.dy, t.dz, t.oben)
+                                   : Set_Stablast_Luftseite(&r, e, index, j, t.dy, t.dz, t.oben);
+      if (!gesetzt) continue;
+      Trapez(s, c, t.bar, 'G', r.start, r.q1, r.laenge, r.q2);
+      Trapez(s, c, t.bar, 'W', r.start, r.p1, r.laenge, r.p2);
+    }
   }
 }
 
@@ -534,7 +551,7 @@ bool Vom_Rechenkern_Bemessen(int check_type) {
 Bild Bild_Von(const Rahmen_Lauf& lauf) {
   Bild b = {};
   b.p = lauf.projekt;
-  b.m = lauf.rahmen;
+  b.m = lauf.rahmen ? &*lauf.rahmen : nullptr;
   b.liste = lauf.nachweise;
   b.n = b.liste ? Bemessungskombinationen(b.liste) : 0;
   b.gamma = b.p->Materialwichte;
@@ -664,7 +681,7 @@ bool Schreiben(FILE* f, const Bild& b) {
   const int zug = Bit_Test(p->Berechnungsschalter, 0) && zugfedern ? 1 : 0;
   std::fprintf(f, "\nITERA /\n %d %f %f %f %d %d %d /\n", 20, 0.001, 0.1, 10.0, 0, 0, zug);
   if (!Bauteiloptionen(f, p, m)) return false;
-  (void)Write_Nachweispunkte_EIN(f);  // a failed write: see the commit of the engine input
+  (void)Write_Nachweispunkte_EIN(f, *m);  // a failed write: see the commit of the engine input
   std::fputs("\nEINWIRK\n 1 /\n 1 1 0 1 'Lastkombinationen' /\n", f);
   std::fprintf(f, "\nLOADCASES\n %d /\n", b.n);
   for (int c = 1; c <= b.n; ++c) std::fprintf(f, " %d 0 1 2 '%s' 0 /\n", c, Name(b, c).c_str());

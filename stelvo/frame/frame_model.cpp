@@ -11,8 +11,6 @@
 
 namespace {
 
-Frame_Model_State state = {};
-
 constexpr double MIN_LAENGE = 0.1;  // toe or heel shorter than this (cm): none
 constexpr double STEGBREITE = 100.0;  // cm of wall per metre
 
@@ -37,15 +35,15 @@ Frame_Beam Starr_Vorlage() {
   return b;
 }
 
-const Frame_Beam* Find_Beam(int id) {
-  for (int i = 0; i < state.model.beam_count && i < FRAME_STAEBE_MAX; ++i)
-    if (state.model.beams[i].id == id) return &state.model.beams[i];
+const Frame_Beam* Find_Beam(const Frame_Model& m, int id) {
+  for (int i = 0; i < m.beam_count && i < FRAME_STAEBE_MAX; ++i)
+    if (m.beams[i].id == id) return &m.beams[i];
   return nullptr;
 }
 
 // Id, nodes, length and bedding, common to both kinds of bar.
 void Verbinden(Frame_Beam* b, int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to,
-               double bettung) {
+               double bettung, int zugfedern) {
   b->id = id;
   b->from_node = from;
   b->to_node = to;
@@ -58,15 +56,15 @@ void Verbinden(Frame_Beam* b, int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], 
   b->factor = 1.0;
   b->bedding_modulus = bettung;
   b->bedding_on = bettung > 0.0 ? 1.0 : 0.0;
-  b->tension_cutoff = bettung > 0.0 ? state.tension_cutoff : 0;
+  b->tension_cutoff = bettung > 0.0 ? zugfedern : 0;
 }
 
 // The section of a stiff member: the largest values of the bars in the table
 // so far, ten times their largest modulus.
-void Starrer_Querschnitt(Frame_Beam* b) {
+void Starrer_Querschnitt(const Frame_Model& m, Frame_Beam* b) {
   double traegheit = -1.0, flaeche = -1.0, widerstand = -1.0, modul = -1.0;
-  for (int i = 0; i < state.model.beam_count; ++i) {
-    const Frame_Beam& s = state.model.beams[i];
+  for (int i = 0; i < m.beam_count; ++i) {
+    const Frame_Beam& s = m.beams[i];
     traegheit = std::max({traegheit, s.section_start[0], s.section_end[0]});
     flaeche = std::max({flaeche, s.section_start[1], s.section_end[1]});
     widerstand = std::max({widerstand, s.section_start[2], s.section_start[3], s.section_end[2], s.section_end[3]});
@@ -88,18 +86,18 @@ void Rechteck(double* s, double* form, double h) {
   form[0] = h;
 }
 
-void Anhaengen(const Frame_Beam& b) {
-  if (state.model.beam_count < FRAME_STAEBE_MAX) state.model.beams[state.model.beam_count++] = b;
+void Anhaengen(Frame_Model& m, const Frame_Beam& b) {
+  if (m.beam_count < FRAME_STAEBE_MAX) m.beams[m.beam_count++] = b;
 }
 
-void Gruppe(Frame_Beam_Group* g, const char* name, std::initializer_list<int> members) {
+void Gruppe(const Frame_Model& m, Frame_Beam_Group* g, const char* name, std::initializer_list<int> members) {
   std::memset(g, 0, sizeof *g);
   std::memset(g->name, ' ', FRAME_GRUPPE_NAME - 1);
   std::memcpy(g->name, name, std::min(std::strlen(name), static_cast<std::size_t>(FRAME_GRUPPE_NAME - 1)));
   for (int id : members) {
     if (id <= 0 || g->member_count >= FRAME_GRUPPE_STAEBE) continue;
     g->members[g->member_count++] = id;
-    if (const Frame_Beam* b = Find_Beam(id)) g->length += b->length;
+    if (const Frame_Beam* b = Find_Beam(m, id)) g->length += b->length;
   }
 }
 
@@ -112,46 +110,40 @@ void Knoten(Frame_Node* k, int id, double y, double z) {
 
 }  // namespace
 
-Frame_Model_State& Frame_Model_State_Global() { return state; }
-void Reset_Frame_Model_State() { state = {}; }
-
-Frame_Model* Get_Frame_Model() { return &state.model; }
-
-void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double h_start,
-                    double h_end, double bedding_modulus) {
+void Add_Frame_Beam(Frame_Model& frame, const Rahmen_Lauf& lauf, int id, const Frame_Node nodes[FRAME_KNOTEN_MAX],
+                    int from, int to, double h_start, double h_end, double bedding_modulus) {
   Frame_Beam b = h_start < 0.0 ? Starr_Vorlage() : Beton_Vorlage();
-  Verbinden(&b, id, nodes, from, to, bedding_modulus);
+  Verbinden(&b, id, nodes, from, to, bedding_modulus, lauf.zugfedern);
   if (h_start > 0.0) {
     b.tapered = std::fabs(h_end - h_start) >= 0.1 ? 1 : 0;
-    if (state.projekt) {
-      const bool din1045 = state.projekt->Stahlbetonnorm == 0;
-      b.elastic_modulus = Beton_E_Modul(state.projekt) * 0.001;
-      const int klasse = din1045 ? state.projekt->Betonklasse_DIN1045 : state.projekt->Betonklasse;
+    if (const WSM_Projekt* p = lauf.projekt) {
+      const bool din1045 = p->Stahlbetonnorm == 0;
+      b.elastic_modulus = Beton_E_Modul(p) * 0.001;
+      const int klasse = din1045 ? p->Betonklasse_DIN1045 : p->Betonklasse;
       b.material = klasse > 4 ? klasse + 1 : klasse;
     }
     Rechteck(b.section_start, b.form_start, h_start);
     Rechteck(b.section_end, b.form_end, h_end);
   } else {
-    Starrer_Querschnitt(&b);
+    Starrer_Querschnitt(frame, &b);
   }
-  Anhaengen(b);
+  Anhaengen(frame, b);
 }
 
-void Add_Stiff_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to,
-                          double bedding_modulus) {
+void Add_Stiff_Frame_Beam(Frame_Model& frame, const Rahmen_Lauf& lauf, int id,
+                          const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double bedding_modulus) {
   Frame_Beam b = Starr_Vorlage();
-  Verbinden(&b, id, nodes, from, to, bedding_modulus);
-  Starrer_Querschnitt(&b);
-  Anhaengen(b);
+  Verbinden(&b, id, nodes, from, to, bedding_modulus, lauf.zugfedern);
+  Starrer_Querschnitt(frame, &b);
+  Anhaengen(frame, b);
 }
 
 void Prepare_Frame_Model(Rahmen_Lauf& lauf) {
-  state.model = {};
-  state.projekt = lauf.projekt;
-  state.tension_cutoff = lauf.zugfedern;
-  lauf.rahmen = nullptr;
-  if (!state.projekt) return;
-  const WSM_Geometrie& g = state.projekt->Geometrie;
+  lauf.rahmen.reset();
+  WSM_Projekt* projekt = lauf.projekt;
+  if (!projekt) return;
+  Frame_Model m = {};
+  const WSM_Geometrie& g = projekt->Geometrie;
   const double* Y = lauf.umriss_y;
   const double* Z = lauf.umriss_z;
   const bool sporn = Y[2] - Y[1] > MIN_LAENGE;
@@ -179,39 +171,40 @@ void Prepare_Frame_Model(Rahmen_Lauf& lauf) {
   Knoten(&k[0], 1, k[1].y, z1);
 
   int lager = 1;  // support position 2: under the stem's foot
-  if (state.projekt->Lagerposition == 1) lager = sporn ? 4 : 5;
-  if (state.projekt->Lagerposition == 3) lager = ferse ? 7 : 6;
+  if (projekt->Lagerposition == 1) lager = sporn ? 4 : 5;
+  if (projekt->Lagerposition == 3) lager = ferse ? 7 : 6;
   k[lager - 1].horizontal_support = -1.0;
 
   for (int i = 0; i < FRAME_KNOTEN_MAX; ++i) {
-    state.projekt->Rahmenknoten[i] = k[i];
+    projekt->Rahmenknoten[i] = k[i];
     if (k[i].id < 0) continue;
-    Frame_Node m = k[i];
-    m.y *= 0.01;
-    m.z *= 0.01;
-    state.model.nodes[state.model.node_count++] = m;
+    Frame_Node n = k[i];
+    n.y *= 0.01;
+    n.z *= 0.01;
+    m.nodes[m.node_count++] = n;
   }
 
   const double t = g.d7 + g.d8 + g.d9 + g.d10 + g.d11;
-  const double bettung = state.projekt->Bettungsmodul;
-  Add_Frame_Beam(2, k, 2, 3, g.d8 + g.d9 + g.d10, g.d9, 0.0);
-  if (sporn) Add_Frame_Beam(3, k, 4, 5, g.d1, g.d1 + g.d2 + (t > 0.0 ? g.d6 * g.d7 / t : 0.0), bettung);
+  const double bettung = projekt->Bettungsmodul;
+  Add_Frame_Beam(m, lauf, 2, k, 2, 3, g.d8 + g.d9 + g.d10, g.d9, 0.0);
+  if (sporn) Add_Frame_Beam(m, lauf, 3, k, 4, 5, g.d1, g.d1 + g.d2 + (t > 0.0 ? g.d6 * g.d7 / t : 0.0), bettung);
   if (ferse)
-    Add_Frame_Beam(6, k, 6, 7, g.d4 + g.d5 + (t > 0.0 ? g.d6 * (t - g.d11) / t : 0.0), g.d4 + g.d6, bettung);
-  Add_Stiff_Frame_Beam(1, k, 1, 2, 0.0);
-  Add_Stiff_Frame_Beam(4, k, 5, 1, bettung);
-  Add_Stiff_Frame_Beam(5, k, 1, 6, bettung);
+    Add_Frame_Beam(m, lauf, 6, k, 6, 7, g.d4 + g.d5 + (t > 0.0 ? g.d6 * (t - g.d11) / t : 0.0), g.d4 + g.d6,
+                   bettung);
+  Add_Stiff_Frame_Beam(m, lauf, 1, k, 1, 2, 0.0);
+  Add_Stiff_Frame_Beam(m, lauf, 4, k, 5, 1, bettung);
+  Add_Stiff_Frame_Beam(m, lauf, 5, k, 1, 6, bettung);
 
-  Gruppe(&state.model.groups[0], "Wand", {1, 2});
-  Gruppe(&state.model.groups[1], "Fundament", {sporn ? 3 : 0, 4, 5, ferse ? 6 : 0});
-  state.model.group_count = 2;
-  lauf.rahmen = &state.model;
+  Gruppe(m, &m.groups[0], "Wand", {1, 2});
+  Gruppe(m, &m.groups[1], "Fundament", {sporn ? 3 : 0, 4, 5, ferse ? 6 : 0});
+  m.group_count = 2;
+  lauf.rahmen = m;
 }
 
-int Find_Group_Beam_At(int group, double abscissa, double* local) {
+int Find_Group_Beam_At(const Frame_Model& frame, int group, double abscissa, double* local) {
   *local = 0.0;
-  if (group < 0 || group >= state.model.group_count || group >= FRAME_GRUPPEN_MAX) return 0;
-  const Frame_Beam_Group& g = state.model.groups[group];
+  if (group < 0 || group >= frame.group_count || group >= FRAME_GRUPPEN_MAX) return 0;
+  const Frame_Beam_Group& g = frame.groups[group];
   int count = g.member_count < FRAME_GRUPPE_STAEBE ? g.member_count : FRAME_GRUPPE_STAEBE;
   if (count <= 0) return 0;
   if (abscissa < 0.0) abscissa = 0.0;
@@ -219,7 +212,7 @@ int Find_Group_Beam_At(int group, double abscissa, double* local) {
   int last_id = 0;
   double last_length = 0.0;
   for (int i = 0; i < count; ++i) {
-    const Frame_Beam* beam = Find_Beam(g.members[i]);
+    const Frame_Beam* beam = Find_Beam(frame, g.members[i]);
     double length = beam ? beam->length : 0.0;
     if (start + length >= abscissa) {
       *local = abscissa - start;
@@ -236,6 +229,6 @@ int Find_Group_Beam_At(int group, double abscissa, double* local) {
 
 double Get_Beam_Group_Length(Rahmen_Lauf& lauf, int group) {
   Prepare_Frame_Model(lauf);
-  if (group < 0 || group >= state.model.group_count) return 0.0;
-  return state.model.groups[group].length;
+  if (!lauf.rahmen || group < 0 || group >= lauf.rahmen->group_count) return 0.0;
+  return lauf.rahmen->groups[group].length;
 }

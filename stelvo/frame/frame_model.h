@@ -1,14 +1,13 @@
 // The plane frame of the wall that the frame-analysis engine computes: the
 // stem and the base slab as bars along their axes, joined by stiff members
-// where they overlap, the base-slab bars on an elastic bedding. Node, bar and
-// group tables are module-wide, rebuilt from a run's project before every
+// where they overlap, the base-slab bars on an elastic bedding. Each run
+// owns its node, bar and group tables, built from its project before its
 // engine input. Coordinates in m, z downward; section values in cm units
 // (100 cm of wall width).
 #pragma once
 
 #include "stelvo/wall/frame_node.h"
 
-struct WSM_Projekt;
 struct Rahmen_Lauf;
 
 constexpr int FRAME_STAEBE_MAX = 7;
@@ -58,48 +57,33 @@ struct Frame_Model {
   int group_count;
 };
 
-// The module's one record: the tables, the project they are built from and
-// whether bedded bars compute with tension-spring cut-off (both taken from
-// the run record by Prepare_Frame_Model).
-struct Frame_Model_State {
-  Frame_Model model;
-  WSM_Projekt* projekt;
-  int tension_cutoff;
-};
-// The record of the run; Reset_ empties it (for tests).
-Frame_Model_State& Frame_Model_State_Global();
-void Reset_Frame_Model_State();
-
-// The module's tables.
-Frame_Model* Get_Frame_Model();
-
-// Rebuilds nodes, bars and the groups "Wand" and "Fundament" from the run's
-// project, outline and cut-off switch: nodes 4 and 7 only with a toe or a
-// heel, the horizontal support at the project's support position. Writes all
-// seven nodes into the project's copy (cm, id -1 for a missing node) and
-// points the run's `rahmen` at the tables. Without a project the tables are
-// emptied and the run has no frame.
+// Builds nodes, bars and the groups "Wand" and "Fundament" from the run's
+// project, outline and cut-off switch into the run's own `rahmen`: nodes 4
+// and 7 only with a toe or a heel, the horizontal support at the project's
+// support position. Writes all seven nodes into the project's copy (cm, id
+// -1 for a missing node). Without a project the run has no frame. Another
+// run's frame is never touched.
 void Prepare_Frame_Model(Rahmen_Lauf& lauf);
 
-// Appends a rectangular concrete bar between two of the seven node records
-// `nodes` (cm, indexed by id - 1), with its thicknesses (cm) at both ends. A
-// start thickness of 0 or less gives the section of a stiff member; a
-// positive bedding modulus beds the bar. Concrete values and the cut-off
-// switch come from the run the frame is being built for.
-void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double h_start,
-                    double h_end, double bedding_modulus);
-// Appends a stiff member: the largest section values of the bars before it
-// and ten times their largest elastic modulus.
-void Add_Stiff_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to,
-                          double bedding_modulus);
+// Appends to `frame` a rectangular concrete bar between two of the seven
+// node records `nodes` (cm, indexed by id - 1), with its thicknesses (cm) at
+// both ends. A start thickness of 0 or less gives the section of a stiff
+// member; a positive bedding modulus beds the bar. Concrete values and the
+// cut-off switch come from the run the frame is being built for.
+void Add_Frame_Beam(Frame_Model& frame, const Rahmen_Lauf& lauf, int id, const Frame_Node nodes[FRAME_KNOTEN_MAX],
+                    int from, int to, double h_start, double h_end, double bedding_modulus);
+// Appends a stiff member: the largest section values of the bars of `frame`
+// before it and ten times their largest elastic modulus.
+void Add_Stiff_Frame_Beam(Frame_Model& frame, const Rahmen_Lauf& lauf, int id,
+                          const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double bedding_modulus);
 
-// The id of the bar of group `group` (0 wall, 1 base slab) on which the
-// abscissa along the group (m) falls, and in *local the abscissa from that
-// bar's start. 0 (and 0.0) for a group without members or an unknown group.
-// An abscissa beyond the group's end is answered with the last bar and its
-// length; a negative one with the first bar and its start.
-int Find_Group_Beam_At(int group, double abscissa, double* local);
+// The id of the bar of group `group` (0 wall, 1 base slab) of the frame on
+// which the abscissa along the group (m) falls, and in *local the abscissa
+// from that bar's start. 0 (and 0.0) for a group without members or an
+// unknown group. An abscissa beyond the group's end is answered with the
+// last bar and its length; a negative one with the first bar and its start.
+int Find_Group_Beam_At(const Frame_Model& frame, int group, double abscissa, double* local);
 
 // Rebuilds the frame of the run and answers the length (m) of group `group`;
-// 0.0 for an unknown group.
+// 0.0 for an unknown group or a run without project.
 double Get_Beam_Group_Length(Rahmen_Lauf& lauf, int group);

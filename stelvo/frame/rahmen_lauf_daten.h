@@ -7,9 +7,12 @@
 //   Write_Frame_Engine_Input    projekt, umriss, rahmen, nachweise -> the engine input
 #pragma once
 
+#include <optional>
+
+#include "stelvo/frame/frame_model.h"
+
 struct WSM_Projekt;
 struct Nachweisgruppe;
-struct Frame_Model;
 
 struct Rahmen_Lauf {
   WSM_Projekt* projekt = nullptr;
@@ -20,8 +23,9 @@ struct Rahmen_Lauf {
   // The check list of the model build; the check library owns it, and it
   // lives until the next build.
   Nachweisgruppe* nachweise = nullptr;
-  // The frame's tables as Prepare_Frame_Model built them for this run.
-  const Frame_Model* rahmen = nullptr;
+  // The frame's tables as Prepare_Frame_Model built them for this run; the
+  // run owns them, so a later build for another project leaves them be.
+  std::optional<Frame_Model> rahmen;
 };
 
 // The run record of a project (null: an empty one): its outline and its

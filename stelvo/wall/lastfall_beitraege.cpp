@@ -295,14 +295,16 @@ bool Auf_Strecke(Stab_Trapezlast* r, double von, double bis) {
 // and split into its parts across the member (along its normal (-b, a) / l)
 // and along it ('W', positive towards the start node), so that the load on
 // the member sums to the section's horizontal and vertical force however
-// the member leans. The member starts at the middle of the stem's foot:
-// where the ground on one side lies lower than that, the part of the
-// section below it acts on the stiff joint with the base, not on the
-// member, and is cut off. False when nothing of the section lies on it.
-bool Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double seite) {
+// the member leans. The member's end lies `oben` (m) below the crown: the
+// stem starts at the middle of its foot and ends at the crown (oben 0);
+// where the ground on one side lies lower than the stem's foot, the part of
+// the section below it acts on the stiff joint under the stem, the member
+// that ends at the stem's foot. What lies off the member is cut off. False
+// when nothing of the section lies on it.
+bool Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double oben, double seite) {
   const double l = std::sqrt(a * a + b * b), s = l / b, je_laenge = std::fabs(b) / l;
   r->art = 2;
-  r->start = l + s * o.z_u;
+  r->start = l + s * (o.z_u - oben);
   r->laenge = -s * (o.z_u - o.z_o);
   // An ordinate keeps its direction: a negative one (the net water pressure
   // where the water stands higher in front) pushes the wall towards the
@@ -333,19 +335,19 @@ std::int32_t Find_Bemessung_Lastfall_Luftseite(WSM_Projekt* p, std::int32_t numm
 }
 
 int Set_Stablast_Erdseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
-                          double b) {
+                          double b, double oben) {
   Ordinaten o;
   if (!Abschnitt(e, k, j, true, &o)) return 0;
-  if (std::fabs(b) >= KLEIN) return Stablast(r, o, a, b, 1.0) ? 1 : 0;
+  if (std::fabs(b) >= KLEIN) return Stablast(r, o, a, b, oben, 1.0) ? 1 : 0;
   return 1;
 }
 
 int Set_Stablast_Luftseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
-                           double b) {
+                           double b, double oben) {
   Ordinaten o;
   if (!Abschnitt(e, k, j, false, &o)) return 0;
   if (std::fabs(b) >= KLEIN) {
-    if (!Stablast(r, o, a, b, -1.0)) return 0;
+    if (!Stablast(r, o, a, b, oben, -1.0)) return 0;
   } else {
     // A horizontal member: the air side turns what the record holds.
     r->q1 = -r->q1, r->q2 = -r->q2, r->p1 = -r->p1, r->p2 = -r->p2;

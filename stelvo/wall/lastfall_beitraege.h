@@ -57,13 +57,15 @@ std::int32_t Find_Bemessung_Lastfall_Luftseite(WSM_Projekt* p, std::int32_t numm
                                                std::int32_t* index);
 
 // Section j of combination k of the entry as a trapezoidal load on a wall
-// member of horizontal extent a and vertical extent b, cut to the member
-// (from 0 to its length). 0 when the entry is null, the section does not
-// exist or no part of it lies on the member, else 1.
+// member of horizontal extent a and vertical extent b whose end lies `oben`
+// (m) below the crown (0 for the stem, the stem's height for the stiff
+// member under it), cut to the member (from 0 to its length). 0 when the
+// entry is null, the section does not exist or no part of it lies on the
+// member, else 1.
 int Set_Stablast_Erdseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
-                          double b);
+                          double b, double oben = 0.0);
 int Set_Stablast_Luftseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
-                           double b);
+                           double b, double oben = 0.0);
 
 // Design factor of the last load case with the key (1 wall, 2 soil, 3,
 // 101 + i area load i of the project, on the terrain, 201 + i line load i, on

@@ -174,8 +174,9 @@ TEST_F(SpecialPoints, HostileCountsAndShortBlocksAreReadErrors) {
 }
 
 TEST_F(SpecialPoints, EngineBlocksMapWallAndSlabPointsToTheirBars) {
-  Frame_Model* m = Get_Frame_Model();
-  std::memset(m, 0, sizeof *m);
+  static Frame_Model frame;
+  frame = {};
+  Frame_Model* m = &frame;
   // Wall: bar 1 (0.30 m) and bar 2 (3.80 m); base slab: bars 3, 4 (0.95, 0.35 m).
   const struct { int id; double length; } beams[] = {{1, 0.30}, {2, 3.80}, {3, 0.95}, {4, 0.35}};
   for (const auto& b : beams) {
@@ -196,7 +197,7 @@ TEST_F(SpecialPoints, EngineBlocksMapWallAndSlabPointsToTheirBars) {
   Detailnachweispunkt_Knoten k = {3, 0, own};
   ASSERT_EQ(Add_Knotenpunkt(&k), 0);
 
-  EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_EQ(Write_Nachweispunkte_EIN(f), 0); }),
+  EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_EQ(Write_Nachweispunkte_EIN(f, frame), 0); }),
             "\nNACHWEISPUNKTE\n0\n3\n  2 0.200000\n  2 0.900000\n  4 0.150000\n0\n0\n"
             "\n1DETAILPOINTS\n0\n0\n"
             "\n2DETAILPOINTS\n0\n3\n"
@@ -209,7 +210,7 @@ TEST_F(SpecialPoints, EngineBlocksMapWallAndSlabPointsToTheirBars) {
   EXPECT_EQ(Anzahl_Detailnachweispunkte(2), 3);
 
   FILE* ro = std::fopen("/dev/null", "r");
-  EXPECT_EQ(Write_Nachweispunkte_EIN(ro), 1);
+  EXPECT_EQ(Write_Nachweispunkte_EIN(ro, frame), 1);
   EXPECT_EQ(Write_SPECIAL_POINTS(ro), 1);
   std::fclose(ro);
 }

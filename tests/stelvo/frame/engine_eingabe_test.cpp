@@ -98,7 +98,6 @@ class EngineEingabe : public ::testing::Test {
   void TearDown() override {
     Free_Nachweisgruppe(lauf.nachweise);
     lauf.nachweise = nullptr;
-    Reset_Frame_Model_State();  // no project, no tables, no cut-off left for the next test
     Free_Stbem_Data(p.Stbem_Wand);
     Free_Stbem_Data(p.Stbem_Sohlplatte);
     for (std::int32_t code : {41, 42}) Create_Bemessung_Ergebnis(&p, code, 0);

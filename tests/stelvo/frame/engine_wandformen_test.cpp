@@ -76,6 +76,8 @@ class EngineWandformen : public ::testing::Test {
   // Looks at the project's combinations after the engine's run, before they
   // are freed; none when empty.
   std::function<void(WSM_Projekt&)> nachher_;
+  // The frame of the last run.
+  Frame_Model rahmen_ = {};
 
   // The example, changed by `aendern`, through the steps of the frame-analysis
   // run up to the engine's start and through the engine; the engine input's
@@ -98,6 +100,7 @@ class EngineWandformen : public ::testing::Test {
     if (Build_Load_And_Check_Model(lauf, p.Grundbaunorm) == 1) {
       Visit_Nachweise_Host(lauf);
       Prepare_Frame_Model(lauf);
+      rahmen_ = lauf.rahmen ? *lauf.rahmen : Frame_Model{};
       if (Write_Frame_Engine_Input(lauf) == 1) {
         ein = zktest::read_file(prefix + ".EIN");
         const char* argv[] = {engine.c_str(), prefix.c_str(), nullptr};
@@ -167,28 +170,28 @@ std::map<int, double> Eigengewichtsfaktoren(const std::string& ein) {
 }
 
 // The force (kN/m, y towards the earth side, z downward) of the picture's
-// trapezoidal loads on the stem (bar 2, from its foot, node 2, to its top,
-// node 3): 'G' across the bar (its normal (-e_z, e_y)), 'W' along it
-// towards the foot.
+// trapezoidal loads on a wall bar from node `von` to node `nach`: the stem
+// (bar 2, from its foot, node 2, to its top, node 3) or the stiff member
+// under it (bar 1, node 1 to node 2): 'G' across the bar (its normal (-e_z,
+// e_y)), 'W' along it towards its start.
 struct Kraft {
   double y = 0.0, z = 0.0;
 };
-Kraft Stiellasten(const std::string& ein, int bild) {
-  const Frame_Model* m = Get_Frame_Model();
+Kraft Stablasten(const std::string& ein, const Frame_Model& m, int bild, int stab = 2, int von = 2, int nach = 3) {
   const Frame_Node *fuss = nullptr, *kopf = nullptr;
-  for (int i = 0; i < m->node_count; ++i) {
-    if (m->nodes[i].id == 2) fuss = &m->nodes[i];
-    if (m->nodes[i].id == 3) kopf = &m->nodes[i];
+  for (int i = 0; i < m.node_count; ++i) {
+    if (m.nodes[i].id == von) fuss = &m.nodes[i];
+    if (m.nodes[i].id == nach) kopf = &m.nodes[i];
   }
   Kraft k;
   if (!fuss || !kopf) {
-    ADD_FAILURE() << "no stem";
+    ADD_FAILURE() << "no bar " << stab;
     return k;
   }
   const double l = std::hypot(kopf->y - fuss->y, kopf->z - fuss->z);
   const double ey = (kopf->y - fuss->y) / l, ez = (kopf->z - fuss->z) / l;
   for (const Trapez& t : Trapezlasten(ein)) {
-    if (t.bild != bild || t.stab != 2) continue;
+    if (t.bild != bild || t.stab != stab) continue;
     const double F = 0.5 * (t.q1 + t.q2) * t.laenge;
     k.y += t.richtung == 'G' ? -ez * F : -ey * F;
     k.z += t.richtung == 'G' ? ey * F : -ez * F;
@@ -345,10 +348,75 @@ TEST_F(EngineWandformen, TheStemsLoadsSumToTheEarthPressure) {
     ASSERT_FALSE(erwartet.empty());
     for (const auto& [c, e] : erwartet) {
       SCOPED_TRACE(c);
-      const Kraft k = Stiellasten(ein, c);
+      const Kraft k = Stablasten(ein, rahmen_, c);
       EXPECT_LT(e.y, -1.0);
       EXPECT_NEAR(k.y, e.y, 1e-3 * std::fabs(e.y));
       EXPECT_NEAR(k.z, e.z, 1e-3 * std::fabs(e.y));
+    }
+  }
+}
+
+// The stem's earth pressure reaches over its whole back face, from the crest
+// down to where the heel's top meets the stem (d1 + d2 + d3 - d4 - d5), also
+// when the toe's top lies at another level. Smooth vertical faces, level
+// ground, the example's dry sand (19 kN/m3, K_ah given as 0.3) with the full
+// active pressure: E_h(t) = 0.5 0.3 19 t^2 = 2.85 t^2 kN/m down to the depth
+// t, times the soil's factor of the picture.
+// - Toe's top 120, heel's top 80, d3 = 480: the back face is 5.20 m, E_h =
+//   77.064; the stem's bar ends at the middle of its foot (100 above the
+//   base, 5.00 m below the crest) and carries 71.250, the stiff member under
+//   it the 5.814 of the last 0.20 m.
+// - Toe's top 60, heel's top 80 (d5 = 30, d6 = 20), d3 = 300: the back face
+//   is 2.80 m, E_h = 22.344, all of it on the stem's bar, which reaches down
+//   to 2.90 m.
+TEST_F(EngineWandformen, TheStemsEarthPressureCoversItsWholeBackFace) {
+  struct Fall {
+    const char* name;
+    double d1, d2, d3, d4, d5, d6;
+    double stiel, starr;  // E_h / f on bar 2 and bar 1, kN/m, by hand above
+  };
+  const Fall faelle[] = {{"Ferse tiefer", 110, 10, 480, 70, 10, 0, 2.85 * 25.0, 2.85 * (27.04 - 25.0)},
+                         {"Ferse hoeher", 50, 10, 300, 50, 30, 20, 2.85 * 7.84, 0.0}};
+  EXPECT_NEAR(77.064, faelle[0].stiel + faelle[0].starr, 1e-9);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::map<int, double> boden;  // the soil's factor per picture
+    nachher_ = [&](WSM_Projekt& p) {
+      for (int c = 1;; ++c) {
+        const Erddruck_Lastfaelle* set;
+        int k;
+        const Lastkollektiv_Satz* lk = Kombination(p, c, &set, &k);
+        if (!lk) break;
+        double faktor = 0.0;
+        if (Get_Faktor_Bodengewicht(lk->lastfall, lk->faktor, lk->anzahl, &faktor)) boden[c] = faktor;
+      }
+    };
+    const std::string ein = Rechnen([&f](WSM_Projekt& p) {
+      WSM_Geometrie& g = p.Geometrie;
+      g.d1 = f.d1, g.d2 = f.d2, g.d3 = f.d3, g.d4 = f.d4, g.d5 = f.d5, g.d6 = f.d6;
+      g.d8 = g.d10 = 0.0;
+      g.d12 = 0.0;
+      g.d15 = g.d16 = 2000.0;
+      g.d17 = f.d3;  // no soil in front of the stem
+      Wandreibung(p, 0.0, 0.0);
+      p.Erddruckansatz_innen = 1;
+      p.Erddruck_Optionen &= ~1;  // no redistribution
+      for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) {
+        WSM_Bodenschicht& b = p.Bodenschichten[i];
+        b.Gamma = 19.0, b.Kohaesion = 0.0;
+        b.Vorgaben |= 2, b.K_agh = 0.3;
+      }
+    });
+    nachher_ = nullptr;
+    ASSERT_FALSE(ein.empty());
+    ASSERT_FALSE(boden.empty());
+    for (const auto& [c, faktor] : boden) {
+      SCOPED_TRACE(c);
+      const Kraft stiel = Stablasten(ein, rahmen_, c);
+      const Kraft starr = Stablasten(ein, rahmen_, c, 1, 1, 2);
+      EXPECT_NEAR(-faktor * f.stiel, stiel.y, 2e-3 * f.stiel * faktor + 1e-6);
+      EXPECT_NEAR(-faktor * f.starr, starr.y, 2e-3 * f.stiel * faktor + 1e-6);
+      EXPECT_NEAR(0.0, stiel.z + starr.z, 1e-3 * f.stiel);
     }
   }
 }
@@ -432,7 +500,7 @@ TEST_F(EngineWandformen, LoadsOverTheBatterStayOnTheirBars) {
       Auflast_ab_Krone(p, 10.0);
     });
     ASSERT_FALSE(ein.empty());
-    const Frame_Model* m = Get_Frame_Model();
+    const Frame_Model* m = &rahmen_;
     int auf_ferse = 0, unter_stiel = 0;
     for (const Trapez& t : Trapezlasten(ein)) {
       double laenge = 0.0;

@@ -12,6 +12,7 @@
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/rahmen_lauf_daten.h"
+#include "stelvo/projekt/wertebereiche.h"
 
 namespace {
 
@@ -47,15 +48,20 @@ class Rahmen : public ::testing::Test {
 
   // The frame of a run of the project as it stands.
   void Bauen() {
-    Rahmen_Lauf lauf = Init_Rahmen_Lauf(&p);
+    lauf = Init_Rahmen_Lauf(&p);
     lauf.zugfedern = zugfedern;
     Prepare_Frame_Model(lauf);
+  }
+  // The frame of the last run built.
+  const Frame_Model* Modell() {
+    EXPECT_TRUE(lauf.rahmen.has_value());
+    return lauf.rahmen ? &*lauf.rahmen : &leer;
   }
 
   // Nodes of the table (m) and of the project's copy (cm, -1 ids for the
   // missing ones) against the expected existing nodes.
   void Erwarte_Knoten(const std::vector<Knoten_Soll>& soll) {
-    const Frame_Model* m = Get_Frame_Model();
+    const Frame_Model* m = Modell();
     ASSERT_EQ(static_cast<int>(soll.size()), m->node_count);
     bool da[FRAME_KNOTEN_MAX] = {};
     for (std::size_t i = 0; i < soll.size(); ++i) {
@@ -80,7 +86,7 @@ class Rahmen : public ::testing::Test {
   }
 
   void Erwarte_Staebe(const std::vector<Stab_Soll>& soll) {
-    const Frame_Model* m = Get_Frame_Model();
+    const Frame_Model* m = Modell();
     ASSERT_EQ(static_cast<int>(soll.size()), m->beam_count);
     for (std::size_t i = 0; i < soll.size(); ++i) {
       const Stab_Soll& s = soll[i];
@@ -119,7 +125,7 @@ class Rahmen : public ::testing::Test {
   }
 
   void Erwarte_Gruppe(int g, const char* name, std::vector<int> staebe, double laenge) {
-    const Frame_Beam_Group& grp = Get_Frame_Model()->groups[g];
+    const Frame_Beam_Group& grp = Modell()->groups[g];
     EXPECT_STREQ(name, grp.name);
     ASSERT_EQ(static_cast<int>(staebe.size()), grp.member_count);
     for (std::size_t i = 0; i < staebe.size(); ++i) EXPECT_EQ(staebe[i], grp.members[i]);
@@ -128,12 +134,14 @@ class Rahmen : public ::testing::Test {
 
   WSM_Projekt p;
   int zugfedern = 0;
+  Rahmen_Lauf lauf;
+  Frame_Model leer = {};
 };
 
 TEST_F(Rahmen, DefaultWall) {
   Bauen();
   Erwarte_Standardwand(350.0);
-  const Frame_Model* m = Get_Frame_Model();
+  const Frame_Model* m = Modell();
   const Frame_Beam& stem = m->beams[0];
   EXPECT_EQ(1, stem.tapered);
   EXPECT_NEAR(33000.0, stem.elastic_modulus, 1e-6);
@@ -173,12 +181,12 @@ TEST_F(Rahmen, DefaultWall) {
                 {1, TOE + 0.35, 4, 0.35}, {1, TOE + 0.5, 5, 0.15}, {1, 50.0, 6, HEEL}};
   for (const Fall& f : faelle) {
     double lokal = -1.0;
-    EXPECT_EQ(f.stab, Find_Group_Beam_At(f.gruppe, f.x, &lokal)) << f.gruppe << " " << f.x;
+    EXPECT_EQ(f.stab, Find_Group_Beam_At(*Modell(), f.gruppe, f.x, &lokal)) << f.gruppe << " " << f.x;
     EXPECT_NEAR(f.lokal, lokal, 1e-9) << f.gruppe << " " << f.x;
   }
-  Rahmen_Lauf lauf = Init_Rahmen_Lauf(&p);
-  EXPECT_NEAR(3.80, Get_Beam_Group_Length(lauf, 0), 1e-9);
-  EXPECT_EQ(0.0, Get_Beam_Group_Length(lauf, 2));
+  Rahmen_Lauf neu = Init_Rahmen_Lauf(&p);
+  EXPECT_NEAR(3.80, Get_Beam_Group_Length(neu, 0), 1e-9);
+  EXPECT_EQ(0.0, Get_Beam_Group_Length(neu, 2));
 }
 
 TEST_F(Rahmen, ExampleWallFromItsProjectFile) {
@@ -188,7 +196,7 @@ TEST_F(Rahmen, ExampleWallFromItsProjectFile) {
   std::fclose(f);
   Bauen();
   Erwarte_Standardwand(300.0);  // the default wall with a stem of 300
-  EXPECT_EQ(9, Get_Frame_Model()->beams[0].material);  // class 8 of the Eurocode
+  EXPECT_EQ(9, Modell()->beams[0].material);  // class 8 of the Eurocode
   Erwarte_Gruppe(0, "Wand                     ", {1, 2}, 3.30);
   Free_Projekt(&p);
 }
@@ -208,7 +216,7 @@ TEST_F(Rahmen, ModulusFollowsTheConcreteCode) {
     p.Stahlbetonnorm = f.norm;
     p.Betonklasse = f.klasse;
     Bauen();
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.e, Get_Frame_Model()->beams[i].elastic_modulus, 1e-3) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.e, Modell()->beams[i].elastic_modulus, 1e-3) << i;
   }
 }
 
@@ -243,7 +251,7 @@ TEST_F(Rahmen, WithoutToeOrHeelTheSupportMoves) {
                   {4, 0, -25, false},
                   {5, 100, -30, false},
                   {6, 170, -25, true}});
-  EXPECT_EQ(5, Get_Frame_Model()->beam_count);
+  EXPECT_EQ(5, Modell()->beam_count);
   Erwarte_Gruppe(1, "Fundament                ", {3, 4, 5},
                  TOE + 2 * std::hypot(35.0, 2.5) * 0.01);
   // Support positions 1 and 3 with toe and heel.
@@ -276,7 +284,7 @@ TEST_F(Rahmen, DroppedBaseAndPlainStem) {
                   {5, 100, -30, false},
                   {6, 150, z6, false},
                   {7, 330, -15, false}});
-  const Frame_Model* m = Get_Frame_Model();
+  const Frame_Model* m = Modell();
   const Frame_Beam& stem = m->beams[0];
   EXPECT_EQ(0, stem.tapered);
   EXPECT_EQ(50.0, stem.form_start[0]);
@@ -294,7 +302,7 @@ TEST_F(Rahmen, TensionCutOffOnlyOnBeddedBars) {
   for (int an : {0, 1}) {
     zugfedern = an;
     Bauen();
-    const Frame_Model* m = Get_Frame_Model();
+    const Frame_Model* m = Modell();
     for (int i = 0; i < m->beam_count; ++i) {
       const Frame_Beam& b = m->beams[i];
       const bool gebettet = b.id >= 3;
@@ -307,16 +315,16 @@ TEST_F(Rahmen, StiffMembersFollowTheTable) {
   Bauen();
   Frame_Node k[FRAME_KNOTEN_MAX];
   std::memcpy(k, p.Rahmenknoten, sizeof k);
-  Frame_Model* m = Get_Frame_Model();
-  *m = {};
+  Frame_Model tabelle = {};
+  Frame_Model* m = &tabelle;
   // An empty table: -1 for every section value, -10 for the modulus.
-  Add_Stiff_Frame_Beam(1, k, 1, 2, 0.0);
+  Add_Stiff_Frame_Beam(tabelle, lauf, 1, k, 1, 2, 0.0);
   EXPECT_EQ(-1.0, m->beams[0].section_start[0]);
   EXPECT_EQ(-1.0, m->beams[0].section_end[3]);
   EXPECT_EQ(-10.0, m->beams[0].elastic_modulus);
   // A concrete bar of 40 cm, then a bar of thickness 0 takes the stiff section.
-  Add_Frame_Beam(2, k, 2, 3, 40.0, 40.0, 0.0);
-  Add_Frame_Beam(3, k, 4, 5, 0.0, 0.0, 7500.0);
+  Add_Frame_Beam(tabelle, lauf, 2, k, 2, 3, 40.0, 40.0, 0.0);
+  Add_Frame_Beam(tabelle, lauf, 3, k, 4, 5, 0.0, 0.0, 7500.0);
   EXPECT_EQ(FRAME_QUERSCHNITT_BETON, m->beams[2].section_kind);
   EXPECT_NEAR(100.0 * 40 * 40 * 40 / 12, m->beams[2].section_start[0], 1e-6);
   EXPECT_NEAR(4000.0, m->beams[2].section_end[1], 1e-9);
@@ -324,12 +332,35 @@ TEST_F(Rahmen, StiffMembersFollowTheTable) {
   EXPECT_EQ(-1.0, m->beams[2].form_start[0]);
   EXPECT_EQ(1.0, m->beams[2].bedding_on);
   // No project: nothing is built, and the run has no frame.
-  Rahmen_Lauf leer = Init_Rahmen_Lauf(nullptr);
-  leer.rahmen = m;
-  Prepare_Frame_Model(leer);
-  EXPECT_EQ(0, m->beam_count);
-  EXPECT_EQ(0, m->node_count);
-  EXPECT_EQ(nullptr, leer.rahmen);
+  Rahmen_Lauf ohne = Init_Rahmen_Lauf(nullptr);
+  ohne.rahmen = tabelle;
+  Prepare_Frame_Model(ohne);
+  EXPECT_FALSE(ohne.rahmen.has_value());
+}
+
+// Each run keeps the frame built for it: a second project's build (a run of
+// its own, or the part lengths the detail points ask for) leaves the first
+// run's tables as they were. The default wall's base slab is TOE + 0.70 +
+// HEEL long; with a heel of 80 cm the heel bar runs from node 6 (170, -30)
+// to node 7 (250, -25).
+TEST_F(Rahmen, EachRunKeepsItsOwnFrame) {
+  Bauen();
+  Rahmen_Lauf erster = lauf;
+  WSM_Projekt q = p;
+  q.Geometrie.d11 = 80.0;
+  const double kurz = TOE + 0.70 + std::hypot(80.0, 5.0) * 0.01;
+  Rahmen_Lauf zweiter = Init_Rahmen_Lauf(&q);
+  Prepare_Frame_Model(zweiter);
+  ASSERT_TRUE(erster.rahmen && zweiter.rahmen);
+  EXPECT_NEAR(TOE + 0.70 + HEEL, erster.rahmen->groups[1].length, 1e-9);
+  EXPECT_NEAR(kurz, zweiter.rahmen->groups[1].length, 1e-9);
+  double laenge[2] = {};
+  Bauteil_Laengen(&q, laenge);
+  EXPECT_NEAR(kurz, laenge[1], 1e-9);
+  EXPECT_NEAR(TOE + 0.70 + HEEL, erster.rahmen->groups[1].length, 1e-9);
+  double lokal = 0.0;
+  EXPECT_EQ(6, Find_Group_Beam_At(*erster.rahmen, 1, TOE + 0.70 + 1.0, &lokal));
+  EXPECT_NEAR(1.0, lokal, 1e-9);
 }
 
 }  // namespace

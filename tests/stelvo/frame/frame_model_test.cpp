@@ -17,8 +17,8 @@ void set_group(Frame_Model* m, int g, const char* name, std::initializer_list<in
 }  // namespace
 
 TEST(FrameModel, GroupBeamAtWalksTheMembersInOrder) {
-  Frame_Model* m = Get_Frame_Model();
-  std::memset(m, 0, sizeof *m);
+  Frame_Model frame = {};
+  Frame_Model* m = &frame;
   // Wall: stiff bar 1 of 0.30 m, stem bar 2 of 3.80 m. Base slab: bars 3, 4,
   // 5, 6 of 0.95, 0.35, 0.35, 1.80 m.
   const struct { int id; double length; } beams[] = {{2, 3.80}, {3, 0.95}, {6, 1.80}, {1, 0.30}, {4, 0.35}, {5, 0.35}};
@@ -35,17 +35,17 @@ TEST(FrameModel, GroupBeamAtWalksTheMembersInOrder) {
       {1, 1.00, 4, 0.05}, {1, 2.00, 6, 0.35}, {1, 9.00, 6, 1.80}, {0, -1.0, 1, 0.0}};
   for (const Case& c : cases) {
     double local = -1.0;
-    EXPECT_EQ(Find_Group_Beam_At(c.group, c.at, &local), c.bar) << c.group << " " << c.at;
+    EXPECT_EQ(Find_Group_Beam_At(frame, c.group, c.at, &local), c.bar) << c.group << " " << c.at;
     EXPECT_NEAR(local, c.local, 1e-12) << c.group << " " << c.at;
   }
 
   // No members, an unknown group: 0 and a local abscissa of 0.
   double local = 5.0;
   set_group(m, 1, "Fundament", {});
-  EXPECT_EQ(Find_Group_Beam_At(1, 1.0, &local), 0);
+  EXPECT_EQ(Find_Group_Beam_At(frame, 1, 1.0, &local), 0);
   EXPECT_EQ(local, 0.0);
   local = 5.0;
-  EXPECT_EQ(Find_Group_Beam_At(2, 1.0, &local), 0);
+  EXPECT_EQ(Find_Group_Beam_At(frame, 2, 1.0, &local), 0);
   EXPECT_EQ(local, 0.0);
-  EXPECT_EQ(Find_Group_Beam_At(-1, 1.0, &local), 0);
+  EXPECT_EQ(Find_Group_Beam_At(frame, -1, 1.0, &local), 0);
 }

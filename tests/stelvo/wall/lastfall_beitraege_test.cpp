@@ -464,6 +464,18 @@ TEST(BemessungLastfall, SectionBelowTheMemberStartIsCutToTheMember) {
   EXPECT_NEAR(1.0, r.q2, 1e-12);
   EXPECT_NEAR(-1.0, r.p1, 1e-12);
   EXPECT_NEAR(0.0, r.p2, 1e-12);
+  // The part cut off rests on the member of length 1 below, whose end lies
+  // at the first member's start (4 below the top): e_h 3 -> 2 and p -2 -> -1
+  // over its whole length, so that both members carry the section's area 4.
+  Stab_Trapezlast u{};
+  ASSERT_EQ(1, Set_Stablast_Erdseite(&u, e, 1, 1, 0.0, 1.0, -4.0));
+  EXPECT_NEAR(0.0, u.start, 1e-12);
+  EXPECT_NEAR(1.0, u.laenge, 1e-12);
+  EXPECT_NEAR(3.0, u.q1, 1e-12);
+  EXPECT_NEAR(2.0, u.q2, 1e-12);
+  EXPECT_NEAR(-2.0, u.p1, 1e-12);
+  EXPECT_NEAR(-1.0, u.p2, 1e-12);
+  EXPECT_NEAR(4.0, (r.q1 + r.q2) / 2 * r.laenge + (u.q1 + u.q2) / 2 * u.laenge, 1e-12);
   Stab_Trapezlast l{};
   ASSERT_EQ(1, Set_Stablast_Luftseite(&l, e, 1, 0, 0.0, 4.0));
   EXPECT_NEAR(0.0, l.start, 1e-12);
