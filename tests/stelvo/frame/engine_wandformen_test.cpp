@@ -235,6 +235,19 @@ const Lastkollektiv_Satz* Kombination(WSM_Projekt& p, int c, const Erddruck_Last
   return e && index >= 0 && index < e->anzahl ? &e->lastkollektive[index] : nullptr;
 }
 
+// Calls fn(c, combination, its earth-pressure set, index) for every load
+// picture c that a combination holds.
+template <typename Fn>
+void Jede_Kombination(WSM_Projekt& p, Fn fn) {
+  for (int c = 1;; ++c) {
+    const Erddruck_Lastfaelle* set;
+    int k;
+    const Lastkollektiv_Satz* lk = Kombination(p, c, &set, &k);
+    if (!lk) return;
+    fn(c, *lk, *set, k);
+  }
+}
+
 // One unbounded area load of q kN/m2 on the terrain from the crown's back
 // corner (ya 0).
 void Auflast_ab_Krone(WSM_Projekt& p, double q) {
@@ -382,14 +395,10 @@ TEST_F(EngineWandformen, TheStemsEarthPressureCoversItsWholeBackFace) {
     SCOPED_TRACE(f.name);
     std::map<int, double> boden;  // the soil's factor per picture
     nachher_ = [&](WSM_Projekt& p) {
-      for (int c = 1;; ++c) {
-        const Erddruck_Lastfaelle* set;
-        int k;
-        const Lastkollektiv_Satz* lk = Kombination(p, c, &set, &k);
-        if (!lk) break;
+      Jede_Kombination(p, [&](int c, const Lastkollektiv_Satz& lk, const Erddruck_Lastfaelle&, int) {
         double faktor = 0.0;
-        if (Get_Faktor_Bodengewicht(lk->lastfall, lk->faktor, lk->anzahl, &faktor)) boden[c] = faktor;
-      }
+        if (Get_Faktor_Bodengewicht(lk.lastfall, lk.faktor, lk.anzahl, &faktor)) boden[c] = faktor;
+      });
     };
     const std::string ein = Rechnen([&f](WSM_Projekt& p) {
       WSM_Geometrie& g = p.Geometrie;
@@ -447,18 +456,14 @@ TEST_F(EngineWandformen, ASurchargeOverTheBatterIsCarriedByTheFrame) {
     std::map<int, double> erwartet;
     bool mit_auflast = false;  // some picture has the surcharge
     nachher_ = [&](WSM_Projekt& p) {
-      for (int c = 1;; ++c) {
-        const Erddruck_Lastfaelle* set;
-        int k;
-        const Lastkollektiv_Satz* lk = Kombination(p, c, &set, &k);
-        if (!lk) break;
+      Jede_Kombination(p, [&](int c, const Lastkollektiv_Satz& lk, const Erddruck_Lastfaelle& set, int k) {
         double f_g = 0.0, f_e = 0.0, f_q = 0.0;
-        Get_Faktor_Eigengewicht_LK(lk, &f_g);
-        Get_Faktor_Bodengewicht(lk->lastfall, lk->faktor, lk->anzahl, &f_e);
-        Get_Faktor_Flaechenlast_LK(0, lk, &f_q);
+        Get_Faktor_Eigengewicht_LK(&lk, &f_g);
+        Get_Faktor_Bodengewicht(lk.lastfall, lk.faktor, lk.anzahl, &f_e);
+        Get_Faktor_Flaechenlast_LK(0, &lk, &f_q);
         mit_auflast = mit_auflast || f_q > 0.0;
-        erwartet[c] = f_g * f.wand + f_e * f.boden + f_q * f.auflast + set->ev_erde[k];
-      }
+        erwartet[c] = f_g * f.wand + f_e * f.boden + f_q * f.auflast + set.ev_erde[k];
+      });
     };
     const std::string ein = Rechnen([&f](WSM_Projekt& p) {
       WSM_Geometrie& g = p.Geometrie;
