@@ -367,6 +367,34 @@ TEST_F(PrintFilePass, ADamagedElementMakesItFail) {
   EXPECT_FALSE(fs::exists(data / "WAND1XLST.TMP") || fs::exists(data / "WAND1XVST.TMP"));
 }
 
+// A picture element, sealed as written, whose printer settings hold a scale
+// of 1:99999 (no sheet stores one): damaged to the pass, which fails and
+// names it by its place.
+TEST_F(PrintFilePass, APictureWithSettingsOutsideTheirRangesMakesItFail) {
+  ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
+  view::PrinterProps picture(0);
+  picture.flags |= view::printerFixedScale;
+  picture.scale = 99999;
+  const kestravo::prlt_test::Bytes record = kestravo::prlt_test::sealed(
+      kestravo::prlt_test::element(9, kestravo::PRINT_PICTURE, "Bild", kestravo::prlt_test::printerBlock(picture)));
+  resetPrintSelection();
+  const int h = QMUKeyFileOpen((data / "WAND1PRLT").c_str());
+  ASSERT_GE(h, 0);
+  QMU_KEYDATA cursor;
+  char key[32];
+  kestravo::makePrintListKey(key, 9, 9);
+  ASSERT_EQ(QMUKeyFileNew(h, kestravo::PRLT_KEY_ELEMENT, key, &cursor), 0);
+  ASSERT_EQ(QMUKeyFileWrite(&cursor, record.data(), int(record.size())), int(record.size()));
+  ASSERT_EQ(QMUKeyFileClose(h), 0);
+  std::ofstream(printFile(), std::ios::binary) << "alt";
+
+  zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
+  EXPECT_FALSE(setupLayerList());
+  EXPECT_EQ(zw::message_text(),
+            "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.\nDie Druckansicht an Stelle 9 ist fehlerhaft.");
+  EXPECT_EQ(read(printFile()), "alt");
+}
+
 // Every byte of a real print selection's index (the key file's head, then
 // each record's type, offset, length and key) changed in turn, one bit of
 // it: the pass makes the very print file of the sound selection (the
