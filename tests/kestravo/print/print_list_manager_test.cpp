@@ -121,6 +121,27 @@ class Manager : public PrintList {
     printList().selected = node(selected);
   }
   bool scratchExists() { return printFileExists("_QTL.TMP"); }
+  // PRLT with one picture of these printer settings; the manager opened and
+  // cancelled once (sheetRect tells where it stands), and the details of a
+  // picture set to show only the section `open`.
+  void openOnPicture(const view::PrinterProps& picture, int open) {
+    reset();
+    std::remove(path_.c_str());
+    writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 1, 1}))},
+                  {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_PICTURE, "Bild", printerBlock(picture))}});
+    zktest::load_script("probe\nbutton 31\n");
+    printListManager();
+    ASSERT_EQ(sheetRect.size(), 4u);
+    ElementPanelState& panel = elementPanel();
+    panel.sectionsSet = true;
+    for (int& section : panel.sections[PRINT_LIST_PICTURE]) section = 0;
+    panel.sections[PRINT_LIST_PICTURE][open] = 1;
+  }
+  // A click on a field at content (x, y) of the details, which start at
+  // (327, 66) of the sheet.
+  std::string detailsClick(int x, int y) const {
+    return "click " + std::to_string(sheetRect[0] + 327 + x + 2) + " " + std::to_string(sheetRect[1] + 66 + y - 4);
+  }
 };
 
 std::vector<Element> numbered(int n) {
@@ -387,22 +408,10 @@ TEST_F(Manager, APicturesClipIsShownAndTakenAsTheRulersShowIt) {
   view::PrinterProps picture(0);
   picture.layout = 0x2100;  // clip "Eingabe"
   picture.enteredWindow = geometry::Box2D(0, -4.4f, 3.5f, -0.13f);
-  reset();
-  std::remove(path_.c_str());
-  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 1, 1}))},
-                {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_PICTURE, "Bild", printerBlock(picture))}});
-  zktest::load_script("probe\nbutton 31\n");
-  printListManager();
-  ASSERT_EQ(sheetRect.size(), 4u);
   // Only the clip's section open: the fields of min y at content (75, 218),
-  // max y at (235, 218) of the details, which start at (327, 66) of the sheet.
-  ElementPanelState& panel = elementPanel();
-  panel.sectionsSet = true;
-  for (int& open : panel.sections[PRINT_LIST_PICTURE]) open = 0;
-  panel.sections[PRINT_LIST_PICTURE][PANEL_CLIP] = 1;
-  auto field = [&](int x) {
-    return "click " + std::to_string(sheetRect[0] + 327 + x + 2) + " " + std::to_string(sheetRect[1] + 66 + 218 - 4);
-  };
+  // max y at (235, 218) of the details.
+  openOnPicture(picture, PANEL_CLIP);
+  auto field = [&](int x) { return detailsClick(x, 218); };
   std::vector<double> shown;
   zw::register_verb("clip", [&](const zw::ScriptStep&, const std::string&) {
     const PrintListNode* n = printList().selected;
@@ -437,21 +446,9 @@ TEST_F(Manager, ThePicturesScaleIsHeldToItsRange) {
   view::PrinterProps picture(0);
   picture.flags |= view::printerFixedScale;
   picture.scale = 250;
-  reset();
-  std::remove(path_.c_str());
-  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 1, 1}))},
-                {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_PICTURE, "Bild", printerBlock(picture))}});
-  zktest::load_script("probe\nbutton 31\n");
-  printListManager();
-  ASSERT_EQ(sheetRect.size(), 4u);
-  // Only the picture size open: the scale field at content (230, 138) of the
-  // details, which start at (327, 66) of the sheet.
-  ElementPanelState& panel = elementPanel();
-  panel.sectionsSet = true;
-  for (int& open : panel.sections[PRINT_LIST_PICTURE]) open = 0;
-  panel.sections[PRINT_LIST_PICTURE][PANEL_PICTURE_SIZE] = 1;
-  const std::string field =
-      "click " + std::to_string(sheetRect[0] + 327 + 230 + 2) + " " + std::to_string(sheetRect[1] + 66 + 138 - 4);
+  // Only the picture size open: the scale field at content (230, 138).
+  openOnPicture(picture, PANEL_PICTURE_SIZE);
+  const std::string field = detailsClick(230, 138);
   std::vector<std::pair<double, std::string>> seen;
   zw::register_verb("said", [&](const zw::ScriptStep&, const std::string&) {
     seen.emplace_back(printList().selected->scale, zw::status_line());
