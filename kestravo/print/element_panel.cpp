@@ -17,6 +17,7 @@
 #include "kestravo/print/view_area.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/object_stream.h"
+#include "kestravo/view/printer_props.h"
 #include "platform/palette/colour.h"
 #include "platform/window/message.h"
 #include "platform/widgets/treeview.h"
@@ -201,6 +202,12 @@ struct Builder {
     Add_Float_to_View_Area(area, x, y, value, format, fieldFont, c.black, enable);
     if (unit) Add_Text_to_View_Area(area, x + 62, y, unit, labelFont, c.black, 0);
   }
+  // A number field held to the range of its printer setting.
+  void setting(int labelX, const char* text, int x, double* value, const char* format, const char* unit,
+               const view::PrinterRange& range, const char* name, int* enable = nullptr) {
+    number(labelX, text, x, value, format, unit, enable);
+    Set_Last_Float_Range(area, range.lower, range.upper, name);
+  }
   void line() { y += pitch; }
 
   // The bar of a section with its fold box, title and state text; true
@@ -222,7 +229,8 @@ struct Builder {
 void pictureSize(Builder& b, PrintListNode* n) {
   if (n->toScale) {
     b.check(30, "maßstäblich im Maßstab  1 /", &n->toScale);
-    b.number(0, nullptr, 230, &n->scale, "%4.0f", nullptr, &n->toScale);
+    b.setting(0, nullptr, 230, &n->scale, "%4.0f", nullptr, view::printerScaleRange, "Die Maßstabszahl",
+              &n->toScale);
     b.line();
   } else {
     b.check(30, "maßstäblich", &n->toScale);
@@ -230,8 +238,8 @@ void pictureSize(Builder& b, PrintListNode* n) {
     b.check(30, "automatisch", &n->autoSize);
     b.line();
     if (!n->autoSize) {
-      b.number(20, "Höhe", 75, &n->height, "%6.2f", "cm");
-      b.number(175, "Breite", 235, &n->width, "%6.2f", "cm");
+      b.setting(20, "Höhe", 75, &n->height, "%6.2f", "cm", view::printerPaperRange, "Die Höhe");
+      b.setting(175, "Breite", 235, &n->width, "%6.2f", "cm", view::printerPaperRange, "Die Breite");
       b.line();
     }
   }
@@ -240,9 +248,11 @@ void pictureSize(Builder& b, PrintListNode* n) {
   b.check(30, "Text-, Symbolgröße", &n->fixedTextSize);
   b.line();
   if (n->fixedTextSize) {
-    b.number(20, "Basisschriftgröße", 170, &n->textSize, "%6.2f", "mm", &n->fixedTextSize);
+    b.setting(20, "Basisschriftgröße", 170, &n->textSize, "%6.2f", "mm", view::printerSizeRange,
+              "Die Basisschriftgröße", &n->fixedTextSize);
     b.line();
-    b.number(20, "Symbolgröße", 170, &n->symbolSize, "%6.2f", "mm", &n->fixedTextSize);
+    b.setting(20, "Symbolgröße", 170, &n->symbolSize, "%6.2f", "mm", view::printerSizeRange, "Die Symbolgröße",
+              &n->fixedTextSize);
     b.line();
   }
 }
@@ -251,11 +261,12 @@ void margins(Builder& b, PrintListNode* n) {
   b.check(30, "automatisch", &n->autoMargins);
   b.line();
   if (!n->autoMargins) {
-    b.number(20, "oben", 75, &n->marginTop, "%6.2f", "cm");
-    b.number(175, "links", 235, &n->marginLeft, "%6.2f", "cm");
+    const view::PrinterRange& range = view::printerMarginRange;
+    b.setting(20, "oben", 75, &n->marginTop, "%6.2f", "cm", range, "Der obere Rand");
+    b.setting(175, "links", 235, &n->marginLeft, "%6.2f", "cm", range, "Der linke Rand");
     b.line();
-    b.number(20, "unten", 75, &n->marginBottom, "%6.2f", "cm");
-    b.number(175, "rechts", 235, &n->marginRight, "%6.2f", "cm");
+    b.setting(20, "unten", 75, &n->marginBottom, "%6.2f", "cm", range, "Der untere Rand");
+    b.setting(175, "rechts", 235, &n->marginRight, "%6.2f", "cm", range, "Der rechte Rand");
     b.line();
   }
   b.check(30, "Lineal", &n->ruler);

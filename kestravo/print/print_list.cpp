@@ -12,6 +12,7 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/view/printer_props.h"
 #include "platform/runtime/file_lock.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/message.h"
@@ -604,7 +605,12 @@ bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry) {
   entry->flags = header.flags & ~uint32_t(PRINT_REQUEST_BITS);
   entry->kind = header.kind;
   copyName(entry->name, header.name);
-  return header.serial == entry->serial;
+  return header.serial == entry->serial && printerSettingsSound(entry->kind, entry->extra);
+}
+
+bool printerSettingsSound(uint32_t kind, const ByteBuffer& extra) {
+  if (kind != PRINT_PICTURE || !extra.data || extra.size < uint32_t(view::PrinterProps::blockSize)) return true;
+  return view::PrinterProps::storedValuesInRange(extra.data);
 }
 
 namespace {

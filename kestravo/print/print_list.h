@@ -222,9 +222,16 @@ size_t keyFileWriteItems(const void* buffer, size_t size, size_t count, void* cu
 
 // A heading element at the end of the list.
 bool addHeading(const char* name, const char* text, uint32_t option);
-// The element at the cursor; true exactly when it is sound and its header's
-// serial is its key's. A null entry gives true.
+// The element at the cursor; true exactly when it is sound (a picture's
+// printer settings in their ranges too) and its header's serial is its
+// key's. A null entry gives true.
 [[nodiscard]] bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry);
+// Whether an element's extra block holds what it may: a picture's printer
+// settings with every value in its range (view::PrinterRange). No sheet
+// stores another, so both readers of the print selection take an element
+// whose settings lie outside for damaged. Other kinds, and a block too
+// short for the settings, are not checked here.
+bool printerSettingsSound(uint32_t kind, const ByteBuffer& extra);
 // The first / next element of PRLT. The first damaged element met while the
 // file is open asks whether damaged elements are to be deleted (default:
 // no); they are deleted or passed over as answered. False at the end or when PRLT does

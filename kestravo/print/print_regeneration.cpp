@@ -126,8 +126,8 @@ struct PassDisplay {
 // Writes every printed element of PRLT (open as h, its first element at the
 // cursor) into the stream. False when the pass failed: a damaged element
 // (its position left in *damaged; a key that is not two numbers, is out of
-// order or names another serial than its header is damage too) or a
-// failing writer.
+// order or names another serial than its header, and a picture's printer
+// settings outside their ranges are damage too) or a failing writer.
 bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& display, int* written,
                    int* visited, uint32_t* damaged) {
   const int records = std::max(QMUKeyFileNoOfKeys(h), 0);
@@ -145,7 +145,7 @@ bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& 
     previous = position;
     PrintListElementHeader header;
     if (!extractElementFiles(cursor, &header, elementSessionFile, elementViewFile, &buffer, nullptr) ||
-        header.serial != serial) {
+        header.serial != serial || !printerSettingsSound(header.kind, buffer)) {
       ok = false;
       *damaged = position;
     } else if (header.flags & PRINT_NOT_PRINTED) {

@@ -299,6 +299,15 @@ class PrinterSheet {
     return h;
   }
 
+  // A number field held to its range: a value beyond it is refused as typed
+  // and the field keeps its value, so nothing outside reaches the settings.
+  int bounded(int page, int left, int top, int code, int chars, const char* format, double* value,
+              const view::PrinterRange& range, double step, const char* caption, const char* name) {
+    const int h = number(page, left, top, code, chars, format, value, range.lower, step, range.upper, caption);
+    Bound_Float_of_PS(h, name);
+    return h;
+  }
+
   int button(int page, int left, int top, int code, const char* text) {
     const int h = Add_Single_Button_to_PS(x(left), y(top), 0, code, text, nullptr, 0);
     controls_.push_back({h, page});
@@ -318,28 +327,30 @@ class PrinterSheet {
     // Bildgröße: size, rotation and their toggle on the left; scale and text
     // sizes on the right.
     sizeAutoBox_ = toggle(1, 16, 58, codeSizeAuto, &sizeAuto_, "automatisch");
-    heightField_ = number(1, 64, 78, codeHeight, 7, "%7.2f", &height_, 5, 1, 100, "Höhe");
-    widthField_ = number(1, 64, 102, codeWidth, 7, "%7.2f", &width_, 5, 1, 100, "Breite");
-    // A picture of 5 to 100 cm: a size beyond is refused as typed.
-    Bound_Float_of_PS(heightField_, "Die Höhe");
-    Bound_Float_of_PS(widthField_, "Die Breite");
+    heightField_ = bounded(1, 64, 78, codeHeight, 7, "%7.2f", &height_, view::printerPaperRange, 1, "Höhe", "Die Höhe");
+    widthField_ =
+        bounded(1, 64, 102, codeWidth, 7, "%7.2f", &width_, view::printerPaperRange, 1, "Breite", "Die Breite");
     rotationList_ = Add_Stringlist_to_PS(x(96), y(132), 0, codeRotation, 3, 2, 2, &rotation_);
     Fill_Stringlist_of_PS(rotationList_, 0, "0");
     Fill_Stringlist_of_PS(rotationList_, 0, "90");
     Add_Aligned_Connected_Text_to_Button_of_PS(rotationList_, "Drehung um", 0, 1);
     controls_.push_back({rotationList_, 1});
     fixedScaleBox_ = toggle(1, 272, 58, codeFixedScale, &fixedScale_, "Maßstab");
-    scaleField_ = number(1, 386, 78, codeScale, 8, "%8.2f", &scale_, 50, 50, 1000, "1 :");
+    scaleField_ =
+        bounded(1, 386, 78, codeScale, 8, "%8.2f", &scale_, view::printerScaleRange, 50, "1 :", "Die Maßstabszahl");
     fixedTextBox_ = toggle(1, 272, 100, codeFixedText, &fixedText_, "Text-, Symbolgröße");
-    textField_ = number(1, 386, 120, codeTextSize, 8, "%8.2f", &textSize_, 1, 0.5, 1000, "Basisschriftgröße");
-    symbolField_ = number(1, 386, 144, codeSymbolSize, 8, "%8.2f", &symbolSize_, 1, 0.5, 1000, "Symbolgröße");
+    textField_ = bounded(1, 386, 120, codeTextSize, 8, "%8.2f", &textSize_, view::printerSizeRange, 0.5,
+                         "Basisschriftgröße", "Die Basisschriftgröße");
+    symbolField_ = bounded(1, 386, 144, codeSymbolSize, 8, "%8.2f", &symbolSize_, view::printerSizeRange, 0.5,
+                           "Symbolgröße", "Die Symbolgröße");
 
     // Ränder.
+    const view::PrinterRange& margin = view::printerMarginRange;
     marginsAutoBox_ = toggle(2, 16, 58, codeMarginsAuto, &marginsAuto_, "automatisch");
-    marginFields_[0] = number(2, 210, 76, codeTop, 7, "%7.2f", &top_, 0, 1, 100, "oben");
-    marginFields_[1] = number(2, 210, 166, codeBottom, 7, "%7.2f", &bottom_, 0, 1, 100, "unten");
-    marginFields_[2] = number(2, 90, 121, codeLeft, 7, "%7.2f", &left_, 0, 1, 100, "links");
-    marginFields_[3] = number(2, 360, 121, codeRight, 7, "%7.2f", &right_, 0, 1, 100, "rechts");
+    marginFields_[0] = bounded(2, 210, 76, codeTop, 7, "%7.2f", &top_, margin, 1, "oben", "Der obere Rand");
+    marginFields_[1] = bounded(2, 210, 166, codeBottom, 7, "%7.2f", &bottom_, margin, 1, "unten", "Der untere Rand");
+    marginFields_[2] = bounded(2, 90, 121, codeLeft, 7, "%7.2f", &left_, margin, 1, "links", "Der linke Rand");
+    marginFields_[3] = bounded(2, 360, 121, codeRight, 7, "%7.2f", &right_, margin, 1, "rechts", "Der rechte Rand");
 
     // Ausschnitt.
     clipList_ = Add_Stringlist_to_PS(x(16), y(58), 0, codeClipMode, 15, 3, 3, &clipMode_);

@@ -47,6 +47,7 @@ void freeElements(Scrollable_View_Area* a) {
   for (View_Area_Element* e = a->first; e;) {
     View_Area_Element* next = e->next;
     freeString(e->text);  // text-field buffers stay the caller's
+    freeString(e->rangeName);
     delete e;
     e = next;
   }
@@ -232,6 +233,14 @@ void Set_Last_Hot_Area_Tooltip(int area, const char* text, int font, int colour,
 
 void Set_Last_Text_Field_Length(int area, int n) {
   if (View_Area_Element* e = lastOf(area, VIEW_ELEMENT_TEXT_FIELD)) e->visible = std::max(0, std::min(n, e->capacity));
+}
+
+void Set_Last_Float_Range(int area, double lower, double upper, const char* name) {
+  View_Area_Element* e = lastOf(area, VIEW_ELEMENT_FLOAT);
+  if (!e || !(lower <= upper)) return;
+  e->lower = lower, e->upper = upper;
+  freeString(e->rangeName);
+  e->rangeName = dupString(name ? name : "");
 }
 
 void Set_Last_Toggle_Images(int area, const TreeViewPicture* on, const TreeViewPicture* off) {

@@ -64,6 +64,8 @@ struct View_Area_Element {
   int* value = nullptr;    // check box
   int* enable = nullptr;   // active while *enable is nonzero (null: always)
   double* number = nullptr;  // number field
+  double lower = 0, upper = -1;  // number field: the range it holds (none while upper < lower)
+  char* rangeName = nullptr;     // owned copy: the name its refusals give
   char* buffer = nullptr;    // text field: the caller's buffer
   char* text = nullptr;      // owned copy: text, check-box label, number format, tooltip
   void* data = nullptr;      // custom: user data; pixmap: its image; hot area: the data stored
@@ -129,6 +131,12 @@ void Add_Text_to_View_Area(int area, int x, int y, const char* text, int font, i
 // Modifiers of the last element; each does nothing unless it has the kind.
 void Set_Last_Hot_Area_Tooltip(int area, const char* text, int font, int colour, int placement);
 void Set_Last_Text_Field_Length(int area, int n);
+// Holds a number field to lower ... upper: a typed value beyond the range at
+// the decimals the field shows is refused and the field keeps its value; a
+// value taken is brought into the range. Each refusal says in the status
+// line why, named by `name` (a text that is no number is refused in every
+// number field).
+void Set_Last_Float_Range(int area, double lower, double upper, const char* name);
 void Set_Last_Toggle_Images(int area, const TreeViewPicture* on, const TreeViewPicture* off);
 
 // ---- settings and queries ---------------------------------------------------------

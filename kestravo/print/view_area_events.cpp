@@ -11,6 +11,8 @@
 #include "platform/window/events.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
+#include "platform/window/sheet_bounds.h"
+#include "platform/window/short_edit.h"
 #include "platform/window/view_parts.h"
 
 namespace kestravo {
@@ -93,13 +95,31 @@ View_Area_Element* neighbourField(Scrollable_View_Area* a, View_Area_Element* e,
   return before;
 }
 
+// A number field's edit: a text that is no number, and a value beyond the
+// field's range, leave the value it had before; each says why in the status
+// line.
+int editNumber(View_Area_Element* e, int sx, int sy) {
+  if (!e->number) return 0;
+  const double before = *e->number;
+  const int result = Short_Edit_Float(sx - 4, sy - 13, e->text, e->number);
+  if (const char* refused = Short_Edit_Refused_Text()) {
+    Refuse_Typed_Text(refused, e->text, before);
+  } else if (e->lower <= e->upper) {
+    if (!Take_Value_In_Bounds(e->rangeName, *e->number, e->lower, e->upper, e->text, before))
+      *e->number = before;
+    else
+      *e->number = std::clamp(*e->number, e->lower, e->upper);  // within as shown, within as stored
+  }
+  return result;
+}
+
 // Edits a field in place; as the short editor answers: 1 when the user moved
 // on to the next field (Tab), 2 to the previous one (Shift+Tab), else 0.
 // A text field edits a copy of its length and never writes beyond its
 // buffer; a shorter result is filled with blanks, so the field keeps its
 // length.
 int editField(View_Area_Element* e, int sx, int sy) {
-  if (e->kind == VIEW_ELEMENT_FLOAT) return Short_Edit_Float(sx - 4, sy - 13, e->text, e->number);
+  if (e->kind == VIEW_ELEMENT_FLOAT) return editNumber(e, sx, sy);
   const int length = e->capacity;
   std::string copy(e->buffer, strnlen(e->buffer, length));
   copy.resize(length + 1, '\0');

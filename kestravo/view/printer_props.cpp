@@ -39,11 +39,11 @@ float getFloat(const uint8_t* at) {
   return f;
 }
 
-// A stored size that no picture can have (not a number, infinite, or not
-// above zero) is refused: the value the object had stays.
-float positiveOr(float stored, float current) { return std::isfinite(stored) && stored > 0 ? stored : current; }
-
-float nonNegativeOr(float stored, float current) { return std::isfinite(stored) && stored >= 0 ? stored : current; }
+// A stored value outside its range is refused: the value the object had
+// stays.
+float inRangeOr(const PrinterRange& range, float stored, float current) {
+  return range.holds(stored) ? stored : current;
+}
 
 constexpr uint32_t unstoredFlags = printerConstructed | printerExtendedRecords;
 
@@ -95,9 +95,9 @@ bool PrinterProps::load(const uint8_t* block) {
   const uint32_t stored = getWord(block + 0);
   flags = (stored & ~unstoredFlags) | (flags & unstoredFlags);
   layout = getWord(block + 4);
-  paperSize[0] = positiveOr(getFloat(block + 8), paperSize[0]);
-  paperSize[1] = positiveOr(getFloat(block + 12), paperSize[1]);
-  for (int k = 0; k < 4; ++k) margins[k] = nonNegativeOr(getFloat(block + 16 + 4 * k), margins[k]);
+  paperSize[0] = inRangeOr(printerPaperRange, getFloat(block + 8), paperSize[0]);
+  paperSize[1] = inRangeOr(printerPaperRange, getFloat(block + 12), paperSize[1]);
+  for (int k = 0; k < 4; ++k) margins[k] = inRangeOr(printerMarginRange, getFloat(block + 16 + 4 * k), margins[k]);
   const float window[4] = {getFloat(block + 32), getFloat(block + 36), getFloat(block + 40), getFloat(block + 44)};
   if (std::isfinite(window[0]) && std::isfinite(window[1]) && std::isfinite(window[2]) && std::isfinite(window[3])) {
     enteredWindow = {window[0], window[1], window[2], window[3], block[48] != 0};
@@ -105,13 +105,13 @@ bool PrinterProps::load(const uint8_t* block) {
   const uint8_t* pointer = block + textAreaOffset;
   int32_t space = variableAreaSize;
   if (stored & printerFixedScale) {
-    scale = positiveOr(getFloat(pointer), scale);
+    scale = inRangeOr(printerScaleRange, getFloat(pointer), scale);
     pointer += 4;
     space -= 4;
   }
   if (stored & printerSizesGiven) {
-    textSize = positiveOr(getFloat(pointer), textSize);
-    symbolSize = positiveOr(getFloat(pointer + 4), symbolSize);
+    textSize = inRangeOr(printerSizeRange, getFloat(pointer), textSize);
+    symbolSize = inRangeOr(printerSizeRange, getFloat(pointer + 4), symbolSize);
     pointer += 8;
     space -= 8;
   }
@@ -119,6 +119,25 @@ bool PrinterProps::load(const uint8_t* block) {
   loadCaptionText(block + 64, pointer, space, ownFooter);
   renewChangeNumber();
   return true;
+}
+
+bool PrinterRange::holds(double value) const {
+  return std::isfinite(value) && std::round((value - lower) * 100) >= 0 && std::round((value - upper) * 100) <= 0;
+}
+
+bool PrinterProps::storedValuesInRange(const uint8_t* block) {
+  if (!block) return false;
+  bool ok = printerPaperRange.holds(getFloat(block + 8)) && printerPaperRange.holds(getFloat(block + 12));
+  for (int k = 0; k < 4; ++k) ok = ok && printerMarginRange.holds(getFloat(block + 16 + 4 * k));
+  const uint32_t stored = getWord(block + 0);
+  const uint8_t* pointer = block + textAreaOffset;
+  if (stored & printerFixedScale) {
+    ok = ok && printerScaleRange.holds(getFloat(pointer));
+    pointer += 4;
+  }
+  if (stored & printerSizesGiven)
+    ok = ok && printerSizeRange.holds(getFloat(pointer)) && printerSizeRange.holds(getFloat(pointer + 4));
+  return ok;
 }
 
 void PrinterProps::saveCaptionText(const ui::TableFormat* text, uint8_t* counts, uint8_t*& pointer,

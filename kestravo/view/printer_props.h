@@ -59,6 +59,19 @@ enum PrinterLayout : uint32_t {
 
 enum class ClipChoice { screen, system, entered };
 
+// The range a setting of a printed picture may have: the paper size and the
+// margins in cm, the scale's number (1:50 to 1:1000), the text and symbol
+// sizes in mm. A value lies within it as the printer sheet shows it, at two
+// decimals (100.004 cm is 100.00 cm); a value that is not finite never.
+struct PrinterRange {
+  float lower, upper;
+  bool holds(double value) const;
+};
+constexpr PrinterRange printerPaperRange{5, 100};
+constexpr PrinterRange printerMarginRange{0, 100};
+constexpr PrinterRange printerScaleRange{50, 1000};
+constexpr PrinterRange printerSizeRange{1, 1000};
+
 class PrinterProps {
  public:
   static constexpr int32_t blockSize = 576;
@@ -103,11 +116,14 @@ class PrinterProps {
   // Writes the stored block into the caller's 576 bytes; false for null.
   bool save(uint8_t* block) const;
   // Restores from a stored block and draws a new change number; false for
-  // null. Nothing is read beyond the block. Sizes and a scale that are not
-  // finite and above zero, margins that are not finite and at least zero
-  // and an entered window with a coordinate that is not finite keep the
-  // values the object had.
+  // null. Nothing is read beyond the block. A size, margin or scale outside
+  // its range (PrinterRange) and an entered window with a coordinate that
+  // is not finite keep the values the object had.
   [[nodiscard]] bool load(const uint8_t* block);
+  // Whether every paper size and margin of a stored block, and the scale
+  // and the text and symbol sizes it holds (by its flags), lie in their
+  // ranges: a block that holds another was damaged, as no sheet stores one.
+  static bool storedValuesInRange(const uint8_t* block);
   // Draws the next number of the program-wide counter.
   void renewChangeNumber();
 

@@ -129,12 +129,12 @@ bool end_focus(Sheet& s, bool commit) {
   if (commit) {
     if (c->kind == CtlKind::Float && c->dvar) {
       double d;
+      // A refused text or value keeps the field's value; the refusal has
+      // said why in the status line.
       if (take_typed_number(*c, s.focus.buffer, &d)) {
         *c->dvar = d;
         report(s, *c);
         reported = true;
-      } else {
-        refuse_text(s.focus.buffer, display_text(*c));
       }
     } else if (c->kind == CtlKind::Text && c->cvar && c->capacity > 0) {
       size_t n = std::min(s.focus.buffer.size(), static_cast<size_t>(c->capacity - 1));
@@ -358,29 +358,14 @@ int format_width(const char* format) {
 }
 
 bool take_typed_number(const Control& c, const std::string& text, double* value) {
-  std::string kept = format_value(c.format, c.dvar ? *c.dvar : 0.0);
-  kept.erase(0, kept.find_first_not_of(' '));
+  const double kept = c.dvar ? *c.dvar : 0.0;
   double d;
   if (!parse_number(text, &d)) {
-    std::string typed = text;
-    typed.erase(0, typed.find_first_not_of(' '));
-    PrintMessage(("\"" + typed + "\" ist keine Zahl, der Wert " + kept + " bleibt").c_str());
+    Refuse_Typed_Text(text.c_str(), c.format.c_str(), kept);
     return false;
   }
-  if (!c.bound_name.empty()) {
-    // Compared at the decimals the field shows, as the user reads it.
-    const int decimals = Printf_Decimals(c.format.c_str());
-    const double shown = std::pow(10.0, decimals);
-    const bool above = std::round((d - c.smax) * shown) > 0, below = std::round((d - c.smin) * shown) < 0;
-    if (above || below) {
-      char bound[64];
-      std::snprintf(bound, sizeof bound, "%.*f", decimals, above ? c.smax : c.smin);
-      PrintMessage((c.bound_name + " darf den Wert " + bound +
-                    (above ? " nicht überschreiten" : " nicht unterschreiten") + ", der Wert " + kept + " bleibt")
-                       .c_str());
-      return false;
-    }
-  }
+  if (!c.bound_name.empty() && !Take_Value_In_Bounds(c.bound_name.c_str(), d, c.smin, c.smax, c.format.c_str(), kept))
+    return false;
   *value = d;
   return true;
 }
@@ -407,6 +392,37 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max) {
   c->sstep = step;
   c->smax = max;
   c->x1 += kArrowW;
+}
+
+namespace {
+// The value as the field's format shows it, without its padding.
+std::string shown_value(const char* format, double value) {
+  std::string text = format_value(format ? format : "%g", value);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+}  // namespace
+
+bool Take_Value_In_Bounds(const char* name, double value, double lower, double upper, const char* format,
+                          double kept) {
+  // Compared at the decimals the field shows, as the user reads it.
+  const int decimals = Printf_Decimals(format ? format : "%g");
+  const double shown = std::pow(10.0, decimals);
+  const bool above = std::round((value - upper) * shown) > 0, below = std::round((value - lower) * shown) < 0;
+  if (!above && !below) return true;
+  char bound[64];
+  std::snprintf(bound, sizeof bound, "%.*f", decimals, above ? upper : lower);
+  PrintMessage((std::string(name && *name ? name : "Die Eingabe") + " darf den Wert " + bound +
+                (above ? " nicht überschreiten" : " nicht unterschreiten") + ", der Wert " + shown_value(format, kept) +
+                " bleibt")
+                   .c_str());
+  return false;
+}
+
+void Refuse_Typed_Text(const char* typed, const char* format, double kept) {
+  std::string text = typed ? typed : "";
+  text.erase(0, text.find_first_not_of(' '));
+  PrintMessage(("\"" + text + "\" ist keine Zahl, der Wert " + shown_value(format, kept) + " bleibt").c_str());
 }
 
 void Bound_Float_of_PS(int field, const char* name) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/window/sheet_bounds.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/material/creep.h"
 
@@ -109,6 +110,7 @@ int Creep_Shrinkage_Sheet(int mode, double* creep, double* shrinkage, int* creep
   Draw_Funny_Text_to_PS(lx, y + 12, "relative Luftfeuchte [%]", 0, 2);
   int rh_field = Add_Float_to_PS(fx, y, 1, ID_RH, 7, "%3.0f", &v.rh);
   Add_SingleStep_to_Float(rh_field, 40, 1, 100);
+  Bound_Float_of_PS(rh_field, "Die relative Luftfeuchte");  // refused as typed, not cut silently
   y += 30;
   Add_Alternativ_Button_to_PS(lx, y, 1, ID_INPUT_UA, 0, &v.input, ID_INPUT_UA);
   Draw_Funny_Text_to_PS(lx + 24, y + 12, "Querschnittsumfang u [cm]", 0, 2);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/window/sheet_bounds.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/screen_text.h"
 #include "stelvo/core/rounding.h"
@@ -59,6 +60,7 @@ double Bar_Area_Dialog() {
   for (int i = 0; i < kRows; ++i) {
     int field = Add_Float_to_PS(left + 13, top + 42 + 25 * i, 1, kFirstField + i, 10, "%2.0f", &s.counts[i]);
     Add_SingleStep_to_Float(field, 0, 1, 99);
+    Bound_Float_of_PS(field, "Die Anzahl der Stäbe");  // a count beyond is refused as typed
   }
   int cancel = Add_Single_Button_to_PS(left + 12, top + 301, 1, kCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Set_Comment_to_Button_PS(cancel, "abbrechen");

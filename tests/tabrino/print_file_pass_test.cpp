@@ -221,6 +221,19 @@ class PrintFilePass : public ::testing::Test {
     return from == std::string::npos || to == std::string::npos ? std::string() : text.substr(from, to + 13 - from);
   }
 
+  // An element record of these bytes at position 9 with serial 9, written by
+  // a handle of the test's own.
+  void addLastElement(const kestravo::prlt_test::Bytes& record) {
+    const int h = QMUKeyFileOpen((data / "WAND1PRLT").c_str());
+    ASSERT_GE(h, 0);
+    QMU_KEYDATA cursor;
+    char key[32];
+    kestravo::makePrintListKey(key, 9, 9);
+    ASSERT_EQ(QMUKeyFileNew(h, kestravo::PRLT_KEY_ELEMENT, key, &cursor), 0);
+    ASSERT_EQ(QMUKeyFileWrite(&cursor, record.data(), int(record.size())), int(record.size()));
+    ASSERT_EQ(QMUKeyFileClose(h), 0);
+  }
+
   // A heading element stored by the print list's own storing, marked not
   // printed.
   static void addUnprintedHeading(const char* text) {
@@ -347,14 +360,7 @@ TEST_F(PrintFilePass, ADamagedElementMakesItFail) {
   ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
   ASSERT_TRUE(asVisualiser(storeWallTable));
   // A last element, after the table, whose header block is no framed block.
-  const int h = QMUKeyFileOpen((data / "WAND1PRLT").c_str());
-  ASSERT_GE(h, 0);
-  QMU_KEYDATA cursor;
-  char key[32];
-  kestravo::makePrintListKey(key, 9, 9);
-  ASSERT_EQ(QMUKeyFileNew(h, kestravo::PRLT_KEY_ELEMENT, key, &cursor), 0);
-  ASSERT_EQ(QMUKeyFileWrite(&cursor, "kaputt", 6), 6);
-  ASSERT_EQ(QMUKeyFileClose(h), 0);
+  addLastElement(kestravo::prlt_test::Bytes{'k', 'a', 'p', 'u', 't', 't'});
 
   // The regeneration's message is answered; the pass reports the failure.
   zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
@@ -365,6 +371,26 @@ TEST_F(PrintFilePass, ADamagedElementMakesItFail) {
   EXPECT_FALSE(fs::exists(printFile()));
   EXPECT_FALSE(kestravo::scratchFileExists("TLQT.TMP"));
   EXPECT_FALSE(fs::exists(data / "WAND1XLST.TMP") || fs::exists(data / "WAND1XVST.TMP"));
+}
+
+// A picture element, sealed as written, whose printer settings hold a scale
+// of 1:99999 (no sheet stores one): damaged to the pass, which fails and
+// names it by its place.
+TEST_F(PrintFilePass, APictureWithSettingsOutsideTheirRangesMakesItFail) {
+  ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
+  view::PrinterProps picture(0);
+  picture.flags |= view::printerFixedScale;
+  picture.scale = 99999;
+  resetPrintSelection();
+  addLastElement(kestravo::prlt_test::sealed(
+      kestravo::prlt_test::element(9, kestravo::PRINT_PICTURE, "Bild", kestravo::prlt_test::printerBlock(picture))));
+  std::ofstream(printFile(), std::ios::binary) << "alt";
+
+  zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
+  EXPECT_FALSE(setupLayerList());
+  EXPECT_EQ(zw::message_text(),
+            "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.\nDie Druckansicht an Stelle 9 ist fehlerhaft.");
+  EXPECT_EQ(read(printFile()), "alt");
 }
 
 // Every byte of a real print selection's index (the key file's head, then

@@ -408,6 +408,41 @@ TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   releasePrintListEntry(&entry);
 }
 
+// A picture whose stored printer settings hold a value outside its range
+// (a scale of 1:99999: no sheet stores one) is a damaged element to the
+// passes of both programs: the pass fails, names the element by its place,
+// and the old print file stays as it was.
+TEST_F(PrintRegeneration, APictureWithSettingsOutsideTheirRangesIsDamaged) {
+  lookAt(beamSet);
+  showPicture();
+  view::PrinterProps& printer = *viewerState().currentView->printerProps;
+  Bytes user(view::PrinterProps::blockSize);
+  ASSERT_TRUE(printer.save(user.data()));
+  printer.flags |= view::printerFixedScale;
+  printer.scale = 99999;
+  store(PRINT_PICTURE, "Bild", nullptr);
+  ASSERT_TRUE(printer.load(user.data()));
+  FILE* old = openPrintFileRaw(false, true, nullptr);
+  ASSERT_NE(old, nullptr);
+  std::fputs("die alte Druckdatei", old);
+  ASSERT_TRUE(closePrintFile(old));
+  const std::string before = printFile();
+  const std::string damaged = std::string(printFileError) + "\nDie Druckansicht an Stelle 2 ist fehlerhaft.";
+
+  zktest::load_script("answer ok\n");
+  EXPECT_FALSE(updatePrintFile());
+  EXPECT_EQ(zw::message_text(), damaged);
+  EXPECT_EQ(printFile(), before);
+
+  closePrintListFile();
+  zktest::load_script("answer ok\n");
+  PrintPassOutcome outcome = PRINT_PASS_DONE;
+  EXPECT_FALSE(updatePrintFilePL(PrintBusyBracket{}, &outcome));
+  EXPECT_EQ(outcome, PRINT_PASS_FAILED);
+  EXPECT_EQ(zw::message_text(), damaged);
+  EXPECT_EQ(printFile(), before);
+}
+
 // A pass that fails on a full disk (a file-size limit) is reported; it
 // leaves no print file where there was none and the old one where there was.
 TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {

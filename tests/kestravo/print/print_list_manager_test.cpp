@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "kestravo/print/view_area.h"
 #include "kestravo/view/printer_props.h"
 #include "platform/window/headless.h"
+#include "platform/window/message.h"
 #include "platform/window/sheet_internal.h"
 #include "prlt_fixture.h"
 #include "support/headless_screen.h"
@@ -119,6 +121,27 @@ class Manager : public PrintList {
     printList().selected = node(selected);
   }
   bool scratchExists() { return printFileExists("_QTL.TMP"); }
+  // PRLT with one picture of these printer settings; the manager opened and
+  // cancelled once (sheetRect tells where it stands), and the details of a
+  // picture set to show only the section `open`.
+  void openOnPicture(const view::PrinterProps& picture, int open) {
+    reset();
+    std::remove(path_.c_str());
+    writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 1, 1}))},
+                  {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_PICTURE, "Bild", printerBlock(picture))}});
+    zktest::load_script("probe\nbutton 31\n");
+    printListManager();
+    ASSERT_EQ(sheetRect.size(), 4u);
+    ElementPanelState& panel = elementPanel();
+    panel.sectionsSet = true;
+    for (int& section : panel.sections[PRINT_LIST_PICTURE]) section = 0;
+    panel.sections[PRINT_LIST_PICTURE][open] = 1;
+  }
+  // A click on a field at content (x, y) of the details, which start at
+  // (327, 66) of the sheet.
+  std::string detailsClick(int x, int y) const {
+    return "click " + std::to_string(sheetRect[0] + 327 + x + 2) + " " + std::to_string(sheetRect[1] + 66 + y - 4);
+  }
 };
 
 std::vector<Element> numbered(int n) {
@@ -385,22 +408,10 @@ TEST_F(Manager, APicturesClipIsShownAndTakenAsTheRulersShowIt) {
   view::PrinterProps picture(0);
   picture.layout = 0x2100;  // clip "Eingabe"
   picture.enteredWindow = geometry::Box2D(0, -4.4f, 3.5f, -0.13f);
-  reset();
-  std::remove(path_.c_str());
-  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 1, 1}))},
-                {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_PICTURE, "Bild", printerBlock(picture))}});
-  zktest::load_script("probe\nbutton 31\n");
-  printListManager();
-  ASSERT_EQ(sheetRect.size(), 4u);
   // Only the clip's section open: the fields of min y at content (75, 218),
-  // max y at (235, 218) of the details, which start at (327, 66) of the sheet.
-  ElementPanelState& panel = elementPanel();
-  panel.sectionsSet = true;
-  for (int& open : panel.sections[PRINT_LIST_PICTURE]) open = 0;
-  panel.sections[PRINT_LIST_PICTURE][PANEL_CLIP] = 1;
-  auto field = [&](int x) {
-    return "click " + std::to_string(sheetRect[0] + 327 + x + 2) + " " + std::to_string(sheetRect[1] + 66 + 218 - 4);
-  };
+  // max y at (235, 218) of the details.
+  openOnPicture(picture, PANEL_CLIP);
+  auto field = [&](int x) { return detailsClick(x, 218); };
   std::vector<double> shown;
   zw::register_verb("clip", [&](const zw::ScriptStep&, const std::string&) {
     const PrintListNode* n = printList().selected;
@@ -424,6 +435,53 @@ TEST_F(Manager, APicturesClipIsShownAndTakenAsTheRulersShowIt) {
   EXPECT_FLOAT_EQ(stored.enteredWindow.x0, 0.0f);
   EXPECT_FLOAT_EQ(stored.enteredWindow.x1, 3.5f);
   EXPECT_EQ(stored.layout & 0xFFF00, 0x2100u);
+}
+
+// The details' scale field holds 1:50 to 1:1000 as it shows it, without
+// decimals: a typed number beyond (-7, 49.4, 1000.6) is refused with the
+// range named, as is a word, and the field keeps its value; one that shows
+// as an end (49.6, 1000.4) is taken as that end. What the field keeps is
+// what the print selection stores.
+TEST_F(Manager, ThePicturesScaleIsHeldToItsRange) {
+  view::PrinterProps picture(0);
+  picture.flags |= view::printerFixedScale;
+  picture.scale = 250;
+  // Only the picture size open: the scale field at content (230, 138).
+  openOnPicture(picture, PANEL_PICTURE_SIZE);
+  const std::string field = detailsClick(230, 138);
+  std::vector<std::pair<double, std::string>> seen;
+  zw::register_verb("said", [&](const zw::ScriptStep&, const std::string&) {
+    seen.emplace_back(printList().selected->scale, zw::status_line());
+    PrintMessage(nullptr);
+    return true;
+  });
+  const std::string below = "Die Maßstabszahl darf den Wert 50 nicht unterschreiten, der Wert ";
+  const std::string above = "Die Maßstabszahl darf den Wert 1000 nicht überschreiten, der Wert ";
+  const struct {
+    const char* typed;
+    double scale;
+    std::string said;
+  } cases[] = {
+      {"-7", 250, below + "250 bleibt"},    {"49.4", 250, below + "250 bleibt"},
+      {"49.6", 50, ""},                      {"1000.4", 1000, ""},
+      {"1000.6", 1000, above + "1000 bleibt"}, {"abc", 1000, "\"abc\" ist keine Zahl, der Wert 1000 bleibt"},
+      {"500", 500, ""},                      {"-7", 500, below + "500 bleibt"},
+  };
+  std::string script;
+  for (const auto& c : cases) script += field + "\nedit " + c.typed + "\nsaid\n";
+  zktest::load_script(script + "button 30\n");
+  EXPECT_EQ(printListManager(), 1);
+  ASSERT_EQ(seen.size(), std::size(cases));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].first, cases[i].scale) << cases[i].typed;
+    EXPECT_EQ(seen[i].second, cases[i].said) << cases[i].typed;
+  }
+  loadPrintList();
+  ASSERT_NE(printList().head, nullptr);
+  view::PrinterProps stored(0);
+  ASSERT_TRUE(stored.load(printList().head->entry.extra.data));
+  EXPECT_TRUE(stored.flags & view::printerFixedScale);
+  EXPECT_FLOAT_EQ(stored.scale, 500);
 }
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST_F(PrintListNodes, PicturesSettingsUnpackedAndPackedBack) {
   stored.margins[1] = 2;
   stored.margins[2] = 3;
   stored.margins[3] = 4;
-  stored.scale = 25;
+  stored.scale = 250;
   stored.layout = 0x1101;  // turned, clip "System"
   stored.enteredWindow = geometry::Box2D(-1, -2, 5, 6);
   writeRecords({{PRLT_KEY_HEADER, printListHeaderKey, framed(words({1, 2, 2}))},
@@ -349,7 +349,7 @@ TEST_F(PrintListNodes, PicturesSettingsUnpackedAndPackedBack) {
   EXPECT_EQ(n->height, 11);
   EXPECT_EQ(n->marginLeft, 1);
   EXPECT_EQ(n->marginBottom, 4);
-  EXPECT_EQ(n->scale, 25);
+  EXPECT_EQ(n->scale, 250);
   // The clip in the rulers' numbers: the picture's view y runs down, so the
   // window's y from -2 to 6 reads from -6 to 2.
   EXPECT_EQ(n->clipMinX, -1);

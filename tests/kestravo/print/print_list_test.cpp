@@ -253,6 +253,39 @@ TEST_F(PrintList, AChangedByteInASealedElementMakesItDamaged) {
     }
 }
 
+// A picture whose printer settings hold a value outside its range (no
+// sheet stores one) is a damaged element, sealed or not: asked about and
+// passed over. The ends of the ranges are sound.
+TEST_F(PrintList, APictureWithSettingsOutsideTheirRangesIsDamaged) {
+  const struct {
+    const char* what;
+    void (*change)(view::PrinterProps&);
+    bool read;
+  } cases[] = {
+      {"the ends", [](view::PrinterProps& p) { p.scale = 1000, p.textSize = 1, p.margins[0] = 0; }, true},
+      {"a margin of -5 cm", [](view::PrinterProps& p) { p.margins[0] = -5; }, false},
+      {"a margin of 1e9 cm", [](view::PrinterProps& p) { p.margins[3] = 1e9f; }, false},
+      {"a scale of 1:99999", [](view::PrinterProps& p) { p.scale = 99999; }, false},
+      {"a scale of 1:49.99", [](view::PrinterProps& p) { p.scale = 49.99f; }, false},
+      {"a text size of 5000 mm", [](view::PrinterProps& p) { p.textSize = 5000; }, false},
+      {"a symbol size of 0.01 mm", [](view::PrinterProps& p) { p.symbolSize = 0.01f; }, false},
+      {"a height of 100.01 cm", [](view::PrinterProps& p) { p.paperSize[1] = 100.01f; }, false},
+  };
+  for (const auto& c : cases)
+    for (bool seal : {true, false}) {
+      view::PrinterProps picture(0);
+      picture.flags |= view::printerFixedScale | view::printerSizesGiven;
+      c.change(picture);
+      const Bytes record = element(2, PRINT_PICTURE, "Bild", printerBlock(picture));
+      writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 2, 1}))},
+                    {PRLT_KEY_ELEMENT, "00000001 00000002", seal ? sealed(record) : record}});
+      if (!c.read) zktest::load_script("answer no \"Sollen sie gel\xC3\xB6scht werden?\"\n");
+      EXPECT_EQ(names().size(), c.read ? 1u : 0u) << c.what << (seal ? ", sealed" : "");
+      EXPECT_FALSE(zw::script_active() && zw::peek_step()) << c.what;
+      zw::clear_script();
+    }
+}
+
 TEST_F(PrintList, DamagedHeaderRecordWithElementsRebuildsTheCounters) {
   Bytes a = framed(elementHeader(3, PRINT_TABLE, "A", 0));
   Bytes b = framed(elementHeader(8, PRINT_TABLE, "B", 0));

@@ -25,8 +25,10 @@
 #include "platform/widgets/searchbar.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
+#include "platform/window/message.h"
 #include "platform/window/sheet.h"
 #include "support/headless_screen.h"
+#include "support/typed_field.h"
 
 namespace kestravo {
 namespace {
@@ -168,6 +170,74 @@ TEST_F(PrinterSheetTest, ThePictureSizeStaysWithinFiveToAHundredCentimetres) {
                            "Die Breite darf den Wert 100.00 nicht überschreiten, der Wert 18.00 bleibt"}) {
     const std::string utf8 = rt::to_utf8(rt::CodePage::Cp437, text);
     EXPECT_NE(std::find(said.begin(), said.end(), utf8), said.end()) << utf8;
+  }
+}
+
+// Every number of the picture is held to its range as it is typed (the
+// keyboard's Return ends the edit): the paper 5 ... 100 cm, the margins
+// 0 ... 100 cm, the scale 1:50 ... 1:1000, text and symbol sizes
+// 1 ... 1000 mm. Each end is taken; a hundredth beyond it, and the far
+// values a user may type, are refused with the range's message, which
+// stays in the status line, and the settings keep their value.
+TEST_F(PrinterSheetTest, EveryNumberIsHeldToItsRangeAsTyped) {
+  zktest::register_typein_verb();
+  std::string said;
+  zw::register_verb("said", [&](const zw::ScriptStep&, const std::string&) {
+    said = zw::status_line();
+    return true;
+  });
+  struct Field {
+    int code;
+    const char* open;  // page and toggles that make the field editable
+    const char* name;
+    double lower, upper, before;
+    float& (*value)(PrinterProps&);
+    std::vector<double> far;  // typed values far outside
+  };
+  const Field fields[] = {
+      {44, "set 36 0\n", "Die Höhe", 5, 100, 25, [](PrinterProps& p) -> float& { return p.paperSize[1]; }, {-5}},
+      {47, "set 36 0\n", "Die Breite", 5, 100, 18, [](PrinterProps& p) -> float& { return p.paperSize[0]; }, {}},
+      {97, "set 96 1\n", "Die Maßstabszahl", 50, 1000, 200, [](PrinterProps& p) -> float& { return p.scale; },
+       {99999, -7}},
+      {104, "set 103 1\n", "Die Basisschriftgröße", 1, 1000, 3,
+       [](PrinterProps& p) -> float& { return p.textSize; }, {5000, 0.01}},
+      {108, "set 103 1\n", "Die Symbolgröße", 1, 1000, 4, [](PrinterProps& p) -> float& { return p.symbolSize; },
+       {5000, 0.01}},
+      {62, "button 10002\nset 52 0\n", "Der obere Rand", 0, 100, 2,
+       [](PrinterProps& p) -> float& { return p.margins[2]; }, {-5, 1e9}},
+      {58, "button 10002\nset 52 0\n", "Der untere Rand", 0, 100, 2,
+       [](PrinterProps& p) -> float& { return p.margins[3]; }, {}},
+      {71, "button 10002\nset 52 0\n", "Der linke Rand", 0, 100, 2,
+       [](PrinterProps& p) -> float& { return p.margins[0]; }, {}},
+      {67, "button 10002\nset 52 0\n", "Der rechte Rand", 0, 100, 2,
+       [](PrinterProps& p) -> float& { return p.margins[1]; }, {}},
+  };
+  auto text = [](double v) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.2f", v);
+    return std::string(t);
+  };
+  for (const Field& f : fields) {
+    std::vector<std::pair<double, bool>> typed = {
+        {f.lower, true}, {f.lower - 0.01, false}, {f.upper, true}, {f.upper + 0.01, false}};
+    for (double v : f.far) typed.emplace_back(v, false);
+    for (const auto& [value, taken] : typed) {
+      f.value(printer()) = float(f.before);
+      PrintMessage(nullptr);
+      const std::string shown = value == 1e9 ? "1e9" : text(value);
+      EXPECT_EQ(show(std::string(f.open) + "typein " + std::to_string(f.code) + " " + shown + "\nsaid\nbutton 100\n"),
+                PRINTER_SHEET_APPLIED);
+      EXPECT_FLOAT_EQ(f.value(printer()), float(taken ? value : f.before)) << f.name << " " << shown;
+      if (taken) {
+        EXPECT_EQ(said.find("darf den Wert"), std::string::npos) << f.name << " " << shown << ": " << said;
+      } else {
+        const bool above = value > f.upper;
+        EXPECT_EQ(said, std::string(f.name) + " darf den Wert " + text(above ? f.upper : f.lower) +
+                            (above ? " nicht überschreiten" : " nicht unterschreiten") + ", der Wert " +
+                            text(f.before) + " bleibt")
+            << shown;
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -229,6 +230,64 @@ TEST(PrinterProps, StoredSizesNoPictureCanHaveAreRefused) {
   EXPECT_FLOAT_EQ(props.scale, 50);
   EXPECT_FLOAT_EQ(props.textSize, 2);
   EXPECT_FLOAT_EQ(props.symbolSize, 6);
+}
+
+// Each stored number at each end of its range: paper 5 ... 100 cm, margins
+// 0 ... 100 cm, scale 50 ... 1000, text and symbol sizes 1 ... 1000 mm. The
+// end is taken, and so is a value that reads as the end at two decimals; a
+// hundredth beyond is outside: the block is not one a sheet stores, and a
+// load keeps the value the object had.
+TEST(PrinterProps, EveryStoredNumberIsHeldToItsRange) {
+  struct Field {
+    size_t at;
+    float lower, upper;
+    float (*value)(const PrinterProps&);
+  };
+  const Field fields[] = {
+      {8, 5, 100, [](const PrinterProps& p) { return p.paperSize[0]; }},
+      {12, 5, 100, [](const PrinterProps& p) { return p.paperSize[1]; }},
+      {16, 0, 100, [](const PrinterProps& p) { return p.margins[0]; }},
+      {20, 0, 100, [](const PrinterProps& p) { return p.margins[1]; }},
+      {24, 0, 100, [](const PrinterProps& p) { return p.margins[2]; }},
+      {28, 0, 100, [](const PrinterProps& p) { return p.margins[3]; }},
+      {76, 50, 1000, [](const PrinterProps& p) { return p.scale; }},
+      {80, 1, 1000, [](const PrinterProps& p) { return p.textSize; }},
+      {84, 1, 1000, [](const PrinterProps& p) { return p.symbolSize; }},
+  };
+  PrinterProps sound(0);
+  sound.flags |= view::printerFixedScale | view::printerSizesGiven;
+  sound.scale = 250;
+  sound.textSize = 3;
+  sound.symbolSize = 5;
+  Block block(576, 0);
+  ASSERT_TRUE(sound.save(block.data()));
+  EXPECT_TRUE(PrinterProps::storedValuesInRange(block.data()));
+  EXPECT_FALSE(PrinterProps::storedValuesInRange(nullptr));
+  for (const Field& f : fields) {
+    const struct {
+      float stored;
+      bool inside;
+    } cases[] = {{f.lower, true},           {f.lower - 0.01f, false}, {f.lower - 0.004f, true},
+                 {f.upper, true},           {f.upper + 0.01f, false}, {f.upper + 0.004f, true},
+                 {std::nanf(""), false},    {-1e9f, false},           {1e9f, false}};
+    for (const auto& c : cases) {
+      Block changed = block;
+      std::memcpy(&changed[f.at], &c.stored, 4);
+      EXPECT_EQ(PrinterProps::storedValuesInRange(changed.data()), c.inside) << f.at << " " << c.stored;
+      PrinterProps props(0);
+      props.flags |= view::printerFixedScale | view::printerSizesGiven;
+      props.scale = 250, props.textSize = 3, props.symbolSize = 5;
+      ASSERT_TRUE(props.load(changed.data()));
+      EXPECT_FLOAT_EQ(f.value(props), c.inside ? c.stored : f.value(sound)) << f.at << " " << c.stored;
+    }
+  }
+  // Without their flags the scale and the sizes are not stored: the bytes
+  // there are the caption's and go unchecked.
+  Block plain(576, 0);
+  ASSERT_TRUE(PrinterProps(0).save(plain.data()));
+  const float wild = -7;
+  std::memcpy(&plain[76], &wild, 4);
+  EXPECT_TRUE(PrinterProps::storedValuesInRange(plain.data()));
 }
 
 TEST(PrinterProps, AccessorsFollowTheClipChoiceAndTheFlags) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/window/zelkwin.h"
 #include "support/core_screens.h"
 #include "support/headless_screen.h"
+#include "support/typed_field.h"
 #include "stelvo/dialogs/creep_sheet.h"
 #include "stelvo/material/creep.h"
 #include "stelvo/dialogs/rebar_dialog.h"
@@ -69,6 +72,65 @@ TEST_F(BarAndCreepDialogs, CreepSheetComputesAndWritesBack) {
   EXPECT_EQ(h0, -1);
   EXPECT_EQ(perimeter, 200);
   EXPECT_NEAR(creep2, Creep_Coefficient(90, 1, 300, 28, 25550, 38), 1e-12);
+}
+
+// A number typed beyond the range of a field's step arrows is refused with
+// its range named, and that message stays in the status line; the field
+// keeps its value. Just inside each end is taken. Bar counts 0 ... 99 in the
+// bar dialog's first row, the humidity 40 ... 100 % of the creep sheet.
+TEST_F(BarAndCreepDialogs, ATypedNumberBeyondItsRangeIsRefusedAndTheRangeIsSaid) {
+  zktest::register_typein_verb();
+  std::vector<std::string> said;
+  std::vector<double> values;
+  zw::register_verb("said", [&](const zw::ScriptStep& step, const std::string&) {
+    said.push_back(zw::status_line());
+    PrintMessage(nullptr);  // each edit says its own
+    for (const auto& c : zw::current_sheet()->controls)
+      if (c->id == std::stoi(step.args.at(0))) values.push_back(*c->dvar);
+    return true;
+  });
+  struct Case {
+    const char* typed;
+    double kept;       // the field's value after it
+    const char* said;  // the status line then ("": no refusal)
+  };
+  auto run = [&](int id, const std::vector<Case>& cases, const std::string& ok, const std::function<void()>& show) {
+    std::string script;
+    for (const Case& c : cases) script += "typein " + std::to_string(id) + " " + c.typed + "\nsaid " + std::to_string(id) + "\n";
+    said.clear();
+    values.clear();
+    ASSERT_TRUE(zw::load_script_text(script + ok));
+    show();
+    ASSERT_EQ(said.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+      EXPECT_EQ(values[i], cases[i].kept) << cases[i].typed;
+      if (*cases[i].said) EXPECT_EQ(said[i], cases[i].said) << cases[i].typed;
+      else EXPECT_EQ(said[i].find("darf den Wert"), std::string::npos) << cases[i].typed;
+    }
+  };
+  run(10,
+      {{"0", 0, ""},
+       {"-1", 0, "Die Anzahl der Stäbe darf den Wert 0 nicht unterschreiten, der Wert 0 bleibt"},
+       {"99", 99, ""},
+       {"100", 99, "Die Anzahl der Stäbe darf den Wert 99 nicht überschreiten, der Wert 99 bleibt"},
+       {"-5", 99, "Die Anzahl der Stäbe darf den Wert 0 nicht unterschreiten, der Wert 99 bleibt"},
+       {"0", 0, ""}},  // as the dialog opens first
+      "button 1\n", [] { EXPECT_EQ(Bar_Area_Dialog(), -1); });
+
+  Set_Creep_Shrinkage_Code(4);
+  double creep = 0, shrink = 0, area = -1, perimeter = -1, h0 = 30, t0 = 28, eff = 0, rh = 80;
+  int creep_flag = 1, shrink_flag = 1, cement = 1;
+  run(13,
+      {{"39", 80, "Die relative Luftfeuchte darf den Wert 40 nicht unterschreiten, der Wert 80 bleibt"},
+       {"40", 40, ""},
+       {"101", 40, "Die relative Luftfeuchte darf den Wert 100 nicht überschreiten, der Wert 40 bleibt"},
+       {"100", 100, ""}},
+      "button 1\n", [&] {
+        EXPECT_EQ(Creep_Shrinkage_Sheet(0, &creep, &shrink, &creep_flag, &shrink_flag, &cement, &rh, &area,
+                                        &perimeter, &h0, &t0, &eff, 38, 30),
+                  1);
+      });
+  EXPECT_EQ(rh, 100);
 }
 
 }  // namespace
