@@ -96,7 +96,10 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
   } else if (flags & CHECK_SHEAR_FAILED) {
     shear.state = VERDICT_NOT_MET;
     shear.text = ratio_max > 1 ? Format("V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f > 1", ratio_max)
-                               : std::string("Schubbewehrung erforderlich, soll aber vermieden werden");
+                               : Format("ohne Schubbewehrung V\xCE\\Ed\xCEr = %.1f kN/m > V\xCE\\Rd,c\xCEr = %.1f kN/m; "
+                                        "die nötige Schubbewehrung (max a\xCE\\sw\xCEr = %.2f cm\xFD/m\xFD) soll "
+                                        "vermieden werden",
+                                        v_ed, v_rdc, asw);  // squared
   } else if (flags & CHECK_SHEAR_REINFORCED) {
     shear.state = VERDICT_MET;
     shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m\xFD, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,

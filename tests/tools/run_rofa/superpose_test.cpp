@@ -279,9 +279,10 @@ TEST(CheckSuperposition, ACrackLimitNoSteelHoldsShowsTheLargestSteelAndTheWidthI
 // 60 cm thick (d = 55 cm, C20/25), 250 kN at its tip. V_Rd,c = v_min b d
 // with k = 1 + sqrt(200 / 550) = 1.603, v_min = 0.035 x 1.603^1.5 x
 // sqrt(20) = 0.3177 N/mm2: 174.7 kN/m < 250 kN, so the section needs
-// stirrups. Where they are to be avoided the shear check is not met and the
-// fatigue check after it judges the section without them (V_Ed against
-// V_Rd,c); otherwise it takes the stirrups of the bending check.
+// stirrups. Where they are to be avoided the shear check is not met, its
+// verdict names the figures of the section without them, and the fatigue
+// check after it judges that section (V_Ed against V_Rd,c); otherwise it
+// takes the stirrups of the bending check.
 TEST(CheckSuperposition, StirrupsToBeAvoidedAreNotCountedByTheFatigueCheck) {
   for (const int avoid : {1, 0}) {
     rofa_test::Frame_Loads loads;
@@ -316,6 +317,14 @@ TEST(CheckSuperposition, StirrupsToBeAvoidedAreNotCountedByTheFatigueCheck) {
     ASSERT_GT(bending.vmax[rofa::B_ASW], 0.0);
     EXPECT_EQ((bending.design_flags & rofa::CHECK_SHEAR_FAILED) != 0, avoid == 1);
     EXPECT_EQ(fatigue.stirrups, avoid ? 0.0 : bending.vmax[rofa::B_ASW]) << avoid;
+    // The shear verdict says what fails: the section without stirrups.
+    const std::string shear = rofa::Check_Verdicts(checks[0]).at(1).text;
+    EXPECT_EQ(shear.rfind(avoid ? "ohne Schubbewehrung V\xCE\\Ed\xCEr = 250.0 kN/m > V\xCE\\Rd,c\xCEr = 174.7 kN/m; "
+                                  "die nötige Schubbewehrung (max a\xCE\\sw\xCEr = "
+                                : "mit Schubbewehrung",
+                          0),
+              0u)
+        << shear;
   }
 }
 
