@@ -13,6 +13,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -988,7 +989,9 @@ TEST_F(WallPrintLists, TheCrackLimitsTablePrintsTheEnginesDiametersAndSpacings) 
 // bit alone, no value, not met): its row prints blanks and 3.
 class CrackCheckNotMet : public WallPrintLists {
  protected:
-  void expectVerdicts(const char* data, const char* title, size_t numbers, bool widths) {
+  // The example so changed, its crack check's data record `data`, run
+  // through the engine.
+  void runChangedExample(const char* data) {
     std::string input = zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 3);
     // The stem's member lines come first: 70 ints, then 116 reals.
     const auto setStemField = [&input](size_t index, const std::string& value) {
@@ -1013,6 +1016,10 @@ class CrackCheckNotMet : public WallPrintLists {
     input.replace(input.find(noData, crack), noData.size(), data);
     write(prefix + ".EIN", input);
     ASSERT_EQ(zktest::runEngine(prefix), 0);
+  }
+
+  void expectVerdicts(const char* data, const char* title, size_t numbers, bool widths) {
+    runChangedExample(data);
     if (widths) verdictAloneAtTheLargestWidth(prefix + "D420511.QTV");
     ASSERT_EQ(run(), 0);
     const std::vector<std::vector<double>> rows =
@@ -1070,6 +1077,133 @@ class CrackCheckNotMet : public WallPrintLists {
     write(file, text);
   }
 };
+
+// The design list's steel to place per bar: x, then per face the bending
+// design's, the crack check's and the steel to place, and the note.
+struct PlacedRow {
+  std::vector<double> v;
+  std::string note;
+};
+std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& list) {
+  std::map<int, std::vector<PlacedRow>> out;
+  const size_t begin = list.find("Zu verlegende Bewehrung");
+  if (begin == std::string::npos) return out;
+  std::istringstream in(list.substr(begin));
+  std::string line;
+  int bar = 0, tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
+  while (std::getline(in, line)) {
+    if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos)
+      bar = std::stoi(line.substr(at + 5));
+    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
+    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
+    else if (tableLine >= 0 && ++tableLine > 5) {
+      std::istringstream l(line);
+      PlacedRow r;
+      for (double x; l >> x;) r.v.push_back(x);
+      l.clear();
+      std::getline(l, r.note);
+      r.note = trimmed(r.note);
+      out[bar].push_back(r);
+    }
+  }
+  return out;
+}
+
+// Every station keeps its steel in every output: the design list's steel
+// to place names it beside its note where a check fails, and the print
+// list's tables of the design set (the visualiser's set, its tables and
+// picture) print the same stations with the same steel, their maxima the
+// largest of the stations. `notes` are the design list's notes of the
+// stem's stations that fail; some station must have one. (The print list
+// places the stations by the example's system, which the fixture reads
+// once: the stations are compared in their order.)
+void expectEveryStationsSteelInEveryOutput(const std::string& designList, const std::string& printList,
+                                           const std::set<std::string>& notes) {
+  const std::map<int, std::vector<PlacedRow>> listed = steelToPlace(designList);
+  ASSERT_EQ(listed.size(), 3u);
+  double most[2] = {0, 0};
+  std::map<int, std::array<double, 2>> perBar;
+  int failing = 0;
+  for (const auto& [bar, rows] : listed) {
+    ASSERT_EQ(rows.size(), 21u) << bar;
+    for (const PlacedRow& r : rows) {
+      ASSERT_EQ(r.v.size(), 7u) << bar << " " << r.note;
+      for (int f = 0; f < 2; ++f) {
+        most[f] = std::max(most[f], r.v[3 + 3 * f]);
+        perBar[bar][f] = std::max(perBar[bar][f], r.v[3 + 3 * f]);
+      }
+      if (bar == 2 && !r.note.empty()) {
+        ++failing;
+        EXPECT_TRUE(notes.count(r.note)) << r.note;
+      }
+    }
+  }
+  EXPECT_GT(failing, 0) << "the stem's foot fails";
+  const std::vector<ListSection> sections = readSections(printList);
+  const char* const set = "RUN_ROFA: Bemessung 1: Bemessung";
+  // The stem's table: Stelle, As oben, As unten, mu s, asw.
+  const std::vector<std::vector<double>> printed = printedStemRows(sections, set, " Bewehrung", 5);
+  const std::vector<PlacedRow>& stem = listed.at(2);
+  ASSERT_EQ(printed.size(), stem.size());
+  for (size_t k = 0; k < printed.size(); ++k) {
+    EXPECT_NEAR(printed[k][1], stem[k].v[3], 0.0051) << "As oben at " << stem[k].v[0];
+    EXPECT_NEAR(printed[k][2], stem[k].v[6], 0.0051) << "As unten at " << stem[k].v[0];
+  }
+  // The stem's Maximum line, the table per bar and the picture's maximum.
+  int checked = 0;
+  for (const ListSection& section : sections) {
+    if (section.contents.find(set) == std::string::npos) continue;
+    for (const ListTable& t : section.tables) {
+      if (t.heads.size() > 1 && t.heads[0] == " Bewehrung" && t.heads[1].find("Stabzug 1") != std::string::npos)
+        for (const std::string& row : t.rows)
+          if (row.rfind(" Maximum", 0) == 0) {
+            double as[4];
+            ASSERT_EQ(std::sscanf(row.c_str(), " Maximum %lf %lf %lf %lf", &as[0], &as[1], &as[2], &as[3]), 4);
+            EXPECT_NEAR(as[0], perBar[2][0], 0.0051);
+            EXPECT_NEAR(as[1], perBar[2][1], 0.0051);
+            ++checked;
+          }
+      if (!t.heads.empty() && t.heads[0] == " Bewehrung je Stab")
+        for (const std::string& row : t.rows) {
+          int bar = 0;
+          double as[2];
+          if (std::sscanf(row.c_str(), " %d %lf %lf", &bar, &as[0], &as[1]) != 3 || !perBar.count(bar)) continue;
+          EXPECT_NEAR(as[0], perBar[bar][0], 0.0051) << bar;
+          EXPECT_NEAR(as[1], perBar[bar][1], 0.0051) << bar;
+          ++checked;
+        }
+    }
+    for (const ListPicture& p : section.pictures)
+      for (const std::string& line : p.heading) {
+        double as[2];
+        if (std::sscanf(line.c_str(), " Maximum As oben %lf, As unten %lf", &as[0], &as[1]) != 2) continue;
+        EXPECT_NEAR(as[0], most[0], 0.0051);
+        EXPECT_NEAR(as[1], most[1], 0.0051);
+        ++checked;
+      }
+  }
+  EXPECT_EQ(checked, 1 + 3 + 1);
+}
+
+// The example's stem near its foot: neither the crack limit nor, at the
+// lowest station, the bending design fits in the largest reinforcement.
+TEST_F(CrackCheckNotMet, EveryOutputKeepsTheSteelOfTheStationsThatFail) {
+  runChangedExample(" 1 1 1 1 1 2 0 0 0 0 /");
+  ASSERT_EQ(run(), 0);
+  expectEveryStationsSteelInEveryOutput(read(prefix + "BEMS.OLI"), listFile(),
+                                        {"Riss nicht einzuhalten", "Biegung nicht bemessbar"});
+}
+
+// A 5.5 m wall with a slim stem whose crack limit of 0.20 mm (by the
+// tables, bars of 28 mm, at most 1 % of reinforcement) cannot be held near
+// its foot (its engine input as STELVO writes it, pinned by STELVO's
+// tests).
+TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
+  write(prefix + ".EIN", zktest::fixture("frame", "schlanke_wand.EIN"));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  expectEveryStationsSteelInEveryOutput(read(prefix + "BEMS.OLI"), listFile(), {"Riss nicht einzuhalten"});
+}
 
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {
   expectVerdicts(" 0 0 0 0 0 0 0 0 0 0 /", " Rissbreite", 6, true);

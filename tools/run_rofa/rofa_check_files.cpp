@@ -72,8 +72,11 @@
 //   to place (the largest of the base reinforcement, the bending design of
 //   all designed checks, its minimum included, and what the crack checks
 //   require, their minimum against restraint included), the ratio, the
-//   largest shear reinforcement (under the shear bit) and 0 for the last
-//   float, which no design list reads;
+//   largest shear reinforcement (under the shear bit; 0 where the shear
+//   check is not met) and 0 for the last float, which no design list reads;
+//   a station where a check fails keeps its steel (the largest the rules
+//   allow where no steel holds), as the design list shows it beside the
+//   verdict; only a station without an ultimate state has no values;
 //   values no bit enables are always computed; a value whose bit is clear
 //   is written as 0;
 //   a set's description is the group's number and «check name: group

@@ -94,7 +94,8 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
-    const char* verdict = (e.design_flags & CHECK_SHEAR_FAILED) ? "nicht erfüllt"
+    // Stirrups to be avoided stand with the verdict of the section without them.
+    const char* verdict = (e.design_flags & CHECK_SHEAR_FAILED) ? (d.shear.avoid ? "ohne asw nicht erfüllt" : "nicht erfüllt")
                           : (e.design_flags & CHECK_SHEAR_REINFORCED) ? "mit Schubbewehrung"
                                                                        : "ohne Schubbewehrung";
     t.row({x, e.governing[B_VED], e.governing[B_VRDC], e.governing[B_VRDMAX],
@@ -421,6 +422,8 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
       Oli_Heading(list, 3, "Zu verlegende Bewehrung");
       Oli_Text(list, "Je Seite die größte aus Biegebemessung (mit Mindestbewehrung), Rissnachweis (mit "
                      "Mindestbewehrung gegen Zwang) und Grundbewehrung.");
+      Oli_Text(list, "Wo ein Nachweis scheitert, steht seine Bewehrung mit dem Hinweis: die größte zulässige, wo "
+                     "keine ausreicht; Schubbewehrung, die vermieden werden soll, entfällt.");
       heading = true;
     }
     const double length = Bar_Length(lists.input, bar);
@@ -433,16 +436,15 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
     t.number("Biegung u", "cm\xFD/m", 10, 2);
     t.number("Riss u", "cm\xFD/m", 9, 2);
     t.number("As u", "cm\xFD/m", 9, 2);
-    t.text("Hinweis", 18);
+    t.text("Hinweis", 24);
     for (size_t s = 0; s < steel.size(); ++s) {
       const Station_Steel& e = steel[s];
       const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
       if (!e.known) {
-        t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK},
-              {e.design ? "nicht bemessbar" : "nicht bemessen"});
+        t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {Steel_Note(e)});
         continue;
       }
-      t.row({x, e.bending[0], e.crack[0], e.place[0], e.bending[1], e.crack[1], e.place[1]}, {""});
+      t.row({x, e.bending[0], e.crack[0], e.place[0], e.bending[1], e.crack[1], e.place[1]}, {Steel_Note(e)});
     }
     t.write(list);
   }

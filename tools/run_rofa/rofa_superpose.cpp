@@ -233,9 +233,18 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
     }
     if (!grown) break;
   }
+  // A face whose limit no steel holds shows what the largest steel the
+  // rules allow it reaches: both faces together stay within the largest
+  // ratio, the other face keeping its steel.
+  const double largest = d.rules.max_ratio * s.b * s.h;
+  for (int f = 0; f < 2; ++f) {
+    if (!limited[f] || !unholdable[f]) continue;
+    holds[f] = std::max(holds[f], largest - as[1 - f]);
+    as[f] = std::max(as[f], holds[f]);
+    flags |= CHECK_CRACK_LIMIT | (f == 0 ? CHECK_CRACK_LIMIT_O : CHECK_CRACK_LIMIT_U);
+  }
   for (int f = 0; f < 2; ++f) {
     if (!checked[f]) continue;
-    if (unholdable[f]) flags |= CHECK_CRACK_LIMIT;
     const double required = std::max(minimum[f], holds[f]);
     values[f == 0 ? W_MIN_O : W_MIN_U] = minimum[f];
     values[f == 0 ? W_AS_O : W_AS_U] = required;
@@ -366,9 +375,16 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
           e.stirrups = stirrups[0];
           e.cot_theta = stirrups[1];
         }
-        if (check.role == ROLE_BENDING || check.role == ROLE_CRACK)
-          Raise_In_Place(check.family, check.bars[k], s, e.vmax[0], e.vmax[1]);
-        if (check.role == ROLE_BENDING && (e.design_flags & CHECK_SHEAR_REINFORCED))
+        // The steel a crack check tried at a face whose limit no steel
+        // holds is no steel to place: the later checks keep what is in place.
+        const bool crack = check.role == ROLE_CRACK;
+        if (check.role == ROLE_BENDING || crack)
+          Raise_In_Place(check.family, check.bars[k], s,
+                         crack && (e.design_flags & CHECK_CRACK_LIMIT_O) ? 0.0 : e.vmax[0],
+                         crack && (e.design_flags & CHECK_CRACK_LIMIT_U) ? 0.0 : e.vmax[1]);
+        // Stirrups that the options say to avoid are not placed: the fatigue
+        // check judges the section without them.
+        if (check.role == ROLE_BENDING && (e.design_flags & CHECK_SHEAR_REINFORCED) && !d.shear.avoid)
           Keep_Stirrups(check.family, check.bars[k], s, e.vmax[B_ASW], e.governing[B_COT_THETA], e.governing[B_Z]);
       }
     }

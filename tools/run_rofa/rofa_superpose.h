@@ -40,7 +40,8 @@ enum Node_Component { C_FY, C_FZ, C_MOMENT, C_UY, C_UZ, C_TURN };
 //   shear design (cm) (the shear values 0 where shear is not designed);
 // - crack width: the reinforcement the crack check requires at face o and
 //   u (the larger of the minimum for crack control and the steel that holds
-//   the limit of its method), w_k of face o and u with the steel then in
+//   the limit of its method; where no steel holds it, the largest the rules
+//   allow the face beside the other's steel), w_k of face o and u with the steel then in
 //   place (0 by the tables), the steel stress of face o and u, the minimum
 //   for crack control of face o and u, the largest bar diameter and the
 //   largest bar spacing the tables allow at face o and u (CRACK_NO_LIMIT
@@ -76,6 +77,10 @@ constexpr int CHECK_SHEAR_FAILED = 32;      // V_Ed above V_Rd,max, or shear rei
 constexpr int CHECK_CRACK_MORE = 64;        // the crack width needs more steel than is in place
 constexpr int CHECK_CRACK_LIMIT = 128;      // no reinforcement up to the largest holds w_k
 constexpr int CHECK_NOT_SOLVED = 256;       // no cracked state found (a stretched face without steel)
+// The faces whose crack limit no reinforcement up to the largest holds
+// (with CHECK_CRACK_LIMIT): their crack values are those of the largest
+// reinforcement the rules allow them beside the other face's steel.
+constexpr int CHECK_CRACK_LIMIT_O = 512, CHECK_CRACK_LIMIT_U = 1024;
 
 // The role of a check type, and its code family: 1 DIN 1045-1 and
 // DIN-Fachbericht 102, 2 Eurocode 2, 0 none (DIN 1045 (7.88) and the

@@ -96,7 +96,10 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
   } else if (flags & CHECK_SHEAR_FAILED) {
     shear.state = VERDICT_NOT_MET;
     shear.text = ratio_max > 1 ? Format("V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f > 1", ratio_max)
-                               : std::string("Schubbewehrung erforderlich, soll aber vermieden werden");
+                               : Format("ohne Schubbewehrung V\xCE\\Ed\xCEr = %.1f kN/m > V\xCE\\Rd,c\xCEr = %.1f kN/m; "
+                                        "die nötige Schubbewehrung (max a\xCE\\sw\xCEr = %.2f cm\xFD/m\xFD) soll "
+                                        "vermieden werden",
+                                        v_ed, v_rdc, asw);  // squared
   } else if (flags & CHECK_SHEAR_REINFORCED) {
     shear.state = VERDICT_MET;
     shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m\xFD, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,
@@ -150,6 +153,7 @@ std::string Excess_Text(const Excess& x) {
 void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""}, creep{"Betonspannung quasi-ständig", VERDICT_NOT_DONE, ""};
   double wk = 0, limit = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1, as_min = 0;
+  double unheld_wk = 0, unheld_limit = 0;
   // The flags of every bar (the concrete stress) and of the bars limited
   // from load (the crack width).
   int flags = 0, load_flags = 0;
@@ -181,6 +185,12 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     poor_bond = poor_bond || (c.crack_method == CRACK_BY_TABLES && d.crack_o.poor_bond);
     wk = std::max({wk, e.vmax[W_WK_O], e.vmax[W_WK_U]});
     limit = d.crack_o.wk_limit;
+    // The width a face reaches with the largest steel where no steel holds
+    // its limit (by direct calculation).
+    if (!Crack_By_Tables(c, d)) {
+      if (e.design_flags & CHECK_CRACK_LIMIT_O) unheld_wk = std::max(unheld_wk, e.vmax[W_WK_O]), unheld_limit = limit;
+      if (e.design_flags & CHECK_CRACK_LIMIT_U) unheld_wk = std::max(unheld_wk, e.vmax[W_WK_U]), unheld_limit = limit;
+    }
     if (e.vmax[W_SIGMA_O] > 0 && e.vmin[W_DS_O] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_O]);
     if (e.vmax[W_SIGMA_U] > 0 && e.vmin[W_DS_U] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_U]);
     ds = std::min({ds, e.vmin[W_DS_O], e.vmin[W_DS_U]});
@@ -200,6 +210,8 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   } else if (load_flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
     v.state = VERDICT_NOT_MET;
     v.text = !(flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
+             : unheld_wk > 0 ? Format("max w\xCE\\k\xCEr = %.3f mm > %.2f mm mit der größten Bewehrung", unheld_wk,
+                                      unheld_limit)
              : !direct ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
                        : "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein";
   } else if (wide) {
@@ -376,7 +388,7 @@ std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
 
 Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, size_t station) {
   Station_Steel out;
-  bool failed = false;
+  bool unknown = false;
   for (const Check_Result& c : checks) {
     const bool designed = Design_Family(c.type) != 0;
     if (!designed && c.role != ROLE_CRACK) continue;
@@ -386,26 +398,47 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
       const Station_Extremes& e = c.stations[k][station];
       if (!designed) {
         if (!e.computed) continue;
-        failed = failed || (e.design_flags & CHECK_CRACK_LIMIT);
+        // Where no steel holds the limit the check shows the largest the
+        // rules allow: that steel stands beside the failing verdict.
+        if (e.design_flags & CHECK_CRACK_LIMIT) out.failed |= STEEL_CRACK;
         out.crack[0] = std::max(out.crack[0], e.vmax[W_AS_O]);
         out.crack[1] = std::max(out.crack[1], e.vmax[W_AS_U]);
         continue;
       }
-      if (!e.computed || (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED))) {
-        failed = true;
+      if (!e.computed) {
+        unknown = true;
         continue;
       }
       out.design = &d;
+      // Without an ultimate state no steel can be named.
+      if (e.design_flags & DESIGN_FAILED) {
+        unknown = true;
+        continue;
+      }
+      if (e.design_flags & DESIGN_LIMIT) out.failed |= STEEL_BENDING;
       out.bending[0] = std::max(out.bending[0], e.as_o);
       out.bending[1] = std::max(out.bending[1], e.as_u);
-      if (d.shear.designed) out.shear = true, out.asw = std::max(out.asw, e.vmax[B_ASW]);
+      if (!d.shear.designed) continue;
+      out.shear = true;
+      // Stirrups of a shear check not met (to be avoided, or the struts
+      // crushed) are no steel to place, as in the check's own sets.
+      if (e.design_flags & CHECK_SHEAR_FAILED) out.failed |= STEEL_SHEAR;
+      else out.asw = std::max(out.asw, e.vmax[B_ASW]);
     }
   }
-  out.known = out.design && !failed;
+  out.known = out.design && !unknown;
   if (out.design)
     for (int f = 0; f < 2; ++f)
       out.place[f] = std::max({Base_Reinforcement(*out.design->props, f == 0), out.bending[f], out.crack[f]});
   return out;
+}
+
+const char* Steel_Note(const Station_Steel& steel) {
+  if (!steel.known) return steel.design ? "nicht bemessbar" : "nicht bemessen";
+  if (steel.failed & STEEL_BENDING) return "Biegung nicht bemessbar";
+  if (steel.failed & STEEL_CRACK) return "Riss nicht einzuhalten";
+  if (steel.failed & STEEL_SHEAR) return "Querkraft nicht erfüllt";
+  return "";
 }
 
 const char* Verdict_Word(Verdict_State state) {

@@ -54,17 +54,24 @@ Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
 // width): the largest of the base reinforcement, the bending designs of the
 // designed checks (their minimum included) and what the crack checks
 // require (their minimum against restraint included). Known where a
-// designed check designs the station and no check fails there (a bending
-// design beyond the largest reinforcement or without an ultimate state, a
-// crack limit that no steel holds).
+// designed check designs the station with an ultimate state. A check that
+// fails there keeps its steel and is named in `failed`: a bending design
+// beyond the largest reinforcement (its steel the largest), a crack limit
+// that no steel holds (the largest steel the rules allow that face), a
+// shear check not met (its stirrups are not placed).
+constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4;
 struct Station_Steel {
   bool known = false;
   const Bar_Design* design = nullptr;  // the bar as a designed check designs it
   double bending[2] = {0, 0}, crack[2] = {0, 0}, place[2] = {0, 0};
   bool shear = false;  // the shear is designed
-  double asw = 0;      // the largest shear reinforcement, cm2/m
+  double asw = 0;      // the largest shear reinforcement to place, cm2/m
+  int failed = 0;      // STEEL_* of the checks not met
 };
 Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, size_t station);
+// The design list's note of a station's steel: why it is not known, or the
+// first check that fails there; empty where every check holds.
+const char* Steel_Note(const Station_Steel& steel);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);

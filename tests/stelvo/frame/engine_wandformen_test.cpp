@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/rahmen_lauf_daten.h"
+#include "stelvo/design/stbem_data.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/wall/schnittgroessen.h"
 #include "stelvo/loadstruktur/load_structure_ops.h"
@@ -38,6 +40,7 @@
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/recorded_screens.h"
+#include "tools/run_rofa/hand_design.h"
 
 namespace {
 
@@ -615,6 +618,105 @@ TEST_F(EngineWandformen, AThousandLoadsAreBuiltInSeconds) {
   for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) Free_Nachweis_Ergebnis(&p, p.Nachweise[i].typ);
   Reset_Bemessung_Eintraege(&p);
   Free_Projekt(&p);
+}
+
+// A 5.5 m wall with a slim stem (30 cm at its foot, 25 cm at its crest;
+// C25/30, axis distances 5 cm), the crack width 0.20 mm checked by the
+// tables with bars of 28 mm, the reinforcement of both faces together at
+// most 1 % and shear reinforcement to be avoided, under 20 kN/m2 on the
+// terrain: near the stem's foot no reinforcement up to 1 % holds the crack
+// limit. Its engine input is the fixture of the print lists' tests of such
+// a wall. The design list names the steel of every station of the stem
+// beside the note of the check that fails there: the bending design (by
+// hand below) and the crack check's steel, at least its minimum against
+// restraint, where the limit cannot be held the largest the rules allow
+// (1 % of 100 x h less the other face's steel).
+TEST_F(EngineWandformen, ASlimStemKeepsTheSteelOfTheStationsWhoseCrackLimitCannotBeHeld) {
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    WSM_Geometrie& g = p.Geometrie;
+    g.d1 = 60, g.d2 = 10, g.d3 = 480, g.d4 = 60, g.d5 = 10, g.d7 = 100, g.d8 = 0, g.d9 = 25, g.d10 = 5, g.d11 = 260;
+    Auflast_ab_Krone(p, 20.0);
+    p.Rissnachweis_Verfahren = 1;
+    for (STBEM_DATA* d : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+      d->ec2_crack = 1, d->ec2_fatigue = 0, d->ec2_stress = 0;
+      d->ec2_crack_width = 0.20;
+      d->ec2_ds_1 = d->ec2_ds_2 = d->ec2_ds_3 = d->ec2_ds_4 = 28;
+      d->max_reinf_ratio = 1;
+      d->ec2_avoid_shear_reinf = 1;
+    }
+  });
+  ASSERT_FALSE(ein.empty());
+  EXPECT_GOLDEN_IN("frame", "schlanke_wand.EIN", ein);
+  // The stem's rows of the steel to place: x, per face bending, crack and
+  // the steel to place, and the note.
+  const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+  const size_t begin = list.find("Zu verlegende Bewehrung");
+  ASSERT_NE(begin, std::string::npos);
+  const size_t stem = list.find("#SHOWTABLE", list.find("Stab 2 (L =", begin));
+  ASSERT_NE(stem, std::string::npos);
+  std::vector<std::vector<double>> rows;
+  std::vector<std::string> notes;
+  {
+    std::istringstream in(list.substr(stem, list.find("#END_OF_TEXT", stem) - stem));
+    std::string line;
+    int table = -1;  // a table's legend, layout, column places and two head lines precede its rows
+    while (std::getline(in, line)) {
+      if (line.rfind("#SHOWTABLE", 0) == 0) table = 0;
+      else if (table >= 0 && ++table > 5) {
+        std::istringstream l(line);
+        rows.emplace_back();
+        for (double x; l >> x;) rows.back().push_back(x);
+        l.clear();
+        std::string note;
+        std::getline(l, note);
+        notes.push_back(note);
+      }
+    }
+  }
+  ASSERT_EQ(rows.size(), 21u);
+  int failing = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    ASSERT_EQ(rows[k].size(), 7u) << "station " << k << notes[k];
+    if (notes[k].find("Riss nicht einzuhalten") != std::string::npos) ++failing;
+  }
+  EXPECT_GT(failing, 0);
+  EXPECT_NE(notes[0].find("Riss nicht einzuhalten"), std::string::npos);
+  // The foot, 30 cm thick: the crack check asks at each face at least the
+  // minimum against central restraint, 1.0 x 0.8 x 0.65 fctm x A_ct /
+  // sigma_s with fctm = 2.5650, A_ct = 100 x 30 / 2 = 1500 cm2, sigma_s =
+  // sqrt(0.20 x 3.48e6 / (28 x 2.9 / 1.66723)) = 119.55 N/mm2: 16.735 cm2;
+  // at face u, whose limit no steel holds, that is more than the 30.00 - 16.74
+  // = 13.26 cm2 that 1 % leaves beside face o. The steel to place is the
+  // larger of it and the bending design.
+  EXPECT_NEAR(rows[0][2], 16.735, 0.006);
+  EXPECT_NEAR(rows[0][5], 16.735, 0.006);
+  EXPECT_EQ(rows[0][6], std::max(rows[0][4], rows[0][5]));
+  // The bending design of the foot by hand, from the design check's
+  // extremes of M there in the result list with their N: b = 1 m, d = 0.25
+  // m, fcd = 0.85 x 25 / 1.5, fyd = 500 / 1.15.
+  const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+  const size_t check = erg.find("Nachweis 41 ");
+  ASSERT_NE(check, std::string::npos);
+  const size_t foot = erg.find("#SHOWTABLE", erg.find("Stab 2 (L =", check));
+  ASSERT_NE(foot, std::string::npos);
+  std::istringstream in(erg.substr(foot, erg.find("#END_OF_TEXT", foot) - foot));
+  std::string line;
+  std::vector<double> first;
+  while (first.size() != 9 && std::getline(in, line)) {
+    std::istringstream l(line);
+    first.clear();
+    for (double x; l >> x;) first.push_back(x);
+  }
+  ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
+  // The combinations of the least and the largest M, each with its N; the
+  // design takes the larger steel.
+  double as = 0;
+  for (const auto& [m, n] : {std::pair{first[5], first[6]}, std::pair{first[7], first[8]}}) {
+    const rofa_test::Hand_Bending hand(1.0, 0.25, 0.30, 0.85 * 25e3 / 1.5, 500e3 / 1.15, n, std::fabs(m));
+    as = std::max(as, hand.as);
+  }
+  EXPECT_NEAR(rows[0][4], as, 0.02) << "M " << first[5] << " " << first[7];
+  EXPECT_LT(rows[0][4], 30.0);
 }
 
 }  // namespace

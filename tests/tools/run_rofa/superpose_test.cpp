@@ -4,6 +4,8 @@
 // section forces of a cantilever follow from statics alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "frame_text.h"
@@ -11,6 +13,7 @@
 #include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_superpose.h"
+#include "tools/run_rofa/rofa_verdicts.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ using rofa_test::Frame_Node;
 
 constexpr double L = 4.0, Q = 20.0, P = -30.0;  // kN/m down, kN (up)
 
-std::string Input_Text(int design = 1) {
+std::string Input_Text(int design = 1, double max_ratio = 0) {
   Frame_Loads loads;
   loads.uniform = {"1 1 'G' 20.0"};
   loads.point = {"2 1 'G' 4.0 -30.0"};
@@ -28,7 +31,7 @@ std::string Input_Text(int design = 1) {
       rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, L, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 30.0}}, loads, 2);
   // The bar designed, and a check of it whose second combination is accidental.
   std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
-  text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 4.000000\n" + rofa_test::Member_Lines(design);
+  text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 4.000000\n" + rofa_test::Member_Lines(design, 0, 0, max_ratio);
   const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
   text += rest.substr(0, rest.find("\n#NACHWEISE"));
   text += "\n#NACHWEISE\n 41 41 0 0 1 'Bemessung' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
@@ -101,8 +104,8 @@ TEST(CheckSuperposition, MemberSwitchedOffIsNotDesigned) {
 // A crack check by direct calculation of the cantilever under both
 // pictures, whose member lines hold 0 in every int but the design switch
 // and those given (position, value).
-std::vector<rofa::Check_Result> Crack_Check(const std::map<int, int>& given) {
-  std::string text = Input_Text();
+std::vector<rofa::Check_Result> Crack_Check(const std::map<int, int>& given, double max_ratio = 0) {
+  std::string text = Input_Text(1, max_ratio);
   text = text.substr(0, text.find("\n#NACHWEISE"));
   text += "\n#NACHWEISE\n 42 42 0 0 1 'Rissbreite' 1 /\n /\n 4 0 0 0 0 0 0 0 0 0 /\n1 0 0 'quasi' /\n2 /\n"
           "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
@@ -228,6 +231,101 @@ TEST(CheckSuperposition, CrackSteelOfAFaceIsSizedWithTheOtherFacesFinalSteel) {
   EXPECT_GT(wk(as_o - 0.01), 0.3);
   EXPECT_LE(root.vmax[rofa::W_WK_O], 0.3) << "the check's own figure, with the same steel";
   EXPECT_LE(root.vmax[rofa::W_WK_U], 0.3);
+}
+
+// A crack limit that no steel holds: the cantilever with the largest
+// reinforcement 0.4 % (12.00 cm2 for both faces of 100 x 30 cm), no minimum
+// against restraint (int 47 = 3). At the root picture 1's 160 kNm stretch
+// face o and picture 2's -120 kNm face u, the other face compressed and
+// without steel: each face shows the whole 12.00 cm2 and w_k with it, and
+// the verdict names the widest of these against the limit 0.3 mm. By hand
+// (the textbook's cracked section, C20/25: fctm = 2.2104, Ecm = 22000 x
+// 2.8^0.3 = 29962 N/mm2, alpha_e = 6.675; d = 25 cm): face o, x = 5.578
+// cm, sigma_s = 160 / (12.00e-4 x (0.25 - 0.05578 / 3)) = 576.2 N/mm2,
+// h_eff = (30 - 5.578) / 3 = 8.141 cm, rho = 0.014740, eps = (576.2 -
+// 0.4 x 2.2104 / 0.014740 x 1.0984) / 200000 = 2.5515e-3, s_r = min(16 /
+// (3.6 x 0.014740), 576.2 x 16 / (3.6 x 2.2104)) = 301.5 mm, w_k = 0.769
+// mm; face u under 120 kNm: sigma_s = 432.1 N/mm2, w_k = 0.552 mm.
+TEST(CheckSuperposition, ACrackLimitNoSteelHoldsShowsTheLargestSteelAndTheWidthItReaches) {
+  const std::vector<rofa::Check_Result> checks = Crack_Check({{47, 3}, {64, 1}}, 0.4);
+  ASSERT_EQ(checks.size(), 1u);
+  const rofa::Check_Result& c = checks[0];
+  const rofa::Station_Extremes& root = c.stations[0][0];
+  ASSERT_TRUE(root.computed);
+  EXPECT_EQ(root.design_flags & (rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_O | rofa::CHECK_CRACK_LIMIT_U),
+            rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_O | rofa::CHECK_CRACK_LIMIT_U);
+  EXPECT_NEAR(root.vmax[rofa::W_AS_O], 12.00, 1e-9);
+  EXPECT_NEAR(root.vmax[rofa::W_AS_U], 12.00, 1e-9);
+  auto textbook = [](double a, double m) {
+    const double ae = 200000 / (22000 * std::pow(2.8, 0.3)), fctm = 0.30 * std::cbrt(400.0);
+    const double x = (-ae * a + std::sqrt(ae * a * ae * a + 2 * 100 * ae * a * 25)) / 100;
+    const double ss = m / (a * 1e-4 * (25 - x / 3) / 100) / 1000;
+    const double rho = a / (100 * std::min(12.5, (30 - x) / 3));
+    const double eps = std::max((ss - 0.4 * fctm / rho * (1 + ae * rho)) / 200000, 0.6 * ss / 200000);
+    return std::min(16 / (3.6 * rho), ss * 16 / (3.6 * fctm)) * eps;
+  };
+  EXPECT_NEAR(textbook(12.00, 160), 0.769, 5e-4);
+  EXPECT_NEAR(textbook(12.00, 120), 0.552, 5e-4);
+  EXPECT_NEAR(root.vmax[rofa::W_WK_O], textbook(12.00, 160), 1e-3);
+  EXPECT_NEAR(root.vmax[rofa::W_WK_U], textbook(12.00, 120), 1e-3);
+  const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(c);
+  ASSERT_FALSE(verdicts.empty());
+  EXPECT_EQ(verdicts[0].state, rofa::VERDICT_NOT_MET);
+  EXPECT_EQ(verdicts[0].text, "max w\xCE\\k\xCEr = 0.769 mm > 0.30 mm mit der größten Bewehrung; keine "
+            "Mindestbewehrung gegen Zwang verlangt");
+}
+
+// Stirrups the options say to avoid are not placed: a cantilever of 1 m,
+// 60 cm thick (d = 55 cm, C20/25), 250 kN at its tip. V_Rd,c = v_min b d
+// with k = 1 + sqrt(200 / 550) = 1.603, v_min = 0.035 x 1.603^1.5 x
+// sqrt(20) = 0.3177 N/mm2: 174.7 kN/m < 250 kN, so the section needs
+// stirrups. Where they are to be avoided the shear check is not met, its
+// verdict names the figures of the section without them, and the fatigue
+// check after it judges that section (V_Ed against V_Rd,c); otherwise it
+// takes the stirrups of the bending check.
+TEST(CheckSuperposition, StirrupsToBeAvoidedAreNotCountedByTheFatigueCheck) {
+  for (const int avoid : {1, 0}) {
+    rofa_test::Frame_Loads loads;
+    // Each check combines a picture of its own, both with the same load.
+    loads.point = {"1 1 'G' 1.0 250.0", "2 1 'G' 1.0 250.0"};
+    const std::string frame =
+        rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, 1.0, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 60.0}}, loads, 2);
+    std::string lines = rofa_test::Member_Lines(1);
+    const size_t from = lines.find("   70 116\n") + 10, to = lines.find('\n', from);
+    std::string ints = " 1";
+    for (int i = 1; i < 70; ++i) ints += i == 40 ? " 1" : i == 49 ? " " + std::to_string(avoid) : " 0";
+    lines.replace(from, to - from, ints);
+    std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
+    text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 1.000000\n" + lines;
+    const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
+    text += rest.substr(0, rest.find("\n#NACHWEISE")) + "\n#NACHWEISE\n";
+    for (const char* check : {" 41 41 0 0 1 'Bemessung' 1 /", " 43 43 0 0 1 'Ermuedung' 1 /"}) {
+      const std::string c = check[2] == '1' ? "1" : "2";
+      text += std::string(check) + "\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n1 /\n    " + c +
+              " 0 1 'Kombination' /\n        " + c + " 1.000000 1.000000 /\n    1 2 /\n";
+    }
+    text += " 0 /\n";
+    rofa::Input input;
+    rofa::Parse_Input(text, input);
+    const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+    ASSERT_EQ(checks.size(), 2u);
+    const rofa::Station_Extremes& bending = checks[0].stations[0][0];
+    const rofa::Station_Extremes& fatigue = checks[1].stations[0][0];
+    ASSERT_TRUE(bending.computed && fatigue.computed) << avoid;
+    EXPECT_NEAR(bending.governing[rofa::B_VED], 250.0, 1e-6);
+    EXPECT_NEAR(bending.governing[rofa::B_VRDC], 174.7, 0.05);
+    ASSERT_GT(bending.vmax[rofa::B_ASW], 0.0);
+    EXPECT_EQ((bending.design_flags & rofa::CHECK_SHEAR_FAILED) != 0, avoid == 1);
+    EXPECT_EQ(fatigue.stirrups, avoid ? 0.0 : bending.vmax[rofa::B_ASW]) << avoid;
+    // The shear verdict says what fails: the section without stirrups.
+    const std::string shear = rofa::Check_Verdicts(checks[0]).at(1).text;
+    EXPECT_EQ(shear.rfind(avoid ? "ohne Schubbewehrung V\xCE\\Ed\xCEr = 250.0 kN/m > V\xCE\\Rd,c\xCEr = 174.7 kN/m; "
+                                  "die nötige Schubbewehrung (max a\xCE\\sw\xCEr = "
+                                : "mit Schubbewehrung",
+                          0),
+              0u)
+        << shear;
+  }
 }
 
 }  // namespace

@@ -265,4 +265,51 @@ TEST(CheckVerdicts, MoreSteelThanBendingNamesTheLargestExcessAndWhere) {
   EXPECT_EQ(crack->text.substr(crack->text.size() - excess.size()), excess) << crack->text;
 }
 
+// The steel to place at a station where a check fails keeps that check's
+// steel beside its note: the bending design's 24.24 cm2 of face u with the
+// crack check's largest 30.00 cm2 where no steel holds its limit; a bending
+// design at the largest reinforcement; stirrups of a shear check not met
+// (to be avoided) are not placed. Only a design without an ultimate state
+// names no steel.
+TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
+  static const rofa::Member_Props props{};
+  struct Case {
+    const char* name;
+    int bending_flags, crack_flags;
+    double bending_u, crack_u;
+    bool known;
+    double place_u, asw;
+    const char* note;
+  } cases[] = {
+      {"all met", 0, 0, 24.24, 20.0, true, 24.24, 2.0, ""},
+      {"crack limit", 0, rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U, 24.24, 30.0, true, 30.0, 2.0,
+       "Riss nicht einzuhalten"},
+      {"largest reinforcement", rofa::DESIGN_LIMIT, 0, 30.0, 20.0, true, 30.0, 2.0, "Biegung nicht bemessbar"},
+      {"stirrups to be avoided", rofa::CHECK_SHEAR_FAILED, 0, 24.24, 20.0, true, 24.24, 0.0,
+       "Querkraft nicht erfüllt"},
+      {"no ultimate state", rofa::DESIGN_FAILED, 0, 0.0, 20.0, false, 20.0, 0.0, "nicht bemessbar"},
+      {"not designed", -1, 0, 0.0, 20.0, false, 0.0, 0.0, "nicht bemessen"},
+  };
+  for (const Case& k : cases) {
+    rofa::Check_Result bending = One_Station(rofa::ROLE_BENDING, 41);
+    bending.design[0].props = &props;
+    bending.design[0].shear.designed = true;
+    rofa::Station_Extremes& b = bending.stations[0][0];
+    b.design_flags |= rofa::CHECK_SHEAR_REINFORCED | k.bending_flags;
+    b.computed = k.bending_flags >= 0;
+    b.as_u = k.bending_u;
+    b.vmax[rofa::B_ASW] = 2.0;
+    rofa::Check_Result crack = One_Station(rofa::ROLE_CRACK, 42);
+    crack.design[0].props = &props;
+    crack.stations[0][0].design_flags |= k.crack_flags;
+    crack.stations[0][0].vmax[rofa::W_AS_U] = k.crack_u;
+    const std::vector<rofa::Check_Result> checks{bending, crack};
+    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
+    EXPECT_EQ(steel.known, k.known) << k.name;
+    EXPECT_NEAR(steel.place[1], k.place_u, 1e-12) << k.name;
+    EXPECT_EQ(steel.asw, k.asw) << k.name;
+    EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
+  }
+}
+
 }  // namespace

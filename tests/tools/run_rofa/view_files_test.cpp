@@ -853,8 +853,15 @@ TEST(CheckFileText, PoorBondUnderTheTablesShowsTheDirectCrackWidth) {
 
 // Where the post's design needs more than its largest reinforcement (0.01
 // per cent of 100 x 40 cm: 0.4 cm2, while about 0.7 cm2 carry the 10 kNm at
-// its foot) the design is not computed: its bits stay clear in all three
-// files and its values are not written; the other results stand.
+// its foot) the bending design is not computed: its bits stay clear in the
+// bending check's files and its values are not written; the other results
+// stand. The design summary keeps the station's steel to place: the base
+// reinforcement (2.0 cm2 at face o, 1.0 at face u) and the crack check's
+// minimum against restraint at face u (bending restraint induced inside:
+// 0.4 x k x fctm x A_ct / sigma_s with k = 0.8 - (40 - 30) / 50 x 0.3 =
+// 0.74, fctm = 2.2104, A_ct = 100 x 40 / 2 = 2000 cm2, sigma_s = sqrt(0.3 x
+// 3.48e6 / (16 x 2.9 / 2.2104)) = 223.01 N/mm2: 5.8677 cm2), the ratio
+// (2.0 + 5.8677) / 4000 = 0.19669 %.
 TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
   rofa::Input input;
   rofa::Parse_Input(Two_Bars_Checked(0.01), input);
@@ -870,12 +877,16 @@ TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
     const View_Set* set;
     int first, count;  // the design's floats
   };
-  for (const Case& c : {Case{&extremes, 16, 16}, Case{&values, 8, 16}, Case{&summary, 0, 7}}) {
+  for (const Case& c : {Case{&extremes, 16, 16}, Case{&values, 8, 16}}) {
     EXPECT_EQ(Mask_At(*c.set, sys, 1, 20), 0u);
     for (int k = c.first; k < c.first + c.count; ++k) EXPECT_EQ(At(*c.set, sys, 1, 20, k), 0.0) << k;
     EXPECT_EQ(Mask_At(*c.set, sys, 1, 0), 1u) << "no moment at the post's top";
     EXPECT_EQ(Mask_At(*c.set, sys, 2, 0), 1u) << "the slab keeps the default ratio";
   }
+  EXPECT_EQ(Mask_At(summary, sys, 1, 20), 1u);
+  EXPECT_EQ(Mask_At(summary, sys, 2, 0), 1u);
+  const double steel[] = {2.0, 1.0, 2.0, 5.8677, 0.19669, 0, 0};
+  for (int k = 0; k < 7; ++k) EXPECT_NEAR(At(summary, sys, 1, 20, k), steel[k], 5e-5) << k;
   EXPECT_EQ(At(extremes, sys, 1, 20, 13), 10.0);
   EXPECT_EQ(At(values, sys, 1, 20, 5), 10.0) << "the combination governing the group's design elsewhere";
 }
