@@ -117,7 +117,8 @@ class ChoiceReader {
   bool run() {
     for (;;) {
       int32_t kind;
-      if (!scanNumber(stream, kind, NumberSyntax::anyBase)) return false;
+      // A kind beyond any id is a damaged number, not the end or a record.
+      if (!scanNumber(stream, kind, NumberSyntax::anyBase) || !isSelectionId(kind)) return false;
       if (kind < 0) return true;
       if (kind == itemPathRecord ? !readItemPath() : !readEntryRecord(kind)) return false;
     }
@@ -206,7 +207,8 @@ class ChoiceReader {
     for (int32_t i = 0; i < n; ++i) {
       int32_t id, selected;
       int value;
-      if (!scanNumber(stream, id, NumberSyntax::anyBase) || !scanNumber(stream, selected, NumberSyntax::anyBase))
+      if (!scanNumber(stream, id, NumberSyntax::anyBase) || !isSelectionId(id) ||
+          !scanNumber(stream, selected, NumberSyntax::anyBase))
         return false;
       if (!kestravo::Read_Int_Line(stream, &value, 1)) return false;
       if (!output) continue;

@@ -50,8 +50,8 @@ bool settleSelectionStates(PrintSelection* selection);
 // '#', a bad settings text or element line ends the read with false; so do
 // the marks of damage the layout shows: more than blanks between a settings
 // text read and its '#', state bits no writer sets, an element count below
-// 0 or above 100000, an entry key, item id or output id beyond any id
-// (isSelectionId). What was set stays. Records of unknown entries, items
+// 0 or above 100000, a record kind, entry key, item id, output id or
+// element id beyond any id (isSelectionId). What was set stays. Records of unknown entries, items
 // and outputs are skipped, except that the program directory's defaults
 // (programDefault) must name entries and outputs of the definition.
 // In the short form, records of items above id 0 of entries numbered above

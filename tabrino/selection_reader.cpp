@@ -56,7 +56,7 @@ bool readElementBlock(FILE* stream, const SelectionDefinition& definition,
                            {&element->mark, decimal},
                            {&classKey, decimal},
                            {&element->number, decimal}}) ||
-        !readText(stream, element->name))
+        !isSelectionId(element->id) || !readText(stream, element->name))
       return false;
     element->elementClass = classWithKey(definition, classKey);
     if (element->mark < 0) element->mark = element->elementClass ? element->elementClass->defaultMark : 1;
@@ -201,7 +201,8 @@ class ItemReader {
                            {&item->levelValue, decimal},
                            {&entryKey, decimal},
                            {&item->sequence, decimal}}) ||
-        !isSelectionId(item->id) || !isSelectionId(entryKey) || !readText(stream, item->name))
+        !isSelectionId(item->number) || !isSelectionId(item->id) || !isSelectionId(entryKey) ||
+        !isSelectionId(item->sequence) || !readText(stream, item->name))
       return nullptr;
     int values[2];
     if (!kestravo::Read_Int_Line(stream, values, 2)) return nullptr;

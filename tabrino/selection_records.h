@@ -55,11 +55,13 @@ class RecordTree {
 constexpr int32_t GROUP_ITEM_FLAG = 0x40000000;  // an item that groups result sets
 constexpr int32_t ENTRY_ITEM_FLAG = 0x20000000;  // an entry's own item
 
-// Ids of entries, outputs, output groups and items as the selection files
-// give them: the definitions number entries and outputs with a few digits,
-// items are result sets, whose numbers stay far below this bound, and -1 and
-// -999 stand for none and "count on". A number beyond it in either direction
-// is no id any version of these files writes but a damaged one.
+// Ids of entries, outputs, output groups, elements and items (and the
+// numbers that stand beside them) as the selection files give them: the
+// definitions number entries and outputs with a few digits, elements are
+// objects of the system and items result sets, whose numbers stay far below
+// this bound, and -1 and -999 stand for none and "count on". A number beyond
+// it in either direction is no id any version of these files writes but a
+// damaged one.
 constexpr int32_t selectionIdMax = 99999999;
 constexpr bool isSelectionId(int32_t id) { return id >= -selectionIdMax && id <= selectionIdMax; }
 // The same for an item id of a choice file, which carries a group item's flag.

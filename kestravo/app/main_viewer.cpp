@@ -208,8 +208,11 @@ int startViewer(int argc, char** argv) {
   const bool relayout = viewerState().flags & VIEWER_FLAG_RELAYOUT;
   viewerState().flags = 0;
   if (!relayout) viewerState().savedWidth = NPIXEL_X, viewerState().savedHeight = NPIXEL_Y;
-  // Without a settings file the view starts with its own settings.
-  if (viewerState().currentView) (void)view::loadViewSettings(viewerState().currentView, 0xffff, 0xffffff);
+  // Without a settings file the view starts with its own settings. One that
+  // is refused is told in a box: the screen drawn next would cover the
+  // status line.
+  if (viewerState().currentView)
+    (void)view::loadViewSettings(viewerState().currentView, 0xffff, 0xffffff, showViewerWarning);
   if (viewerState().desktopMenuFlag) {
     QMUSetMenu(&desktopMenu());
     QMUMenuActivity(1);

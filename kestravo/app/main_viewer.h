@@ -9,7 +9,7 @@
 // path, named on standard error); 2 no program directory from the desktop
 // (or one longer than 260 characters); 3 every failure end: no graphics
 // mode, no or unreadable results, errors of severity 3, out of memory, a
-// signal (SIGTERM at once, the others through the signal dialog's abort).
+// signal (SIGTERM and SIGHUP at once, the others through the signal dialog's abort).
 #pragma once
 
 namespace kestravo {

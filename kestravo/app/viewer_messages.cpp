@@ -114,21 +114,28 @@ void showCommandNotAvailable(const char* command) {
   Draw_Message();
 }
 
+// The box of a message: its heading, an empty line and the text in lines.
+void showMessageBox(const char* heading, const std::string& text) {
+  for (int i = 0; i < 3; ++i) msShCu();
+  Init_Message();
+  Fill_Message(heading);
+  Fill_Message("");
+  for (const std::string& line : wrapMessageText(text, boxLineWidth)) Fill_Message(line.c_str());
+  Draw_Message();
+  for (int i = 0; i < 3; ++i) msHdCu();
+}
+
 void showViewerMessage(const toolkit::ErrorEvent& event) {
   if ((event.code & 0xFFFF) == 0) return;
   const Judged judged = judge(event);
   const std::string text =
       judged.entry ? formatted(*judged.entry, event) : "Fehler " + std::to_string(unsigned(event.code)) + ".";
   takeSeverity(judged.severity);
-  for (int i = 0; i < 3; ++i) msShCu();
-  Init_Message();
-  Fill_Message(judged.severity == 1 ? "WARNUNG !!!" : "FEHLER !!!");
-  Fill_Message("");
-  for (const std::string& line : wrapMessageText(text, boxLineWidth)) Fill_Message(line.c_str());
-  Draw_Message();
-  for (int i = 0; i < 3; ++i) msHdCu();
+  showMessageBox(judged.severity == 1 ? "WARNUNG !!!" : "FEHLER !!!", text);
   endUnlessWarning(judged.severity);
 }
+
+void showViewerWarning(const char* text) { showMessageBox("WARNUNG !!!", text ? text : ""); }
 
 void writePrintMessage(const toolkit::ErrorEvent& event) {
   if ((event.code & 0xFFFF) == 0) return;

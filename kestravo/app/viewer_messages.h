@@ -30,6 +30,9 @@ int unregisterViewerErrors();
 // The visualiser's handler: a message box "WARNUNG !!!" (severity 1) or
 // "FEHLER !!!" with the text in lines of at most 60 characters.
 void showViewerMessage(const toolkit::ErrorEvent& event);
+// The same box "WARNUNG !!!" with a text of the program's own; the program
+// goes on.
+void showViewerWarning(const char* text);
 // The print-list generator's handler: a "#TX" record into messageFile.
 void writePrintMessage(const toolkit::ErrorEvent& event);
 // A "#TX" record of the same layout with a text of the program's own (a

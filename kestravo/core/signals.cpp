@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/runtime/crt.h"
 #include "platform/window/signal_dialog.h"
@@ -23,12 +24,13 @@ void abortProgram() {
 void installSignalHandlers(void (*exitFunction)(), SignalAnswer answer) {
   programExit = exitFunction;
   Install_Signal_Dialog(abortProgram, signalExitCode);
-  static const int request[] = {SIGTERM};
-  static const int every[] = {SIGINT, SIGBREAK, SIGTERM};
+  // A hang-up leaves nobody to answer either.
+  static const int request[] = {SIGTERM, SIGHUP};
+  static const int every[] = {SIGINT, SIGBREAK, SIGTERM, SIGHUP};
   if (answer == SignalAnswer::operated)
-    Set_Signals_Ending_Without_Dialog(request, 1);
+    Set_Signals_Ending_Without_Dialog(request, int(std::size(request)));
   else
-    Set_Signals_Ending_Without_Dialog(every, 3);
+    Set_Signals_Ending_Without_Dialog(every, int(std::size(every)));
 }
 
 }  // namespace kestravo

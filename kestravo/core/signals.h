@@ -14,9 +14,10 @@ constexpr int signalExitCode = 3;
 
 // Who answers the signal dialog. In a program somebody operates (the
 // visualiser) SIGINT and the quit signal ask in the dialog, and SIGTERM, a
-// request to end, ends the program at once through its exit function. In
-// one nobody operates (the print-list generator) every one of them ends it
-// at once that way: the dialog would wait for nobody.
+// request to end, and SIGHUP, a hang-up, end the program at once through
+// its exit function. In one nobody operates (the print-list generator)
+// every one of them ends it at once that way: the dialog would wait for
+// nobody.
 enum class SignalAnswer { operated, unattended };
 
 // Installs the handling with the program's exit function (null: none runs).

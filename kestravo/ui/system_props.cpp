@@ -62,8 +62,13 @@ bool SystemProps::storeSettings(uint8_t* record) const {
 
 bool SystemProps::loadSettings(const uint8_t* record) {
   if (!record) return false;
-  options = (options & SYSTEM_KEPT_BITS) | (record::getUInt32(record, 0) & ~SYSTEM_KEPT_BITS);
-  options2 = record::getUInt32(record, 4);
+  // The whole record or nothing: a bit no writer sets refuses it. The
+  // object's own bits are its state, whatever the record holds.
+  constexpr uint32_t own = SYSTEM_KEPT_BITS | SYSTEM_VIEW_DRAWING;
+  const uint32_t storedOptions = record::getUInt32(record, 0) & ~own, storedOptions2 = record::getUInt32(record, 4);
+  if ((storedOptions & ~SYSTEM_SAVED_OPTIONS) != 0 || (storedOptions2 & ~SYSTEM_SAVED_OPTIONS2) != 0) return false;
+  options = (options & own) | storedOptions;
+  options2 = storedOptions2;
   stamp();
   return true;
 }

@@ -32,6 +32,14 @@ enum : uint32_t {
   SYSTEM_AUTO_SIZE1 = 0x100,     // first size pair automatic
   SYSTEM_AUTO_SIZE2 = 0x200,     // second size pair automatic
   SYSTEM_AUTO_SIZES = 0x300,
+  // The bits of options a record may hold besides those two kinds: the
+  // system display sheet's (0x1D238000), the automatic sizes, the
+  // orientation indicator (0x40000000) and those the defaults set (0x400,
+  // 0x40000, 0x800000).
+  SYSTEM_SAVED_OPTIONS = 0x5DA78700,
+  // The bits of options2 a record may hold: the beam style's field (0xF)
+  // and the sheet's marks (0x1F0000).
+  SYSTEM_SAVED_OPTIONS2 = 0x1F000F,
 };
 
 class SystemProps {
@@ -79,8 +87,10 @@ class SystemProps {
   // A new stamp from the class counter.
   void stamp();
 
-  // The system display record. Load keeps the object's own bits 0x1 and 0x2
-  // and stamps. Both false for a null record.
+  // The system display record. Load keeps the object's own bits 0x1, 0x2
+  // and 0x40 and stamps; a record with a bit outside SYSTEM_SAVED_OPTIONS or
+  // SYSTEM_SAVED_OPTIONS2 (besides those three) is refused whole (false,
+  // nothing changed). Both false for a null record.
   static constexpr int32_t settingsSize() { return 8; }
   bool storeSettings(uint8_t* record) const;
   [[nodiscard]] bool loadSettings(const uint8_t* record);

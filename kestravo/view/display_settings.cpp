@@ -441,7 +441,7 @@ bool saveSettings(ViewProps* view, int32_t which, uint32_t kinds) {
   return (which & settingsScratchFile) && writeDataFile(view, scratchFile, kinds) == Saved::done;
 }
 
-bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
+bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds, SettingsWarning warn) {
   if (kinds == 0) return true;
   // Something else under a name (a directory, a FIFO) is named, never
   // taken for no settings: the search stops there, as at a damaged file.
@@ -457,7 +457,7 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
   if (!file.stream && notAFile.empty() && (which & settingsProgramPresets)) file = consider(openProgramPresets());
   if (!file.stream) {
     if (!notAFile.empty())
-      PrintMessage(("Die Einstellungsdatei \"" + notAFile + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
+      warn(("Die Einstellungsdatei \"" + notAFile + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
     return false;
   }
   // Every writer writes at least its end block: an empty file is damage,
@@ -472,7 +472,7 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds) {
   if (file.inDataDirectory) rt::remove(file.path.c_str());
   const std::string text = "Die Einstellungsdatei \"" + file.path + "\" ist fehlerhaft" +
                            (file.inDataDirectory ? " und wurde entfernt" : "") + "; es gelten die Voreinstellungen.";
-  PrintMessage(text.c_str());
+  warn(text.c_str());
   return false;
 }
 

@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/window/message.h"
+
 namespace view {
 
 class ViewProps;
@@ -130,8 +132,13 @@ extern void (*settingsProjectionHook)(int32_t projectionMode);
 // (0x1), "IQTV.TMP" (0x2), the program directory's "QTV<nnnnn>.INI" of the
 // application number, else its "QTV.INI" (0x4). A data-directory file that
 // fails to read is removed, so the next start takes the next file; the
-// program directory's is kept. False without a file; true for kinds 0.
-[[nodiscard]] bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds);
+// program directory's is kept. Either way, and for something else than a
+// file under a name, the user is told through `warn` (the status line, or
+// the caller's way where no status line would stay in view). False without
+// a file; true for kinds 0.
+using SettingsWarning = void (*)(const char* text);
+[[nodiscard]] bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds,
+                                    SettingsWarning warn = PrintMessage);
 // The archive's entry under the key, read through "IQTV.TMP" (removed
 // afterwards); without an entry, or when it does not read, the global
 // presets. False for a null view.

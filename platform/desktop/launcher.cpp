@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -105,15 +106,32 @@ std::string absolute(const std::string& p) {
 }
 
 // A per-user base directory after the XDG rules: the variable when it holds
-// an absolute path, else HOME/fallback, else the system's temporary
-// directory (a user without a home still gets a place outside the tree).
-std::string user_base(const char* variable, const char* fallback) {
+// an absolute path, else HOME/fallback, else (shared) a folder of the
+// user's in the system's temporary directory (a user without a home still
+// gets a place outside the tree).
+struct User_Base {
+  std::string path;
+  bool shared = false;
+};
+User_Base user_base(const char* variable, const char* fallback) {
   const char* set = std::getenv(variable);
-  if (set && set[0] == '/') return set;
+  if (set && set[0] == '/') return {set};
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return rt::join(home, fallback);
+  if (home && home[0] == '/') return {rt::join(home, fallback)};
   const char* tmpdir = std::getenv("TMPDIR");
-  return rt::join(tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp", "stelvo-suite-" + std::to_string(::getuid()));
+  return {rt::join(tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp", "stelvo-suite-" + std::to_string(::getuid())), true};
+}
+
+// Whether the folder is the user's own: made now with mode 0700, or there
+// already as a folder (no link) of this user that nobody else may write.
+// Others may create names in the system's temporary directory: a link or a
+// folder planted there would put the user's presets and temporary files
+// where another user can change them.
+bool own_private_folder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // Creates the directory and its missing parents (mode 0700: the user's
@@ -196,6 +214,10 @@ std::string launcher_help() {
   }
   o << "  --help             this text\n"
        "\n"
+       "Without HOME and the XDG variables, TEMP and DRAM default to\n"
+       "$TMPDIR/stelvo-suite-UID (/tmp without TMPDIR), taken only when it is the\n"
+       "user's own folder: no link, and nobody else may write it.\n"
+       "\n"
        "The user settings (\"MENUE.CI\", \"BUTTON.CI\", ...) pass through from the\n"
        "environment unchanged.\n"
        "\n"
@@ -258,12 +280,15 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
   root = absolute(root);
   // The user's own directories lie outside the program's tree, so that
   // presets and temporary files never land in an installation or checkout.
-  const std::string userDirs[] = {"DRAM", "TEMP"};
+  const std::map<std::string, User_Base> userDirs = {
+      {"TEMP", user_base("XDG_CACHE_HOME", ".cache")},
+      {"DRAM", user_base("XDG_DATA_HOME", ".local/share")},
+  };
   std::map<std::string, std::string> defaults = {
       {"DATA", rt::join(root, "program")},
       {"EXEC", absolute(dir_of_self(self))},
-      {"TEMP", rt::join(user_base("XDG_CACHE_HOME", ".cache"), "stelvo-suite/temp")},
-      {"DRAM", rt::join(user_base("XDG_DATA_HOME", ".local/share"), "stelvo-suite/dram")},
+      {"TEMP", rt::join(userDirs.at("TEMP").path, "stelvo-suite/temp")},
+      {"DRAM", rt::join(userDirs.at("DRAM").path, "stelvo-suite/dram")},
       {"QMU_CUROB_PROGRAMPATH", rt::join(root, "program")},
       {"QMU_CUROB_PRIVAT_DATAPATH", rt::join(root, "user")},
       {"QMU_CUROB_APPLICATION_NUMBER", has_application_80(program) ? "80" : "0"},
@@ -272,13 +297,19 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
   };
   for (const auto& s : kSettings) {
     const char* current = std::getenv(s.env);
-    std::string value = opts.count(s.option) ? opts[s.option]
-                        : (current && *current) ? std::string(current)
-                                                : defaults[s.env];
-    ::setenv(s.env, value.c_str(), 1);
     const bool defaulted = !opts.count(s.option) && !(current && *current);
-    if (defaulted && std::find(std::begin(userDirs), std::end(userDirs), s.env) != std::end(userDirs) &&
-        !make_directories(value))
+    const std::string value = !defaulted ? (opts.count(s.option) ? opts[s.option] : std::string(current))
+                                         : defaults[s.env];
+    const auto user = defaulted ? userDirs.find(s.env) : userDirs.end();
+    if (user != userDirs.end() && user->second.shared && !own_private_folder(user->second.path)) {
+      std::fprintf(stderr,
+                   "qmu: the folder %s for %s is not the user's own (a link, another user's, or writable by "
+                   "others); set HOME, or XDG_CACHE_HOME and XDG_DATA_HOME, or give --temp and --dram\n",
+                   user->second.path.c_str(), s.env);
+      return kLauncherNoStart;
+    }
+    ::setenv(s.env, value.c_str(), 1);
+    if (user != userDirs.end() && !make_directories(value))
       std::fprintf(stderr, "qmu: the directory %s (%s) cannot be made\n", value.c_str(), s.env);
   }
   if (!std::getenv("QMU_CUROB_PROGRAMNAME")) ::setenv("QMU_CUROB_PROGRAMNAME", rt::stem_of(program).c_str(), 1);

@@ -49,7 +49,7 @@
 //   screenshot FILE       saves the current frame as PNG (the trace gets the
 //                         lines "screenshot FILE" and "title FRAME-TITLE")
 //   status "TEXT"         the status line must contain TEXT now
-//   signal INT|TERM       the program sends itself SIGINT or SIGTERM now (its
+//   signal INT|TERM|HUP   the program sends itself SIGINT, SIGTERM or SIGHUP now (its
 //                         handler records it; the next wait, or Serve_Window,
 //                         shows the signal dialog)
 //

@@ -103,11 +103,12 @@ bool split(const std::string& line, std::vector<std::string>& words, std::vector
   return true;
 }
 
-// The signals a script may send the program, by name: INT and TERM (0 for
-// any other word).
+// The signals a script may send the program, by name: INT, TERM and HUP (0
+// for any other word).
 int signal_number(const std::string& name) {
   if (name == "INT") return SIGINT;
   if (name == "TERM") return SIGTERM;
+  if (name == "HUP") return SIGHUP;
   return 0;
 }
 

@@ -70,6 +70,22 @@ const unsigned char* abort_picture() {
   return bits;
 }
 
+// The handler for the signal; every signal it may take (the dialog's and
+// SIGHUP) is blocked while it runs. A hang-up the program was started to
+// ignore (nohup) stays ignored.
+void Take_Signal(int signal) {
+  struct sigaction before;
+  if (signal == SIGHUP && sigaction(SIGHUP, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return;
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_sigaction = On_Signal;
+  sa.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigemptyset(&sa.sa_mask);
+  for (int s : kSignals) sigaddset(&sa.sa_mask, s);
+  sigaddset(&sa.sa_mask, SIGHUP);
+  sigaction(signal, &sa, nullptr);
+}
+
 // The abort action, after the programs the run waits for (the signal may
 // have come during an engine run) have been stopped: the action's clean-up
 // then sees no program still writing the project's files.
@@ -115,14 +131,7 @@ const char* Signal_Type_Text(int signal, int sub_code) {
 
 void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code) {
   g_fault_exit_code = fault_exit_code;
-  struct sigaction sa;
-  std::memset(&sa, 0, sizeof sa);
-  sa.sa_sigaction = On_Signal;
-  sa.sa_flags = SA_SIGINFO | SA_RESTART;
-  sigemptyset(&sa.sa_mask);
-  // Every one of them is blocked while the handler runs.
-  for (int s : kSignals) sigaddset(&sa.sa_mask, s);
-  for (int s : kSignals) sigaction(s, &sa, nullptr);
+  for (int s : kSignals) Take_Signal(s);
   g_pending = 0;
   g_abort = abort_action;
   Put_Signal_Response_to_Event_Loop(&g_pending, Show_Signal_Dialog);
@@ -133,7 +142,10 @@ void Set_Signal_End_Question(Signal_End_Question question) { g_end_question = qu
 void Set_Signals_Ending_Without_Dialog(const int* signals, int count) {
   g_ending = 0;
   for (int i = 0; signals && i < count; ++i)
-    if (signals[i] > 0 && signals[i] < 64) g_ending |= 1ull << signals[i];
+    if (signals[i] > 0 && signals[i] < 64) {
+      g_ending |= 1ull << signals[i];
+      Take_Signal(signals[i]);
+    }
 }
 
 void Show_Signal_Dialog() {

@@ -36,7 +36,10 @@ void Set_Signal_End_Question(Signal_End_Question question);
 // the dialog, when the event loop serves them (then with fault_exit_code
 // should the action return): for a program nobody operates, whom the dialog
 // would wait for in vain, and for a request to end (SIGTERM) that is not a
-// question. Replaces the set named before; none at start.
+// question. The handler takes each of them, also one the dialog does not
+// (SIGHUP, whose default would end the program without its clean-up),
+// except a hang-up the program was started to ignore.
+// Replaces the set named before; none at start.
 void Set_Signals_Ending_Without_Dialog(const int* signals, int count);
 // The text after "TYP:" of a signal and sub-code ("TYP: CONTROL C"); "TYP:"
 // alone for one without a name.

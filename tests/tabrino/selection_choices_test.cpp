@@ -148,6 +148,14 @@ TEST_F(Choices, RecordsOfAChoiceFile) {
       {"a negative nine-digit item id", "0 2 -100000006 10 0x6 0\n0\n#\n-1\n", false, settled},
       {"a nine-digit output id", "0 2 6 100000010 0x6 0\n0\n#\n-1\n", false, settled},
       {"a nine-digit id in an item path", "1 100000004 -1\n-1\n", false, settled},
+      // Nor is one a record kind (an entry record or the end to a reader
+      // that looks only at the sign) or an element id.
+      {"a nine-digit record kind", "0 2 6 12 0x2 0\n0\n#\n100000000 2 6 10 0x6 0\n0\n#\n-1\n", false,
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
+      {"a negative nine-digit record kind", "0 2 6 12 0x2 0\n0\n#\n-100000000\n", false,
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
+      {"a nine-digit element id", "0 2 6 12 0x2 1\n0\n#\n100000012 0x0 0\n-1\n", false,
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
       {"no end record", "", false, settled},
   };
   PrintSelection& list = load();

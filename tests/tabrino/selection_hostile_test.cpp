@@ -80,6 +80,11 @@ TEST(HostileSelection, ItemBlocks) {
       {"nesting far beyond the bound", nested(5000), false, size_t(itemNestingMax + 1)},
       {"unterminated name", "2 0\n1 1 1 2 1 \xAEok\xAF 0 0\n1 2 1 2 2 \xAEopen", false, 1},
       {"name without its opening byte", "1 0\n1 1 1 2 1 bad\xAF 0 0\n", false, 0},
+      // Nine digits in the item's number or sequence, after a sound item.
+      {"a nine-digit item number", "2 0\n1 1 1 2 1 \xAEok\xAF 0 0\n100000002 2 1 2 2 \xAE" "b\xAF 0 0\n", false, 1},
+      {"a nine-digit sequence", "2 0\n1 1 1 2 1 \xAEok\xAF 0 0\n2 2 1 2 -100000002 \xAE" "b\xAF 0 0\n", false, 1},
+      {"a sequence at the end of the numbers, counted on",
+       "2 0\n1 1 1 2 2147483647 \xAEok\xAF 0 0\n2 -999 1 2 -999 \xAE" "b\xAF 0 0\n", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,7 +131,9 @@ TEST(HostileSelection, SelectionDefinitionRefusesDirectoryPartsAndHugeCounts) {
 TEST(HostileSelection, ElementBlockIsTakenWholeOrNotAtAll) {
   SelectionDefinition definition;
   definition.elements.push_back(std::make_unique<SelectionElement>());
-  for (const char* text : {"100001", "2000000000 1 1", "2\n1 1 1 1 1 \xAE" "a\xAF\n2 2 2 2 2 \xAE" "b", "1\n1 1 1 x"}) {
+  // The last: an element id (the second number) no object has, nine digits.
+  for (const char* text : {"100001", "2000000000 1 1", "2\n1 1 1 1 1 \xAE" "a\xAF\n2 2 2 2 2 \xAE" "b", "1\n1 1 1 x",
+                           "2\n1 1 1 1 1 \xAE" "a\xAF\n2 100000002 2 2 2 \xAE" "b\xAF\n"}) {
     zktest::Scratch_File f(text);
     EXPECT_FALSE(readDefinitionEntries(f.fp, definition)) << text;
     EXPECT_EQ(definition.elements.size(), 1u) << text;

@@ -218,8 +218,8 @@ TEST_F(TabrinoProgram, TheUserFileNeverStopsTheRun) {
 
 // The window's close box during a run asks whether to stop: no lets the run
 // end normally, yes ends it at once with STAT 3 and exit code 3. Nobody
-// answers a signal dialog in this program: SIGINT and SIGTERM end the run
-// as yes does, without one.
+// answers a signal dialog in this program: SIGINT, SIGTERM and SIGHUP end
+// the run as yes does, without one.
 TEST_F(TabrinoProgram, TheCloseQuestionAnsweredBothWaysAndSignalsEndTheRun) {
   const std::string shots = dir().path();
   const struct {
@@ -236,6 +236,7 @@ TEST_F(TabrinoProgram, TheCloseQuestionAnsweredBothWaysAndSignalsEndTheRun) {
       {"close, yes", "close\nanswer yes \"abgebrochen werden?\"\n", 3, statAborted, false},
       {"SIGINT", "signal INT\n", 3, statAborted, false},
       {"SIGTERM", "signal TERM\n", 3, statAborted, false},
+      {"SIGHUP", "signal HUP\n", 3, statAborted, false},
   };
   for (const auto& c : cases) {
     const Outcome r = run(c.script);
@@ -443,6 +444,13 @@ TEST_F(TabrinoProgram, DamagedInputsAreNamedAndNeverEndAsASuccess) {
        statWarned, "L000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"an item file with a nine-digit entry key", "L000.PSL", "1 0\n1 1 1 200000002 1 \xAELK 1\xAF 0 0\n", 0,
        statWarned, "L000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"an item file with a nine-digit item number", "L000.PSL", "1 0\n100000001 1 1 2 1 \xAELK 1\xAF 0 0\n", 0,
+       statWarned, "L000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"an item file with a nine-digit sequence", "L000.PSL", "1 0\n1 1 1 2 100000001 \xAELK 1\xAF 0 0\n", 0,
+       statWarned, "L000.PSL\" ist fehlerhaft; es gilt", nullptr},
+      {"a choice file with a nine-digit record kind", "S000.PSL",
+       replaced(choices, "0 2 0 2403", "100000000 2 0 2403"), 0, statWarned, "S000.PSL\" ist fehlerhaft; es gilt",
+       nullptr},
       {"a directory under the choice file's name", "S000.PSL/", "", 0, statWarned,
        "S000.PSL\" ist fehlerhaft; es gilt", nullptr},
       {"an empty print selection", "PRLT", "", 1, statAborted, "PRLT\" ist fehlerhaft", "_QTV.OLI"},
@@ -567,6 +575,8 @@ TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
       // reactions), and an entry (3) and an output (2404) the definition
       // beside the defaults lacks.
       {"default choices with a nine-digit output id", "S0000080.PSL", defaultsWith("0 2 0 240300000"), false, 1,
+       statAborted, "/S0000080.PSL\" ist fehlerhaft."},
+      {"default choices with a nine-digit record kind", "S0000080.PSL", defaultsWith("100000000 2 0 2403"), false, 1,
        statAborted, "/S0000080.PSL\" ist fehlerhaft."},
       {"default choices with an entry the definition lacks", "S0000080.PSL", defaultsWith("0 3 0 2403"), false, 1,
        statAborted, "/S0000080.PSL\" ist fehlerhaft."},

@@ -178,16 +178,16 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
 
 // A FIFO nobody writes under the name of the settings or the session file
 // is no file: the start neither blocks on it (holding the print selection's
-// lock) nor takes it for none; it names the file (the settings file in the
-// status line, the session file in a message to confirm), and "Ende" ends
-// the run as always. `timeout` ends a run that blocked (exit code 124).
+// lock) nor takes it for none; it names the file in a message to confirm,
+// and "Ende" ends the run as always. `timeout` ends a run that blocked
+// (exit code 124).
 TEST_F(KestravoProgram, AFifoUnderTheSettingsOrSessionFilesNameIsNamedAndNeverBlocks) {
   const struct {
     const char* name;
     const char* answer;  // the script's first step
     const char* said;    // before the path
   } cases[] = {
-      {"QTV.INI", "", "Die Einstellungsdatei \""},
+      {"QTV.INI", "answer ok \"Die Einstellungsdatei\"\n", "Die Einstellungsdatei"},
       {"QTVS.INI", "answer ok \"Fehler beim Lesen der Eingabedatei\"\n", "Fehler beim Lesen der Eingabedatei | ("},
   };
   for (const auto& c : cases) {
@@ -198,9 +198,48 @@ TEST_F(KestravoProgram, AFifoUnderTheSettingsOrSessionFilesNameIsNamedAndNeverBl
     const Outcome r =
         run(std::string(c.answer) + "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n", "", true, "timeout 60");
     EXPECT_EQ(r.code, 0) << r.output << r.trace;
-    EXPECT_NE((r.output + r.trace).find(c.said + path), std::string::npos) << r.output << r.trace;
+    const size_t said = (r.output + r.trace).find(c.said);
+    EXPECT_NE(said, std::string::npos) << r.output << r.trace;
+    EXPECT_NE((r.output + r.trace).find(path, said), std::string::npos) << r.output << r.trace;
     fs::remove(path);
   }
+}
+
+// A settings file refused at the start (its system display record full of
+// 0xFF bytes, flags no writer sets) is named in a box that stays until it
+// is answered; the picture comes up behind it afterwards. The file is
+// removed, and "Ende" saves the view's own settings in its place, not the
+// refused flags.
+TEST_F(KestravoProgram, ASettingsFileRefusedAtTheStartIsNamedInABoxThatStays) {
+  const std::string damaged = std::string("QTV\0", 4) + std::string("\x01\0\0\0\x08\0\0\0", 8) + std::string(8, '\xFF');
+  std::ofstream(base() + "QTV.INI", std::ios::binary) << damaged;
+  const std::string box = dir.path() + "/box.png", after = dir.path() + "/after.png";
+  const Outcome r = run("wait 500\nscreenshot \"" + box + "\"\nanswer ok \"Die Einstellungsdatei\"\n" +
+                        "move 845 300\nscreenshot \"" + after + "\"\nmenu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(box, zktest::screenshot_path("kestravo_app", "settings_refused.png"));
+  const size_t message = r.trace.find("message Draw_Message: WARNUNG !!!");
+  ASSERT_NE(message, std::string::npos) << r.trace;
+  for (const char* said : {"Die Einstellungsdatei", "QTV.INI", "fehlerhaft", "entfernt"}) {
+    EXPECT_NE(r.trace.find(said, message), std::string::npos) << said << "\n" << r.trace;
+  }
+  // The box stands in the screen's middle while it waits; the picture
+  // takes its place once it is answered.
+  int width = 0, height = 0;
+  std::vector<unsigned> shown, later;
+  ASSERT_TRUE(zw::read_png(box, width, height, shown));
+  ASSERT_TRUE(zw::read_png(after, width, height, later));
+  size_t differing = 0;
+  for (int y = height / 2 - 40; y < height / 2 + 40; ++y)
+    for (int x = width / 2 - 150; x < width / 2 + 150; ++x)
+      differing += shown[size_t(y) * size_t(width) + size_t(x)] != later[size_t(y) * size_t(width) + size_t(x)];
+  EXPECT_GT(differing, 2000u);
+  // Saved again at the end: the flags the view had, not the file's.
+  const std::string saved = contentOf(base() + "QTV.INI");
+  ASSERT_GE(saved.size(), 20u);
+  ASSERT_EQ(saved.substr(0, 12), damaged.substr(0, 12));
+  EXPECT_NE(saved.substr(12, 8), damaged.substr(12, 8));
+  EXPECT_EQ(saved.substr(16, 4), std::string("\0\0\x1E\0", 4)) << "options2 0x1E0000 as the view starts";
 }
 
 // The example's visualiser script for the results the tests compute: they

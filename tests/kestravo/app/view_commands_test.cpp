@@ -659,9 +659,10 @@ std::string le32(uint32_t v) {
   for (int k = 0; k < 4; ++k) s[k] = char(v >> (8 * k));
   return s;
 }
-// A settings file of one system display block (options, options2).
+// A settings file of one system display block (options: beam numbers,
+// options2).
 std::string systemSettings(uint32_t options2) {
-  return std::string("QTV\0", 4) + le32(1) + le32(8) + le32(0x10) + le32(options2);
+  return std::string("QTV\0", 4) + le32(1) + le32(8) + le32(0x8000) + le32(options2);
 }
 
 class Presets : public apptest::GraphicView {
@@ -711,11 +712,11 @@ TEST_F(Presets, GlobalLastAndDesktopPresets) {
   loadLastSettingsCommand();
   EXPECT_EQ(options2(), 4u);  // the next file in the order
 
-  options2() = 0x21;
+  options2() = 0x20001;
   saveDesktopPresetsCommand();
   options2() = 0;
   loadDesktopPresetsCommand();
-  EXPECT_EQ(options2(), 0x21u);
+  EXPECT_EQ(options2(), 0x20001u);
   EXPECT_FALSE(rt::file_exists((dir + "/IQTV.TMP").c_str()));
 
   // Without a view nothing is loaded.

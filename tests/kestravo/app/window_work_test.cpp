@@ -404,27 +404,55 @@ TEST_F(WindowWork, TheRotationControlIsGreyedInThePlanView) {
   EXPECT_LT(faced, all * 3 / 5);
 }
 
-// In a real X11 window (Xvfb) with the mouse of xdotool: the program's
-// script only waits and takes screenshots, while xdotool moves, presses and
-// releases as a user does; each action follows the screenshot before it in
-// the trace. The zoom rectangle over the stem's foot shows the foot (the
+// In a real X11 window (Xvfb) with the mouse and keys of xdotool: the
+// program's script only waits and takes screenshots, while xdotool acts as a
+// user does; each action follows the screenshot before it in the trace.
+bool x11Tools() { return ::access("/usr/bin/xvfb-run", X_OK) == 0 && ::access("/usr/bin/xdotool", X_OK) == 0; }
+std::string x11Shot(const std::string& d, int n) { return d + "/x11_" + std::to_string(n) + ".png"; }
+// The visualiser on the object in such a window: screenshot 0 after
+// `first` ms, each further one `pause` ms after the one before; after
+// screenshot n xdotool does actions[n]; after the last the program is
+// ended. The trace; a driver that did not come through fails the test.
+std::string runUnderX11(const std::string& d, const std::string& object, const std::vector<std::string>& actions,
+                        int first, int pause) {
+  std::ostringstream script;
+  script << "wait " << first << "\nscreenshot \"" << x11Shot(d, 0) << "\"\n";
+  for (size_t n = 1; n <= actions.size(); ++n) script << "wait " << pause << "\nscreenshot \"" << x11Shot(d, int(n)) << "\"\n";
+  std::ofstream(d + "/x11.script") << script.str();
+  std::ostringstream driver;
+  driver << "cd " << d << "\n"
+         << "env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER ZK_WINDOW=x11 "
+         << "ZK_WINDOW_SCRIPT=" << d << "/x11.script ZK_WINDOW_TRACE=" << d << "/x11_trace.txt QMU_SCREEN=860x635 "
+         << apptest::bin << "/qmu --root " ZK_SOURCE_DIR "/data --temp " << d << " --dram " << d << " KESTRAVO "
+         << object << " >" << d << "/x11_out.txt 2>&1 &\n"
+         << "program=$!\n"
+         << "await() { for i in $(seq 600); do grep -qF \"screenshot $1\" " << d
+         << "/x11_trace.txt 2>/dev/null && return 0; sleep 0.05; done; return 1; }\n";
+  for (size_t n = 0; n < actions.size(); ++n)
+    driver << "await " << x11Shot(d, int(n)) << " || { kill $program; exit 3; }\nxdotool " << actions[n] << "\n";
+  driver << "await " << x11Shot(d, int(actions.size())) << " || { kill $program; exit 3; }\nsleep 0.2\n"
+         << "kill $program\nwait $program\nexit 0\n";
+  std::ofstream(d + "/x11_driver.sh") << driver.str();
+  const std::string command =
+      "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' bash " + d + "/x11_driver.sh >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string trace = contentOf(d + "/x11_trace.txt");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << trace;
+  return trace;
+}
+
+// Under X11 with the mouse: the zoom rectangle over the stem's foot shows the foot (the
 // support symbol moves from the bottom towards the centre, as in the
 // headless test); a click on the deformation legend's icon opens the legend
 // and the clicks on its list reach the legend, not the picture behind; in the
 // print-list manager two new headings are added and a click on the first
 // row, with the mouse coming from the details, selects it.
 TEST_F(WindowWork, UnderX11TheMouseWorksTheZoomALegendAndThePrintListManager) {
-  if (::access("/usr/bin/xvfb-run", X_OK) != 0 || ::access("/usr/bin/xdotool", X_OK) != 0)
-    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  if (!x11Tools()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
   const std::string d = dir.path();
-  auto shot = [&](int n) { return d + "/x11_" + std::to_string(n) + ".png"; };
-  // The program's side: a screenshot after each pause.
-  std::ostringstream script;
-  script << "wait 1500\nscreenshot \"" << shot(0) << "\"\n";
-  for (int n = 1; n <= 5; ++n) script << "wait 2500\nscreenshot \"" << shot(n) << "\"\n";
-  std::ofstream(d + "/x11.script") << script.str();
+  auto shot = [&](int n) { return x11Shot(d, n); };
   // The user's side: after screenshot n the actions leading to n + 1.
-  const char* actions[5] = {
+  const std::vector<std::string> actions = {
       // the tool bar's zoom rectangle, dragged from (300, 500) to (500, 590)
       "mousemove 278 22 click 1 sleep 0.3 mousemove 300 500 mousedown 1 mousemove 400 550 mousemove 500 590 "
       "mouseup 1 mousemove 845 300",
@@ -439,26 +467,8 @@ TEST_F(WindowWork, UnderX11TheMouseWorksTheZoomALegendAndThePrintListManager) {
       // the first row
       "mousemove 150 106 click 1 mousemove 600 301",
   };
-  std::ostringstream driver;
-  driver << "cd " << d << "\n"
-         << "env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER ZK_WINDOW=x11 "
-         << "ZK_WINDOW_SCRIPT=" << d << "/x11.script ZK_WINDOW_TRACE=" << d << "/x11_trace.txt QMU_SCREEN=860x635 "
-         << apptest::bin << "/qmu --root " ZK_SOURCE_DIR "/data --temp " << d << " --dram " << d << " KESTRAVO "
-         << base() << " >" << d << "/x11_out.txt 2>&1 &\n"
-         << "program=$!\n"
-         << "await() { for i in $(seq 600); do grep -qF \"screenshot $1\" " << d
-         << "/x11_trace.txt 2>/dev/null && return 0; sleep 0.05; done; return 1; }\n";
-  for (int n = 0; n < 5; ++n)
-    driver << "await " << shot(n) << " || { kill $program; exit 3; }\nxdotool " << actions[n] << "\n";
-  driver << "await " << shot(5) << " || { kill $program; exit 3; }\nsleep 0.2\nkill $program\nwait $program\n"
-         << "exit 0\n";
-  std::ofstream(d + "/x11_driver.sh") << driver.str();
-  const std::string command =
-      "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' bash " + d + "/x11_driver.sh >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  const std::string trace = contentOf(d + "/x11_trace.txt");
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << trace;
+  const std::string trace = runUnderX11(d, base(), actions, 1500, 2500);
+  ASSERT_FALSE(HasFailure());
   for (int n : {1, 2, 5})
     std::filesystem::copy_file(shot(n), zktest::screenshot_path("kestravo_app", "x11_" + std::to_string(n) + ".png"));
 
@@ -482,6 +492,28 @@ TEST_F(WindowWork, UnderX11TheMouseWorksTheZoomALegendAndThePrintListManager) {
   EXPECT_FALSE(rowHighlighted(added, 106));
   EXPECT_TRUE(rowHighlighted(chosen, 106));
   EXPECT_FALSE(rowHighlighted(chosen, 125));
+}
+
+// Under X11, a settings file refused at the start: its box is on the screen
+// 1.5 s after the start, while nobody has answered it, and Return takes it
+// away for the picture.
+TEST_F(WindowWork, UnderX11ASettingsFileRefusedAtTheStartStaysNamedUntilAnswered) {
+  if (!x11Tools()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const std::string d = dir.path();
+  std::ofstream(base() + "QTV.INI", std::ios::binary)
+      << std::string("QTV\0\x01\0\0\0\x08\0\0\0", 12) + std::string(8, '\xFF');
+  const std::string trace = runUnderX11(d, base(), {"key Return"}, 1500, 2000);
+  ASSERT_FALSE(HasFailure());
+  std::filesystem::copy_file(x11Shot(d, 0), zktest::screenshot_path("kestravo_app", "x11_settings_refused.png"));
+  const size_t box = trace.find("message Draw_Message: WARNUNG !!!");
+  ASSERT_NE(box, std::string::npos) << trace;
+  EXPECT_LT(box, trace.find("screenshot " + x11Shot(d, 0))) << trace;
+  EXPECT_NE(trace.find("Die Einstellungsdatei", box), std::string::npos) << trace;
+  const Picture shown = readPicture(x11Shot(d, 0)), after = readPicture(x11Shot(d, 1));
+  size_t differing = 0;
+  for (int y = 280; y < 360; ++y)
+    for (int x = 280; x < 580; ++x) differing += shown.at(x, y) != after.at(x, y);
+  EXPECT_GT(differing, 2000u) << "the box stands over the middle of the screen";
 }
 
 }  // namespace

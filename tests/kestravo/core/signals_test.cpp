@@ -97,8 +97,9 @@ void endedChild() {
   ::write(2, "went on\n", 8);
 }
 
-// SIGTERM asks nobody; in a program nobody operates neither does SIGINT or
-// the quit signal: the exit function runs and the code is 3.
+// SIGTERM and SIGHUP ask nobody; in a program nobody operates neither does
+// SIGINT or the quit signal: the exit function runs and the code is 3. A
+// hang-up the program was started to ignore (nohup) stays ignored.
 TEST(SignalHandlers, SignalsThatEndAtOnceRunTheExitFunction) {
   const struct {
     int signal;
@@ -106,6 +107,8 @@ TEST(SignalHandlers, SignalsThatEndAtOnceRunTheExitFunction) {
   } cases[] = {
       {SIGTERM, SignalAnswer::operated},
       {SIGTERM, SignalAnswer::unattended},
+      {SIGHUP, SignalAnswer::operated},
+      {SIGHUP, SignalAnswer::unattended},
       {SIGINT, SignalAnswer::unattended},
       {SIGQUIT, SignalAnswer::unattended},
   };
@@ -117,6 +120,18 @@ TEST(SignalHandlers, SignalsThatEndAtOnceRunTheExitFunction) {
     EXPECT_EQ(end.code, signalExitCode);
     EXPECT_EQ(end.stderrText, "exit function\n");
   }
+  const ChildEnd nohup = runChild([] {
+    ::signal(SIGHUP, SIG_IGN);
+    ::setenv("QMU_SCREEN", "640x480", 1);
+    zw::set_front_end("headless");
+    if (Init_Grafik_Mode() != 0) ::_exit(90);
+    installSignalHandlers(writeExitMark, SignalAnswer::unattended);
+    std::raise(SIGHUP);
+    (void)hitkey();
+    ::write(2, "went on\n", 8);
+  });
+  EXPECT_EQ(nohup.code, 0);
+  EXPECT_EQ(nohup.stderrText, "went on\n");
 }
 
 TEST(SignalHandlers, AnAbortEndsAtOnceWithItsKindAndCode3) {

@@ -114,6 +114,34 @@ TEST(SystemProps, SystemDisplayRecordLeavesOutAndKeepsTheOwnBits) {
   const uint8_t withBits[8] = {0x03, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
   EXPECT_TRUE(f.props.loadSettings(withBits));
   EXPECT_EQ(f.props.options, 0x100u);
+
+  // A bit no writer sets in either word refuses the record whole; the
+  // view's drawing bit 0x40 is the object's own, as 0x1 and 0x2 are.
+  f.props.options = 0x04A40443;
+  f.props.options2 = 0x1E0000;
+  const struct {
+    const char* what;
+    uint8_t record[8];
+    bool taken;
+    uint32_t options, options2;
+  } cases[] = {
+      {"every byte 0xFF", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false, 0x04A40443, 0x1E0000},
+      {"flag 0x80000000", {0x00, 0x80, 0x00, 0x80, 0x00, 0x00, 0x1E, 0x00}, false, 0x04A40443, 0x1E0000},
+      {"flag 0x4", {0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, false, 0x04A40443, 0x1E0000},
+      {"option 0x10", {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00}, false, 0x04A40443, 0x1E0000},
+      {"option 0x200000", {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00}, false, 0x04A40443, 0x1E0000},
+      {"every bit a writer sets, and 0x43", {0x43, 0x87, 0xA7, 0x5D, 0x0F, 0x00, 0x1F, 0x00}, true, 0x5DA78743,
+       0x1F000F},
+      {"none", {0, 0, 0, 0, 0, 0, 0, 0}, true, 0x43, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t before = f.props.changeCount;
+    EXPECT_EQ(f.props.loadSettings(c.record), c.taken);
+    EXPECT_EQ(f.props.options, c.options);
+    EXPECT_EQ(f.props.options2, c.options2);
+    EXPECT_EQ(f.props.changeCount != before, c.taken);
+  }
 }
 
 TEST(SystemProps, ViewRecordGoldenBytesAndTheOrientationKept) {

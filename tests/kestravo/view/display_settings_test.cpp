@@ -146,8 +146,8 @@ class DisplaySettings : public ::testing::Test {
     std::fclose(f);
     return ok;
   }
-  // A system display block: options and options2.
-  static std::string systemBlock(uint32_t options2) { return block(0x1, le32(0x10) + le32(options2)); }
+  // A system display block: the display flags (beam numbers) and options2.
+  static std::string systemBlock(uint32_t options2) { return block(0x1, le32(0x8000) + le32(options2)); }
 
   ui::LightSource light;
   std::string dir = rt::make_temp_file(rt::run_temp_dir(), "settings");
@@ -239,9 +239,9 @@ TEST_F(DisplaySettings, ReaderAppliesRightBlocksAndSkipsTheOthers) {
 
   // An unknown kind and a kind not asked for are read through; the next
   // block is applied.
-  EXPECT_TRUE(readBack(block(0x4000, std::string(30, 'x')) + block(0x2, std::string(96, '\0')) + systemBlock(0x5A),
+  EXPECT_TRUE(readBack(block(0x4000, std::string(30, 'x')) + block(0x2, std::string(96, '\0')) + systemBlock(0x5000A),
                        0xFFFFFD));
-  EXPECT_EQ(o.system.options2, 0x5Au);
+  EXPECT_EQ(o.system.options2, 0x5000Au);
   EXPECT_EQ(o.contours.referenceValue, ui::ContourProps("", &o.palette, 0, 0x0C, 7).referenceValue);
 
   // A view-orientation block sets the 3D switch from the restored mode.
@@ -254,19 +254,19 @@ TEST_F(DisplaySettings, ReaderAppliesRightBlocksAndSkipsTheOthers) {
   EXPECT_EQ(switchedModes, std::vector<int32_t>{1});
 
   // The end block ends the reading: what follows is not read.
-  EXPECT_TRUE(readBack(header(0, 0) + systemBlock(0x77)));
-  EXPECT_EQ(o.system.options2, 0x5Au);
+  EXPECT_TRUE(readBack(header(0, 0) + systemBlock(0x70007)));
+  EXPECT_EQ(o.system.options2, 0x5000Au);
 
   // Failures keep the blocks before them.
-  EXPECT_FALSE(readBack(systemBlock(0x61) + "QTX" + std::string(9, '\0')));
-  EXPECT_EQ(o.system.options2, 0x61u);
+  EXPECT_FALSE(readBack(systemBlock(0x60001) + "QTX" + std::string(9, '\0')));
+  EXPECT_EQ(o.system.options2, 0x60001u);
   EXPECT_FALSE(readBack(header(0x1, -1) + std::string(8, '\0')));
   EXPECT_FALSE(readBack(header(0x1, 8) + "1234"));
   EXPECT_FALSE(view::readSettings(&o.view, nullptr, nullptr, 0xFFFF));
   EXPECT_TRUE(view::readSettings(&o.view, nullptr, nullptr, 0));
   // A header cut short is the end of the file.
-  EXPECT_TRUE(readBack(systemBlock(0x62) + "QTV\0\x01"));
-  EXPECT_EQ(o.system.options2, 0x62u);
+  EXPECT_TRUE(readBack(systemBlock(0x60002) + "QTV\0\x01"));
+  EXPECT_EQ(o.system.options2, 0x60002u);
 }
 
 // Window blocks: a short one takes autoFit 1 from the defaults; with
@@ -436,6 +436,7 @@ TEST_F(DisplaySettings, AChangedByteInABlockIsNamedAndTheBlockNotTaken) {
     EXPECT_TRUE(store(r.data()));
     return std::string(r.begin(), r.end());
   };
+  const std::function<std::string()> system = [&] { return record([&](uint8_t* r) { return o->system.storeSettings(r); }, 8); };
   const std::function<std::string()> contours = [&] { return record([&](uint8_t* r) { return o->contours.storeSettings(r); }, 96); };
   const std::function<std::string()> deformation = [&] { return record([&](uint8_t* r) { return o->deformation.storeSettings(r); }, 12); };
   const std::function<std::string()> vectors = [&] { return record([&](uint8_t* r) { return o->vectors.storeSettings(r); }, 48); };
@@ -454,6 +455,11 @@ TEST_F(DisplaySettings, AChangedByteInABlockIsNamedAndTheBlockNotTaken) {
     uint8_t to;
     const std::function<std::string()>& object;
   } cases[] = {
+      // The system display record's two words: the highest byte of the
+      // display flags (0x04 -> 0xFF) and the lowest of the display options
+      // (0x00 -> 0xFF), bits no writer sets.
+      {"system display: flags no writer sets", 0x1, 3, 0xff, system},
+      {"system display: options no writer sets", 0x1, 4, 0xff, system},
       {"contours: a flag that is not saved (0x04 -> 0x05)", 0x2, 88, 0x05, contours},
       {"contours: a negative step (1.0 -> -1.0)", 0x2, 7, 0xbf, contours},
       {"contours: an alignment beyond 2", 0x2, 92, 0x07, contours},
@@ -535,7 +541,7 @@ TEST_F(DisplaySettings, DesktopPresetsThroughTheArchive) {
   const int archive = QMUKeyFileOpen(archivePath.c_str());
   ASSERT_GE(archive, 0);
   distinctiveSettings();
-  objects->system.options2 = 0x21;
+  objects->system.options2 = 0x20001;
   ASSERT_TRUE(view::saveDesktopPreset(&objects->view, archive, "Schreibtisch", 0xFFFF));
   EXPECT_FALSE(exists(dataFile("IQTV.TMP")));
   QMU_KEYDATA cursor;
@@ -545,13 +551,13 @@ TEST_F(DisplaySettings, DesktopPresetsThroughTheArchive) {
   objects->system.options2 = 0;
   objects->numbers.digits = 1;
   EXPECT_TRUE(view::loadDesktopPreset(&objects->view, archive, "Schreibtisch", 0xFFFF));
-  EXPECT_EQ(objects->system.options2, 0x21u);
+  EXPECT_EQ(objects->system.options2, 0x20001u);
   EXPECT_EQ(objects->numbers.digits, 3);
   EXPECT_FALSE(exists(dataFile("IQTV.TMP")));
 
-  put(programDir() + "/QTV.INI", systemBlock(0x44));
+  put(programDir() + "/QTV.INI", systemBlock(0x40004));
   EXPECT_TRUE(view::loadDesktopPreset(&objects->view, archive, "Fehlt", 0xFFFF));
-  EXPECT_EQ(objects->system.options2, 0x44u);
+  EXPECT_EQ(objects->system.options2, 0x40004u);
   EXPECT_FALSE(view::loadDesktopPreset(nullptr, archive, "Schreibtisch", 0xFFFF));
   EXPECT_FALSE(view::saveDesktopPreset(nullptr, archive, "Schreibtisch", 0xFFFF));
   EXPECT_FALSE(view::saveDesktopPreset(&objects->view, -1, "Schreibtisch", 0xFFFF));

@@ -8,8 +8,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -444,6 +447,95 @@ TEST_F(DesktopTest, LauncherPutsTheUsersDirectoriesOutsideTheTree) {
   }
   keptHome ? ::setenv("HOME", keptHome->c_str(), 1) : ::unsetenv("HOME");
   for (const char* v : {"DRAM", "TEMP", "QMU_CUROB_PROGRAMPATH"}) ::unsetenv(v);
+}
+
+// Without HOME and the XDG variables both directories lie in the user's
+// folder of the system's temporary directory, which others may write to:
+// it is taken when made now or found as this user's own folder nobody else
+// may write; a link planted under its name (to a folder open to all) or a
+// folder open to others is refused with its name and what to set, before
+// the program starts, and nothing is made through it. Given directories do
+// not need it.
+TEST_F(DesktopTest, LauncherTakesTheTemporaryFallbackOnlyWhenItIsTheUsersOwn) {
+  const std::string prog = link("KESTRAVO");
+  ::setenv("QMU_PROBE_ENV", "DRAM TEMP", 1);
+  std::map<std::string, std::optional<std::string>> kept;
+  for (const char* v : {"HOME", "TMPDIR"}) {
+    const char* now = std::getenv(v);
+    kept[v] = now ? std::optional<std::string>(now) : std::nullopt;
+  }
+  for (const char* v : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) ::unsetenv(v);
+  const std::string tmp = dir_ + "/tmp", open = dir_ + "/open";
+  ASSERT_EQ(::mkdir(tmp.c_str(), 01777), 0);
+  ASSERT_EQ(::mkdir(open.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(open.c_str(), 0777), 0);
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  const std::string folder = tmp + "/stelvo-suite-" + std::to_string(::getuid());
+  // Another user's folder can be made only by a privileged test.
+  const bool privileged = ::geteuid() == 0;
+  auto launch = [&](std::vector<std::string> options) {
+    for (const char* v : {"DRAM", "TEMP"}) ::unsetenv(v);
+    std::remove(out_.c_str());
+    options.insert(options.end(), {"--root", "/r", prog, dir_ + "/WAND1"});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = qmu::launcher_main(options, dir_ + "/qmu");
+    testing::internal::GetCapturedStdout();
+    return std::pair{code, testing::internal::GetCapturedStderr()};
+  };
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+  } refused[] = {
+      {"a link to a folder open to all", [&] { ASSERT_EQ(::symlink(open.c_str(), folder.c_str()), 0); }},
+      {"the user's folder open to all", [&] {
+         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+       }},
+      {"the user's folder open to its group", [&] {
+         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+       }},
+      {"another user's folder", [&] {
+         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+         if (privileged) {
+           ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+         } else {
+           ASSERT_EQ(::chmod(folder.c_str(), 0707), 0);  // stands in: open to others
+         }
+       }},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    const auto [code, err] = launch({});
+    EXPECT_EQ(code, qmu::kLauncherNoStart);
+    for (const std::string& named : {folder, std::string("HOME"), std::string("XDG_CACHE_HOME"),
+                                     std::string("XDG_DATA_HOME"), std::string("--temp")})
+      EXPECT_THAT(err, ::testing::HasSubstr(named));
+    EXPECT_FALSE(std::filesystem::exists(out_)) << "the program was not started";
+    EXPECT_TRUE(std::filesystem::is_empty(open));
+    // Directories given do not fall back on it.
+    const auto [given, givenErr] = launch({"--temp", dir_ + "/t", "--dram", dir_ + "/d"});
+    EXPECT_EQ(given, 0) << givenErr;
+    EXPECT_EQ(probe::slurp(out_), "[" + prog + "]\n[" + dir_ + "/WAND1]\nDRAM=" + dir_ + "/d\nTEMP=" + dir_ + "/t\n");
+    std::filesystem::remove_all(folder);
+  }
+  // Made now, then found again as it was made: the user's own, mode 0700.
+  for (const char* run : {"made", "found"}) {
+    SCOPED_TRACE(run);
+    const auto [code, err] = launch({});
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(probe::slurp(out_), "[" + prog + "]\n[" + dir_ + "/WAND1]\nDRAM=" + folder +
+                                      "/stelvo-suite/dram\nTEMP=" + folder + "/stelvo-suite/temp\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/stelvo-suite/temp"));
+  }
+  for (const auto& [v, value] : kept) value ? ::setenv(v.c_str(), value->c_str(), 1) : ::unsetenv(v.c_str());
+  for (const char* v : {"DRAM", "TEMP"}) ::unsetenv(v);
 }
 
 // The wall program, its visualiser and its print-list generator are
