@@ -154,6 +154,13 @@ int Key_to_Prop_Sheet(int key) {
   return zw::key_focus_key(*s, key) ? 1 : 0;
 }
 
+void Set_Key_Focus_of_PS(int control) {
+  zw::Sheet* s = zw::current_sheet();
+  zw::Control* c = zw::find_control(control);
+  if (!s || !c || s->key_focus.control == c || zw::sheet_of(c) != s) return;
+  zw::click_key_focus(*s, c);
+}
+
 void Pass_Key_Focus_of_PS(int step) {
   zw::Sheet* s = zw::current_sheet();
   if (!s || !s->key_focus.control) return;
