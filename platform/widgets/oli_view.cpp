@@ -14,6 +14,7 @@
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/status_strip.h"
@@ -127,6 +128,18 @@ class Viewer {
       bool redraw = false, done = false;
       if (ev & QMU_EV_KEY) {
         int k = getkey();
+        // Tab and Shift+Tab move the keyboard's place between the two
+        // buttons; Enter and the space bar press the one it stands on.
+        if (k == 9 || k == QMU_KEY_SHIFT_TAB) {
+          focus_ = focus_ < 0 ? (k == 9 ? kPrint : kEnd) : 1 - focus_;
+          draw_buttons();
+          continue;
+        }
+        if ((k == 13 || k == ' ') && focus_ >= 0) {
+          if (focus_ == kEnd) break;
+          print_document(doc_, lay_, file_, prefix_);
+          continue;
+        }
         switch (k) {
           case 27: done = true; break;
           case 328: redraw = scroll_to(scroll_ - step_); break;                 // Up
@@ -245,8 +258,23 @@ class Viewer {
     char buf[64];
     std::snprintf(buf, sizeof buf, "Seite %d von %zu", current_page() + 1, lay_.pages.size());
     label(sheet_.x0 + 10, sheet_.y1 - 11, buf, 0x1000, -9);
-    button(print_, "Drucken");
-    button(end_, "Schließen");
+    draw_buttons();
+  }
+
+  // The buttons, the one the keyboard stands on in a dotted frame two
+  // pixels around it, as the sheets show it.
+  void draw_buttons() {
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const Box buttons[2] = {print_, end_};
+    for (int k = 0; k < 2; ++k) {
+      const Box& b = buttons[k];
+      fill(-1, Box{b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2});
+      button(b, k == kPrint ? "Drucken" : "Schließen");
+      if (k != focus_) continue;
+      pxFgc(-9);
+      for (int x = b.x0 - 2; x <= b.x1 + 2; x += 2) pxDot(x, b.y0 - 2), pxDot(x, b.y1 + 2);
+      for (int y = b.y0 - 2; y <= b.y1 + 2; y += 2) pxDot(b.x0 - 2, y), pxDot(b.x1 + 2, y);
+    }
     pxFlsh();
   }
 
@@ -254,6 +282,8 @@ class Viewer {
   const Layout& lay_;
   std::string file_, prefix_;
   Box sheet_{}, content_{}, bar_{}, close_{}, print_{}, end_{};
+  static constexpr int kPrint = 0, kEnd = 1;
+  int focus_ = -1;  // the button the keyboard stands on, -1 none
   double ppcm_ = 38;
   int page_h_ = 0, step_ = 16, scroll_ = 0;
 };

@@ -169,6 +169,13 @@ void clear_events() {
   M_LEFT = M_RIGHT = M_SCROLL = 0;
 }
 size_t pending_events() { return E.queue.size() + E.keys.size(); }
+int drop_earlier_keys() {
+  const size_t before = E.queue.size() + E.keys.size();
+  E.keys.clear();
+  E.queue.erase(std::remove_if(E.queue.begin(), E.queue.end(), [](const Event& e) { return e.type == EventType::Key; }),
+                E.queue.end());
+  return static_cast<int>(before - E.queue.size());
+}
 
 const Event* peek_event() { return E.queue.empty() ? nullptr : &E.queue.front(); }
 

@@ -96,6 +96,10 @@ void push_click(int x, int y, int button = 1);
 void push_key(int key);
 // Drops every pending event and key.
 void clear_events();
+// Drops the keys typed before now that no wait has taken, and those a wait
+// left for hitkey/getkey that nobody read: a sheet that opens takes only
+// the keys pressed while it is there. Returns how many went.
+int drop_earlier_keys();
 size_t pending_events();
 
 // ---- Script -----------------------------------------------------------------

@@ -36,6 +36,11 @@ void Pass_Key_Focus_of_PS(int step);
 // being edited, nothing the key acts on).
 int Key_to_Prop_Sheet(int key);
 
+// A press that the program took itself on its escape area (one that hands
+// its keys to the program): the sheet's keyboard place goes there, so that
+// the next key reaches the control the program shows as pressed.
+void Set_Key_Focus_of_PS(int control);
+
 // The next Menue_Manager opens at (x, y) instead of at the mouse, with its
 // first active entry marked, as a menu opened from the keyboard: Up and
 // Down move the mark, Enter or Right opens it (a sub-menu with its first

@@ -34,6 +34,7 @@ struct Menu_State {
   long long click_ms = 300;
   bool key_open = false;  // the next pop-up opens from the keyboard at (key_x, key_y)
   int key_x = 0, key_y = 0;
+  int key_mark = -1;  // and with this entry marked (-1: the first active one)
 };
 Menu_State M;
 
@@ -164,7 +165,7 @@ int first_active(const MENUE_t* m) {
 }
 
 int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, std::vector<Box> outer = {},
-          bool by_key = false) {
+          bool by_key = false, int mark = -1) {
   if (depth > kMaxDepth || count_of(m) == 0) return 0;
   int row;
   Box b = layout(m, x, y, &row, outer.empty() ? nullptr : &outer.back());
@@ -172,7 +173,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out, s
   int sx0 = b.x0, sy0 = b.y0, sx1 = b.x1, sy1 = b.y1;
   if (g_look.density > 0) add_shadow(sx0, sy0, sx1, sy1, g_look.dx, g_look.dy);
   std::vector<unsigned> below = grab_below_strip(sx0, sy0, sx1, sy1);
-  int hot = by_key ? first_active(m) : -1;
+  int hot = !by_key ? -1 : mark >= 0 && mark < count_of(m) && m->entries[mark].active ? mark : first_active(m);
   draw_menu(m, b, hot);
   long long opened = now_ms();
   int result = -1;
@@ -332,9 +333,10 @@ int Menue_Manager(MENUE_t* menu) {
   ensure_screen();
   MEN_TEXT_t* chosen = nullptr;
   const bool by_key = M.key_open;
-  const int x = by_key ? M.key_x : M_XPOS, y = by_key ? M.key_y : M_YPOS;
+  const int x = by_key ? M.key_x : M_XPOS, y = by_key ? M.key_y : M_YPOS, mark = M.key_mark;
   M.key_open = false;
-  if (!popup(menu, menu, x, y, 0, &chosen, {}, by_key) || !chosen) {
+  M.key_mark = -1;
+  if (!popup(menu, menu, x, y, 0, &chosen, {}, by_key, mark) || !chosen) {
     trace("menu", "cancelled");
     return 0;
   }
@@ -348,7 +350,15 @@ void Open_Next_Menue_by_Key(int x, int y) {
   zw::M.key_open = true;
   zw::M.key_x = x;
   zw::M.key_y = y;
+  zw::M.key_mark = -1;
 }
+
+namespace zw {
+void open_next_menu_marked(int x, int y, int entry) {
+  Open_Next_Menue_by_Key(x, y);
+  M.key_mark = entry;
+}
+}  // namespace zw
 
 void Set_Menue_Colours(int menu, int shadow, int sunny, int line, int white, int button) {
   g_look.face = menu;

@@ -424,6 +424,9 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int movable, int /*flag*/,
   // a new sheet ends the edit of the one below it
   if (Sheet* below = current_sheet())
     if (below->focus.control) end_focus(*below, false);
+  // A key pressed before the sheet opened was meant for what was there then
+  // (an Esc on the main screen): it must not end or work this sheet.
+  if (const int dropped = drop_earlier_keys()) trace("keys", "dropped " + std::to_string(dropped));
   S.stack.push_back(std::move(s));
   Sheet& sh = *S.stack.back();
   draw_sheet_shadow(sh);

@@ -175,7 +175,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
   switch (e.type) {
     case EventType::MouseDown:
     case EventType::DoubleClick: {
-      drop_key_focus(s);
+      click_key_focus(s, e.button == 1 ? press_target(s, e.x, e.y) : nullptr);
       slider_drag_end();
       if (e.button != 1) {
         // A right press reaches the program through an escape area under
@@ -294,6 +294,15 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
       int key = e.value;
       if (s.focus.control) {
         Control* edited = s.focus.control;
+        if ((key == 9 || key == QMU_KEY_SHIFT_TAB) && edited->kind == CtlKind::Tabel &&
+            s.key_focus.control == edited) {
+          // A cell opened from the keyboard: Tab takes it and moves the
+          // place on, as from a cell not opened.
+          end_focus(s, true);
+          if (!key_focus_key(s, key)) move_key_focus(s, edited, key == 9 ? 1 : -1);
+          drop_key(key);
+          return true;
+        }
         focus_key(s, key);
         // Tab leaves a field for the next control (a table keeps it for
         // its next column).

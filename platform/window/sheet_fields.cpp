@@ -467,6 +467,7 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
   int x1 = x + w - 1, y1 = y + kFieldH - 1;
   std::vector<unsigned> below = grab(x, y, x1, y1);
   bool fresh = true;
+  size_t caret = text.size();
   int result = 0;
   auto draw = [&] {
     ViewScope vs;
@@ -481,10 +482,11 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
       FontScope f(0x1000);
       tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
     }
-    // The caret stays at the end of the text: a text wider than the box
-    // moves left so that its end and the caret are seen. While the text is
-    // selected (the first key replaces it) it shows so, as a field does.
-    const int tx = x + 4 - std::max(0, tw - (x1 - 4 - (x + 4)));
+    // A text wider than the box moves left so that the caret is seen.
+    // While the text is selected (the first key replaces it) it shows so,
+    // as a field does.
+    const int cx = width_of(text, caret);
+    const int tx = x + 4 - std::max(0, cx - (x1 - 4 - (x + 4)));
     if (fresh && !text.empty()) {
       pxFgc(select_colour());
       pxRect(std::max(x + 3, tx - 1), y + 3, tx + tw, y1 - 3);
@@ -493,7 +495,7 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
       text_at(tx, base_line(y, kFieldH), text, pal().edit_text);
     }
     pxFgc(BLACK_CI);
-    pxLine(tx + tw, y + 4, tx + tw, y1 - 4);
+    pxLine(tx + cx, y + 4, tx + cx, y1 - 4);
     pxFlsh();
   };
   draw();
@@ -534,16 +536,25 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
         break;
       }
       // The opened text stays selected until a key edits it: Backspace
-      // clears it, a character replaces it; Ctrl+A selects it again.
+      // and Delete clear it, a character replaces it; Ctrl+A selects it
+      // again. Left, Right, Home and End move the caret.
       if (k == 1) {
         fresh = true;
+        caret = text.size();
+      } else if ((k == 8 || k == 339) && fresh) {
+        text.clear();
+        caret = 0;
+        fresh = false;
       } else if (k == 8) {
-        if (fresh) text.clear();
-        else if (!text.empty()) text.pop_back();
+        if (caret > 0) text.erase(--caret, 1);
+      } else if (k == 339) {
+        if (caret < text.size()) text.erase(caret, 1);
+      } else if (k == 331 || k == 333 || k == 327 || k == 335) {
+        caret = k == 327 ? 0 : k == 335 ? text.size() : k == 331 ? (caret > 0 ? caret - 1 : 0) : std::min(text.size(), caret + 1);
         fresh = false;
       } else if (k >= 32 && k < 256 && k != 127) {
-        if (fresh) text.clear();
-        if (text.size() < 255) text.push_back(static_cast<char>(k));
+        if (fresh) text.clear(), caret = 0;
+        if (text.size() < 255) text.insert(caret++, 1, static_cast<char>(k));
         fresh = false;
       }
       draw();

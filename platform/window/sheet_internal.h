@@ -131,6 +131,7 @@ struct Focus {
 // field is edited) and the screen under the frame that marks it.
 struct KeyFocus {
   Control* control = nullptr;
+  int row = 0, col = 0;  // a table's cell (the table draws its frame)
   int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
   std::vector<unsigned> edges[4];  // top, bottom, left, right
 };

@@ -21,6 +21,8 @@ bool takes_keys(const Control& c) {
     case CtlKind::Text:
     case CtlKind::StringList:
       return true;
+    case CtlKind::Tabel:
+      return std::any_of(c.cols.begin(), c.cols.end(), [](const TabelColumn& col) { return col.editable(); });
     case CtlKind::Register:
       // A strip with a tab to change to.
       return std::count_if(c.members.begin(), c.members.end(),
@@ -48,7 +50,7 @@ bool is_field(const Control& c) { return c.kind == CtlKind::Float || c.kind == C
 void show_frame(Sheet& s, Control& c) {
   KeyFocus& k = s.key_focus;
   k.control = &c;
-  if (is_key_region(&c)) {
+  if (is_key_region(&c) || c.kind == CtlKind::Tabel) {
     k.x1 = k.x0 - 1;
     return;
   }
@@ -77,6 +79,16 @@ void show_frame(Sheet& s, Control& c) {
 
 void hide_frame(Sheet& s) {
   KeyFocus& k = s.key_focus;
+  if (k.control && k.control->kind == CtlKind::Tabel) {
+    // The table draws the frame of its cell: drawn again without it.
+    Control* table = k.control;
+    k = KeyFocus{};
+    if (s.active) {
+      draw_control(s, *table);
+      pxFlsh();
+    }
+    return;
+  }
   if (k.control && k.x1 >= k.x0 && k.y1 >= k.y0) {
     put(k.x0, k.y0, k.x1, k.y0, k.edges[0]);
     put(k.x0, k.y1, k.x1, k.y1, k.edges[1]);
@@ -118,9 +130,15 @@ void move_key_focus(Sheet& s, Control* from, int step) {
   Control& c = *order[static_cast<size_t>(k)];
   show_frame(s, c);
   if (is_field(c)) start_focus(s, c);
+  if (c.kind == CtlKind::Tabel) tabel_key_arrive(c, step);
 }
 
 void drop_key_focus(Sheet& s) { hide_frame(s); }
+
+void click_key_focus(Sheet& s, Control* pressed) {
+  hide_frame(s);
+  if (is_key_region(pressed) && pressed->activity == 1) show_frame(s, *pressed);
+}
 
 }  // namespace zw
 
@@ -136,6 +154,13 @@ int Key_to_Prop_Sheet(int key) {
   return zw::key_focus_key(*s, key) ? 1 : 0;
 }
 
+void Set_Key_Focus_of_PS(int control) {
+  zw::Sheet* s = zw::current_sheet();
+  zw::Control* c = zw::find_control(control);
+  if (!s || !c || s->key_focus.control == c || zw::sheet_of(c) != s) return;
+  zw::click_key_focus(*s, c);
+}
+
 void Pass_Key_Focus_of_PS(int step) {
   zw::Sheet* s = zw::current_sheet();
   if (!s || !s->key_focus.control) return;
@@ -149,6 +174,8 @@ bool key_focus_key(Sheet& s, int key) {
   if (s.key_code) return false;
   Control* c = s.key_focus.control;
   const bool in_region = is_key_region(c) && c->activity == 1;
+  // A table moves the place among its cells first.
+  if (c && c->kind == CtlKind::Tabel && c->activity == 1 && tabel_key(s, *c, key)) return true;
   if (key == 9 || key == QMU_KEY_SHIFT_TAB) {
     // Inside an escape area the program moves on (and passes the place
     // back at the area's end); arriving there, it takes the first step.
@@ -177,10 +204,11 @@ bool key_focus_key(Sheet& s, int key) {
       if (key == 328 || key == 336) return move_list_choice(s, *c, key == 336 ? 1 : -1);
       return false;
     case CtlKind::Register: {
-      // The space bar or Enter turns to the next tab (round the strip),
-      // Right and Left to the next and the previous; the place stays on
-      // the strip, framed on the new tab.
-      if (key != ' ' && key != 13 && key != 331 && key != 333) return false;
+      // The space bar turns to the next tab (round the strip), Right and
+      // Left to the next and the previous; the place stays on the strip,
+      // framed on the new tab. Enter leaves the page shown: it stays the
+      // sheet's OK.
+      if (key != ' ' && key != 331 && key != 333) return false;
       hide_frame(s);
       step_register(s, *c, key == 331 ? -1 : 1);
       show_frame(s, *c);

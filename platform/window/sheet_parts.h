@@ -135,6 +135,10 @@ bool key_focus_key(Sheet& s, int key);
 void move_key_focus(Sheet& s, Control* from, int step);
 // Takes the place and its frame away (a press of the mouse).
 void drop_key_focus(Sheet& s);
+// A press of the mouse on the control: an escape area that hands its keys
+// to the program takes the place (its program shows where, at the control
+// pressed), elsewhere the place goes.
+void click_key_focus(Sheet& s, Control* pressed);
 
 // ---- String and symbol lists (sheet_lists.cpp) ----
 void draw_list(Control& c, bool grey);
@@ -150,6 +154,18 @@ void ensure_rows(Control& t, int rows);
 std::string cell_shown(const Control& t, int row, int col, bool fit = false);
 // Writes a cell from user text; false when a number column gets no number.
 bool set_cell(Control& t, int row, int col, const std::string& text);
+// The keyboard's place in a table: a cell of its rows or of the empty row
+// after them that adds one. Tab and Shift+Tab step through the editable
+// cells row by row (false past the last or before the first: the place
+// leaves the table), Up and Down change the row, Enter and the space bar
+// open the cell (its menu, or its edit), and a typed character opens the
+// edit with it. True when the key was taken.
+bool tabel_key(Sheet& s, Control& c, int key);
+// The place arrives at the table: its first cell (step 1) or its last.
+void tabel_key_arrive(Control& c, int step);
+// The next pop-up menu opens at (x, y) with the entry marked, as a menu
+// opened from the keyboard (menu.cpp).
+void open_next_menu_marked(int x, int y, int entry);
 
 // ---- Registers (sheet_registers.cpp) ----
 void draw_register(Sheet& s, Control& c, bool grey);

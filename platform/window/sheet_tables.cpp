@@ -15,6 +15,7 @@
 #include "platform/window/events.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/menu.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
@@ -123,6 +124,13 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
         text_at(col.x + 3, base_line(ry, kTabRowH), t, colour);
         sheet_view();
       }
+      if (s.key_focus.control == &c && s.key_focus.row == k && s.key_focus.col == static_cast<int>(q) &&
+          s.focus.control != &c) {
+        // The keyboard's place: a dotted frame inside the cell.
+        pxFgc(pal().text);
+        for (int x = col.x + 2; x <= cx1 - 2; x += 2) pxDot(x, ry + 2), pxDot(x, ry + kTabRowH - 3);
+        for (int y = ry + 2; y <= ry + kTabRowH - 3; y += 2) pxDot(col.x + 2, y), pxDot(cx1 - 2, y);
+      }
     }
   }
   int ax0 = c.x1 - kArrowW + 1, my = (c.y0 + c.y1) / 2, mx = (ax0 + c.x1) / 2;
@@ -156,9 +164,14 @@ int choose_from(const std::vector<std::string>& texts) {
   return g_menu_choice;
 }
 
-// A cell of a menu column takes the chosen entry.
-void pick_cell(Sheet& s, Control& c, int row, int col) {
-  const int choice = choose_from(c.cols[col].menu);
+// A cell of a menu column takes the chosen entry. The menu opens with the
+// cell's entry (or its first) marked, so that Enter takes it.
+void pick_cell(Sheet& s, Control& c, int row, int col, int x, int y) {
+  const std::vector<std::string>& menu = c.cols[col].menu;
+  const std::string now = row < static_cast<int>(c.cells.size()) ? c.cells[row][col] : "";
+  const int at = static_cast<int>(std::find(menu.begin(), menu.end(), now) - menu.begin());
+  open_next_menu_marked(x, y, at < static_cast<int>(menu.size()) ? at : 0);
+  const int choice = choose_from(menu);
   if (choice >= 0 && set_cell(c, row, col, c.cols[col].menu[choice])) report(s, c, c.cols[col].code);
   draw_control(s, c);
   pxFlsh();
@@ -182,14 +195,87 @@ void press_tabel(Sheet& s, Control& c, int x, int y) {
     ensure_rows(c, n + 1);
     report(s, c);
     int fc = col >= 0 && c.cols[col].editable() ? col : first_edit_column(c);
-    if (fc >= 0 && !c.cols[fc].menu.empty()) return pick_cell(s, c, row, fc);
+    if (fc >= 0 && !c.cols[fc].menu.empty()) return pick_cell(s, c, row, fc, x, y);
     if (fc >= 0) start_focus(s, c, row, fc);
     draw_control(s, c);
     pxFlsh();
   } else if (row >= 0 && row < n && col >= 0 && c.cols[col].editable()) {
-    if (!c.cols[col].menu.empty()) return pick_cell(s, c, row, col);
+    if (!c.cols[col].menu.empty()) return pick_cell(s, c, row, col, x, y);
     start_focus(s, c, row, col);
   }
+}
+
+namespace {
+// The editable cells in the keyboard's order: every row's, then the first
+// of the empty row after them.
+std::vector<std::pair<int, int>> key_cells(const Control& c) {
+  std::vector<std::pair<int, int>> v;
+  const int n = static_cast<int>(c.cells.size()), first = first_edit_column(c);
+  if (first < 0) return v;
+  for (int row = 0; row < n; ++row)
+    for (size_t col = 0; col < c.cols.size(); ++col)
+      if (c.cols[col].editable()) v.emplace_back(row, static_cast<int>(col));
+  v.emplace_back(n, first);
+  return v;
+}
+
+void show_key_cell(Sheet& s, Control& c, int row, int col) {
+  s.key_focus.row = row;
+  s.key_focus.col = col;
+  c.top = std::clamp(c.top, std::max(0, row - c.lines + 1), row);
+  draw_control(s, c);
+  pxFlsh();
+}
+}  // namespace
+
+void tabel_key_arrive(Control& c, int step) {
+  const auto cells = key_cells(c);
+  if (cells.empty()) return;
+  Sheet* s = sheet_of(&c);
+  if (!s) return;
+  const auto& [row, col] = step > 0 ? cells.front() : cells.back();
+  show_key_cell(*s, c, row, col);
+}
+
+bool tabel_key(Sheet& s, Control& c, int key) {
+  const int n = static_cast<int>(c.cells.size());
+  int& row = s.key_focus.row;
+  int& col = s.key_focus.col;
+  row = std::clamp(row, 0, n);
+  if (key == 9 || key == QMU_KEY_SHIFT_TAB) {
+    const auto cells = key_cells(c);
+    auto at = std::find(cells.begin(), cells.end(), std::make_pair(row, col));
+    if (at == cells.end()) return false;
+    const long k = (at - cells.begin()) + (key == 9 ? 1 : -1);
+    if (k < 0 || k >= static_cast<long>(cells.size())) return false;
+    show_key_cell(s, c, cells[static_cast<size_t>(k)].first, cells[static_cast<size_t>(k)].second);
+    return true;
+  }
+  if (key == QMU_KEY_UP || key == QMU_KEY_DOWN) {
+    const int to = std::clamp(row + (key == QMU_KEY_DOWN ? 1 : -1), 0, n);
+    show_key_cell(s, c, to, to == n ? first_edit_column(c) : col);
+    return true;
+  }
+  const bool typed = key > 32 && key < 256 && key != 127;
+  if (key != 13 && key != ' ' && !typed) return false;
+  if (col < 0 || col >= static_cast<int>(c.cols.size()) || !c.cols[col].editable()) return false;
+  const int ry = c.y0 + (row - c.top) * kTabRowH;
+  if (!c.cols[col].menu.empty()) {
+    if (typed) return true;
+    if (row == n) {
+      ensure_rows(c, n + 1);
+      report(s, c);
+    }
+    pick_cell(s, c, row, col, c.cols[col].x, ry + kTabRowH);
+    return true;
+  }
+  if (row == n) {
+    ensure_rows(c, n + 1);
+    report(s, c);
+  }
+  start_focus(s, c, row, col);
+  if (typed) focus_key(s, key);
+  return true;
 }
 }  // namespace zw
 

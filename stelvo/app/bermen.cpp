@@ -193,6 +193,8 @@ void Show_Berm_Errors(int bits, const std::vector<Boeschung>& bermen, double bet
   // The help of the berms (not the prestressing-steel topic, which says nothing of berms).
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "Bermen_und_Boeschungen");
   Add_Single_Button_to_PS(x1 - 44, y1 - 30, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
+  // Esc and the close box end the message as its OK does.
+  Set_Windows_Break_Button(9);
   const int area = Define_Scrollable_View_Area(x0 + 10, y0 + 30, x1 - 10, y1 - 40, 0, 0);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);

@@ -162,8 +162,11 @@ int Edit_Detailnachweispunkte() {
   Add_Text_Column_to_Tabel(D.table, x0 + 25, y0 + 140, 9);
   Add_Doub_Column_to_Tabel(D.table, x0 + 115, y0 + 140, 8, "%8.3f");
   Add_Text_Column_to_Tabel(D.table, x0 + 197, y0 + 140, 11);
-  // The packed scope of each row travels with it in a column left of the sheet.
+  // The packed scope of each row travels with it in a column left of the
+  // sheet, which neither the mouse nor the keyboard edits.
   Add_Doub_Column_to_Tabel(D.table, x0 - 400, y0 + 140, 8, "%1.0f");
+  const int editable[4] = {1, 1, 1, 0}, colours[4] = {-1, -1, -1, -1};
+  Set_Tabel_Columns_Activity(D.table, 4, editable, colours);
   // Member and scope are chosen from their menus.
   Set_Tabel_Column_Menu(D.table, COL_BAUTEIL, kBauteil, 2);
   Set_Tabel_Column_Menu(D.table, COL_UMFANG, kUmfang, 3);

@@ -446,11 +446,14 @@ int Edit_Lasten(WSM_Projekt* p) {
     B.pressed = nullptr;
     const int r = Handle_Record_Table_Event(table);
     if (r == 0) {
-      Handle_View_Area_Event(area);
+      const int worked = Handle_View_Area_Event(area);
       // The loads as stored; a list that cannot be written is named in the status line.
       if (B.pressed == &B.listing_mark) (void)Show_System_Listing(p, 1);
       // A row's own button worked from the keyboard goes on as its click.
       if (B.pressed == &B.listing_mark || !B.pressed) {
+        // A value chosen or typed in a row (its place) changes what the
+        // row offers (ya, the options): the page is laid out anew.
+        redraw = !B.pressed && worked != 0;
         B.pressed = nullptr;
         continue;
       }

@@ -1136,4 +1136,28 @@ TEST_F(OliScreen, PrintWritesThePdfBesideTheProjectAndTracesIt) {
   EXPECT_FALSE(std::equal(a.begin() + (NPIXEL_Y - 10) * w, a.begin() + (NPIXEL_Y - 9) * w, b.begin() + (NPIXEL_Y - 10) * w));
 }
 
+// The keyboard reaches the viewer's buttons: Tab frames "Drucken", the
+// space bar prints, Tab again frames "Schließen" and Enter closes.
+TEST_F(OliScreen, TabReachesTheButtonsAndEnterOrSpacePressesThem) {
+  const zktest::Scratch_Dir scratch("oliview-keys-");
+  const std::filesystem::path copy = scratch.path();
+  std::filesystem::copy(dir(), copy, std::filesystem::copy_options::recursive);
+  const std::string base = (copy / "WAND1").string(), list = (copy / "main.oli").string();
+  const std::string print = zktest::screenshot_path("oliview", "tab_drucken.png"),
+                    close = zktest::screenshot_path("oliview", "tab_schliessen.png");
+  script("key Tab\nscreenshot " + print + "\nkey Space\nkey Tab\nscreenshot " + close + "\nkey Enter\n");
+  EXPECT_EQ(Quick_OLI_View(base.c_str(), list.c_str()), 0);
+  EXPECT_FALSE(zw::script_active() && zw::peek_step());
+  EXPECT_TRUE(has_trace("oli-print " + list + " -> " + base + "_main.pdf"));
+  EXPECT_TRUE(has_trace("oli-view-close " + list));
+  // The dotted frame two pixels left of each button: "Drucken" from
+  // NPIXEL_X - 205, "Schließen" from NPIXEL_X - 105, in the bottom row.
+  const auto a = png(print), b = png(close);
+  const int y = NPIXEL_Y - 5 - STATUS_LINE_ROWS - 16;
+  auto at = [&](const std::vector<unsigned>& p, int x) { return p[static_cast<size_t>(y) * NPIXEL_X + x]; };
+  EXPECT_NE(at(a, NPIXEL_X - 207), at(b, NPIXEL_X - 207));
+  EXPECT_NE(at(a, NPIXEL_X - 107), at(b, NPIXEL_X - 107));
+  EXPECT_EQ(at(a, NPIXEL_X - 207), at(b, NPIXEL_X - 107));
+}
+
 }  // namespace

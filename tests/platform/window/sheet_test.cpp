@@ -10,6 +10,7 @@
 
 #include "platform/window/help.h"
 #include "platform/window/message.h"
+#include "platform/window/png.h"
 #include "platform/window/sheet.h"
 #include "platform/window/internal.h"
 #include "platform/window/sheet_internal.h"
@@ -185,7 +186,8 @@ TEST_F(SheetTest, ClicksAndKeysEditFieldsLikeAUser) {
 
 // The keyboard alone: Tab walks the controls that take keys in the order
 // they were added (height, count, name, toggle, two radio buttons, list,
-// then the buttons; the symbol list, register, table and areas are left
+// register, the table's editable cells (its row's two and the new row's
+// first), then the buttons; the symbol list and the areas are left
 // out), a field edits as soon as Tab reaches it and reports when Tab
 // leaves it, Space toggles and chooses, Down moves the list's choice,
 // Shift+Tab goes back, and Enter presses the button that has the place
@@ -198,7 +200,8 @@ TEST_F(SheetTest, TabWalksTheControlsAndKeysWorkWhereItStands) {
   // enabled tab round the strip (past the disabled third), Right to the
   // next, each reported as a click on its tab.
   script("key Tab\ntype \"7\"\nkey Tab\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Tab\nkey Space\nkey Tab\n"
-         "key Down\nkey Tab\nkey Space\nkey Right\nkey Tab\nkey Tab\nkey shift+tab\nkey Enter\n");
+         "key Down\nkey Tab\nkey Space\nkey Right\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey shift+tab\n"
+         "key Enter\n");
   const std::vector<int> seen = edit_until({1, 2});
   EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 16, 17, 1001, 1002, 2}));
   EXPECT_EQ(Inquire_Selected_Register_Member(d.reg), 2);
@@ -744,6 +747,87 @@ TEST_F(SheetTest, ShortEditsTakeScriptedAnswers) {
   script("type \"abcdefghijklmnopqrstuvwxyz\"\nkey Enter\n");
   EXPECT_EQ(Short_Edit_Text(100, 100, text, 20, 0), 0);
   EXPECT_STREQ(text, "abcdefghijklmnopqrst");  // bounded by the buffer
+}
+
+// The short edit's caret moves as a field's does: Left, Right, Home and End,
+// with Backspace and Delete at the caret; the first of them ends the
+// selection of the opened text without removing it.
+TEST_F(SheetTest, ShortEditsMoveTheCaretByKey) {
+  const struct Case {
+    const char* keys;
+    const char* want;
+  } cases[] = {
+      {"key Left\nkey Left\ntype \"X\"", "WaXnd"},
+      {"key Home\ntype \"X\"\nkey Right\nkey Delete", "XWnd"},
+      {"key Home\nkey End\nkey Left\nkey Backspace\ntype \"!\"", "Wa!d"},
+      {"key Right\ntype \"s\"", "Wands"},
+  };
+  for (const Case& c : cases) {
+    char text[21] = "Wand";
+    script(std::string(c.keys) + "\nkey Enter\n");
+    EXPECT_EQ(Short_Edit_Text(100, 100, text, 20, 0), 0) << c.keys;
+    EXPECT_STREQ(text, c.want) << c.keys;
+  }
+  double v = 12.5;
+  script("key Home\ntype \"1\"\nkey Enter\n");
+  Short_Edit_Float(100, 100, "%6.2f", &v);
+  EXPECT_DOUBLE_EQ(v, 112.5);
+}
+
+// A table takes the keyboard: Tab reaches its first editable cell (framed),
+// Enter opens a menu cell's pop-up on the cell's entry, Down and Enter
+// choose the next; Tab goes on to the number cell, typing opens it with
+// the typed text, Enter takes it; Down reaches the empty row after the
+// last, whose pop-up adds a row; Tab past the new row's number cell and
+// the empty row after it goes on to the buttons. A pop-up opened by a click starts on the cell's entry too,
+// so that Enter takes it.
+TEST_F(SheetTest, TablesTakeTheKeyboard) {
+  static const char* const kinds[] = {"Wand     ", "Fundament"};
+  Define_Prop_Sheet(20, 20, 500, 300, 0, 0, "Tabelle", 10, 0);
+  const int table = Add_Tabel_to_PS(19, 4, 1);
+  Add_Text_Column_to_Tabel(table, 40, 60, 9);
+  Add_Doub_Column_to_Tabel(table, 140, 60, 8, "%8.3f");
+  Set_Tabel_Column_Menu(table, 0, kinds, 2);
+  Fill_Text_Column_of_Tabel(table, 0, 0, kinds[0]);
+  Fill_Doub_Column_of_Tabel(table, 1, 0, 1.5);
+  Add_Single_Button_to_PS(40, 250, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(400, 250, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  const std::string framed = zktest::screenshot_path("window", "tabelle_tastatur.png");
+  script("key Tab\nscreenshot \"" + framed + "\"\nkey Enter\nkey Down\nkey Enter\nkey Tab\ntype \"2,5\"\nkey Enter\n"
+         "key Down\nkey Enter\nkey Enter\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\n");
+  std::vector<int> seen = edit_until({1, 2});
+  EXPECT_EQ(seen.back(), 1) << "the place went on to OK past the cancel button";
+  ASSERT_EQ(Inquire_Tabel_Length(table), 2);
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(table, 0, 0), kinds[1]);
+  EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(table, 1, 0), 2.5);
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(table, 0, 1), kinds[0]);
+  // The dotted frame inside the first cell (40 .. 40 + 9 x char + 6) on
+  // its top edge: dots two pixels apart on the edit colour.
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  ASSERT_TRUE(zw::read_png(framed, w, h, rgb));
+  zw::Control* t = zw::find_control(table);
+  const unsigned* top = &rgb[static_cast<size_t>(t->y0 + 2) * static_cast<size_t>(w)];
+  EXPECT_NE(top[44], top[45]);
+  EXPECT_EQ(top[44], top[46]);
+  // A click on the menu cell and Enter: the cell's entry is taken.
+  script("click 60 " + std::to_string(t->y0 + 8) + "\nkey Down\nkey Enter\nbutton 1\n");
+  seen = edit_until({1, 2});
+  EXPECT_EQ(seen.back(), 1);
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(table, 0, 0), kinds[0]);
+  Undefine_Prop_Sheet();
+}
+
+// Enter on the register's strip leaves the page shown and is the sheet's
+// OK; the space bar turns the page.
+TEST_F(SheetTest, EnterOnTheTabsIsTheSheetsOk) {
+  Record r;
+  FullDialog d;
+  d.build(r);
+  script("key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\n");
+  EXPECT_EQ(edit_until({1, 2}), (std::vector<int>{11, 12, 13, 1}));
+  EXPECT_EQ(Inquire_Selected_Register_Member(d.reg), 2);
 }
 
 TEST_F(SheetTest, ScreenshotOfADialogWithEveryControlKind) {

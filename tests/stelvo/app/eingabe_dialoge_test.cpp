@@ -82,14 +82,14 @@ TEST_F(EingabeDialoge, BermsAreEditedOnCopiesAndStoredOnlyOnOk) {
 }
 
 // On a soil of phi 30 the berm sheet refuses an end of the ground at 45
-// degrees: OK opens the error sheet and the dialog stays open; at 30 it
-// stores.
+// degrees: OK opens the error sheet (Esc closes it) and the dialog stays
+// open; at 30 it stores.
 TEST_F(EingabeDialoge, BermsRefuseSlopesSteeperThanTheFrictionAngle) {
   WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
   int count = 0;
   double d12 = 0, d13 = 0, d14 = 19;
   zktest::load_script("click 535 367\nedit 45\nbutton 1\nscreenshot " + shot("bermen_zu_steil.png") +
-                      "\nbutton 8\nbutton 2\n");
+                      "\nkey Esc\nbutton 2\n");
   Edit_Bermen(&count, &berms, &d12, &d13, &d14, 30.0);
   EXPECT_EQ(d12, 0);
   EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
@@ -473,6 +473,28 @@ TEST_F(EingabeDialoge, DetailPointDistancesAreReplacedAndAWordIsRefused) {
   EXPECT_EQ(p[0].Abstand, 2.0);
   EXPECT_EQ(p[1].Bauteil, 1);
   EXPECT_EQ(p[1].Abstand, 0.75);
+  Clear_Detailnachweispunkte();
+}
+
+// The keyboard alone: Tab runs over cancel, help, OK and "standard" into
+// the table's empty row; Enter opens the member's menu, Down and Enter
+// choose the base slab; Tab to the distance, typed; Tab to the scope, its
+// menu down to "individuell"; Tab past the new empty row reaches the row's
+// "..." button, whose Enter opens the row's scope sheet.
+TEST_F(EingabeDialoge, DetailPointsAreEditedByKeyboardAlone) {
+  Clear_Detailnachweispunkte();
+  zktest::load_script(
+      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\nkey Down\nkey Enter\n"
+      "key Tab\ntype \"1,5\"\nkey Enter\nkey Tab\nkey Enter\nkey Down\nkey Down\nkey Enter\n"
+      "screenshot " + shot("detailpunkte_tastatur.png") + "\n"
+      "key Tab\nkey Tab\nkey Enter\nsheet \"Umfangseinstellungen für Stäbe\"\nclick 273 264\nbutton 2\n"
+      "button 1\n");
+  ASSERT_EQ(Edit_Detailnachweispunkte(), 1);
+  const Detailnachweispunkt* p = Stabpunkte();
+  EXPECT_EQ(p[0].Bauteil, 1);
+  EXPECT_EQ(p[0].Abstand, 1.5);
+  EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
+  EXPECT_EQ(p[0].Umfang.Eintrag[0], 1 - Standard_Punkt_Umfang(2)->Eintrag[0]) << "the row's scope sheet edited";
   Clear_Detailnachweispunkte();
 }
 

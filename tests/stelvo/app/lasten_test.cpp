@@ -172,6 +172,22 @@ TEST_F(Lasten, ALineLoadIsAddedFromTheKeyboard) {
   EXPECT_EQ(p.Anzahl_Flaechenlasten, 0);
 }
 
+// A click on a row's control gives the sheet's keyboard to the table: the
+// space bar works the box clicked (LF 3 on by the click, off by the key).
+// The place chosen with Enter ("Wandkopf", next after the front toe) lays
+// the row out anew: ya, enabled there, is the next Tab's stop.
+TEST_F(Lasten, AfterAClickTheKeysWorkTheRowAndItsNewPlace) {
+  zktest::load_script("button 10001\nclick 177 347\nclick 446 349\nkey Space\n"
+                      "click 528 351\nkey Down\nkey Enter\nkey Tab\nkey Enter\nedit 50\n"
+                      "screenshot " + shot("ort_tastatur.png") + "\nbutton 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
+  const WSM_Flaechenlast& f = p.Flaechenlasten[0];
+  EXPECT_EQ(f.Lastoptionen & (1 << 3), 0) << "LF 3 off again";
+  EXPECT_EQ(f.Ort, 1);
+  EXPECT_EQ(f.ya, 50);
+}
+
 // Seven loads read from the project fill the table: the append button below
 // them is refused, and OK without edits keeps every value, with names padded
 // to ten characters and the type and place texts written anew.
