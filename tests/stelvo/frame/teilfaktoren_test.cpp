@@ -3,47 +3,22 @@
 // of its own, against ratios worked by hand.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/aeussere_liste_fixture.h"
-#include "stelvo/frame/nachweis_details.h"
-#include "stelvo/frame/rahmen_lauf.h"
-#include "stelvo/frame/wall_load_model.h"
-#include "stelvo/core/prefix.h"
-#include "stelvo/loadstruktur/load_structure_ops.h"
-#include "stelvo/nachweise/nachweis_module_ops.h"
-#include "stelvo/wall/erddruck_aussen.h"
-#include "support/annex_fixture.h"
 #include "tests/support/golden.h"
-#include "tests/support/recorded_screens.h"
 
 namespace {
 
-class Teilfaktoren : public aeussere_liste_test::Beispiel_Liste {
+class Teilfaktoren : public aeussere_liste_test::Modell_Liste {
  protected:
-  zktest::Recorded_Screens screens;
-
-  // The example wall under the geotechnical code with the modules of the
-  // load and check model, the overturning details written; loads follow.
+  // The example wall under the geotechnical code, the overturning details
+  // written; loads follow.
   void Laden(int norm) {
-    zktest::use_annex_fixture();
-    ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-    Install_Nachweis_Module_Data();
-    Install_Load_Structure_Data();
-    Install_Nachweis_Listen_Ausgabe();
-    Init_Nachweis_Library();
-    screens.boxes_expected = true;
-    std::memset(p, 0, sizeof *p);
-    ASSERT_EQ(Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
-    Set_Project_Prefix((dir + "/WAND1").c_str());
-    p->Grundbaunorm = norm;
+    Modell_Laden(norm);
     p->Ausgabe_Ergebnisse = 1 << 4;
   }
   // A load of type `typ` (0 permanent) over the whole terrain behind the
@@ -67,16 +42,10 @@ class Teilfaktoren : public aeussere_liste_test::Beispiel_Liste {
     return l;
   }
   // Generates the combinations, runs the checks and writes the list; the list.
-  std::string Rechnen() {
-    const int norm = p->Grundbaunorm;
-    Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
-    Init_Fundament_Daten(p, norm);
-    EXPECT_EQ(Run_Frame_Analysis(p, 0, norm), RAHMEN_OK);
-    Oli_Init_Headings(3, 2, 1);
-    EXPECT_EQ(Write_External_Stability_List(p, 1), 0);
-    const std::string l = Liste();
-    Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
-    Reset_Bemessung_Eintraege(p);
+  std::string Rechnen_Liste() {
+    Rechnen();
+    const std::string l = Aeussere_Liste();
+    Modell_Freigeben();
     return l;
   }
 };
@@ -131,7 +100,7 @@ TEST_F(Teilfaktoren, EquFactorsAPermanentLoadApartWhereItOverturnsAndWhereItHold
     Laden(2);
     if (f.q > 0) Gelaendelast(0, f.q);
     if (f.Pz > 0) Kopflast(0, f.Py, f.Pz);
-    const std::string l = Rechnen();
+    const std::string l = Rechnen_Liste();
     const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
     const auto [dst, stb] = Summen(details);
     EXPECT_NEAR(dst, f.dst, 0.02) << details;
@@ -165,7 +134,7 @@ TEST_F(Teilfaktoren, SlidingLeavesTheVerticalPartOfADrivingVariableStemLoadOut) 
     SCOPED_TRACE(f.norm);
     Laden(f.norm);
     Kopflast(1, -30, 100);
-    const std::string l = Rechnen();
+    const std::string l = Rechnen_Liste();
     const size_t gleiten = l.find("Nachweis der Gleitsicherheit");
     ASSERT_NE(gleiten, std::string::npos);
     const size_t wert = l.find(f.wert, gleiten);
@@ -189,7 +158,7 @@ TEST_F(Teilfaktoren, BearingCountsTheWeightOfASplitLoadOnTheHeel) {
     SCOPED_TRACE(teilen);
     Laden(2);
     Gelaendelast(1, 40).Lastoptionen = 2 | teilen;
-    const std::string l = Rechnen();
+    const std::string l = Rechnen_Liste();
     const size_t grundbruch = l.find("Nachweis der Grundbruchsicherheit");
     ASSERT_NE(grundbruch, std::string::npos);
     EXPECT_NE(l.find("\306\316\\max\316r = \316b1.08", grundbruch), std::string::npos);
@@ -221,7 +190,7 @@ TEST_F(Teilfaktoren, AVariableLoadInFrontAddsNothingToOverturning) {
   p->f_red_Kippen = 0.5;
   p->Geometrie.d17 = 300;
   Gelaendelast(1, 20).Ort = 0;
-  const std::string l = Rechnen();
+  const std::string l = Rechnen_Liste();
   EXPECT_EQ(Kippzeile(l, 3), Kippzeile(l, 1));
   EXPECT_EQ(Kippzeile(l, 4), Kippzeile(l, 2));
   EXPECT_GT(Kippzeile(l, 1)[1], 0.0);
