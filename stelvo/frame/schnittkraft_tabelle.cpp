@@ -25,10 +25,12 @@ constexpr double WASSERWICHTE = 10.0;
 bool Nicht_Null(double x) { return std::fabs(x) > KLEIN; }
 
 // Terrain loads whose figure is split when unfavourable count only for the
-// checks of the base pressure, settlement and overturning of the total wall.
+// checks of the base pressure, settlement, bearing capacity and overturning
+// of the total wall.
 bool Geteilte_Last_Gelistet(int typ) {
   switch (typ) {
-    case 401: case 406: case 430: case 431: case 436: case 450: case 460: case 472: return true;
+    case 401: case 405: case 406: case 430: case 431: case 435: case 436: case 450: case 452: case 460: case 472:
+      return true;
     default: return false;
   }
 }

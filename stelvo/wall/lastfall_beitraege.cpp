@@ -27,10 +27,14 @@ void Add_Gewicht_Wenn(Sohlfugen_Last* s, double faktor, double G, double x, doub
   if (std::fabs(G) >= KLEIN) Add_Gewicht(s, faktor, G, x, b2);
 }
 
-// A load on the terrain whose figure is split when unfavourable counts only
-// for the checks of the permissible base pressure and of settlement.
+// A load on the terrain whose figure is split when unfavourable counts for
+// the checks of the permissible base pressure, of settlement and of bearing
+// capacity, where its weight on the heel raises the design force and the
+// combination without the load stands beside; sliding and overturning,
+// where that weight only holds, leave it out.
 bool Geteilte_Last_Zaehlt(std::int32_t typ) {
-  return typ == NW_1976_REGELFALL || typ == NW_1976_SETZUNG || typ == NW_2005_REGELFALL || typ == NW_2005_SETZUNG;
+  return typ == NW_1976_REGELFALL || typ == NW_1976_SETZUNG || typ == NW_2005_REGELFALL || typ == NW_2005_SETZUNG ||
+         Ist_Grundbruch(typ);
 }
 
 // The 2005 triples by load case LF 1 to LF 3; a further situation takes LF 3.
@@ -44,10 +48,40 @@ double Widerstand_TSB(const WSM_Projekt* p, int zeile, std::int32_t s) {
   return p->Teilsicherheitsbeiwerte.Gamma_Widerstand[TSB_SITUATIONEN * zeile + Situation_TSB(s)];
 }
 
+// A load that is not permanent (its type other than 0).
+bool Veraenderlich(std::int32_t art, const void* last) {
+  if (!last) return false;
+  if (art == LFA_LINIENLAST) return static_cast<const WSM_Flaechenlast*>(last)->Lasttyp != 0;
+  if (art == LFA_FLAECHENLAST) return static_cast<const WSM_Linienlast*>(last)->Lasttyp != 0;
+  return false;
+}
+
+// The characteristic loads from which sliding computes its resistance
+// (V_0,k tan delta). A variable action never counts where it helps: a load
+// on the stem whose horizontal part drives the wall towards the air side
+// (-y) adds that part and its moment, not its vertical part, which would
+// only raise the friction.
+void Add_Gleitwiderstandslast(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
+                              const void* last) {
+  if (art == LFA_FLAECHENLAST && Veraenderlich(art, last)) {
+    const WSM_Linienlast& l = *static_cast<const WSM_Linienlast*>(last);
+    if (l.Py < 0.0) {
+      s->H_y += l.Py;
+      s->M_x += -l.Py * l.Angriff_z * 0.01 + l.M;
+      return;
+    }
+  }
+  Add_Lastfall_Sohlfugen_Last(typ, s, art, p, 1.0, last);
+}
+
 void Add_Basislasten(Nachweis_Eintrag* e, std::int32_t typ, std::int32_t k, std::int32_t art, const WSM_Projekt* p,
                      double f, const void* last) {
   Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
-  if (f > 0.0 && e->sohllasten_char) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten_char[k], art, p, 1.0, last);
+  if (f <= 0.0 || !e->sohllasten_char) return;
+  if (Ist_Gleiten(typ))
+    Add_Gleitwiderstandslast(typ, &e->sohllasten_char[k], art, p, last);
+  else
+    Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten_char[k], art, p, 1.0, last);
 }
 
 // The overturning table's slot of a load case; -1 for a kind or load without
@@ -85,22 +119,19 @@ void Set_Kipp_Zeile(Kippen_Optionen& o, std::int32_t k, int zeile, double f1, do
   o.F_stb[k * o.m + zeile] = stb;
 }
 
-// A load that is not permanent (its type other than 0).
-bool Veraenderlich(std::int32_t art, const void* last) {
-  if (!last) return false;
-  if (art == LFA_LINIENLAST) return static_cast<const WSM_Flaechenlast*>(last)->Lasttyp != 0;
-  if (art == LFA_FLAECHENLAST) return static_cast<const WSM_Linienlast*>(last)->Lasttyp != 0;
-  return false;
-}
-
-// The load-case slots keep the combination's factors where they overturn an
-// edge and, where they hold it, the combination's factor for a permanent
-// load and 0 for any other: a variable action never counts where it helps.
-// Earth pressure, uplift and water pressure of the permanent load cases take
-// the destabilising factor where they overturn an edge whenever their load
-// case acts, and their load case's factor where they hold it: which of the
-// two applies is decided per edge by the check. The earth pressure of a load
-// takes the load's factors.
+// The load-case slots of the self weights keep the combination's factors
+// where they overturn an edge and where they hold it. Earth pressure, uplift
+// and water pressure of the permanent load cases take the destabilising
+// factor where they overturn an edge whenever their load case acts, and
+// their load case's factor where they hold it: which of the two applies is
+// decided per edge by the check. A load and its earth pressure take the
+// same rule when the load is permanent, so that its earth pressure, which
+// overturns, and its weight on the heel, which holds, or the horizontal and
+// the vertical part of a load on the stem, are factored apart; a variable
+// load keeps its combination's factors where it overturns and counts 0
+// where it holds: a variable action never counts where it helps. The earth
+// resistance that a load in front of the toe adds holds only: it is no
+// action and never overturns.
 void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation, std::int32_t k, std::int32_t art,
                        std::int32_t schluessel, double f1, double f2, bool veraenderlich) {
   Kippen_Optionen& o = p->Nachweisoptionen.kippen;
@@ -108,7 +139,13 @@ void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation,
   const double dst = f > 0.0 ? Gamma_Destabilisierend(p, typ, situation, f) : 0.0;
   const double stb = veraenderlich ? 0.0 : f;
   const int slot = Kipp_Slot(p, art, schluessel);
-  Set_Kipp_Zeile(o, k, slot, f1, f2, stb);
+  const bool last = art == LFA_LINIENLAST || art == LFA_FLAECHENLAST;
+  // The factors of a load's row where it overturns: F and G.
+  const double last_F = veraenderlich ? f1 : 1.0, last_G = veraenderlich ? f2 : dst;
+  if (last)
+    Set_Kipp_Zeile(o, k, slot, last_F, last_G, stb);
+  else
+    Set_Kipp_Zeile(o, k, slot, f1, f2, stb);
   switch (art) {
     case LFA_EIGENGEWICHT_WAND:
       Set_Kipp_Zeile(o, k, Kipp_Zeile_Auftrieb(p), 1.0, dst, f);
@@ -119,9 +156,15 @@ void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation,
     case LFA_WASSERDRUCK:
       if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Wasserdruck(p), 1.0, dst, f);
       break;
-    case LFA_LINIENLAST:
-      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, schluessel - LF_LINIENLAST_BASIS), f1, f2, stb);
+    case LFA_LINIENLAST: {
+      if (slot < 0) break;
+      const int i = schluessel - LF_LINIENLAST_BASIS;
+      if (p->Flaechenlasten[i].Ort == 0)
+        Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, i), 0.0, 0.0, stb);
+      else
+        Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, i), last_F, last_G, stb);
       break;
+    }
     default:
       break;
   }

@@ -250,8 +250,9 @@ bool Wirkt_In(const Nachweis_Eintrag* e, std::int32_t schluessel) {
 std::vector<int> Ungeteilte_Widerstandslasten(WSM_Projekt* p, std::int32_t typ) {
   std::vector<int> lasten;
   const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
-  const bool widerstand = Ist_Gleiten(typ) || (Ist_Grundbruch(typ) && typ != NW_2010_REGELFALL);
-  if (!e || !widerstand || !p->Flaechenlasten) return lasten;
+  // Bearing capacity takes a split load as an unsplit one: there the
+  // choice makes no difference to name.
+  if (!e || !Ist_Gleiten(typ) || !p->Flaechenlasten) return lasten;
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     if (l.Lasttyp == 0 || l.Ort == 0 || (l.Lastoptionen & 1) || std::fabs(l.Arbeitswerte[LAST_P]) < KLEIN) continue;
@@ -273,8 +274,7 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i) {
 namespace {
 
 // A variable load on the terrain whose figure is not split puts its part on
-// the heel into the resistance of sliding and of bearing capacity, where it
-// helps: the check names each such load that acts in one of its
+// the heel into the resistance of sliding, where it helps: the check names each such load that acts in one of its
 // combinations.
 void Ungeteilte_Lasten(FILE* liste, std::int32_t typ, WSM_Projekt* p) {
   if (!liste) return;

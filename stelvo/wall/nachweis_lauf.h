@@ -52,8 +52,8 @@ Nachweis_Eintrag* Rechne_Standsicherheit_Lasten(std::int32_t typ, WSM_Projekt* p
 double Voraussetzung_Regelfall(WSM_Projekt* p, std::int32_t typ);
 
 // The terrain loads (their indices) whose figure is not split and whose part
-// on the heel helps in the resistance of check `typ` (sliding, bearing
-// capacity) in one of its combinations.
+// on the heel helps in the resistance of check `typ` (sliding) in one of its
+// combinations.
 std::vector<int> Ungeteilte_Widerstandslasten(WSM_Projekt* p, std::int32_t typ);
 
 // The note that names such a load, as the check and the summary write it.

@@ -99,9 +99,10 @@ TEST(Standsicherheit, CohesiveSoilDesignEarthPressureIsTheFactorTimesTheCharacte
 
 // A variable load of 10 kN/m2 behind the wall head, unbounded, in the second
 // combination of every check with 1.5. Not split, its part on the heel
-// enters the vertical force of sliding and bearing capacity, where it helps,
-// and those checks name it with the words "Lastbild nicht geteilt"; split,
-// it leaves them (its earth pressure stays) and nothing is named. The
+// enters the vertical force of sliding, where it helps, and that check names
+// it with the words "Lastbild nicht geteilt"; split, it leaves it (its earth
+// pressure stays) and nothing is named. Bearing capacity, where the weight
+// raises the design force, takes it either way and names nothing. The
 // heel behind the stem's back face is 10 + 180 = 190 cm long: 19 kN/m on
 // it, 28.5 kN/m with 1.5.
 TEST(Standsicherheit, UnsplitVariableLoadOnTheHeelIsNamedWhereItHelps) {
@@ -130,7 +131,7 @@ TEST(Standsicherheit, UnsplitVariableLoadOnTheHeelIsNamedWhereItHelps) {
       Run_Standsicherheit_Nachweis(datei.fp, typ, p);
       const std::string teil = datei.contents().substr(static_cast<size_t>(vor));
       const bool genannt = teil.find("Lastbild nicht geteilt") != std::string::npos;
-      EXPECT_EQ(genannt, !teilen && typ != NW_2010_KIPPEN) << typ;
+      EXPECT_EQ(genannt, !teilen && typ == NW_2010_GLEITEN) << typ;
       if (genannt) {
         EXPECT_NE(teil.find("Lf101 (Verkehr)"), std::string::npos) << typ;
       }

@@ -39,44 +39,8 @@
 
 namespace {
 
-class AeussereListe : public aeussere_liste_test::Beispiel_Liste {
- protected:
-  zktest::Recorded_Screens screens;
+class AeussereListe : public aeussere_liste_test::Modell_Liste {};
 
-  // The example wall under DIN EN 1997 with the modules of the load and
-  // check model, whose generator's warnings are answered; the loads can be
-  // changed before Rechnen.
-  void Modell_Laden() {
-    zktest::use_annex_fixture();
-    ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-    Install_Nachweis_Module_Data();
-    Install_Load_Structure_Data();
-    Install_Nachweis_Listen_Ausgabe();
-    Init_Nachweis_Library();
-    screens.boxes_expected = true;  // the generator's warning per group left out
-    std::memset(p, 0, sizeof *p);
-    ASSERT_EQ(Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
-    Set_Project_Prefix((dir + "/WAND1").c_str());
-    p->Grundbaunorm = 2;
-    p->Ausgabe_Ergebnisse = 0;
-  }
-  // The frame-analysis run without engine: the checks' combinations.
-  void Rechnen() {
-    Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
-    Init_Fundament_Daten(p, 2);
-    ASSERT_EQ(Run_Frame_Analysis(p, 0, 2), RAHMEN_OK);
-  }
-  // The external-stability list.
-  std::string Aeussere_Liste() {
-    Oli_Init_Headings(3, 2, 1);
-    EXPECT_EQ(Write_External_Stability_List(p, 1), 0);
-    return Liste();
-  }
-  void Modell_Freigeben() {
-    Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
-    Reset_Bemessung_Eintraege(p);
-  }
-};
 TEST_F(AeussereListe, ExampleWallPerCode) {
   for (int norm = 0; norm < 3; ++norm) {
     SCOPED_TRACE(norm);

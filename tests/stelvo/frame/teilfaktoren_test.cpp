@@ -1,0 +1,200 @@
+// Partial factors of the external stability split by where each part of a
+// load acts: the example wall through the load and check model, with loads
+// of its own, against ratios worked by hand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stelvo/frame/aeussere_liste_fixture.h"
+#include "tests/support/golden.h"
+
+namespace {
+
+class Teilfaktoren : public aeussere_liste_test::Modell_Liste {
+ protected:
+  // The example wall under the geotechnical code, the overturning details
+  // written; loads follow.
+  void Laden(int norm) {
+    Modell_Laden(norm);
+    p->Ausgabe_Ergebnisse = 1 << 4;
+  }
+  // A load of type `typ` (0 permanent) over the whole terrain behind the
+  // wall, in BS-P.
+  WSM_Flaechenlast& Gelaendelast(int typ, double q) {
+    p->Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p->Flaechenlasten);
+    WSM_Flaechenlast& l = p->Flaechenlasten[0];
+    Init_Flaechenlast(&l);
+    std::snprintf(l.Name, LAST_NAME, "Auflast");
+    l.Lasttyp = typ, l.Ort = 1, l.ya = 0, l.l = -1, l.q = q, l.b = -1;
+    l.Lastoptionen = 2;
+    return l;
+  }
+  // A load on the wall head.
+  WSM_Linienlast& Kopflast(int typ, double Py, double Pz) {
+    p->Anzahl_Linienlasten = Resize_Linienlasten(1, &p->Linienlasten);
+    WSM_Linienlast& l = p->Linienlasten[0];
+    Init_Linienlast(&l);
+    std::snprintf(l.Name, LAST_NAME, "Kopflast");
+    l.Lasttyp = typ, l.Py = Py, l.Pz = Pz;
+    return l;
+  }
+  // Generates the combinations, runs the checks and writes the list; the list.
+  std::string Rechnen_Liste() {
+    Rechnen();
+    const std::string l = Aeussere_Liste();
+    Modell_Freigeben();
+    return l;
+  }
+};
+
+// The details' sums m_dst and m_stb of the governing combination.
+std::pair<double, double> Summen(const std::string& details) {
+  double dst = -1, stb = -1;
+  const size_t at = details.find("m\316\\dst\316r / m\316\\stb\316r = ");
+  if (at != std::string::npos)
+    std::sscanf(details.c_str() + at, "m\316\\dst\316r / m\316\\stb\316r = %lf / %lf", &dst, &stb);
+  return {dst, stb};
+}
+
+// A row's gamma_dst and gamma_stb in the details' table of parts.
+std::pair<double, double> Beiwerte(const std::string& details, const std::string& name) {
+  const size_t at = details.find("  " + name + "  ", details.find("Anteile im Nachweis"));
+  double v = 0, dst = -1, stb = -1;
+  if (at != std::string::npos) std::sscanf(details.c_str() + at + name.size() + 4, "%lf %lf %lf", &v, &dst, &stb);
+  return {dst, stb};
+}
+
+// EQU of the example wall (DIN EN 1997-1, gamma_G,dst 1.1, gamma_G,stb 0.9)
+// with a permanent load: its earth pressure or horizontal part overturns the
+// toe with 1.1, its weight on the heel or vertical part holds with 0.9. By
+// hand about the toe: the example's own parts give m_dst = 1.1 x (42.27 +
+// 47.15) = 98.36 (earth pressure of the soil, uplift) and m_stb = 0.9 x
+// (145.68 + 182.06 + 44.72 + 22.47) = 355.43 (wall, soil, water). A surcharge
+// q over the terrain presses e = q K = q / 3 on the 3.60 m back face (E_h =
+// 1.2 q at 1.80 m) and weighs 1.90 q on the heel at 2.55 m from the toe; the
+// load on the stem acts 3.60 m above the base and 1.35 m from the toe.
+// Factored with one factor (1.1 both ways), as before, the ratios were 0.30,
+// 0.32, 0.35 and 0.43.
+TEST_F(Teilfaktoren, EquFactorsAPermanentLoadApartWhereItOverturnsAndWhereItHolds) {
+  struct Fall {
+    const char* name;
+    double q, Py, Pz;
+    const char *zeile, *erddruck;
+    double dst, stb;
+    const char* mu;
+  } faelle[] = {
+      {"10", 10, 0, 0, "Auflast", "Erddruck aus Auflast", 98.36 + 1.1 * 12.0 * 1.8, 355.43 + 0.9 * 19.0 * 2.55,
+       "= 0.31"},  // 122.12 / 399.04 = 0.306
+      {"20", 20, 0, 0, "Auflast", "Erddruck aus Auflast", 98.36 + 1.1 * 24.0 * 1.8, 355.43 + 0.9 * 38.0 * 2.55,
+       "= 0.33"},  // 145.88 / 442.64 = 0.330
+      {"50", 50, 0, 0, "Auflast", "Erddruck aus Auflast", 98.36 + 1.1 * 60.0 * 1.8, 355.43 + 0.9 * 95.0 * 2.55,
+       "= 0.38"},  // 217.16 / 573.46 = 0.379
+      {"Kopf", 0, -30, 100, "Kopflast", nullptr, 98.36 + 1.1 * 30.0 * 3.6, 355.43 + 0.9 * 100.0 * 1.35,
+       "= 0.46"},  // 217.16 / 476.93 = 0.455
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Laden(2);
+    if (f.q > 0) Gelaendelast(0, f.q);
+    if (f.Pz > 0) Kopflast(0, f.Py, f.Pz);
+    const std::string l = Rechnen_Liste();
+    const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
+    const auto [dst, stb] = Summen(details);
+    EXPECT_NEAR(dst, f.dst, 0.02) << details;
+    EXPECT_NEAR(stb, f.stb, 0.02) << details;
+    const size_t kippen = l.find("Nachweis gegen Kippen (EQU)");
+    EXPECT_NE(l.find(std::string("\306\316\\max\316r ") + f.mu, kippen), std::string::npos) << f.mu;
+    // The rows of the load show the split.
+    EXPECT_EQ(Beiwerte(details, f.zeile), std::make_pair(1.1, 0.9)) << f.zeile;
+    if (f.erddruck) {
+      EXPECT_EQ(Beiwerte(details, f.erddruck), std::make_pair(1.1, 0.9)) << f.erddruck;
+    }
+    Freigeben();
+  }
+}
+
+// A variable load on the stem whose horizontal part drives the wall (Py =
+// -30 kN/m) leaves its vertical part (Pz = 100 kN/m) out of the sliding
+// resistance, which it would only raise. By hand: V_0,k = 94.00 - 29.36 +
+// 70.93 + 17.16 = 152.74 kN/m, tan 20 = 0.36397. DIN EN 1997-1 and DIN
+// 1054:2005 (LF 1): h_d = 1.35 x 12.10 + 1.5 x 30 = 61.34, R_t,d = 152.74 x
+// 0.36397 / 1.1 = 50.54, mu = 1.21 (with Pz in V_0,k it read 0.73). DIN
+// 1054:1976: eta = 152.74 x 0.36397 / (12.10 + 30) = 1.32 against 1.5
+// required, 0.88 (it read 1.46).
+TEST_F(Teilfaktoren, SlidingLeavesTheVerticalPartOfADrivingVariableStemLoadOut) {
+  const struct {
+    int norm;
+    const char* wert;
+  } faelle[] = {{0, ")\316\\min\316r = \316b0.88"}, {1, "\306\316\\max\316r = \316b1.21"},
+                {2, "\306\316\\max\316r = \316b1.21"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.norm);
+    Laden(f.norm);
+    Kopflast(1, -30, 100);
+    const std::string l = Rechnen_Liste();
+    const size_t gleiten = l.find("Nachweis der Gleitsicherheit");
+    ASSERT_NE(gleiten, std::string::npos);
+    const size_t wert = l.find(f.wert, gleiten);
+    EXPECT_NE(wert, std::string::npos) << l.substr(gleiten, 3000);
+    EXPECT_LT(wert, l.find("Nachweis der Grundbruchsicherheit", gleiten));
+    Freigeben();
+  }
+}
+
+// A variable surcharge of 40 kN/m2 behind the wall whose figure is split
+// when unfavourable: its 76 kN/m on the heel raise the design force of the
+// bearing capacity, which takes it as an unsplit load (the combination
+// without the load stands beside). By hand (DIN 4017, t = 0, gamma_2 = 9,
+// phi = 30: N_b0 = 10.05): V_k = 152.74 + 76 = 228.74, H_k = 12.10 + 48 =
+// 60.10, M_k = 38.22 - 48 x 1.80 + 76 x 0.80 = 12.62, b' = 3.50 - 2 x 0.055 =
+// 3.39, i_b = (1 - 60.10 / 228.74)^3 = 0.401, R_n,k = 3.39^2 x 9 x 10.05 x
+// 0.401 = 416, R_n,d = 297; N_d = 1.35 x 152.74 + 1.5 x 76 = 320.2: 1.08.
+// Split, the weight went from both forces, and the check read far less.
+TEST_F(Teilfaktoren, BearingCountsTheWeightOfASplitLoadOnTheHeel) {
+  for (int teilen : {0, 1}) {
+    SCOPED_TRACE(teilen);
+    Laden(2);
+    Gelaendelast(1, 40).Lastoptionen = 2 | teilen;
+    const std::string l = Rechnen_Liste();
+    const size_t grundbruch = l.find("Nachweis der Grundbruchsicherheit");
+    ASSERT_NE(grundbruch, std::string::npos);
+    EXPECT_NE(l.find("\306\316\\max\316r = \316b1.08", grundbruch), std::string::npos);
+    Freigeben();
+  }
+}
+
+// n0, m_dst, m_stb and mu of combination `lk` in the overturning table.
+std::vector<double> Kippzeile(const std::string& l, int lk) {
+  const size_t kippen = l.find("Nachweis gegen Kippen (EQU)");
+  const size_t at = l.find("\n   " + std::to_string(lk) + " ", kippen);
+  std::string zeile = l.substr(at + 5, l.find('\n', at + 1) - at - 5);
+  for (const char* marke : {"\316b", "\316r"})
+    for (size_t m = zeile.find(marke); m != std::string::npos; m = zeile.find(marke)) zeile.erase(m, 2);
+  std::vector<double> v(4, -1.0);
+  std::sscanf(zeile.c_str(), "%lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3]);
+  return v;
+}
+
+// A variable load of 20 kN/m2 in front of the toe with the passive earth
+// pressure in EQU (reduction 0.5, 60 cm of soil in front): the earth
+// resistance it adds is no action and never overturns, its weight on the
+// toe holds both edges, and a variable action counts nowhere it holds. So
+// the combinations with it (LK 3, 4) equal those without (LK 1, 2); before,
+// its passive increase overturned the heel edge with 1.5.
+TEST_F(Teilfaktoren, AVariableLoadInFrontAddsNothingToOverturning) {
+  Laden(2);
+  p->Passiv_Optionen = 1 | 2;
+  p->f_red_Kippen = 0.5;
+  p->Geometrie.d17 = 300;
+  Gelaendelast(1, 20).Ort = 0;
+  const std::string l = Rechnen_Liste();
+  EXPECT_EQ(Kippzeile(l, 3), Kippzeile(l, 1));
+  EXPECT_EQ(Kippzeile(l, 4), Kippzeile(l, 2));
+  EXPECT_GT(Kippzeile(l, 1)[1], 0.0);
+  Freigeben();
+}
+
+}  // namespace
