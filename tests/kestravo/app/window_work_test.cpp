@@ -484,5 +484,83 @@ TEST_F(WindowWork, UnderX11TheMouseWorksTheZoomALegendAndThePrintListManager) {
   EXPECT_FALSE(rowHighlighted(chosen, 125));
 }
 
+
+// The X11 session of a test: the program started through qmu in a real
+// window under Xvfb, a screenshot after each pause of its script, and the
+// xdotool actions that lead from screenshot n to n + 1. The trace, or empty
+// when the session could not run to its end.
+std::string runUnderX11(const std::string& d, const std::string& base, const std::string& name,
+                        const std::vector<std::string>& actions) {
+  auto shot = [&](size_t n) { return d + "/" + name + "_" + std::to_string(n) + ".png"; };
+  std::ostringstream script;
+  script << "wait 1500\nscreenshot \"" << shot(0) << "\"\n";
+  for (size_t n = 1; n <= actions.size(); ++n) script << "wait 2500\nscreenshot \"" << shot(n) << "\"\n";
+  std::ofstream(d + "/" + name + ".script") << script.str();
+  std::ostringstream driver;
+  driver << "cd " << d << "\n"
+         << "env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER ZK_WINDOW=x11 "
+         << "ZK_WINDOW_SCRIPT=" << d << "/" << name << ".script ZK_WINDOW_TRACE=" << d << "/" << name
+         << "_trace.txt QMU_SCREEN=860x635 " << apptest::bin << "/qmu --root " ZK_SOURCE_DIR "/data --temp " << d
+         << " --dram " << d << " KESTRAVO " << base << " >" << d << "/" << name << "_out.txt 2>&1 &\n"
+         << "program=$!\n"
+         << "await() { for i in $(seq 600); do grep -qF \"screenshot $1\" " << d << "/" << name
+         << "_trace.txt 2>/dev/null && return 0; sleep 0.05; done; return 1; }\n";
+  for (size_t n = 0; n < actions.size(); ++n)
+    driver << "await " << shot(n) << " || { kill $program; exit 3; }\nxdotool " << actions[n] << "\n";
+  driver << "await " << shot(actions.size()) << " || { kill $program; exit 3; }\nsleep 0.2\nkill $program\n"
+         << "wait $program\nexit 0\n";
+  std::ofstream(d + "/" + name + "_driver.sh") << driver.str();
+  const std::string command =
+      "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' bash " + d + "/" + name + "_driver.sh >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string trace = contentOf(d + "/" + name + "_trace.txt");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+  return trace;
+}
+
+// In a real X11 window the mouse resting on a tool-bar button shows its tip
+// (the graphic view's own wait takes the movements); after a zoom a click
+// in the horizontal slider's track pages the picture, drawn whole again
+// (the ruler is labelled anew, further right), and the slider's thumb
+// dragged to the left pans it back to the left.
+TEST_F(WindowWork, UnderX11TheToolBarShowsTipsAndTheSliderPansThePicture) {
+  if (::access("/usr/bin/xvfb-run", X_OK) != 0 || ::access("/usr/bin/xdotool", X_OK) != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const std::string d = dir.path();
+  const std::vector<std::string> actions = {
+      // rest on the first command button ("Eigenschaften"), then on the
+      // zoom rectangle's button
+      "mousemove 10 20 sleep 0.3 mousemove 17 22 sleep 0.5 mousemove 278 22 sleep 0.5",
+      // the zoom rectangle over the stem's foot
+      "click 1 sleep 0.3 mousemove 300 500 mousedown 1 mousemove 400 550 mousemove 500 590 mouseup 1 "
+      "mousemove 845 300",
+      // a click in the horizontal slider's track, right of its thumb
+      "mousemove 815 605 click 1 sleep 0.3 mousemove 845 300",
+      // the thumb, now at the track's right end, dragged 200 pixels left
+      "mousemove 790 605 mousedown 1 sleep 0.2 mousemove 700 605 sleep 0.2 mousemove 590 605 sleep 0.2 mouseup 1 "
+      "sleep 0.3 mousemove 845 300",
+  };
+  const std::string trace = runUnderX11(d, base(), "slider", actions);
+  ASSERT_FALSE(trace.empty()) << contentOf(d + "/slider_out.txt");
+  auto shot = [&](int n) { return d + "/slider_" + std::to_string(n) + ".png"; };
+  for (int n : {1, 3, 4})
+    std::filesystem::copy_file(shot(n), zktest::screenshot_path("kestravo_app", "x11_slider_" + std::to_string(n) + ".png"));
+  auto between = [&](int a, int b) {
+    const size_t from = trace.find("screenshot " + shot(a)), to = trace.find("screenshot " + shot(b));
+    return trace.substr(from, to - from);
+  };
+  EXPECT_NE(between(0, 1).find("tooltip Eigenschaften"), std::string::npos) << between(0, 1);
+  EXPECT_NE(between(0, 1).find("tooltip Ausschnitt aufziehen"), std::string::npos) << between(0, 1);
+  const std::vector<RulerRange> zoomed = rulerRanges(between(1, 2)), paged = rulerRanges(between(2, 3)),
+                                dragged = rulerRanges(between(3, 4));
+  ASSERT_FALSE(zoomed.empty()) << trace;
+  ASSERT_FALSE(paged.empty()) << "the paged picture is drawn whole\n" << between(2, 3);
+  const double span = zoomed.back().x1 - zoomed.back().x0;
+  EXPECT_GT(paged.back().x0, zoomed.back().x0 + span / 4) << between(2, 3);
+  EXPECT_NEAR(paged.back().x1 - paged.back().x0, span, span / 20) << "the same scale";
+  ASSERT_FALSE(dragged.empty()) << "the dragged thumb pans\n" << between(3, 4);
+  EXPECT_LT(dragged.back().x0, paged.back().x0 - span / 8) << between(3, 4);
+}
+
 }  // namespace
 }  // namespace kestravo
