@@ -40,7 +40,7 @@ TAU_ = "\u2553"  # byte 0xD6: tau
 PHI_ = "\u250c"  # byte 0xDA: phi
 EPSILON = "\u255b"  # byte 0xBE: epsilon
 MU = "\u255e"  # byte 0xC6: mu
-N, V, M = ("N", "kN/m"), ("V", "kN/m"), ("M", "kNm/m")
+N, V, M = ("N", "kN/m"), ("Q", "kN/m"), ("M", "kNm/m")
 UX, UZ, PHI = ("u y", "mm"), ("u z", "mm"), (PHI_, "mrad")
 # Along the lines the displacements are the member's own: u along it, w
 # across it; the nodes' are global, z pointing down as in the engine's lists.
@@ -250,7 +250,7 @@ CAPTIONS = {
     "V_MUE": ("Bewehrungsgrad " + MU + " s", "%"),
     "V_N": ("Normalkraft N", "kN/m"),
     "V_NAS0": ("Grundbewehrung As0 oben/unten", "cm\u00b2/m"),
-    "V_Q": ("Querkraft V", "kN/m"),
+    "V_Q": ("Querkraft Q", "kN/m"),
     "V_RissMinAS": ("Mindestbewehrung As,min aus Rissnachweis", "cm\u00b2/m"),
     "V_SB": ("Bodenpressung " + SIGMA + " b", "kN/m\u00b2"),
     "V_SO": ("Randspannung " + SIGMA + " oben", STRESS),
@@ -434,7 +434,7 @@ SET_TITLES = {
 }
 CURVE_LABELS = {
     "UX": "u [mm]", "XUX": "u [mm]", "UZ": "w [mm]", "XUZ": "w [mm]", "QX": "N [kN/m]", "XQX": "N [kN/m]",
-    "QZ": "V [kN/m]", "XQZ": "V [kN/m]", "MY": "M [kNm/m]", "XMY": "M [kNm/m]",
+    "QZ": "Q [kN/m]", "XQZ": "Q [kN/m]", "MY": "M [kNm/m]", "XMY": "M [kNm/m]",
     "SBZ": SIGMA + " b [kN/m\u00b2]", "XSBZ": SIGMA + " b [kN/m\u00b2]", "EPS": EPSILON + " [-]", "XEPS": EPSILON + " [-]",
     "AS": "As oben/unten [cm\u00b2/m]", "ASO": "As oben [cm\u00b2/m]", "ASU": "As unten [cm\u00b2/m]",
     "NWAS0": "As0 oben/unten [cm\u00b2/m]", "MUE": MU + " s [%]", "ASQ": "as\u00fc [cm\u00b2/m\u00b2]",

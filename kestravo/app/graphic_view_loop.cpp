@@ -38,19 +38,39 @@ void showViewMenu() {
   else ui::showContextMenu(viewerState().appMenu);
 }
 
+// The picture's own keys: + and - zoom about the window's centre, Home fits
+// the picture, the arrow keys pan it. True when the key was one of them.
+bool viewKey(int key) {
+  constexpr int home = 327, left = 331, right = 333;
+  int dx = 0, dy = 0;
+  switch (key) {
+    case '+': withLockedWindow([] { zoomInCommand(); }); return true;
+    case '-': withLockedWindow([] { zoomOutCommand(); }); return true;
+    case home: withLockedWindow([] { autoFitCommand(); }); return true;
+    case left: dx = -1; break;
+    case right: dx = 1; break;
+    case QMU_KEY_UP: dy = -1; break;
+    case QMU_KEY_DOWN: dy = 1; break;
+    default: return false;
+  }
+  withLockedWindow([dx, dy] { panView(dx, dy); });
+  return true;
+}
+
 // The keys of the picture: F10, Shift+F10 and the Menu key open the view's
 // menu (at the mouse when it stands on the picture, else in its middle),
 // F1 the help, Esc asks to end the visualiser; Tab, Shift+Tab, Enter, the
 // space bar, Up and Down work the tool bar from the keyboard (a button
 // pressed so reports as after a click, so the pass goes on to the sheet's
-// check: false). True when a key was taken.
+// check: false); Up and Down that the tool bar does not take, and the
+// other keys of viewKey, zoom and pan. True when a key was taken.
 bool takeViewKey(ui::ViewMenu* menu) {
   if (hitkey() < 0) return false;
   const int key = getkey();
   if (key == 9 || key == QMU_KEY_SHIFT_TAB || key == 13 || key == ' ' || key == QMU_KEY_UP || key == QMU_KEY_DOWN) {
-    (void)Key_to_Prop_Sheet(key);
-    return false;
+    if (Key_to_Prop_Sheet(key) || (key != QMU_KEY_UP && key != QMU_KEY_DOWN)) return false;
   }
+  if (viewKey(key)) return true;
   if (key == QMU_KEY_F10 || key == QMU_KEY_SHIFT_F10) {
     if (!viewerState().contextMenuHook && !menu) return true;
     const PixelRect& r = screenLayout.screenRect;

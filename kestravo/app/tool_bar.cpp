@@ -66,10 +66,13 @@ void addCommandButtons(const ToolBarButtons* in) {
                              in ? in->loadPrintView : 1, in ? in->printListManager : 1,
                              in ? in->help : 1,          in ? in->end : 1};
   int* ids[6] = {&bar.properties, &bar.print, &bar.loadPrintView, &bar.printListManager, &bar.help, &bar.end};
+  static constexpr const char* tips[6] = {"Eigenschaften", "Drucken", "Druckansicht laden", "Druckauswahl bearbeiten",
+                                          "Hilfe", "Ende"};
   for (int k = 0; k < 6; ++k) {
     *ids[k] = Add_Single_Button_to_PS(at.x + buttonStep * k, at.y + 2, activities[k], 0, nullptr, &commandFace, 0);
     Change_Action_State_PS(*ids[k], 0);
     Reset_Button_Frame(*ids[k]);
+    Set_Comment_to_Button_PS(*ids[k], tips[k]);
   }
   drawStrip("qtvbuts2.bmp", at.x, at.y + 2, at.x + 5 * buttonStep + buttonSize, at.y + 2 + buttonSize);
   for (int* id : ids) Snap_Colored_Layout_of_Single_Button(*id);
@@ -133,14 +136,16 @@ void addRotationControl(const ToolBarPlaces& places) {
     int* id;
     int dx, dy;
     PS_VOID_FCT fire;
-  } buttons[4] = {{&bar.rotateUp, -35, -2, rotateUp},
-                  {&bar.rotateRight, -19, 13, rotateRight},
-                  {&bar.rotateDown, -35, 28, rotateDown},
-                  {&bar.rotateLeft, -50, 13, rotateLeft}};
+    const char* tip;
+  } buttons[4] = {{&bar.rotateUp, -35, -2, rotateUp, "nach oben drehen"},
+                  {&bar.rotateRight, -19, 13, rotateRight, "nach rechts drehen"},
+                  {&bar.rotateDown, -35, 28, rotateDown, "nach unten drehen"},
+                  {&bar.rotateLeft, -50, 13, rotateLeft, "nach links drehen"}};
   for (const auto& b : buttons) {
     *b.id = Add_Single_Button_to_PS(x + b.dx, y + b.dy, 1, 0, nullptr, &rotationFace, 0);
     Reset_Button_Frame(*b.id);
     Add_FireFunction_to_Single_Button_PS(*b.id, b.fire);
+    Set_Comment_to_Button_PS(*b.id, b.tip);
   }
   for (const auto& b : buttons) Snap_Colored_Layout_of_Single_Button(*b.id);
   // The snapped faces are greyed already: inactive, they keep them as drawn.
@@ -152,10 +157,13 @@ void addZoomButtons(const ToolBarPlaces& places) {
   ToolBarState& bar = toolBar().state;
   const int x = places.rotation.x, y = places.rotation.y;
   int* ids[4] = {&bar.zoomAutomatic, &bar.zoomBack, &bar.zoomRectangle, &bar.objectSelection};
+  static constexpr const char* tips[4] = {"Ausschnitt automatisch", "vorheriger Ausschnitt", "Ausschnitt aufziehen",
+                                          "Objektauswahl"};
   for (int k = 0; k < 4; ++k) {
     *ids[k] = Add_Single_Button_to_PS(x - 89 - buttonStep * k, y + 2, 1, 0, nullptr, &commandFace, 0);
     Change_Action_State_PS(*ids[k], 0);
     Reset_Button_Frame(*ids[k]);
+    Set_Comment_to_Button_PS(*ids[k], tips[k]);
   }
   drawStrip("qtvzoom.bmp", x - 200, y + 2, x - 54, y + 2 + buttonSize);
   for (int* id : ids) Snap_Colored_Layout_of_Single_Button(*id);
@@ -163,19 +171,22 @@ void addZoomButtons(const ToolBarPlaces& places) {
 
 void scrollAreaDraw(int, int sx, int sy, int, int, int, int, void*) { scrollAreaMoved(0, sx, sy); }
 
+// The model window moved by the world distance between two pixels.
+void moveWindowByPixels(view::ViewProps& view, int fromX, int fromY, int toX, int toY) {
+  const geometry::ViewportMap& map = view.scene->viewport;
+  const geometry::Vector2D a = map.pixelToWorld({int16_t(fromX), int16_t(fromY)});
+  const geometry::Vector2D c = map.pixelToWorld({int16_t(toX), int16_t(toY)});
+  const view::ViewWindow w = view.window();
+  const float dx = c.x - a.x, dy = c.y - a.y;
+  view.zoomToWindow(w.x0 + dx, w.y0 + dy, w.x1 + dx, w.y1 + dy);
+}
+
 // Scroll pan: the model window follows the scroll origin.
 void scrollPan() {
   ToolBarState& bar = toolBar().state;
   view::ViewProps* view = currentView();
   if (bar.appliedX == bar.currentX && bar.appliedY == bar.currentY) return;
-  if (view && view->scene && bar.scrollArea >= 0) {
-    const geometry::ViewportMap& map = view->scene->viewport;
-    const geometry::Vector2D a = map.pixelToWorld({int16_t(bar.appliedX), int16_t(bar.appliedY)});
-    const geometry::Vector2D c = map.pixelToWorld({int16_t(bar.currentX), int16_t(bar.currentY)});
-    const view::ViewWindow w = view->window();
-    const float dx = c.x - a.x, dy = c.y - a.y;
-    view->zoomToWindow(w.x0 + dx, w.y0 + dy, w.x1 + dx, w.y1 + dy);
-  }
+  if (view && view->scene && bar.scrollArea >= 0) moveWindowByPixels(*view, bar.appliedX, bar.appliedY, bar.currentX, bar.currentY);
   bar.appliedX = bar.currentX;
   bar.appliedY = bar.currentY;
 }
@@ -337,6 +348,10 @@ void buildToolBar() {
   Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, p.x1 - p.x0 + 1, p.y1 - p.y0 + 1);
   bar.verticalSlider = Add_VSlider_to_Scrollable_Area(bar.scrollArea, 5, 0, 0, 0);
   bar.horizontalSlider = Add_HSlider_to_Scrollable_Area(bar.scrollArea, 5, 0, 0, 0);
+  // A move with a slider pans the picture (toolBarAction); while the thumb
+  // is dragged the scene is only previewed.
+  Set_Slider_Reports_PS(bar.verticalSlider, 1);
+  Set_Slider_Reports_PS(bar.horizontalSlider, 1);
   // The escape area over the picture, added last so that it takes the
   // clicks into the picture (the picks and the context menu follow them).
   bar.pictureArea = Add_Escape_Area_to_PS(p.x0, p.y0, p.x1, p.y1, 0, 0);
@@ -519,6 +534,15 @@ void scrollAreaMoved(int reset, int x, int y) {
     view->drawPicture();
   else
     previewSceneAt(view, bar.appliedX - x, bar.appliedY - y);
+}
+
+void panView(int stepsX, int stepsY) {
+  view::ViewProps* view = currentView();
+  if (!view || !view->scene) return;
+  const PixelRect& p = screenLayout.pictureRect;
+  const int cx = (p.x0 + p.x1) / 2, cy = (p.y0 + p.y1) / 2;
+  const int dx = stepsX * (p.x1 - p.x0 + 1) / 4, dy = stepsY * (p.y1 - p.y0 + 1) / 4;
+  moveWindowByPixels(*view, cx, cy, cx + dx, cy + dy);
 }
 
 void set3DViewFlag(int value) { toolBar().state.threeDFlag = value == 1; }

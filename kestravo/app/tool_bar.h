@@ -70,6 +70,10 @@ void updateViewScrollArea();
 // position is previewed by drawing the scene shifted.
 void scrollAreaMoved(int reset, int x, int y);
 
+// The picture moves a quarter of the picture area per step, as the sliders
+// move it: positive steps show what lies right of it and below it.
+void panView(int stepsX, int stepsY);
+
 // The 3D flag := (value == 1) (session and display settings).
 void set3DViewFlag(int value);
 // Plan view (on != 1) or free 3D view; activity 1 active, 2 inactive, 0 the

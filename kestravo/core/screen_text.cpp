@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include <string>
+
 #include "platform/runtime/paths.h"
+#include "platform/window/list_fit.h"
 #include "platform/widgets/zelkgrft.h"
 #include "platform/window/zelkwin.h"
 
@@ -53,7 +56,10 @@ void Draw_Framed_Text_Field(int x1, int y1, int x2, int y2, const char* text, in
       if (font >= 0) Pop_RFont(font);
       pxFgc(textColour);
       const bool framed = frameStyle > 0;
-      pxBTxt(framed ? ix1 + 3 : ix1, iy1, framed ? ix2 - 1 : ix2, iy2, text, -1, textMode);
+      // A text too long for the field ends in "..", as the lists show it.
+      const int left = framed ? ix1 + 3 : ix1, right = framed ? ix2 - 1 : ix2;
+      const std::string shown = Fitted_Text(text, font >= 0 ? font : 0x1000, right - left + 1);
+      pxBTxt(left, iy1, right, iy2, shown.c_str(), -1, textMode);
       if (font >= 0) Push_RFont();
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "kestravo/feview/layer.h"
@@ -116,6 +117,17 @@ FEViewLayerPart* nthLevel(int32_t n) {
   return nullptr;
 }
 
+// A text of more than chars characters cut at a word's end where one lies
+// in its last third, with ".." after it, so that it says it goes on.
+std::string abbreviated(const std::string& text, int32_t chars) {
+  if (text.size() <= size_t(chars)) return text;
+  std::string cut = text.substr(0, size_t(chars) - 2);
+  const size_t blank = cut.find_last_of(' ');
+  if (text[cut.size()] != ' ' && blank != std::string::npos && blank >= cut.size() * 2 / 3) cut.resize(blank);
+  while (!cut.empty() && std::strchr(" ,:;-/", cut.back())) cut.pop_back();
+  return cut + "..";
+}
+
 void freeBlocks() {
   state().levelRows.clear();
   state().levelTexts.clear();
@@ -180,7 +192,7 @@ bool makeLevelRows(ViewMenu* menu) {
     std::string text = title;
     if (FEViewLayerList* nested = asLayerList(member); nested && nested->number() > 0)
       text = std::to_string(nested->number()) + ": " + title;
-    if (text.size() > size_t(levelTextWidth)) text.resize(size_t(levelTextWidth));
+    text = abbreviated(text, levelTextWidth);
     if (member == state().currentLevel) state().currentLevelIndex = state().levelCount;
     std::string& stored = state().levelTexts[size_t(state().levelCount)] = std::move(text);
     ViewMenuRow& row = state().levelRows[size_t(state().levelCount)];
@@ -464,7 +476,7 @@ bool rebuildLayerSelectionList() {
       name = shortName;
     }
     state().resultWholeTexts.push_back(text);
-    if (text.size() > size_t(resultTextWidth)) text.resize(size_t(resultTextWidth));
+    text = abbreviated(text, resultTextWidth);
     if (r == state().currentLayer) state().currentResultIndex = int32_t(i);
     state().resultTexts.push_back(std::move(text));
     state().resultNames.push_back(std::move(name));

@@ -36,6 +36,7 @@ struct Sheets_State {
   int base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1;
   bool no_frame_next = false;
   bool press_consumed = false;
+  int seen_x = -1, seen_y = -1;  // the mouse as Quick_Check_Prop_Sheet saw it last
   int clip_x0 = 0, clip_y0 = 0, clip_x1 = -1, clip_y1 = -1;
 };
 Sheets_State S;
@@ -565,6 +566,15 @@ int Quick_Check_Prop_Sheet() {
       s->pending.push_back(s->outside_code);
     }
   }
+  // The movement and the release that the program's own wait took: the
+  // sheet follows them as its own (the tooltip under the mouse, a thumb
+  // held on a slider).
+  if (M_XPOS != S.seen_x || M_YPOS != S.seen_y) {
+    S.seen_x = M_XPOS;
+    S.seen_y = M_YPOS;
+    sheet_handle_event(*s, Event{EventType::MouseMove, M_XPOS, M_YPOS, 1, 0, 0});
+  }
+  if (M_LEFT == 0 && slider_dragging()) sheet_handle_event(*s, Event{EventType::MouseUp, M_XPOS, M_YPOS, 1, 0, 0});
   // Events already queued (no waiting). A left press is left to the
   // program's own wait: the program asks its floating windows first, and a
   // press that the window system queued right behind a movement may be
@@ -581,6 +591,8 @@ int Quick_Check_Prop_Sheet() {
     sheet_handle_event(*s, e);
   }
   if (M_LEFT == 0) S.press_consumed = false;
+  S.seen_x = M_XPOS;
+  S.seen_y = M_YPOS;
   if (!s->pending.empty()) return take_pending(*s);
   return -1;
 }

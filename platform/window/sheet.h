@@ -353,6 +353,10 @@ int Add_VSlider_to_Scrollable_Area(int area, int step, int min_thumb, int width,
 int Add_HSlider_to_Scrollable_Area(int area, int step, int min_thumb, int width, int gap);
 void Set_VSlider_Speed(int slider, double speed, double unused);
 void Set_HSlider_Speed(int slider, double speed, double unused);
+// The slider reports (its handle) each time the user moved its area with it:
+// a click on an arrow or on the track, the release of its dragged thumb.
+// Without this a slider moves its area and says nothing.
+void Set_Slider_Reports_PS(int slider, int on);
 // Size of the content in pixels.
 void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
 // Scroll position (clamped to the content) and redraw.

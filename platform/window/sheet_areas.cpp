@@ -71,6 +71,7 @@ int thumb_start(const Control& sl, const Control& a, const Track& t) {
 
 bool slider_dragging() { return g_drag.slider != 0; }
 void slider_drag_end() { g_drag = Thumb_Drag{}; }
+Control* dragged_slider() { return g_drag.slider ? find_control(g_drag.slider) : nullptr; }
 
 void slider_drag_to(int x, int y) {
   Control* sl = find_control(g_drag.slider);
@@ -282,6 +283,10 @@ void Set_VSlider_Speed(int slider, double speed, double) {
 }
 void Set_HSlider_Speed(int slider, double speed, double) {
   if (Control* c = find_control(slider)) c->speed = speed;
+}
+void Set_Slider_Reports_PS(int slider, int on) {
+  Control* c = find_control(slider);
+  if (c && c->kind == CtlKind::Slider) c->reports = on != 0;
 }
 
 void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height) {

@@ -137,6 +137,7 @@ void press_control(Sheet& s, Control& c, int x, int y, bool report_now) {
       break;
     case CtlKind::Slider:
       slider_click(c, x, y);
+      if (c.reports && !slider_dragging()) report(s, c);
       break;
     case CtlKind::Slide:
       press_slide(s, c, x);
@@ -218,8 +219,9 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
     }
     case EventType::MouseUp: {
       if (e.button != 1) return false;
-      if (slider_dragging()) {
+      if (Control* held = dragged_slider()) {
         slider_drag_end();
+        if (held->reports) report(s, *held);
         return true;
       }
       if (s.dragging) {

@@ -111,6 +111,7 @@ struct Control {
   int arrow_step = 0;            // slider: pixels an arrow moves (0: the area's step)
   int min_thumb = 10;            // slider: shortest thumb
   int thickness = 17, gap = 0;   // slider: its width and its distance from the area
+  bool reports = false;          // slider: reports each move the user made with it
 };
 
 struct SheetText {

@@ -203,7 +203,10 @@ int Inquire_Stringlist_Row_Height() { return kRowH; }
 std::string Fitted_Stringlist_Entry(int list, const std::string& text) {
   const Control* c = find_control(list);
   if (!c || c->kind != CtlKind::StringList) return text;
-  const int font = c->font ? c->font : 0x1000, room = list_entry_room(*c);
+  return Fitted_Text(text, c->font ? c->font : 0x1000, list_entry_room(*c));
+}
+
+std::string Fitted_Text(const std::string& text, int font, int room) {
   if (list_entry_width(text, font) <= room) return text;
   std::string cut = text;
   while (!cut.empty()) {

@@ -187,6 +187,8 @@ void slider_click(Control& sl, int x, int y);
 bool slider_dragging();
 void slider_drag_to(int x, int y);
 void slider_drag_end();
+// The slider whose thumb is held, null when none.
+Control* dragged_slider();
 // PgUp / PgDn scroll a page of the sheet's scrollable area under the mouse,
 // else of its first one that can scroll up and down; false when none.
 bool page_scroll_key(Sheet& s, int key);

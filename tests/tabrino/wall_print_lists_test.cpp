@@ -359,10 +359,10 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
        "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
       {" Extremale Schnittgr\x94\xE1"
        "en",
-       "Nr Stelle N V M", "[m] [kN/m] [kN/m] [kNm/m]"},
+       "Nr Stelle N Q M", "[m] [kN/m] [kN/m] [kNm/m]"},
       {" Extremale Schnittgr\x94\xE1"
        "en je Stab",
-       "Nr N V M", "[kN/m] [kN/m] [kNm/m]"},
+       "Nr N Q M", "[kN/m] [kN/m] [kNm/m]"},
   };
   auto words = [](const std::string& s) {
     std::istringstream in(s);

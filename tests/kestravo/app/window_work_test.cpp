@@ -516,5 +516,48 @@ TEST_F(WindowWork, UnderX11ASettingsFileRefusedAtTheStartStaysNamedUntilAnswered
   EXPECT_GT(differing, 2000u) << "the box stands over the middle of the screen";
 }
 
+// In a real X11 window the mouse resting on a tool-bar button shows its tip
+// (the graphic view's own wait takes the movements); after a zoom a click
+// in the horizontal slider's track pages the picture, drawn whole again
+// (the ruler is labelled anew, further right), and the slider's thumb
+// dragged to the left pans it back to the left.
+TEST_F(WindowWork, UnderX11TheToolBarShowsTipsAndTheSliderPansThePicture) {
+  if (!x11Tools()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const std::string d = dir.path();
+  const std::vector<std::string> actions = {
+      // rest on the first command button ("Eigenschaften"), then on the
+      // zoom rectangle's button
+      "mousemove 10 20 sleep 0.3 mousemove 17 22 sleep 0.5 mousemove 278 22 sleep 0.5",
+      // the zoom rectangle over the stem's foot
+      "click 1 sleep 0.3 mousemove 300 500 mousedown 1 mousemove 400 550 mousemove 500 590 mouseup 1 "
+      "mousemove 845 300",
+      // a click in the horizontal slider's track, right of its thumb
+      "mousemove 815 605 click 1 sleep 0.3 mousemove 845 300",
+      // the thumb, now at the track's right end, dragged 200 pixels left
+      "mousemove 790 605 mousedown 1 sleep 0.2 mousemove 700 605 sleep 0.2 mousemove 590 605 sleep 0.2 mouseup 1 "
+      "sleep 0.3 mousemove 845 300",
+  };
+  const std::string trace = runUnderX11(d, base(), actions, 1500, 2500);
+  ASSERT_FALSE(HasFailure()) << contentOf(d + "/x11_out.txt");
+  auto shot = [&](int n) { return x11Shot(d, n); };
+  for (int n : {1, 3, 4})
+    std::filesystem::copy_file(shot(n), zktest::screenshot_path("kestravo_app", "x11_slider_" + std::to_string(n) + ".png"));
+  auto between = [&](int a, int b) {
+    const size_t from = trace.find("screenshot " + shot(a)), to = trace.find("screenshot " + shot(b));
+    return trace.substr(from, to - from);
+  };
+  EXPECT_NE(between(0, 1).find("tooltip Eigenschaften"), std::string::npos) << between(0, 1);
+  EXPECT_NE(between(0, 1).find("tooltip Ausschnitt aufziehen"), std::string::npos) << between(0, 1);
+  const std::vector<RulerRange> zoomed = rulerRanges(between(1, 2)), paged = rulerRanges(between(2, 3)),
+                                dragged = rulerRanges(between(3, 4));
+  ASSERT_FALSE(zoomed.empty()) << trace;
+  ASSERT_FALSE(paged.empty()) << "the paged picture is drawn whole\n" << between(2, 3);
+  const double span = zoomed.back().x1 - zoomed.back().x0;
+  EXPECT_GT(paged.back().x0, zoomed.back().x0 + span / 4) << between(2, 3);
+  EXPECT_NEAR(paged.back().x1 - paged.back().x0, span, span / 20) << "the same scale";
+  ASSERT_FALSE(dragged.empty()) << "the dragged thumb pans\n" << between(3, 4);
+  EXPECT_LT(dragged.back().x0, paged.back().x0 - span / 8) << between(3, 4);
+}
+
 }  // namespace
 }  // namespace kestravo

@@ -393,6 +393,26 @@ TEST_F(LayerMenu, TheResultListShowsWholeNamesOnHoverAndInItsDropList) {
   Undefine_Prop_Sheet();
 }
 
+// Names longer than the menu's rows end at a whole word with ".." after
+// them: the 71 characters of "1: Extremwerte: " + a 55-character title
+// keep 54 (ending with the word "Erddruck"); "1: Nachweiswerte: ...", whose
+// 54 would end inside "Erddruck", goes back to the word before it.
+TEST_F(LayerMenu, LongNamesEndAtAWordWithAMark) {
+  const std::string title = "Kombination aus Eigengewicht, Erddruck und Verkehrslast";
+  dir_.write("W1.QTV", resultFile(1, title));
+  dir_.write("V1.QTV", resultFile(1, title));
+  dir_.write("B1.QTV", "KESTRAVO 200\n0 4 " + q("N") + " " + q("Bemessung") + "\n1 9 " + q("Extremwerte: Bemessung") +
+                           "\n1 " + q("W1.QTV") + "\n-1\n1 10 " + q("Nachweiswerte: Bemessung") + "\n1 " +
+                           q("V1.QTV") + "\n-1\n-1\n-1\n");
+  ASSERT_EQ(list_->addLayersByPattern("B1.QTV").refused, 0);
+  auto* design = static_cast<FEViewLayerList*>(list_->at(5));
+  FEViewLayer* extreme = static_cast<FEViewLayerType*>(design->at(0))->layerAt(0);
+  ASSERT_EQ(ui::buildLayerMenu(extreme, &menu_), extreme);
+  const std::vector<std::string> expected = {"1: Extremwerte: Kombination aus Eigengewicht, Erddruck..",
+                                             "1: Nachweiswerte: Kombination aus Eigengewicht.."};
+  EXPECT_EQ(layerMenuState().resultTexts, expected);
+}
+
 TEST_F(LayerMenu, AFloatingPanelCarriesTheSameSelector) {
   ui::buildLayerMenu(lc(0), &menu_);
   ui::openLayerPanel();

@@ -170,7 +170,7 @@ TEST_F(LineTable, EnvelopePrintsMinimaAndMaximaRows) {
     EXPECT_TRUE(writeLineTable(file, f, ui_test::componentsOf(codes), 2, &line, ui_test::nodeItself, &o, nullptr, 0,
                                nullptr));
   });
-  EXPECT_NE(out.find("\n      Nr     Stelle              N          V\n"
+  EXPECT_NE(out.find("\n      Nr     Stelle              N          Q\n"
                      "                [m]         [kN/m]     [kN/m]\n"
                      "       1      0.000 min     -3.000     10.000\n"
                      "                    max      0.500     22.637\n"

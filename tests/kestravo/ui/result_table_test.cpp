@@ -211,7 +211,7 @@ TEST_F(ResultTable, EnvelopeHeadsAndExtremeRowsFromTheColumnsShown) {
     EXPECT_TRUE(writePartTable(f, ui_test::testFormat("BO_SCHNITT3"), ui_test::componentsOf(codes), 3, &group,
                                PartFilter{}, 0));
   });
-  EXPECT_NE(out.find("\n      Nr              N          V          M\n"
+  EXPECT_NE(out.find("\n      Nr              N          Q          M\n"
                      "                 [kN/m]     [kN/m]    [kNm/m]\n"),
             std::string::npos)
       << out;
