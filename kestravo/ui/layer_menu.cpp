@@ -236,7 +236,7 @@ int32_t dropResultList(const LayerSelector& s) {
   part.dropChoice = nullptr;
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  Open_Next_Menue_by_Key(s.dropX + dx, s.dropY + dy);
+  Open_Next_Menue_by_Key_Marked(s.dropX + dx, s.dropY + dy, state().currentResultIndex);
   showContextMenu(&part.dropMenu);
   part.dropMenu.clear();
   return part.dropChoice ? layerIndexInLevel(part.dropChoice) : -1;

@@ -46,6 +46,9 @@ void Set_Key_Focus_of_PS(int control);
 // Down move the mark, Enter or Right opens it (a sub-menu with its first
 // entry marked), Esc or Left closes.
 void Open_Next_Menue_by_Key(int x, int y);
+// The same with the given entry marked (the first active one when it is out
+// of range or inactive): a list dropped down opens on the entry it shows.
+void Open_Next_Menue_by_Key_Marked(int x, int y, int entry);
 
 // While on, an Esc key pressed while the program waits for one it started
 // raises SIGINT, whose response (the signal dialog) then offers to end the

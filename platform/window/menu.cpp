@@ -353,12 +353,10 @@ void Open_Next_Menue_by_Key(int x, int y) {
   zw::M.key_mark = -1;
 }
 
-namespace zw {
-void open_next_menu_marked(int x, int y, int entry) {
+void Open_Next_Menue_by_Key_Marked(int x, int y, int entry) {
   Open_Next_Menue_by_Key(x, y);
-  M.key_mark = entry;
+  zw::M.key_mark = entry;
 }
-}  // namespace zw
 
 void Set_Menue_Colours(int menu, int shadow, int sunny, int line, int white, int button) {
   g_look.face = menu;

@@ -163,9 +163,6 @@ bool set_cell(Control& t, int row, int col, const std::string& text);
 bool tabel_key(Sheet& s, Control& c, int key);
 // The place arrives at the table: its first cell (step 1) or its last.
 void tabel_key_arrive(Control& c, int step);
-// The next pop-up menu opens at (x, y) with the entry marked, as a menu
-// opened from the keyboard (menu.cpp).
-void open_next_menu_marked(int x, int y, int entry);
 
 // ---- Registers (sheet_registers.cpp) ----
 void draw_register(Sheet& s, Control& c, bool grey);

@@ -170,7 +170,7 @@ void pick_cell(Sheet& s, Control& c, int row, int col, int x, int y) {
   const std::vector<std::string>& menu = c.cols[col].menu;
   const std::string now = row < static_cast<int>(c.cells.size()) ? c.cells[row][col] : "";
   const int at = static_cast<int>(std::find(menu.begin(), menu.end(), now) - menu.begin());
-  open_next_menu_marked(x, y, at < static_cast<int>(menu.size()) ? at : 0);
+  Open_Next_Menue_by_Key_Marked(x, y, at < static_cast<int>(menu.size()) ? at : 0);
   const int choice = choose_from(menu);
   if (choice >= 0 && set_cell(c, row, col, c.cols[col].menu[choice])) report(s, c, c.cols[col].code);
   draw_control(s, c);

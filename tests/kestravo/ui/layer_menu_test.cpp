@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kestravo/feview/feview_test_util.h"
@@ -390,6 +391,23 @@ TEST_F(LayerMenu, TheResultListShowsWholeNamesOnHoverAndInItsDropList) {
   EXPECT_EQ(Edit_Prop_Sheet(), s.resultList);
   EXPECT_TRUE(traced("menu cancelled"));
   EXPECT_TRUE(traced("tooltip " + wholeCheck));
+  Undefine_Prop_Sheet();
+}
+
+// The drop list opens with the chosen set marked: Enter keeps it, Down
+// and Enter take the set after it.
+TEST_F(LayerMenu, TheDropListOpensOnTheChosenSet) {
+  ui::buildLayerMenu(lc(1), &menu_);
+  drawSelector();
+  const ui::LayerSelector& s = layerSelector();
+  for (const auto& [keys, expected] : {std::pair<std::string, int>{"key Return\n", 1}, {"key Down\nkey Return\n", 2}}) {
+    zktest::load_script("move 600 32\nclick 600 32\n");
+    ASSERT_EQ(Edit_Prop_Sheet(), s.resultList);
+    zktest::load_script(keys);
+    EXPECT_EQ(ui::layerButtonAction(s.resultList), 1);
+    EXPECT_EQ(list_->current(), lc(expected)) << keys;
+    EXPECT_EQ(s.resultChoice, expected) << keys;
+  }
   Undefine_Prop_Sheet();
 }
 
