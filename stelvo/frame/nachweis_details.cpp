@@ -146,11 +146,16 @@ int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM
   if (p->Passiv_Optionen & 1)
     Oli_Text(f, "Abminderungsfaktor f\316\\red\316r für passiven (luftseitigen) Erddruck = %.3lf",
              Get_Nachweis_Abminderung_Erdwiderstand(p, typ));
-  const double summe_h = Print_Schnittkraft_Tabelle(f, p, Schnittkraft_Zeilen(p, typ, lk, e, index), true);
-  // Earth-side pressure acts in -y: a positive sum means the passive side wins.
-  if (summe_h > 1e-5)
-    Oli_Text(f, "\316bFehler!\316r Der Erdwiderstand ist größer als der aktive Erddruck => Die Wand bewegt sich "
-                "nach rechts!\n");
+  const std::vector<Schnittkraft_Zeile> zeilen = Schnittkraft_Zeilen(p, typ, lk, e, index);
+  const double summe_h = Print_Schnittkraft_Tabelle(f, p, zeilen, true);
+  // Earth-side pressure acts in -y. The check takes the earth resistance
+  // only as far as the thrust asks for it: the sum then comes to 0.
+  double widerstand = 0.0;
+  for (const Schnittkraft_Zeile& z : zeilen)
+    if (z.art == SCHNITTKRAFT_ERDWIDERSTAND && z.h != OLI_MISSING) widerstand += z.h;
+  if (widerstand > 1e-5 && std::fabs(summe_h) < 1e-3)
+    Oli_Text(f, "Hinweis: Der Erdwiderstand ist auf den Schub zur Luftseite begrenzt; er wirkt nur, soweit ihn "
+                "die treibenden Kräfte wecken.\n");
   if (Ist_Kippen(typ)) Kippen_Anteile_Tabelle(f, p, index);
   if (save.commit()) return 1;
   rt::remove(path);

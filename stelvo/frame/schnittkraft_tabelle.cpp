@@ -108,7 +108,7 @@ std::string Koerpername(const char *schicht, int nummer, const char *seite) {
   return name + ", " + seite;
 }
 
-constexpr int ERDWIDERSTAND = 8;  // row kind of the earth pressure in front of the wall
+constexpr int ERDWIDERSTAND = SCHNITTKRAFT_ERDWIDERSTAND;
 
 void Erddruck_Zeile(Zeilen& z, int art, const char* name, int n, const double* ev, const double* eh,
                     const double* y, const double* zz, int k) {

@@ -10,6 +10,9 @@ struct WSM_Projekt;
 struct Erddruck_Lastfaelle;
 struct Lastkollektiv_Satz;
 
+// The row kind of the earth pressure in front of the wall.
+constexpr int SCHNITTKRAFT_ERDWIDERSTAND = 8;
+
 struct Schnittkraft_Zeile {
   int art;         // 1 wall … 9 earth side, the order of the rows
   char typ[13];    // cut to 12 characters ("Boden+Wasser")

@@ -55,6 +55,19 @@ void Add_Resultierende(Sohlfugen_Last* s, double eh, double ev, double y_cm, dou
   s->M_x += -eh * z_cm * 0.01 + (y_cm * 0.01 - b2) * ev;
 }
 
+// The earth resistance is mobilised only as far as the horizontal thrust
+// towards the air side (-y) asks for it: a resistance never counts as more
+// than what it resists. Scales the passive resultant of combination k down
+// to that thrust (nothing without one), its vertical part alike.
+void Erdwiderstand_Begrenzen(Erddruck_Lastfaelle* set, int k, double H_y) {
+  const double eh = set->eh_luft[k];
+  const double schub = H_y < 0.0 ? -H_y : 0.0;
+  if (eh <= schub) return;
+  const double s = schub / eh;
+  set->eh_luft[k] *= s;
+  set->ev_luft[k] *= s;
+}
+
 // The earth pressures of every combination into the base loads: the design
 // pass, or the characteristic pass with the characteristic factors.
 void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool charakteristisch, double f_red) {
@@ -78,8 +91,9 @@ void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool char
     const int situation = !charakteristisch && (typ == NW_2005_GLEITEN || typ == NW_2010_GLEITEN) ? lk.situation : -1;
     Calc_Erddruck_Luftseite_Standsicherheit(p, k, lk.lastfall, faktoren, lk.anzahl, situation, set, h_g, f_red);
     Store_Luftseite_Resultierende(set, k, h_g);
+    if (std::fabs(set->eh_luft[k]) < KLEIN && std::fabs(set->ev_luft[k]) < KLEIN) continue;
+    if (!Gleiten_Mit_Erdwiderstand(typ)) Erdwiderstand_Begrenzen(set, k, S[k].H_y);
     const double eh = set->eh_luft[k], ev = set->ev_luft[k];
-    if (std::fabs(eh) < KLEIN && std::fabs(ev) < KLEIN) continue;
     if (Gleiten_Mit_Erdwiderstand(typ)) {
       // The passive part stays apart for the sliding resistance.
       S[k].H_luft = eh;

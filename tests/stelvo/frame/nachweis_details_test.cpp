@@ -243,13 +243,14 @@ TEST_F(Details, GoverningListFile) {
   EXPECT_EQ(text.find("Last 1"), std::string::npos);  // split load, sliding
   // H: 1.2 * 5 - 60 < 0: the active side pushes; no error line.
   EXPECT_EQ(text.find("Fehler!"), std::string::npos);
-  // A passive air side larger than the active pressure gives the line.
+  // A passive air side larger than the active pressure is a resistance the
+  // check limits, no error.
   Create_Erddruck_Lastfaelle_Seite(&e, 0, 2);
   e.eh_luft[1] = 80.0;
   p->Passiv_Optionen = 0;
   ASSERT_EQ(Write_Governing_Lastkollektiv_List(404, 1, p.get(), &e, 0, &lk, 0), 1);
   text = read();
-  EXPECT_NE(text.find("Fehler!"), std::string::npos);
+  EXPECT_EQ(text.find("Fehler!"), std::string::npos);
   EXPECT_EQ(text.find("Abminderungsfaktor"), std::string::npos);
   // A link planted under the list's name is replaced by the list; the file
   // it points at stays as it was.

@@ -194,6 +194,25 @@ TEST_F(Teilfaktoren, AVariableLoadInFrontAddsNothingToOverturning) {
   EXPECT_EQ(Kippzeile(l, 3), Kippzeile(l, 1));
   EXPECT_EQ(Kippzeile(l, 4), Kippzeile(l, 2));
   EXPECT_GT(Kippzeile(l, 1)[1], 0.0);
+  const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
+  Freigeben();
+}
+
+// The earth resistance in front of the toe (full, 50 kN/m2 on it) would
+// exceed the thrust it resists: it counts only as far as the thrust asks
+// for it, so the governing combination's forces sum to no horizontal force
+// towards the earth side, and the list notes the limit in place of an error
+// beside a met check.
+TEST_F(Teilfaktoren, TheEarthResistanceCountsNoMoreThanTheThrustItResists) {
+  Laden(2);
+  p->Passiv_Optionen = 1 | 2;
+  p->f_red_Kippen = 1.0;
+  p->Geometrie.d17 = 150;
+  Gelaendelast(1, 50).Ort = 0;
+  const std::string l = Rechnen_Liste();
+  const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
+  EXPECT_EQ(details.find("Fehler"), std::string::npos) << details;
+  EXPECT_NE(details.find("Erdwiderstand ist auf den Schub zur Luftseite begrenzt"), std::string::npos) << details;
   Freigeben();
 }
 
