@@ -288,8 +288,8 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i) {
 namespace {
 
 // A variable load on the terrain whose figure is not split puts its part on
-// the heel into the resistance of sliding, where it helps: the check names each such load that acts in one of its
-// combinations.
+// the heel into the resistance of sliding, where it helps: the check names
+// each such load that acts in one of its combinations.
 void Ungeteilte_Lasten(FILE* liste, std::int32_t typ, WSM_Projekt* p) {
   if (!liste) return;
   for (int i : Ungeteilte_Widerstandslasten(p, typ)) Ungeteilte_Last_Hinweis(liste, p, i);
