@@ -26,6 +26,10 @@ struct Lastkollektiv_Satz {
   double* faktor_char;  // 1.0 where faktor > 0
   void* kombination;  // the combination of the load and check model it came from
   std::int32_t kapazitaet;  // room of the three lists
+  // Bit i: the vertical part of load i on the stem (key 201 + i) is left out
+  // of the base loads, where the bearing-capacity check found the
+  // combination worse without it.
+  std::uint64_t ohne_vertikalanteil;
 };
 
 // Appends a load case with its design and characteristic factor.

@@ -63,9 +63,9 @@ bool Veraenderlich(std::int32_t art, const void* last) {
 // only raise the friction.
 void Add_Gleitwiderstandslast(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
                               const void* last) {
-  if (art == LFA_FLAECHENLAST && Veraenderlich(art, last)) {
+  if (art == LFA_FLAECHENLAST && last) {
     const WSM_Linienlast& l = *static_cast<const WSM_Linienlast*>(last);
-    if (l.Py < 0.0) {
+    if (Treibt_Veraenderlich(l)) {
       s->H_y += l.Py;
       s->M_x += -l.Py * l.Angriff_z * 0.01 + l.M;
       return;
@@ -271,6 +271,13 @@ void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32
     default:  // the water pressure arrives with the earth-pressure cases
       return;
   }
+}
+
+bool Treibt_Veraenderlich(const WSM_Linienlast& l) { return l.Lasttyp != 0 && l.Py < 0.0; }
+
+void Add_Vertikalanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Linienlast& l, double faktor) {
+  s->V += faktor * l.Pz;
+  s->M_x += faktor * (l.Angriff_y - Halbe_Breite(p)) * l.Pz * 0.01;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include "stelvo/wall/check_entries.h"
 
+struct WSM_Linienlast;
+
 // Load-case kinds of the wall's load model.
 // Kind 1 is the load on the terrain (key 101 + i, record WSM_Flaechenlast),
 // kind 2 the forces and moment on the stem (key 201 + i, WSM_Linienlast).
@@ -47,6 +49,13 @@ int Add_Lastfall_Bemessung_Lastkollektiv(std::int32_t code, WSM_Projekt* p, std:
 // Adds the effect of one load case about the centre of the base to `s`.
 void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
                                  double faktor, const void* last);
+
+// A variable load on the stem whose horizontal part drives the wall towards
+// the air side (-y): its vertical part counts only where it does not help.
+bool Treibt_Veraenderlich(const WSM_Linienlast& l);
+// Adds the vertical part of load `l` on the stem with the factor to `s`:
+// the force and its moment about the centre of the base.
+void Add_Vertikalanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Linienlast& l, double faktor);
 
 // Earth-side (air-side) sections of the reinforced-concrete combination with
 // the running number, with its entry and position; 0, null and -1 when no

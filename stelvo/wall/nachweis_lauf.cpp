@@ -137,6 +137,65 @@ void Massgebend_Lauf(FILE* liste, int n, const double* ergebnis, bool alle, int*
   pruefen(liste, g, 1, KEINE_NOTIZEN);
 }
 
+// Up to this many variable loads on the stem in one combination are left
+// out in every choice; more only all together.
+constexpr int VERTIKALANTEILE_EINZELN = 6;
+
+// Bearing capacity of a combination with variable loads on the stem whose
+// horizontal parts drive the wall: their vertical parts lower the
+// inclination of the load, which helps, and raise the normal force and may
+// raise the eccentricity, which hurts. A variable action never counts
+// where it helps, so the combination is checked with and without them, and
+// the worse choice stays in its base loads and is noted in the combination.
+// `bewerten` gives the check's ratio of one combination (design and
+// characteristic loads, index); the smaller is the worse.
+template <class Bewerten>
+void Vertikalanteile_Waehlen(const WSM_Projekt* p, Nachweis_Eintrag* e, Bewerten bewerten) {
+  if (!p->Linienlasten || !e->sohllasten_char) return;
+  struct Anteil {
+    int i;
+    double f, f_char;
+  };
+  const int n_lasten = std::min(p->Anzahl_Linienlasten, 64);
+  for (int k = 0; k < e->anzahl; ++k) {
+    Lastkollektiv_Satz& lk = e->lastkollektive[k];
+    if (lk.ohne_vertikalanteil) continue;  // chosen before
+    std::vector<Anteil> anteile;
+    for (int i = 0; i < n_lasten; ++i) {
+      const WSM_Linienlast& l = p->Linienlasten[i];
+      double f = 0.0, f_char = 0.0;
+      if (!Treibt_Veraenderlich(l) || std::fabs(l.Pz) < KLEIN) continue;
+      if (!Get_Faktor_Linienlast_LK(i, &lk, &f) || f <= 0.0) continue;
+      Get_Faktor_Linienlast(i, lk.lastfall, lk.faktor_char, lk.anzahl, &f_char);
+      anteile.push_back({i, f, f_char});
+    }
+    if (anteile.empty()) continue;
+    const int m = static_cast<int>(anteile.size());
+    const std::uint64_t alle = m >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
+    Sohlfugen_Last& S = e->sohllasten[k];
+    Sohlfugen_Last& Sk = e->sohllasten_char[k];
+    const Sohlfugen_Last mit = S, mit_char = Sk;
+    double schlechteste = bewerten(&S, &Sk, k);
+    std::uint64_t gewaehlt = 0;
+    for (std::uint64_t wahl = m > VERTIKALANTEILE_EINZELN ? alle : 1; wahl && wahl <= alle; ++wahl) {
+      Sohlfugen_Last s = mit, sk = mit_char;
+      for (int j = 0; j < m; ++j) {
+        if (!(wahl >> j & 1)) continue;
+        const WSM_Linienlast& l = p->Linienlasten[anteile[j].i];
+        Add_Vertikalanteil(&s, p, l, -anteile[j].f);
+        Add_Vertikalanteil(&sk, p, l, -anteile[j].f_char);
+      }
+      const double r = bewerten(&s, &sk, k);
+      if (r >= schlechteste - 1e-9) continue;
+      schlechteste = r;
+      S = s, Sk = sk;
+      gewaehlt = wahl;
+    }
+    for (int j = 0; j < m; ++j)
+      if (gewaehlt >> j & 1) lk.ohne_vertikalanteil |= std::uint64_t{1} << anteile[j].i;
+  }
+}
+
 template <class Pruefen>
 void Ein_Lauf(FILE* liste, int n, int* zeilenstart, Pruefen pruefen) {
   if (zeilenstart) *zeilenstart = 1;
@@ -210,6 +269,12 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
         P.grundbruch(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_grundbruch, g),
                             &o.grundbruch, notizen, r + g);
       };
+      Vertikalanteile_Waehlen(p, e, [&](const Sohlfugen_Last* s, const Sohlfugen_Last* sk, int k) {
+        double q = 0.0;
+        P.grundbruch(nullptr, EBENE, d, 1, s, sk, K.data() + k, ab(e->gamma_grundbruch, k), &o.grundbruch,
+                     KEINE_NOTIZEN, &q);
+        return q;
+      });
       if (typ == NW_2010_GRUNDBRUCH)
         Ein_Lauf(liste, n, &o.grundbruch.massgebend, lauf);
       else
@@ -285,6 +350,18 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i) {
            LF_LINIENLAST_BASIS + i, name.c_str());
 }
 
+void Vertikalanteil_Hinweis(FILE* liste, const WSM_Projekt* p, const Lastkollektiv_Satz& lk, int k) {
+  for (int i = 0; liste && p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, 64); ++i) {
+    if (!(lk.ohne_vertikalanteil >> i & 1)) continue;
+    std::string name = p->Linienlasten[i].Name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    Oli_Text(liste,
+             "\316bHinweis: LK %d ohne Vertikalanteil\316_ von Lf%d (%s) - ohne ihn ist der Grundbruch "
+             "ungünstiger.",
+             k + 1, LF_FLAECHENLAST_BASIS + i, name.c_str());
+  }
+}
+
 namespace {
 
 // A variable load on the terrain whose figure is not split puts its part on
@@ -343,6 +420,10 @@ int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) 
   int g = 0, g_max = 0;
   if (!staendig) Min_Max_Index(e->anzahl, e->ergebnis, &g, &g_max);
   e->massgebend = g;
+  // The combinations listed: all of them, or the governing one.
+  const bool alle_gelistet = alle || typ == NW_2010_GRUNDBRUCH;
+  for (int k = alle_gelistet ? 0 : g; k < (alle_gelistet ? e->anzahl : g + 1); ++k)
+    Vertikalanteil_Hinweis(liste, p, e->lastkollektive[k], k);
   if (p->Ausgabe_Ergebnisse & AUSGABE_EINZELSCHNITTGROESSEN) {
     Get_Nachweis_Ausgabe().massgebendes_lastkollektiv(typ, g, p, &e->erddruck, 0, &e->lastkollektive[g],
                                                        e->grenzzustand);

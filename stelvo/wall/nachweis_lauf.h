@@ -19,6 +19,7 @@
 
 struct WSM_Projekt;
 struct Nachweis_Eintrag;
+struct Lastkollektiv_Satz;
 
 // The foundation checks the executor runs; the real ones unless a test
 // installs others.
@@ -58,3 +59,7 @@ std::vector<int> Ungeteilte_Widerstandslasten(WSM_Projekt* p, std::int32_t typ);
 
 // The note that names such a load, as the check and the summary write it.
 void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i);
+
+// The note that names the loads on the stem whose vertical part combination
+// k leaves out (bit i of its record: load i), one line each.
+void Vertikalanteil_Hinweis(FILE* liste, const WSM_Projekt* p, const Lastkollektiv_Satz& lk, int k);

@@ -59,12 +59,21 @@ std::pair<double, double> Summen(const std::string& details) {
   return {dst, stb};
 }
 
+// A row of the details' table of parts: V_k, gamma_dst, gamma_stb, n0,
+// m_dst and m_stb.
+std::vector<double> Anteil(const std::string& details, const std::string& name) {
+  const size_t at = details.find("  " + name + "  ", details.find("Anteile im Nachweis"));
+  std::vector<double> v(6, -1.0);
+  if (at != std::string::npos)
+    std::sscanf(details.c_str() + at + name.size() + 4, "%lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3],
+                &v[4], &v[5]);
+  return v;
+}
+
 // A row's gamma_dst and gamma_stb in the details' table of parts.
 std::pair<double, double> Beiwerte(const std::string& details, const std::string& name) {
-  const size_t at = details.find("  " + name + "  ", details.find("Anteile im Nachweis"));
-  double v = 0, dst = -1, stb = -1;
-  if (at != std::string::npos) std::sscanf(details.c_str() + at + name.size() + 4, "%lf %lf %lf", &v, &dst, &stb);
-  return {dst, stb};
+  const std::vector<double> v = Anteil(details, name);
+  return {v[1], v[2]};
 }
 
 // EQU of the example wall (DIN EN 1997-1, gamma_G,dst 1.1, gamma_G,stb 0.9)
@@ -166,6 +175,60 @@ TEST_F(Teilfaktoren, BearingCountsTheWeightOfASplitLoadOnTheHeel) {
   }
 }
 
+// A variable load on the wall head whose horizontal part drives (Py < 0):
+// bearing capacity is checked with and without its vertical part, and the
+// worse governs. By hand (DIN 4017, t = 0, gamma_2 = 9, phi = 30: N_b0 =
+// 10.05, strip, i_b = (1 - H/V)^3, R_n,d = R_n,k / 1.4), from the example's
+// V_k = 152.74, H_k = 12.10, M_k = 38.22 about the centre of the 3.50 m
+// base; Py acts 3.60 m above the base, Pz 0.40 m in front of the centre:
+//   Py = -40, Pz = 30  with: V 182.74, H 52.10, M -117.78, e 0.645,
+//     b' 2.211, i_b 0.365, R_n,k 161.5, R_n,d 115.4, N_d = 1.35 x 152.74 +
+//     1.5 x 30 = 251.2: 2.18 (as before);  without: V 152.74, M -105.78,
+//     e 0.693, b' 2.115, i_b 0.286, R_n,k 115.7, R_n,d 82.6, N_d 206.2: 2.50.
+//   Py = -30, Pz = 100  with: V 252.74, H 42.10, M -109.78, e 0.434,
+//     b' 2.631, i_b 0.579, R_n,k 362.4, R_n,d 258.9, N_d 356.2: 1.38;
+//     without: b' 2.586, i_b 0.380, R_n,k 229.9, R_n,d 164.2, N_d 206.2:
+//     1.26 (dropping it would hide the load that hurts).
+// DIN 1054:1976 (DIN 4017 1979, N_b = 10.0, eta_p = 2.0, the loads
+// unfactored, i_b with the loads raised to failure: about (1 - H/V)^3),
+// v_zul / v_vorh = b'^2 x 9 x 10.0 x kappa_b / (2.0 V):
+//   Py = -40, Pz = 30  with: 4.889 x 90 x 0.365 / 365.5 = 0.44;
+//     without: 4.473 x 90 x 0.286 / 305.5 = 0.38.
+//   Py = -30, Pz = 100  with: 6.924 x 90 x 0.579 / 505.5 = 0.71;
+//     without: 6.689 x 90 x 0.380 / 305.5 = 0.75.
+TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivingVariableStemLoad) {
+  const struct {
+    int norm;
+    double Py, Pz;
+    const char* wert;
+    bool ohne;
+  } faelle[] = {
+      {2, -40, 30, "\306\316\\max\316r = \316b2.50", true},
+      {1, -40, 30, "\306\316\\max\316r = \316b2.50", true},
+      {2, -30, 100, "\306\316\\max\316r = \316b1.38", false},
+      {1, -30, 100, "\306\316\\max\316r = \316b1.38", false},
+      {0, -40, 30, ")\316\\min\316r = \316b0.38", true},
+      {0, -30, 100, ")\316\\min\316r = \316b0.71", false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.norm << " " << f.Py << " " << f.Pz);
+    Laden(f.norm);
+    Kopflast(1, f.Py, f.Pz);
+    const std::string l = Rechnen_Liste();
+    const size_t grundbruch = l.find("Nachweis der Grundbruchsicherheit");
+    ASSERT_NE(grundbruch, std::string::npos);
+    const std::string teil = l.substr(grundbruch, l.find("Zusammenfassung", grundbruch) - grundbruch);
+    EXPECT_NE(teil.find(f.wert), std::string::npos) << teil;
+    // The governing combination without the vertical part says so, in the
+    // check, the details and the summary.
+    const std::string details = zktest::read_file(dir + "/WAND1nw_grundbruch.oli");
+    const std::string zusammenfassung = l.substr(l.find("Zusammenfassung", grundbruch));
+    for (const std::string* t : {&teil, &details, &zusammenfassung})
+      EXPECT_EQ(t->find("ohne Vertikalanteil\316_ von Lf201 (Kopflast)") != std::string::npos, f.ohne) << *t;
+    Freigeben();
+  }
+}
+
 // n0, m_dst, m_stb and mu of combination `lk` in the overturning table.
 std::vector<double> Kippzeile(const std::string& l, int lk) {
   const size_t kippen = l.find("Nachweis gegen Kippen (EQU)");
@@ -214,6 +277,40 @@ TEST_F(Teilfaktoren, TheEarthResistanceCountsNoMoreThanTheThrustItResists) {
   EXPECT_EQ(details.find("Fehler"), std::string::npos) << details;
   EXPECT_NE(details.find("Erdwiderstand ist auf den Schub zur Luftseite begrenzt"), std::string::npos) << details;
   Freigeben();
+}
+
+// EQU with a permanent strip and a permanent block of 20 kN/m2 that lie
+// half on the heel (1.40 to 2.40 m behind the stem's back, the heel ending
+// at 1.90): 10 kN/m of their weight stand on the heel, 3.25 m from the toe
+// and 0.25 m from the heel's edge, and hold with gamma_G,stb 0.9; their
+// earth pressure takes 1.1 where it overturns and 0.9 where it holds. The
+// strip overturns the toe: by hand its 0.50 m behind the back face press
+// e = 20 / 3 from the top to 0.50 tan 60 = 0.866 m, E_h = 5.774 kN/m at
+// 3.167 m, m_dst = 1.1 x 18.28 = 20.11, and its weight m_stb = 0.9 x 10 x
+// 3.25 = 29.25. The block, spread along the wall, leaves the heel edge
+// governing, where its weight holds with 0.9 x 10 x 0.25 = 2.25.
+TEST_F(Teilfaktoren, EquSplitsPermanentStripsAndBlocksPartlyOnTheHeel) {
+  const struct {
+    int block;
+    double m_dst_erddruck, m_stb_gewicht;
+  } faelle[] = {{0, 20.11, 29.25}, {1, 0.0, 2.25}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.block);
+    Laden(2);
+    WSM_Flaechenlast& l = Gelaendelast(0, 20);
+    l.Laenge_gegeben = 1, l.ya = 140, l.l = 100;
+    if (f.block) l.Blocklast_gegeben = 1, l.b = 200;
+    Rechnen_Liste();
+    const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
+    const std::vector<double> gewicht = Anteil(details, "Auflast"), erddruck = Anteil(details, "Erddruck aus Auflast");
+    EXPECT_EQ(gewicht[0], 10.0) << details;
+    EXPECT_EQ(std::make_pair(gewicht[1], gewicht[2]), std::make_pair(1.1, 0.9));
+    EXPECT_EQ(std::make_pair(erddruck[1], erddruck[2]), std::make_pair(1.1, 0.9));
+    EXPECT_NEAR(gewicht[3], 9.0, 0.005);
+    EXPECT_NEAR(gewicht[5], f.m_stb_gewicht, 0.005);
+    EXPECT_NEAR(erddruck[4], f.m_dst_erddruck, 0.01);
+    Freigeben();
+  }
 }
 
 }  // namespace
