@@ -20,6 +20,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet_bounds.h"
 #include "platform/window/sheet_parts.h"
+#include "platform/window/line_edit.h"
 #include "platform/window/short_edit.h"
 
 namespace zw {
@@ -57,16 +58,16 @@ void start_focus(Sheet& s, Control& c, int row, int col) {
   pxFlsh();
 }
 
+int width_of(const std::string& t, size_t n) {
+  FontScope f(0x1000);
+  return n == 0 ? 0 : pxTextWidth(t.c_str(), static_cast<int>(std::min(n, t.size())));
+}
+
 namespace {
 // Text pixels a field shows.
 int field_room(const Control& c) {
   int fx1 = c.has_step ? c.x1 - kArrowW : c.x1;
   return fx1 - 2 - (c.x0 + 4);
-}
-
-int width_of(const std::string& t, size_t n) {
-  FontScope f(0x1000);
-  return n == 0 ? 0 : pxTextWidth(t.c_str(), static_cast<int>(std::min(n, t.size())));
 }
 
 // Where an edited text starts: moved left as far as needed to keep the
@@ -182,48 +183,21 @@ bool focus_key(Sheet& s, int key) {
     end_focus(s, false);
     return true;
   }
-  if (c->kind == CtlKind::Tabel && (key == 339 || key == 338)) {
-    // Delete removes the row of the cell; Insert adds one below it.
-    int row = s.focus.row;
+  if (c->kind == CtlKind::Tabel && key == 338) {
+    // Insert adds a row below the cell's.
+    const int row = s.focus.row;
     s.focus.control = nullptr;
-    if (key == 339 && row < static_cast<int>(c->cells.size()))
-      c->cells.erase(c->cells.begin() + row);
-    else if (key == 338)
-      c->cells.insert(c->cells.begin() + std::min<size_t>(row + 1, c->cells.size()),
-                      std::vector<std::string>(c->cols.size()));
+    c->cells.insert(c->cells.begin() + std::min<size_t>(row + 1, c->cells.size()),
+                    std::vector<std::string>(c->cols.size()));
     report(s, *c);
     draw_control(s, *c);
     pxFlsh();
     return true;
   }
-  std::string& b = s.focus.buffer;
-  size_t& caret = s.focus.caret;
-  caret = std::min(caret, b.size());
-  const bool field = c->kind != CtlKind::Tabel;  // cells edit at their end
-  if (s.focus.fresh && (key == 8 || (field && key == 339))) {
-    b.clear();  // the selection goes
-    caret = 0;
-    s.focus.fresh = false;
-  } else if (key == 8) {
-    if (caret > 0) b.erase(--caret, 1);
-  } else if (field && key == 339) {
-    if (caret < b.size()) b.erase(caret, 1);
-  } else if (field && key == 1) {  // Ctrl+A selects the whole text
-    s.focus.fresh = true;
-    caret = b.size();
-  } else if (field && (key == 331 || key == 333 || key == 327 || key == 335)) {
-    caret = key == 327 ? 0 : key == 335 ? b.size() : key == 331 ? (caret > 0 ? caret - 1 : 0) : std::min(b.size(), caret + 1);
-    s.focus.fresh = false;
-  } else if (key >= 32 && key < 256 && key != 127) {
-    if (s.focus.fresh) b.clear(), caret = 0;
-    s.focus.fresh = false;
-    if (static_cast<int>(b.size()) < field_limit(s))
-      b.insert(caret++, 1, static_cast<char>(key));
-    else
-      PrintMessage(full_field_text(field_limit(s)).c_str());  // refused, and said so
-  } else {
-    return true;  // other keys are swallowed by the field
-  }
+  const size_t limit = static_cast<size_t>(std::max(0, field_limit(s)));
+  // Other keys are swallowed by the field.
+  if (edit_line_key(s.focus.buffer, s.focus.caret, s.focus.fresh, key, limit) == LineKey::Full)
+    PrintMessage(full_field_text(field_limit(s)).c_str());  // refused, and said so
   draw_control(s, *c);
   pxFlsh();
   return true;
@@ -535,28 +509,8 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
         result = -1;
         break;
       }
-      // The opened text stays selected until a key edits it: Backspace
-      // and Delete clear it, a character replaces it; Ctrl+A selects it
-      // again. Left, Right, Home and End move the caret.
-      if (k == 1) {
-        fresh = true;
-        caret = text.size();
-      } else if ((k == 8 || k == 339) && fresh) {
-        text.clear();
-        caret = 0;
-        fresh = false;
-      } else if (k == 8) {
-        if (caret > 0) text.erase(--caret, 1);
-      } else if (k == 339) {
-        if (caret < text.size()) text.erase(caret, 1);
-      } else if (k == 331 || k == 333 || k == 327 || k == 335) {
-        caret = k == 327 ? 0 : k == 335 ? text.size() : k == 331 ? (caret > 0 ? caret - 1 : 0) : std::min(text.size(), caret + 1);
-        fresh = false;
-      } else if (k >= 32 && k < 256 && k != 127) {
-        if (fresh) text.clear(), caret = 0;
-        if (text.size() < 255) text.insert(caret++, 1, static_cast<char>(k));
-        fresh = false;
-      }
+      // The opened text stays selected until a key edits it.
+      edit_line_key(text, caret, fresh, k, 255);
       draw();
     } else if ((e.type == EventType::MouseDown || e.type == EventType::DoubleClick) &&
                !inside(e.x, e.y, x, y, x1, y1)) {

@@ -137,7 +137,12 @@ void drop_key_focus(Sheet& s) { hide_frame(s); }
 
 void click_key_focus(Sheet& s, Control* pressed) {
   hide_frame(s);
-  if (is_key_region(pressed) && pressed->activity == 1) show_frame(s, *pressed);
+  // A key-taking escape area, and a table whose cell the click opens, take
+  // the keys after the click.
+  if (pressed && pressed->activity == 1 && (is_key_region(pressed) || (pressed->kind == CtlKind::Tabel && takes_keys(*pressed))))
+    show_frame(s, *pressed);
+  // No cell has the place until the click opens one.
+  s.key_focus.col = -1;
 }
 
 }  // namespace zw

@@ -113,6 +113,8 @@ std::string overflow_mark(int room);
 // Field width (characters) of a printf format ("%7.2f": 7; 8 without one).
 int format_width(const char* format);
 void draw_field(Sheet& s, Control& c, bool grey);
+// Pixels of the first n characters of an edited text in the sheet font.
+int width_of(const std::string& t, size_t n);
 void press_field(Sheet& s, Control& c, int x, int y);
 void start_focus(Sheet& s, Control& c, int row = 0, int col = 0);
 // Puts the caret of the edited field at the character boundary nearest to

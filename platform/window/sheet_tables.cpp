@@ -122,6 +122,11 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
           colour = select_text_colour();
         }
         text_at(col.x + 3, base_line(ry, kTabRowH), t, colour);
+        if (focused && !s.focus.fresh) {
+          const int cx = col.x + 3 + width_of(t, s.focus.caret);
+          pxFgc(BLACK_CI);
+          pxLine(cx, ry + 3, cx, ry + kTabRowH - 4);
+        }
         sheet_view();
       }
       if (s.key_focus.control == &c && s.key_focus.row == k && s.key_focus.col == static_cast<int>(q) &&
@@ -191,15 +196,21 @@ void press_tabel(Sheet& s, Control& c, int x, int y) {
   for (size_t k = 0; k < c.cols.size(); ++k)
     if (x >= c.cols[k].x && x <= column_x1(c.cols[k])) col = static_cast<int>(k);
   int n = static_cast<int>(c.cells.size());
+  // The click gave the table the keyboard: its place is the cell opened.
+  auto place_keys = [&](int r, int k) {
+    if (s.key_focus.control == &c) s.key_focus.row = r, s.key_focus.col = k;
+  };
   if (row == n) {  // the empty row after the last: a new row
     ensure_rows(c, n + 1);
     report(s, c);
     int fc = col >= 0 && c.cols[col].editable() ? col : first_edit_column(c);
+    place_keys(row, fc);
     if (fc >= 0 && !c.cols[fc].menu.empty()) return pick_cell(s, c, row, fc, x, y);
     if (fc >= 0) start_focus(s, c, row, fc);
     draw_control(s, c);
     pxFlsh();
   } else if (row >= 0 && row < n && col >= 0 && c.cols[col].editable()) {
+    place_keys(row, col);
     if (!c.cols[col].menu.empty()) return pick_cell(s, c, row, col, x, y);
     start_focus(s, c, row, col);
   }
@@ -257,8 +268,18 @@ bool tabel_key(Sheet& s, Control& c, int key) {
     return true;
   }
   const bool typed = key > 32 && key < 256 && key != 127;
-  if (key != 13 && key != ' ' && !typed) return false;
+  if (key != 13 && key != ' ' && key != 339 && !typed) return false;
   if (col < 0 || col >= static_cast<int>(c.cols.size()) || !c.cols[col].editable()) return false;
+  if (key == 339) {
+    // Delete removes the row of the framed cell (in an open cell it edits
+    // the text).
+    if (row < n) {
+      c.cells.erase(c.cells.begin() + row);
+      report(s, c);
+      show_key_cell(s, c, row, row == n - 1 ? first_edit_column(c) : col);
+    }
+    return true;
+  }
   const int ry = c.y0 + (row - c.top) * kTabRowH;
   if (!c.cols[col].menu.empty()) {
     if (typed) return true;

@@ -207,16 +207,23 @@ void draw_page(int area, int table) {
   Update_Scrollable_View_Area(area);
 }
 
-// The options sub-sheet of one area-load row; both buttons keep the edits
-// in the row.
-void edit_options(Flaechenlast_Zeile* r) {
+// The options sub-sheet's title: the load's name, or its row number (1 on)
+// while the name is blank, as a new row's is.
+std::string options_title(const Flaechenlast_Zeile& r, int row) {
+  std::string name(r.name, strnlen(r.name, NAME_LEN));
+  name.erase(name.find_last_not_of(' ') + 1);
+  name.erase(0, name.find_first_not_of(' '));
+  return "Optionen der Flächenlast " + (name.empty() ? std::to_string(row) : name);
+}
+
+// The options sub-sheet of one area-load row (row number 1 on); both
+// buttons keep the edits in the row.
+void edit_options(Flaechenlast_Zeile* r, int row) {
   if (B.sub_cx < 0) B.sub_cx = NPIXEL_X / 2, B.sub_cy = NPIXEL_Y / 2;
   int x0 = B.sub_cx - 201, y0 = B.sub_cy - 150, x1 = x0 + 402, y1 = y0 + 299;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   const int saved = pxBuff(-1);
-  char title[NAME_LEN + 1];
-  std::snprintf(title, sizeof title, "%s", r->name);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title, 30, 1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, options_title(*r, row).c_str(), 30, 1);
   Add_Single_Button_to_PS(x0 + 16, y1 - 27, 1, SUB_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 27, 1, 0, 0, "Lasten");
   Add_Single_Button_to_PS(x1 - 43, y1 - 27, 1, SUB_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -463,7 +470,7 @@ int Edit_Lasten(WSM_Projekt* p) {
         row->laenge = !row->laenge;
         switched_on(row->laenge, &row->l, WF_LAST_LAENGE);
       } else if (Flaechenlast_Zeile* opt = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, optionen_knopf)))
-        edit_options(opt);
+        edit_options(opt, Record_Table_Row_Index(table, opt));
     }
     B.pressed = nullptr;
     redraw = true;

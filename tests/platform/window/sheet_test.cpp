@@ -538,8 +538,8 @@ TEST_F(SheetTest, TableRowsAddedAndDeletedByTheUser) {
   EXPECT_STREQ(Get_Text_Column_of_Tabel(t, 2, 0), "Name");
   EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 0);  // a text read as number
   EXPECT_STREQ(Get_Text_Column_of_Tabel(t, 2, 5), "");
-  // Delete in an emptied cell removes the row
-  script("click 60 45\nkey Delete\nbutton 1\n");
+  // Delete on the cell clicked, closed again, removes its row
+  script("click 60 45\nkey Esc\nkey Delete\nbutton 1\n");
   seen = edit_until({1});
   EXPECT_EQ(Inquire_Tabel_Length(t), 0);
 }
@@ -816,6 +816,51 @@ TEST_F(SheetTest, TablesTakeTheKeyboard) {
   seen = edit_until({1, 2});
   EXPECT_EQ(seen.back(), 1);
   EXPECT_STREQ(Get_Text_Column_of_Tabel(table, 0, 0), kinds[0]);
+  Undefine_Prop_Sheet();
+}
+
+// An open cell edits as a field does: Left, Right, Home and End move the
+// caret, Backspace and Delete remove at it, Delete on the selected text
+// clears it. Delete on the cell that the keyboard stands on, not open
+// (Esc closed it), removes its row.
+TEST_F(SheetTest, TableCellsMoveTheCaretByKey) {
+  const struct Case {
+    int x;  // the cell clicked: the text or the number column
+    const char* keys;
+    const char* text;
+    double number;
+  } cases[] = {
+      {60, "key Left\nkey Left\ntype \"X\"", "WaXnd", 1.5},
+      {60, "key Home\ntype \"X\"\nkey Right\nkey Delete", "XWnd", 1.5},
+      {60, "key Home\nkey End\nkey Left\nkey Backspace\ntype \"!\"", "Wa!d", 1.5},
+      {60, "key Delete\ntype \"Neu\"", "Neu", 1.5},
+      {150, "key Home\ntype \"2\"", "Wand", 21.5},
+  };
+  auto sheet = [] {
+    Define_Prop_Sheet(20, 20, 500, 300, 0, 0, "Tabelle", 10, 0);
+    const int table = Add_Tabel_to_PS(19, 4, 1);
+    Add_Text_Column_to_Tabel(table, 40, 60, 9);
+    Add_Doub_Column_to_Tabel(table, 140, 60, 8, "%8.3f");
+    Fill_Text_Column_of_Tabel(table, 0, 0, "Wand");
+    Fill_Doub_Column_of_Tabel(table, 1, 0, 1.5);
+    Add_Single_Button_to_PS(400, 250, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    return table;
+  };
+  for (const Case& c : cases) {
+    const int table = sheet();
+    const std::string row = std::to_string(zw::find_control(table)->y0 + 8);
+    script("click " + std::to_string(c.x) + " " + row + "\n" + c.keys + "\nkey Enter\nbutton 1\n");
+    edit_until({1});
+    ASSERT_EQ(Inquire_Tabel_Length(table), 1) << c.keys;
+    EXPECT_STREQ(Get_Text_Column_of_Tabel(table, 0, 0), c.text) << c.keys;
+    EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(table, 1, 0), c.number) << c.keys;
+    Undefine_Prop_Sheet();
+  }
+  const int table = sheet();
+  script("click 60 " + std::to_string(zw::find_control(table)->y0 + 8) + "\nkey Esc\nkey Delete\nbutton 1\n");
+  edit_until({1});
+  EXPECT_EQ(Inquire_Tabel_Length(table), 0);
   Undefine_Prop_Sheet();
 }
 

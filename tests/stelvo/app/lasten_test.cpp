@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -186,6 +187,31 @@ TEST_F(Lasten, AfterAClickTheKeysWorkTheRowAndItsNewPlace) {
   EXPECT_EQ(f.Lastoptionen & (1 << 3), 0) << "LF 3 off again";
   EXPECT_EQ(f.Ort, 1);
   EXPECT_EQ(f.ya, 50);
+}
+
+// The options sub-sheet names its load, and a load whose name is blank (a
+// new row's ten blanks) by its row number.
+TEST_F(Lasten, TheOptionsSheetNamesItsLoadOrItsRow) {
+  Resize_Flaechenlasten(2, &p.Flaechenlasten);
+  p.Anzahl_Flaechenlasten = 2;
+  for (int i = 0; i < 2; ++i) {
+    Init_Flaechenlast(&p.Flaechenlasten[i]);
+    p.Flaechenlasten[i].Ort = 1;
+  }
+  std::strcpy(p.Flaechenlasten[0].Name, "          ");
+  std::strcpy(p.Flaechenlasten[1].Name, "Auflast   ");
+  zw::clear_trace();
+  zktest::load_script("button 10001\n"
+                      "click 781 351\nscreenshot " + shot("optionen_zeile.png") + "\nbutton 8\n"
+                      "click 781 372\nbutton 8\n"
+                      "button 2\n");
+  Edit_Lasten(&p);
+  std::vector<std::string> defined;
+  for (const auto& line : zw::trace_lines())
+    if (line.rfind("ps define Optionen", 0) == 0) defined.push_back(line);
+  // The trace is UTF-8.
+  EXPECT_EQ(defined, (std::vector<std::string>{"ps define Optionen der Fl\xC3\xA4" "chenlast 1",
+                                               "ps define Optionen der Fl\xC3\xA4" "chenlast Auflast"}));
 }
 
 // Seven loads read from the project fill the table: the append button below
