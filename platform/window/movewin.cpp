@@ -521,7 +521,7 @@ int Key_to_Prop_Sheet_and_Move_Wins(int key) {
   const bool tab = key == 9 || key == QMU_KEY_SHIFT_TAB;
   // Alone, the sheet keeps its own cycle round.
   const bool took = on(at, [&](Sheet& s) { return key_focus_key(s, key, cycle.size() == 1); });
-  if (cycle[at]) dispatch(cycle[at]->handle);
+  if (took && cycle[at]) dispatch(cycle[at]->handle);
   if (took || !tab) return took ? 1 : 0;
   // Tab ran past the end: on to the next one with a control for the keys.
   const int step = key == 9 ? 1 : -1;

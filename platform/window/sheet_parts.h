@@ -128,8 +128,9 @@ bool focus_key(Sheet& s, int key);
 // Tab and Shift+Tab move to the next or previous control that takes keys
 // (a field starts its edit); Space presses the button, toggle or radio
 // button that has the place, Enter only a button (else it is the sheet's
-// OK), Up and Down move a list's choice; not on a sheet that reports the
-// keys to its program. True when the key was taken. Without wrap, Tab past
+// OK), Up and Down move a list's choice, and a slider or a slide control
+// moves with the keys of range_key; not on a sheet that reports the keys to
+// its program. True when the key was taken. Without wrap, Tab past
 // the last control (Shift+Tab before the first) leaves the place where it
 // is and is not taken, so that the caller can pass it to another window.
 bool key_focus_key(Sheet& s, int key, bool wrap = true);
