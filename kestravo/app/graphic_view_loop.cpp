@@ -9,6 +9,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/view/view_props.h"
+#include "platform/window/movewin.h"
 #include "platform/window/zelkwin.h"
 #include "platform/window/keyboard.h"
 
@@ -59,17 +60,18 @@ bool viewKey(int key) {
 
 // The keys of the picture: F10, Shift+F10 and the Menu key open the view's
 // menu (at the mouse when it stands on the picture, else in its middle),
-// F1 the help, Esc asks to end the visualiser; Tab, Shift+Tab, Enter, the
-// space bar, Up and Down work the tool bar from the keyboard (a button
-// pressed so reports as after a click, so the pass goes on to the sheet's
-// check: false); Up and Down that the tool bar does not take, and the
-// other keys of viewKey, zoom and pan. True when a key was taken.
+// F1 the help, Esc asks to end the visualiser. The tool bar and the
+// floating legends shown take the keyboard first, in one Tab cycle (Tab
+// past the tool bar's last control goes on to the first legend's list):
+// the control with the keyboard's place takes its keys (a button pressed,
+// a list's choice or a slider moved reports as after a click, so the pass
+// goes on to the sheet's check: false); the keys of viewKey that it does
+// not take zoom and pan. True when a key was taken.
 bool takeViewKey(ui::ViewMenu* menu) {
   if (hitkey() < 0) return false;
   const int key = getkey();
-  if (key == 9 || key == QMU_KEY_SHIFT_TAB || key == 13 || key == ' ' || key == QMU_KEY_UP || key == QMU_KEY_DOWN) {
-    if (Key_to_Prop_Sheet(key) || (key != QMU_KEY_UP && key != QMU_KEY_DOWN)) return false;
-  }
+  if (Key_to_Prop_Sheet_and_Move_Wins(key) || key == 9 || key == QMU_KEY_SHIFT_TAB || key == 13 || key == ' ')
+    return false;
   if (viewKey(key)) return true;
   if (key == QMU_KEY_F10 || key == QMU_KEY_SHIFT_F10) {
     if (!viewerState().contextMenuHook && !menu) return true;

@@ -392,9 +392,13 @@ int32_t ViewProps::drawSceneAt(int16_t dx, int16_t dy) {
   ViewportScope viewport;
   const PixelBox box = pictureBox(*scene);
   pxView(box.x0, box.y0, box.x1, box.y1);
+  // The floating windows over the picture stay on top of the moved one,
+  // as over the picture drawn whole: they keep their own look.
+  Hide_Move_Wins_by_Rectangle(box.x0, box.y0, box.x1, box.y1);
   clearPicture(box);
   scene->drawAt(dx, dy);
   if (flags & viewRuler) Draw_Lineal();
+  Repair_Destroyed_Move_Wins();
   return 1;
 }
 

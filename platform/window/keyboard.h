@@ -31,7 +31,10 @@ void Pass_Key_Focus_of_PS(int step);
 // keyboard place as if it had come to the sheet: Tab and Shift+Tab move the
 // place among the sheet's controls that take keys, the space bar presses
 // the button it stands on and Enter a push button (whose code the sheet
-// then reports, as after a click), Up and Down move a list's choice. 1 when
+// then reports, as after a click), Up and Down move a list's choice, and a
+// slider or a slide control moves with the arrow keys, Page Up and Page
+// Down and goes to its ends with Home and End (a slider that reports its
+// moves reports, as after a click). 1 when
 // the sheet took the key, 0 when it is the program's (no sheet, a field
 // being edited, nothing the key acts on).
 int Key_to_Prop_Sheet(int key);

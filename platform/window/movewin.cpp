@@ -15,6 +15,8 @@
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"
+#include "platform/window/keyboard.h"
+#include "platform/window/sheet_parts.h"
 #include "platform/window/status_strip.h"
 
 namespace zw {
@@ -178,7 +180,29 @@ void hide(MoveWin& w) {
 
 void register_verb_once();
 
+// The windows shown, with a sheet for the keyboard's place.
+std::vector<MoveWin*> shown_windows() {
+  std::vector<MoveWin*> out;
+  for (auto& w : W.wins)
+    if (w->open && !w->hidden && w->sheet && !w->on_stack) out.push_back(w.get());
+  return out;
+}
+
+// Runs on the window's sheet as the current one.
+template <class Run>
+auto on_window(MoveWin& w, Run&& run) {
+  push_sheet(w);
+  auto result = run(*current_sheet());
+  pop_sheet(w);
+  return result;
+}
+
 }  // namespace
+
+void drop_move_win_key_focus() {
+  for (MoveWin* w : shown_windows())
+    if (w->sheet->key_focus.control) on_window(*w, [](Sheet& s) { return drop_key_focus(s), 0; });
+}
 
 void reset_move_wins() {
   for (auto& w : W.wins) pop_sheet(*w);
@@ -446,9 +470,11 @@ int Check_Move_Wins() {
       if (x >= s.x1 - 13) Iconify_Move_Win(w.handle);
       return 1;
     }
-    push_sheet(w);
-    sheet_take_press(*current_sheet(), x, y);
-    pop_sheet(w);
+    if (Sheet* base = current_sheet()) drop_key_focus(*base);
+    for (MoveWin* other : shown_windows())
+      if (other != &w && other->sheet->key_focus.control)
+        on_window(*other, [](Sheet& s) { return drop_key_focus(s), 0; });
+    on_window(w, [x, y](Sheet& s) { return sheet_take_press(s, x, y), 0; });
     dispatch(w.handle);
     return 1;
   }
@@ -480,4 +506,28 @@ void Repair_Destroyed_Move_Wins() {
     w.hidden = false;
   }
   pxFlsh();
+}
+
+int Key_to_Prop_Sheet_and_Move_Wins(int key) {
+  Sheet* base = current_sheet();
+  if (!base || base->focus.control) return 0;
+  // The cycle: the sheet (null) and the windows shown; `at` holds the place.
+  std::vector<MoveWin*> cycle = shown_windows();
+  cycle.insert(cycle.begin(), nullptr);
+  size_t at = 0;
+  for (size_t k = 1; k < cycle.size(); ++k)
+    if (cycle[k]->sheet->key_focus.control) at = k;
+  auto on = [&](size_t k, auto&& run) { return cycle[k] ? on_window(*cycle[k], run) : run(*base); };
+  const bool tab = key == 9 || key == QMU_KEY_SHIFT_TAB;
+  // Alone, the sheet keeps its own cycle round.
+  const bool took = on(at, [&](Sheet& s) { return key_focus_key(s, key, cycle.size() == 1); });
+  if (took && cycle[at]) dispatch(cycle[at]->handle);
+  if (took || !tab) return took ? 1 : 0;
+  // Tab ran past the end: on to the next one with a control for the keys.
+  const int step = key == 9 ? 1 : -1;
+  const size_t n = cycle.size();
+  on(at, [](Sheet& s) { return drop_key_focus(s), 0; });
+  for (size_t k = (at + n + step) % n;; k = (k + n + step) % n)
+    if (on(k, [&](Sheet& s) { return move_key_focus(s, nullptr, step); }) || k == at) break;
+  return 1;
 }

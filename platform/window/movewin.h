@@ -55,8 +55,17 @@ void Inquire_Move_Win_Position(int handle, int* x, int* y);
 // Turns the window into its icon.
 void Iconify_Move_Win(int handle);
 
-// 1 when a floating window (or icon) took the press in M_XPOS/M_YPOS.
+// 1 when a floating window (or icon) took the press in M_XPOS/M_YPOS; a
+// press on a window takes the keyboard's place from the current sheet and
+// the other windows.
 int Check_Move_Wins();
+// Key_to_Prop_Sheet over the current sheet and the floating windows shown,
+// one Tab cycle through them all: Tab past the last control of one goes on
+// to the first control of the next (the current sheet, then the windows in
+// the order they were defined, round to the sheet), Shift+Tab back. The
+// other keys go to the one the keyboard's place stands on; a window's
+// reports run its event handler. 1 when the key was taken.
+int Key_to_Prop_Sheet_and_Move_Wins(int key);
 void Hide_Really_All_Move_Wins();
 void Hide_Move_Wins_by_Rectangle(int x0, int y0, int x1, int y1);
 void Repair_Destroyed_Move_Wins();
@@ -66,4 +75,7 @@ namespace zw {
 void reset_move_wins();
 // Whether the window is open and shown.
 bool move_win_visible(int handle);
+// A press on a sheet of the program: the floating windows shown lose the
+// keyboard's place.
+void drop_move_win_key_focus();
 }  // namespace zw

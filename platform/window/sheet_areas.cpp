@@ -109,6 +109,24 @@ bool page_scroll_key(Sheet& s, int key) {
   return true;
 }
 
+bool slider_key(Sheet& s, Control& sl, int key) {
+  Control* a = find_control(sl.area);
+  if (!a) return false;
+  const int step = sl.arrow_step > 0 ? sl.arrow_step : sl.vertical ? a->step_y : a->step_x;
+  const int view = sl.vertical ? view_height(*a) : view_width(*a), content = sl.vertical ? a->content_h : a->content_w;
+  const int from = sl.vertical ? a->sy : a->sx;
+  int to = from;
+  // A page less one step, as PgUp and PgDn scroll the area.
+  if (!range_key(key, from, 0, content - view, step, std::max(step, view - step), &to)) return false;
+  if (to == from) return true;
+  if (sl.vertical)
+    scroll_area_to(*a, a->sx, to);
+  else
+    scroll_area_to(*a, to, a->sy);
+  if (sl.reports) report(s, sl);
+  return true;
+}
+
 void slider_click(Control& sl, int x, int y) {
   Control* a = find_control(sl.area);
   if (!a) return;
@@ -206,6 +224,15 @@ void draw_slider(Control& c) {
     pxRect(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1);
     bevel(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1, true);
   }
+  // The keyboard's place: a dotted frame inside the thumb.
+  const Sheet* s = sheet_of(&c);
+  if (!s || s->key_focus.control != &c) return;
+  const int start = (c.vertical ? c.y0 : c.x0) + arrow + thumb_start(c, *a, t) + 3, stop = start + t.thumb - 7;
+  const int x0 = c.vertical ? c.x0 + 4 : start, x1 = c.vertical ? c.x1 - 4 : stop;
+  const int y0 = c.vertical ? start : c.y0 + 4, y1 = c.vertical ? stop : c.y1 - 4;
+  pxFgc(pal().text);
+  for (int x = x0; x <= x1; x += 2) pxDot(x, y0), pxDot(x, y1);
+  for (int y = y0; y <= y1; y += 2) pxDot(x0, y), pxDot(x1, y);
 }
 }  // namespace zw
 

@@ -359,6 +359,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
 // windows, polling loops): buttons act at once.
 void sheet_take_press(Sheet& s, int x, int y) {
   Control* c = press_target(s, x, y);
+  click_key_focus(s, c);
   if (!c || c->activity != 1) return;
   if (c->kind == CtlKind::Button || c->kind == CtlKind::Help || c->kind == CtlKind::Logical ||
       c->kind == CtlKind::Radio)

@@ -5,6 +5,7 @@
 
 #include "platform/window/internal.h"
 #include "platform/window/keyboard.h"
+#include "platform/window/movewin.h"
 #include "platform/window/sheet_parts.h"
 
 namespace zw {
@@ -20,6 +21,8 @@ bool takes_keys(const Control& c) {
     case CtlKind::Float:
     case CtlKind::Text:
     case CtlKind::StringList:
+    case CtlKind::Slider:
+    case CtlKind::Slide:
       return true;
     case CtlKind::Tabel:
       return std::any_of(c.cols.begin(), c.cols.end(), [](const TabelColumn& col) { return col.editable(); });
@@ -45,13 +48,22 @@ void hand_to_program(Sheet& s, Control& c, int key) {
 
 bool is_field(const Control& c) { return c.kind == CtlKind::Float || c.kind == CtlKind::Text; }
 
+// A table frames its cell and a scroll slider marks its thumb when drawn
+// with the place: a slider stands beside a picture that its moves redraw,
+// so a frame round it would be drawn over.
+bool marks_itself(const Control& c) { return c.kind == CtlKind::Tabel || c.kind == CtlKind::Slider; }
+
 // The frame two pixels around the control, inside the sheet; an escape
 // area's program shows its own.
 void show_frame(Sheet& s, Control& c) {
   KeyFocus& k = s.key_focus;
   k.control = &c;
-  if (is_key_region(&c) || c.kind == CtlKind::Tabel) {
+  if (is_key_region(&c) || marks_itself(c)) {
     k.x1 = k.x0 - 1;
+    if (c.kind == CtlKind::Slider && s.active) {
+      draw_control(s, c);
+      pxFlsh();
+    }
     return;
   }
   int x0 = c.x0, y0 = c.y0, x1 = c.x1, y1 = c.y1;
@@ -79,12 +91,12 @@ void show_frame(Sheet& s, Control& c) {
 
 void hide_frame(Sheet& s) {
   KeyFocus& k = s.key_focus;
-  if (k.control && k.control->kind == CtlKind::Tabel) {
-    // The table draws the frame of its cell: drawn again without it.
-    Control* table = k.control;
+  if (k.control && marks_itself(*k.control)) {
+    // Drawn again without its mark.
+    Control* marked = k.control;
     k = KeyFocus{};
     if (s.active) {
-      draw_control(s, *table);
+      draw_control(s, *marked);
       pxFlsh();
     }
     return;
@@ -118,25 +130,45 @@ bool move_list_choice(Sheet& s, Control& c, int step) {
 
 }  // namespace
 
-void move_key_focus(Sheet& s, Control* from, int step) {
-  hide_frame(s);
+bool move_key_focus(Sheet& s, Control* from, int step, bool wrap) {
   std::vector<Control*> order;
   for (auto& c : s.controls)
     if (takes_keys(*c)) order.push_back(c.get());
-  if (order.empty()) return;
   const auto at = std::find(order.begin(), order.end(), from);
   const int n = static_cast<int>(order.size());
-  int k = at == order.end() ? (step > 0 ? 0 : n - 1) : (int(at - order.begin()) + step + n) % n;
-  Control& c = *order[static_cast<size_t>(k)];
+  int k = at == order.end() ? (step > 0 ? 0 : n - 1) : int(at - order.begin()) + step;
+  if (!wrap && (k < 0 || k >= n)) return false;
+  hide_frame(s);
+  if (order.empty()) return false;
+  Control& c = *order[static_cast<size_t>((k + n) % n)];
   show_frame(s, c);
   if (is_field(c)) start_focus(s, c);
   if (c.kind == CtlKind::Tabel) tabel_key_arrive(c, step);
+  return true;
+}
+
+bool range_key(int key, int value, int least, int greatest, int step, int page, int* to) {
+  constexpr int home = 327, end = 335, page_up = 329, page_down = 337, left = 331, right = 333;
+  switch (key) {
+    case left:
+    case QMU_KEY_UP: value -= step; break;
+    case right:
+    case QMU_KEY_DOWN: value += step; break;
+    case page_up: value -= page; break;
+    case page_down: value += page; break;
+    case home: value = least; break;
+    case end: value = greatest; break;
+    default: return false;
+  }
+  *to = std::clamp(value, least, std::max(least, greatest));
+  return true;
 }
 
 void drop_key_focus(Sheet& s) { hide_frame(s); }
 
 void click_key_focus(Sheet& s, Control* pressed) {
   hide_frame(s);
+  if (!s.own_window) drop_move_win_key_focus();
   // A key-taking escape area, and a table whose cell the click opens, take
   // the keys after the click.
   if (pressed && pressed->activity == 1 && (is_key_region(pressed) || (pressed->kind == CtlKind::Tabel && takes_keys(*pressed))))
@@ -174,7 +206,7 @@ void Pass_Key_Focus_of_PS(int step) {
 
 namespace zw {
 
-bool key_focus_key(Sheet& s, int key) {
+bool key_focus_key(Sheet& s, int key, bool wrap) {
   // A sheet whose program reads the keys itself keeps them.
   if (s.key_code) return false;
   Control* c = s.key_focus.control;
@@ -184,7 +216,7 @@ bool key_focus_key(Sheet& s, int key) {
   if (key == 9 || key == QMU_KEY_SHIFT_TAB) {
     // Inside an escape area the program moves on (and passes the place
     // back at the area's end); arriving there, it takes the first step.
-    if (!in_region) move_key_focus(s, c, key == 9 ? 1 : -1);
+    if (!in_region && !move_key_focus(s, c, key == 9 ? 1 : -1, wrap) && !wrap) return false;
     if (is_key_region(s.key_focus.control)) hand_to_program(s, *s.key_focus.control, key);
     return true;
   }
@@ -208,6 +240,10 @@ bool key_focus_key(Sheet& s, int key) {
     case CtlKind::StringList:
       if (key == 328 || key == 336) return move_list_choice(s, *c, key == 336 ? 1 : -1);
       return false;
+    case CtlKind::Slider:
+      return slider_key(s, *c, key);
+    case CtlKind::Slide:
+      return slide_key(s, *c, key);
     case CtlKind::Register: {
       // The space bar turns to the next tab (round the strip), Right and
       // Left to the next and the previous; the place stays on the strip,

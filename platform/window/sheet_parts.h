@@ -130,11 +130,20 @@ bool focus_key(Sheet& s, int key);
 // Tab and Shift+Tab move to the next or previous control that takes keys
 // (a field starts its edit); Space presses the button, toggle or radio
 // button that has the place, Enter only a button (else it is the sheet's
-// OK), Up and Down move a list's choice; not on a sheet that reports the
-// keys to its program. True when the key was taken.
-bool key_focus_key(Sheet& s, int key);
-// Moves the place on from the control (Tab after an edited field).
-void move_key_focus(Sheet& s, Control* from, int step);
+// OK), Up and Down move a list's choice, and a slider or a slide control
+// moves with the keys of range_key; not on a sheet that reports the keys to
+// its program. True when the key was taken. Without wrap, Tab past
+// the last control (Shift+Tab before the first) leaves the place where it
+// is and is not taken, so that the caller can pass it to another window.
+bool key_focus_key(Sheet& s, int key, bool wrap = true);
+// Moves the place on from the control (Tab after an edited field); from
+// null, to the first control (step 1) or the last. Without wrap a step past
+// either end moves nothing and gives false.
+bool move_key_focus(Sheet& s, Control* from, int step, bool wrap = true);
+// A key that moves a value along its range: Left and Up a step down, Right
+// and Down a step up, Page Up and Page Down a page, Home and End to the
+// ends. The new value in *to; false for any other key.
+bool range_key(int key, int value, int least, int greatest, int step, int page, int* to);
 // Takes the place and its frame away (a press of the mouse).
 void drop_key_focus(Sheet& s);
 // A press of the mouse on the control: an escape area that hands its keys
@@ -194,6 +203,9 @@ bool page_scroll_key(Sheet& s, int key);
 // Puts an area's sliders beside it.
 void place_sliders(Control& a);
 void scroll_area_to(Control& a, int x, int y);
+// A key for a slider that has the keyboard (range_key): its area scrolls,
+// and a slider that reports reports the move.
+bool slider_key(Sheet& s, Control& sl, int key);
 
 // ---- Slide controls (sheet_slide.cpp) ----
 void draw_slide(Control& c, bool grey);
@@ -201,6 +213,9 @@ void draw_slide(Control& c, bool grey);
 void press_slide(Sheet& s, Control& c, int x);
 // A scripted value; false (nothing written) outside the control's range.
 bool set_slide(Sheet& s, Control& c, int v);
+// A key for a slide control that has the keyboard (range_key, a tenth of
+// the range a page): the value moves, written and reported.
+bool slide_key(Sheet& s, Control& c, int key);
 
 // ---- Script steps (sheet_script.cpp) ----
 [[noreturn]] void step_fail(const ScriptStep& step, const std::string& why);

@@ -49,6 +49,19 @@ void press_slide(Sheet& s, Control& c, int x) {
   report(s, c);
 }
 
+bool slide_key(Sheet& s, Control& c, int key) {
+  const int least = static_cast<int>(c.smin), greatest = static_cast<int>(c.smax);
+  const int from = c.ivar ? clamped(c, *c.ivar) : least;
+  int to = from;
+  if (!range_key(key, from, least, greatest, 1, std::max(1, (greatest - least) / 10), &to)) return false;
+  if (to == from) return true;
+  if (c.ivar) *c.ivar = to;
+  draw_control(s, c);
+  pxFlsh();
+  report(s, c);
+  return true;
+}
+
 bool set_slide(Sheet& s, Control& c, int v) {
   if (v < c.smin || v > c.smax) return false;
   if (c.ivar) *c.ivar = v;

@@ -559,5 +559,124 @@ TEST_F(WindowWork, UnderX11TheToolBarShowsTipsAndTheSliderPansThePicture) {
   EXPECT_LT(dragged.back().x0, paged.back().x0 - span / 8) << between(3, 4);
 }
 
+
+// Under X11 by the keyboard: the context menu (F10) chooses the first
+// result set ("Auswahl", "Ergebnisse", "1: Ergebnisse", its first load case
+// taken with Enter) and then the limit lines "M" (the pick list's sixth
+// row), whose legend "GRENZLINIEN" comes up at (55, 250): its title bar
+// along y = 257, its list at (64, 276)-(180, 292) and its "..." button
+// at (176, 297)-(209, 318).
+// Three steps, each within the pause between two screenshots.
+const std::vector<std::string> x11Moments = {
+    "mousemove 845 300 key F10 sleep 0.4 key Down Down Down sleep 0.2 key Right sleep 0.4 key Right sleep 0.4 "
+    "key Down sleep 0.1 key Return",
+    "sleep 0.3 key Return sleep 0.5 key F10 sleep 0.4 key Right sleep 0.4 key Return",
+    "sleep 0.5 key Down Down Down Down Down sleep 0.2 key Return sleep 0.3 mousemove 845 301"};
+
+// The trace from screenshot a to screenshot b.
+std::string traceBetween(const std::string& trace, const std::string& d, int a, int b) {
+  const size_t from = trace.find("screenshot " + x11Shot(d, a)), to = trace.find("screenshot " + x11Shot(d, b));
+  return from == std::string::npos ? "" : trace.substr(from, to == std::string::npos ? to : to - from);
+}
+
+// Under X11 the limit lines' legend stays on top of the picture whatever
+// moves it: after a zoom, a page of the horizontal slider (whose preview
+// draws the picture shifted before it is drawn whole), the automatic fit
+// and the limit lines chosen again, its title bar, list and button look as
+// when it came up.
+TEST_F(WindowWork, UnderX11TheLegendStaysShownAfterZoomSliderAndFit) {
+  if (!x11Tools()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const std::string d = dir.path();
+  std::vector<std::string> actions = x11Moments;
+  const int shown = int(actions.size());
+  actions.insert(actions.end(), {
+      // the zoom rectangle over the stem's foot
+      "mousemove 278 22 click 1 sleep 0.3 mousemove 300 500 mousedown 1 mousemove 400 550 mousemove 500 590 "
+      "mouseup 1 mousemove 845 300",
+      // a click in the horizontal slider's track, right of its thumb
+      "mousemove 815 605 click 1 sleep 0.3 mousemove 845 300",
+      // the whole picture ("automatisch")
+      "mousemove 354 22 click 1 sleep 0.3 mousemove 845 300",
+      // the limit lines chosen again, their pick list kept with Enter
+      "key F10 sleep 0.5 key Right sleep 0.5 key Return sleep 0.8 key Return sleep 0.3 mousemove 845 301",
+  });
+  const std::string trace = runUnderX11(d, base(), actions, 1500, 2500);
+  ASSERT_FALSE(HasFailure()) << contentOf(d + "/x11_out.txt");
+  ASSERT_NE(traceBetween(trace, d, 0, shown).find("movewin open"), std::string::npos) << trace;
+  ASSERT_FALSE(rulerRanges(traceBetween(trace, d, shown + 1, shown + 2)).empty()) << "the paged picture is drawn\n"
+                                                                                  << trace;
+  std::filesystem::copy_file(x11Shot(d, shown + 2), zktest::screenshot_path("kestravo_app", "x11_legend_after_page.png"));
+  const Picture legend = readPicture(x11Shot(d, shown)), picture = readPicture(x11Shot(d, 0));
+  EXPECT_NE(legend.at(140, 257), picture.at(140, 257)) << "the legend came up over the picture";
+  for (int n = shown + 1; n <= int(actions.size()); ++n) {
+    const Picture p = readPicture(x11Shot(d, n));
+    int differing = 0;
+    for (int y = 251; y <= 318; ++y)
+      for (int x = 56; x <= 212; ++x) differing += p.at(x, y) != legend.at(x, y);
+    EXPECT_EQ(differing, 0) << "screenshot " << n;
+  }
+}
+
+// Under X11 every control of the graphic view takes the keyboard, in one
+// Tab cycle through the tool bar and the legend. Each step: the keys
+// xdotool presses after the screenshot before it, and what follows them.
+// + zooms in (the ruler spans less), Left pans to the left, - zooms out;
+// Shift+Tab from no place reaches the tool bar's last control, the
+// horizontal slider, whose Page Down pages the picture to the right and
+// Home takes it back to the slider's start at the same scale (no fit); Tab
+// goes on from the slider to the legend's list, whose Down takes the next
+// limit line (the legend reports it); Tab to the legend's "...", Enter
+// opens its sheet; Tab from that last control goes round to the tool
+// bar's first, "Eigenschaften" (Enter opens the view's sheet), and
+// Shift+Tab back to the legend's "..."; Home, where no slider has the
+// place, fits the whole picture.
+TEST_F(WindowWork, UnderX11TheKeyboardReachesEveryControlOfTheView) {
+  if (!x11Tools()) GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const std::string d = dir.path();
+  std::vector<std::string> actions = x11Moments;
+  const int shown = int(actions.size());
+  actions.insert(actions.end(), {
+      "key plus sleep 0.3 mousemove 845 300",
+      "key Left sleep 0.3 mousemove 845 301",
+      "key minus sleep 0.3 key plus sleep 0.3 mousemove 845 300",
+      "key shift+Tab sleep 0.2 key Next sleep 0.3 mousemove 845 301",
+      "key Home sleep 0.3 mousemove 845 300",
+      "key Tab sleep 0.2 key Down sleep 0.3 mousemove 845 301",
+      "key Tab sleep 0.2 key Return sleep 0.8 key Escape sleep 0.3 mousemove 845 300",
+      "key Tab sleep 0.2 key Return sleep 0.8 key Escape sleep 0.3 mousemove 845 301",
+      "key shift+Tab sleep 0.2 key Return sleep 0.8 key Escape sleep 0.3 mousemove 845 300",
+      "key Home sleep 0.3 mousemove 845 301",
+  });
+  enum Step { Zoomed = 1, Panned, Again, Paged, Started, Listed, Edited, Round, Back, Fitted };
+  const std::string trace = runUnderX11(d, base(), actions, 1500, 2500);
+  ASSERT_FALSE(HasFailure()) << contentOf(d + "/x11_out.txt");
+  std::filesystem::copy_file(x11Shot(d, shown + Started), zktest::screenshot_path("kestravo_app", "x11_slider_focus.png"));
+  // The trace of a step and the ruler's last range drawn in it.
+  auto step = [&](int n) { return traceBetween(trace, d, shown + n - 1, shown + n); };
+  auto ruler = [&](int n) {
+    const std::vector<RulerRange> r = rulerRanges(n ? step(n) : trace.substr(0, trace.find("screenshot " + x11Shot(d, shown))));
+    return r.empty() ? RulerRange{0, -1, 0, -1} : r.back();
+  };
+  auto span = [](const RulerRange& r) { return r.x1 - r.x0; };
+  const RulerRange whole = ruler(0), zoomed = ruler(Zoomed), panned = ruler(Panned), again = ruler(Again),
+                   paged = ruler(Paged), started = ruler(Started), fitted = ruler(Fitted);
+  ASSERT_GT(span(whole), 0) << trace;
+  EXPECT_LT(span(zoomed), span(whole) * 0.7) << "+ zooms in";
+  EXPECT_LT(panned.x0, zoomed.x0) << "Left pans to the left";
+  const std::vector<RulerRange> outAndIn = rulerRanges(step(Again));
+  ASSERT_FALSE(outAndIn.empty()) << step(Again);
+  EXPECT_GT(span(outAndIn.front()), span(zoomed) * 1.4) << "- zooms out";
+  EXPECT_GT(paged.x0, again.x0 + span(again) / 4) << "the slider pages to the right";
+  EXPECT_LT(started.x0, paged.x0) << "Home takes the slider to its start";
+  // The ruler labels whole half metres.
+  EXPECT_NEAR(span(started), span(paged), 0.6) << "at the same scale";
+  EXPECT_NE(step(Listed).find("report 1"), std::string::npos) << "the legend's list took Down\n" << step(Listed);
+  EXPECT_NE(step(Edited).find("ps define Grenzlinien"), std::string::npos) << step(Edited);
+  EXPECT_NE(step(Round).find("ps define Systemdarstellung"), std::string::npos) << step(Round);
+  EXPECT_NE(step(Back).find("ps define Grenzlinien"), std::string::npos) << step(Back);
+  EXPECT_LE(fitted.x0, 0.0) << "Home fits";
+  EXPECT_GE(fitted.x1, 3.5);
+}
+
 }  // namespace
 }  // namespace kestravo

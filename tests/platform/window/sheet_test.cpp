@@ -187,11 +187,14 @@ TEST_F(SheetTest, ClicksAndKeysEditFieldsLikeAUser) {
 // The keyboard alone: Tab walks the controls that take keys in the order
 // they were added (height, count, name, toggle, two radio buttons, list,
 // register, the table's editable cells (its row's two and the new row's
-// first), then the buttons; the symbol list and the areas are left
-// out), a field edits as soon as Tab reaches it and reports when Tab
-// leaves it, Space toggles and chooses, Down moves the list's choice,
-// Shift+Tab goes back, and Enter presses the button that has the place
-// (here the cancel button, not the sheet's OK).
+// first), the scrollable area's slider, then the buttons; the symbol list
+// and the areas are left out), a field edits as soon as Tab reaches it and
+// reports when Tab leaves it, Space toggles and chooses, Down moves the
+// list's choice, the slider scrolls its area (End to the last of the
+// 300 - 88 = 212 rows of pixels below the top, Page Up back by the view
+// less one step of 5, Up by the step: 212 - 83 - 5 = 124), Shift+Tab goes
+// back, and Enter presses the button that has the place (here the cancel
+// button, not the sheet's OK).
 TEST_F(SheetTest, TabWalksTheControlsAndKeysWorkWhereItStands) {
   Record r;
   FullDialog d;
@@ -200,10 +203,14 @@ TEST_F(SheetTest, TabWalksTheControlsAndKeysWorkWhereItStands) {
   // enabled tab round the strip (past the disabled third), Right to the
   // next, each reported as a click on its tab.
   script("key Tab\ntype \"7\"\nkey Tab\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Tab\nkey Space\nkey Tab\n"
-         "key Down\nkey Tab\nkey Space\nkey Right\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey shift+tab\n"
-         "key Enter\n");
+         "key Down\nkey Tab\nkey Space\nkey Right\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey End\nkey PgUp\nkey Up\n"
+         "key Tab\nkey Tab\nkey shift+tab\nkey Enter\n");
   const std::vector<int> seen = edit_until({1, 2});
   EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 16, 17, 1001, 1002, 2}));
+  int sx = -1, sy = -1;
+  Inquire_Scrollable_Area_PS(d.area, &sx, &sy);
+  EXPECT_EQ(sx, 0);
+  EXPECT_EQ(sy, 124);
   EXPECT_EQ(Inquire_Selected_Register_Member(d.reg), 2);
   EXPECT_DOUBLE_EQ(r.height, 7);
   EXPECT_EQ(r.toggle, 1);
