@@ -40,6 +40,7 @@
 #include "kestravo/view/printer_props.h"
 #include "platform/window/headless.h"
 #include "platform/widgets/oli_view.h"
+#include "support/design_list.h"
 #include "support/example_checks.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -1078,37 +1079,6 @@ class CrackCheckNotMet : public WallPrintLists {
   }
 };
 
-// The design list's steel to place per bar: x, then per face the bending
-// design's, the crack check's and the steel to place, and the note.
-struct PlacedRow {
-  std::vector<double> v;
-  std::string note;
-};
-std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& list) {
-  std::map<int, std::vector<PlacedRow>> out;
-  const size_t begin = list.find("Zu verlegende Bewehrung");
-  if (begin == std::string::npos) return out;
-  std::istringstream in(list.substr(begin));
-  std::string line;
-  int bar = 0, tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
-  while (std::getline(in, line)) {
-    if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos)
-      bar = std::stoi(line.substr(at + 5));
-    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
-    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
-    else if (tableLine >= 0 && ++tableLine > 5) {
-      std::istringstream l(line);
-      PlacedRow r;
-      for (double x; l >> x;) r.v.push_back(x);
-      l.clear();
-      std::getline(l, r.note);
-      r.note = trimmed(r.note);
-      out[bar].push_back(r);
-    }
-  }
-  return out;
-}
-
 // Every station keeps its steel in every output: the design list's steel
 // to place names it beside its note where a check fails, and the print
 // list's tables of the design set (the visualiser's set, its tables and
@@ -1119,14 +1089,14 @@ std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& list) {
 // once: the stations are compared in their order.)
 void expectEveryStationsSteelInEveryOutput(const std::string& designList, const std::string& printList,
                                            const std::set<std::string>& notes) {
-  const std::map<int, std::vector<PlacedRow>> listed = steelToPlace(designList);
+  const std::map<int, std::vector<zktest::PlacedRow>> listed = zktest::steelToPlace(designList);
   ASSERT_EQ(listed.size(), 3u);
   double most[2] = {0, 0};
   std::map<int, std::array<double, 2>> perBar;
   int failing = 0;
   for (const auto& [bar, rows] : listed) {
     ASSERT_EQ(rows.size(), 21u) << bar;
-    for (const PlacedRow& r : rows) {
+    for (const zktest::PlacedRow& r : rows) {
       ASSERT_EQ(r.v.size(), 7u) << bar << " " << r.note;
       for (int f = 0; f < 2; ++f) {
         most[f] = std::max(most[f], r.v[3 + 3 * f]);
@@ -1143,7 +1113,7 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
   const char* const set = "RUN_ROFA: Bemessung 1: Bemessung";
   // The stem's table: Stelle, As oben, As unten, mu s, asw.
   const std::vector<std::vector<double>> printed = printedStemRows(sections, set, " Bewehrung", 5);
-  const std::vector<PlacedRow>& stem = listed.at(2);
+  const std::vector<zktest::PlacedRow>& stem = listed.at(2);
   ASSERT_EQ(printed.size(), stem.size());
   for (size_t k = 0; k < printed.size(); ++k) {
     EXPECT_NEAR(printed[k][1], stem[k].v[3], 0.0051) << "As oben at " << stem[k].v[0];

@@ -1,0 +1,181 @@
+// A 5.5 m wall with a slim stem whose crack limit cannot be held near its
+// foot (its engine input as STELVO writes it), its design set "Bemessung"
+// read by the visualiser: the table "Bewehrung" of the stem's beam chain
+// and the limit lines "As" of the picture keep the steel of every station
+// of the design list "BEMS.OLI", the failing ones at the foot included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "example_wall.h"
+#include "kestravo/app/frame_scene.h"
+#include "kestravo/app/viewer_access.h"
+#include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/result_table.h"
+#include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/table_props.h"
+#include "kestravo/view/diagram_points.h"
+#include "kestravo/view/scene.h"
+#include "kestravo/view/view_props.h"
+#include "platform/widgets/oli_table.h"
+#include "platform/window/headless.h"
+#include "platform/window/lineal.h"
+#include "support/design_list.h"
+
+namespace kestravo {
+namespace {
+
+class SlimWallDesign : public apptest::ExampleWall {
+ protected:
+  const char* engineInput() const override { return "schlanke_wand.EIN"; }
+  void SetUp() override {
+    apptest::ExampleWall::SetUp();
+    feview::FEViewLayer* design = layerOfCategory(5);
+    ASSERT_NE(design, nullptr);
+    list->select(design);
+    ASSERT_EQ(list->current(), design);
+    listed = zktest::steelToPlace(zktest::read_file(files().base() + "BEMS.OLI"));
+    ASSERT_EQ(listed.count(2), 1u);
+    stem = listed[2];
+    ASSERT_EQ(stem.size(), 21u);
+    for (const zktest::PlacedRow& r : stem) {
+      ASSERT_EQ(r.v.size(), 7u) << r.note;
+      failing += !r.note.empty();
+    }
+    ASSERT_GT(failing, 0);
+    ASSERT_EQ(stem.front().note, "Riss nicht einzuhalten") << "the stem's foot fails";
+  }
+
+  // The beam chain whose table holds the stem's rows.
+  feview::ROFA2DBeamGroup* stemChain() {
+    for (feview::ROFA2DBeamGroup* g : apptest::membersOf<feview::ROFA2DBeamGroup>(world))
+      if (g->number() == 1) return g;
+    return nullptr;
+  }
+
+  // The rows of the stem (below its heading "Stab 2") of the table
+  // "Bewehrung" of the chain as the table screen makes it, printing the
+  // points of the print selection: the numbers of each row (node number
+  // left out), and the table's Maximum line.
+  std::vector<std::vector<double>> stemTable(uint32_t printSelection, std::vector<double>& maximum) {
+    std::vector<std::vector<double>> rows;
+    feview::ROFA2DBeamGroup* chain = stemChain();
+    ui::ViewSelectionList* tables = chain ? appSelectionList(chain, 0, 0) : nullptr;
+    EXPECT_NE(tables, nullptr);
+    if (!tables) return rows;
+    ui::ViewSelectionListRow* row = nullptr;
+    for (int32_t i = 0; i < tables->count; ++i)
+      if (const ui::TableLink* link = ui::linkRecord<ui::TableLink>(tables->row(i));
+          link && link->formatName && std::string(link->formatName) == "B_ASALL")
+        row = tables->row(i);
+    EXPECT_NE(row, nullptr) << "the design set offers the table \"Bewehrung\"";
+    if (!row) return rows;
+    ui::TableProps* props = *ui::linkRecord<ui::TableLink>(row)->owner;
+    const uint32_t kept = props->printSelection;
+    props->printSelection = printSelection;
+    props->update(chain, chain);
+    OLITable* table = ui::makeResultOLITable(props, row, 0);
+    props->printSelection = kept;
+    EXPECT_NE(table, nullptr);
+    if (!table) return rows;
+    bool inStem = false;
+    for (const std::string& line : table->body) {
+      if (line.find("Stabzug") != std::string::npos) inStem = line.find(": Stab 2") != std::string::npos;
+      std::istringstream in(line);
+      std::string word;
+      in >> word;
+      std::vector<double> v;
+      if (word == "Maximum") {
+        for (double x; in >> x;) maximum.push_back(x);
+        continue;
+      }
+      in.clear();
+      in.seekg(0);
+      for (double x; in >> x;) v.push_back(x);
+      if (!inStem || v.size() < 5) continue;
+      rows.emplace_back(v.end() - 5, v.end());  // Stelle, As oben, As unten, mu s, asw
+    }
+    deleteOLITable(table);
+    return rows;
+  }
+
+  // The design list's row of the station at x along the stem (m); null
+  // when it has none there.
+  const zktest::PlacedRow* listedAt(double x) const {
+    for (const zktest::PlacedRow& r : stem)
+      if (std::fabs(r.v[0] - x) < 0.0005) return &r;
+    return nullptr;
+  }
+
+  std::map<int, std::vector<zktest::PlacedRow>> listed;
+  std::vector<zktest::PlacedRow> stem;
+  int failing = 0;
+};
+
+// Half the last digit of the design list (two decimals) and of the table
+// (three).
+constexpr double halfDigit = 0.005 + 0.0005;
+
+// The table printing every point lists each of the design list's stations
+// once, in its order, with its steel of both faces; the foot carries the
+// larger of the bending design and the crack check's minimum by hand
+// (17.22 and 16.735 cm2/m, pinned by STELVO's tests of this wall). The
+// table's Maximum line is the largest station's. The optimised choice the
+// screen starts with prints fewer rows, each with its station's steel and
+// the foot among them, and the same Maximum line; the stations between its
+// rows lie on straight lines between them.
+TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
+  double most[2] = {0, 0};
+  for (const zktest::PlacedRow& r : stem) most[0] = std::max(most[0], r.v[3]), most[1] = std::max(most[1], r.v[6]);
+  EXPECT_NEAR(stem[0].v[3], 16.735, halfDigit);
+  EXPECT_NEAR(stem[0].v[6], 17.22, halfDigit);
+
+  const uint32_t points = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTREMES | ui::TABLE_PRINT_INTERMEDIATE;
+  std::vector<double> maximum;
+  const std::vector<std::vector<double>> every = stemTable(points, maximum);
+  ASSERT_EQ(every.size(), stem.size());
+  for (size_t k = 0; k < every.size(); ++k) {
+    SCOPED_TRACE("station " + std::to_string(stem[k].v[0]) + " " + stem[k].note);
+    EXPECT_NEAR(every[k][0] - every[0][0], stem[k].v[0], 0.0005);
+    EXPECT_NEAR(every[k][1], stem[k].v[3], halfDigit) << "As oben";
+    EXPECT_NEAR(every[k][2], stem[k].v[6], halfDigit) << "As unten";
+  }
+  ASSERT_GE(maximum.size(), 2u);
+  EXPECT_NEAR(maximum[0], most[0], halfDigit);
+  EXPECT_NEAR(maximum[1], most[1], halfDigit);
+
+  maximum.clear();
+  const std::vector<std::vector<double>> optimised = stemTable(points | 1u << ui::TABLE_PRINT_MODE_SHIFT, maximum);
+  ASSERT_GE(optimised.size(), 2u);
+  EXPECT_LT(optimised.size(), stem.size());
+  EXPECT_NEAR(optimised.front()[0], every.front()[0], 0.0005) << "the foot";
+  EXPECT_NEAR(optimised.back()[0], every.back()[0], 0.0005) << "the crest";
+  for (const std::vector<double>& r : optimised) {
+    const zktest::PlacedRow* at = listedAt(r[0] - every[0][0]);
+    ASSERT_NE(at, nullptr) << r[0];
+    EXPECT_NEAR(r[1], at->v[3], halfDigit) << r[0];
+    EXPECT_NEAR(r[2], at->v[6], halfDigit) << r[0];
+  }
+  for (const zktest::PlacedRow& s : stem) {
+    const double x = s.v[0] + every[0][0];
+    const auto next = std::find_if(optimised.begin(), optimised.end(), [x](const auto& r) { return r[0] >= x - 0.0005; });
+    ASSERT_NE(next, optimised.end()) << s.v[0];
+    const auto before = next == optimised.begin() ? next : next - 1;
+    const double f = next == before ? 0 : (x - (*before)[0]) / ((*next)[0] - (*before)[0]);
+    EXPECT_NEAR((*before)[1] + f * ((*next)[1] - (*before)[1]), s.v[3], 2 * halfDigit) << s.v[0];
+    EXPECT_NEAR((*before)[2] + f * ((*next)[2] - (*before)[2]), s.v[6], 2 * halfDigit) << s.v[0];
+  }
+  ASSERT_GE(maximum.size(), 2u);
+  EXPECT_NEAR(maximum[0], most[0], halfDigit);
+  EXPECT_NEAR(maximum[1], most[1], halfDigit);
+}
+
+}  // namespace
+}  // namespace kestravo
