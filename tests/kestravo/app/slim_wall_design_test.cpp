@@ -37,6 +37,7 @@ class SlimWallDesign : public apptest::ExampleWall {
   const char* engineInput() const override { return "schlanke_wand.EIN"; }
   void SetUp() override {
     apptest::ExampleWall::SetUp();
+    Set_Lineal_Viewport(20, 0, 0, 780, 580);  // the picture's room, before the view is made
     feview::FEViewLayer* design = layerOfCategory(5);
     ASSERT_NE(design, nullptr);
     list->select(design);
@@ -175,6 +176,66 @@ TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   ASSERT_GE(maximum.size(), 2u);
   EXPECT_NEAR(maximum[0], most[0], halfDigit);
   EXPECT_NEAR(maximum[1], most[1], halfDigit);
+}
+
+// The picture's limit lines "As" (two curves, the steel of face o and of
+// face u) stand on the design set's values at every station of the stem:
+// the diagram points the bands are drawn through run from the foot to the
+// crest, none without its value, each station's the design list's steel.
+// The picture is kept as a PNG.
+TEST_F(SlimWallDesign, TheLimitLinesAsHaveNoGapOverTheFailingStations) {
+  ui::FrameProps* limits = viewerState().limitLineProps;
+  ui::ViewSelectionList* rows = viewerState().componentLists[DISPLAY_LIMIT_LINES];
+  ASSERT_NE(limits, nullptr);
+  ASSERT_NE(rows, nullptr);
+  int32_t as = -1;
+  for (int32_t i = 0; i < rows->count; ++i)
+    if (rows->row(i)->shortName && std::string(rows->row(i)->shortName) == "As") as = i;
+  ASSERT_GE(as, 0);
+  rows->current = as;
+  view::ViewProps* v = viewerState().currentView;
+  ASSERT_NE(v, nullptr);
+  v->setSystem(world, buildFaceListHook, 0);
+  v->flags |= view::viewLimitLines;
+  limits->update(world, rows);
+  ASSERT_EQ(limits->partCount, 2u) << "the curves of face o and face u";
+  v->updateTransform();
+  ASSERT_NE(v->scene, nullptr);
+  viewerState().pictureBackground = WHITE_CI;
+  v->drawPicture();
+  EXPECT_TRUE(zw::save_screenshot(zktest::screenshot_path("frame_application", "slim_wall_as.png")));
+
+  // The stem's points: view y is the engine's z, pointing down, so the
+  // foot has the largest.
+  std::vector<view::DiagramPoint> points;
+  for (int32_t i = 0; i < v->scene->primitiveCount(); ++i) {
+    view::ScenePrimitive* p = v->scene->primitive(i);
+    const auto* beam = p->primitiveClass == framePrimitiveClass(FramePrimitive::Beam) && p->object &&
+                               p->object->isKindOf(feview::ROFA2DBeam::desc)
+                           ? static_cast<feview::ROFA2DBeam*>(p->object)
+                           : nullptr;
+    if (!beam || beam->number() != 2) continue;
+    const int32_t n = view::collectDiagramPoints(v->scene, limits, p, {1, 0});
+    points.insert(points.end(), view::diagramPoints(), view::diagramPoints() + std::max(n, 0));
+  }
+  v->flags &= ~uint32_t(view::viewLimitLines);
+  ASSERT_FALSE(points.empty());
+  float foot = points[0].base.y, crest = points[0].base.y;
+  for (const view::DiagramPoint& p : points) {
+    foot = std::max(foot, p.base.y), crest = std::min(crest, p.base.y);
+    EXPECT_EQ(p.status, 0) << "no value at " << p.base.y;
+  }
+  EXPECT_NEAR(foot - crest, stem.back().v[0], 0.001) << "from the foot to the crest";
+  for (const zktest::PlacedRow& s : stem) {
+    int found = 0;
+    for (const view::DiagramPoint& p : points)
+      if (std::fabs(foot - p.base.y - s.v[0]) < 0.001) {
+        ++found;
+        EXPECT_NEAR(std::fabs(p.valueB), s.v[3], halfDigit) << "As oben at " << s.v[0] << " " << s.note;
+        EXPECT_NEAR(std::fabs(p.valueA), s.v[6], halfDigit) << "As unten at " << s.v[0] << " " << s.note;
+      }
+    EXPECT_GT(found, 0) << "a point at " << s.v[0] << " " << s.note;
+  }
 }
 
 }  // namespace
