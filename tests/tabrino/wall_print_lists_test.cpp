@@ -1172,7 +1172,27 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   write(prefix + ".EIN", zktest::fixture("frame", "schlanke_wand.EIN"));
   ASSERT_EQ(zktest::runEngine(prefix), 0);
   ASSERT_EQ(run(), 0);
-  expectEveryStationsSteelInEveryOutput(read(prefix + "BEMS.OLI"), listFile(), {"Riss nicht einzuhalten"});
+  const std::string design = read(prefix + "BEMS.OLI");
+  expectEveryStationsSteelInEveryOutput(design, listFile(), {"Riss nicht einzuhalten"});
+  // The crack check's table judges each station of the stem as the design
+  // list does, both in its check and beside the steel to place: 3 where
+  // the limit cannot be held, 1 where it holds (the stations compared in
+  // their order, as above).
+  const std::vector<std::string> judged = designListLines(design, "Nachweis 42 ");
+  const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(design).at(2);
+  const std::vector<std::vector<double>> printed =
+      printedStemRows(readSections(listFile()), "Nachweiswerte: DIN EN 1992-1-1 Rissnachweis", " Grenzdurchmesser", 8);
+  ASSERT_EQ(judged.size(), placed.size());
+  ASSERT_EQ(printed.size(), placed.size());
+  int failed = 0;
+  for (size_t k = 0; k < printed.size(); ++k) {
+    const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
+    EXPECT_EQ(placed[k].note == "Riss nicht einzuhalten", notHeld) << placed[k].v[0];
+    EXPECT_EQ(printed[k].back(), notHeld ? 3.0 : 1.0) << placed[k].v[0];
+    failed += notHeld;
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, int(printed.size()));
 }
 
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {
