@@ -1,13 +1,42 @@
 // The design list "BEMS.OLI" of the frame-analysis engine as tests read it:
-// the table of the steel to place per bar.
+// the stem's rows of a check and the table of the steel to place per bar.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace zktest {
+
+// The rows of the stem's (bar 2's) table of the check under `heading` in
+// the design list, as they stand.
+inline std::vector<std::string> designListLines(const std::string& list, const std::string& heading) {
+  std::vector<std::string> rows;
+  const size_t begin = list.find(heading);
+  if (begin == std::string::npos) return rows;
+  // The part ends at the next check's heading, "Nachweis" and its number,
+  // or at the steel to place that follows the last check.
+  size_t end = begin + heading.size();
+  while ((end = list.find("Nachweis ", end + 1)) != std::string::npos &&
+         !std::isdigit(static_cast<unsigned char>(list[end + 9])))
+    ;
+  end = std::min(end, list.find("Zu verlegende Bewehrung", begin));
+  std::istringstream in(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+  std::string line;
+  int tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
+  bool stem = false;
+  while (std::getline(in, line)) {
+    if (line.find("(L =") != std::string::npos) stem = line.find("Stab 2 (L =") != std::string::npos;
+    if (!stem) continue;
+    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
+    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
+    else if (tableLine >= 0 && ++tableLine > 5) rows.push_back(line);
+  }
+  return rows;
+}
 
 // A row of the steel to place: x, then per face the bending design's, the
 // crack check's and the steel to place, and the note (trimmed; empty where

@@ -728,37 +728,11 @@ TEST_F(WallPrintLists, TheListViewerShowsTheList) {
 // the print list prints each check's own table for its result set, and the
 // stem's figures are those of the engine's design list of the same run
 // (largest or least over the rows, rounded as that list prints them).
-// The rows of the stem's (bar 2's) table of the check under `heading` in
-// the design list, as they stand.
-std::vector<std::string> designListLines(const std::string& list, const std::string& heading) {
-  std::vector<std::string> rows;
-  const size_t begin = list.find(heading);
-  if (begin == std::string::npos) return rows;
-  // The part ends at the next check's heading, "Nachweis" and its number,
-  // or at the steel to place that follows the last check.
-  size_t end = begin + heading.size();
-  while ((end = list.find("Nachweis ", end + 1)) != std::string::npos &&
-         !std::isdigit(static_cast<unsigned char>(list[end + 9])))
-    ;
-  end = std::min(end, list.find("Zu verlegende Bewehrung", begin));
-  std::istringstream in(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-  std::string line;
-  int tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
-  bool stem = false;
-  while (std::getline(in, line)) {
-    if (line.find("(L =") != std::string::npos) stem = line.find("Stab 2 (L =") != std::string::npos;
-    if (!stem) continue;
-    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
-    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
-    else if (tableLine >= 0 && ++tableLine > 5) rows.push_back(line);
-  }
-  return rows;
-}
-
-// Those rows as numbers (a station whose values are blank has one).
+// The stem's rows of a check in the design list as numbers (a station
+// whose values are blank has one).
 std::vector<std::vector<double>> designListRows(const std::string& list, const std::string& heading) {
   std::vector<std::vector<double>> rows;
-  for (const std::string& line : designListLines(list, heading)) {
+  for (const std::string& line : zktest::designListLines(list, heading)) {
     std::istringstream l(line);
     std::vector<double> values;
     for (double v; l >> v;) values.push_back(v);
@@ -812,7 +786,7 @@ void expectVerdictsAsListed(const std::string& design, const char* heading, cons
                             const std::vector<std::vector<double>>& rows, int& met, int& failed) {
   std::map<long, bool> listed;
   double first = HUGE_VAL;
-  for (const std::string& line : designListLines(design, heading)) {
+  for (const std::string& line : zktest::designListLines(design, heading)) {
     std::istringstream l(line);
     std::vector<double> v;
     for (double x; l >> x;) v.push_back(x);
@@ -1178,7 +1152,7 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   // list does, both in its check and beside the steel to place: 3 where
   // the limit cannot be held, 1 where it holds (the stations compared in
   // their order, as above).
-  const std::vector<std::string> judged = designListLines(design, "Nachweis 42 ");
+  const std::vector<std::string> judged = zktest::designListLines(design, "Nachweis 42 ");
   const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(design).at(2);
   const std::vector<std::vector<double>> printed =
       printedStemRows(readSections(listFile()), "Nachweiswerte: DIN EN 1992-1-1 Rissnachweis", " Grenzdurchmesser", 8);

@@ -61,11 +61,13 @@ class SlimWallDesign : public apptest::ExampleWall {
     return nullptr;
   }
 
-  // The rows of the stem (below its heading "Stab 2") of the table
-  // "Bewehrung" of the chain as the table screen makes it, printing the
-  // points of the print selection: the numbers of each row (node number
-  // left out), and the table's Maximum line.
-  std::vector<std::vector<double>> stemTable(uint32_t printSelection, std::vector<double>& maximum) {
+  // The rows of the stem (below its heading "Stab 2") of the chain's table
+  // of the format of the current result set, made as the table screen
+  // makes it, printing the points of the print selection: the last
+  // `numbers` numbers of each row (a filler of a missing value is NaN),
+  // and the table's Maximum line.
+  std::vector<std::vector<double>> stemTable(const char* format, size_t numbers, uint32_t printSelection,
+                                             std::vector<double>& maximum) {
     std::vector<std::vector<double>> rows;
     feview::ROFA2DBeamGroup* chain = stemChain();
     ui::ViewSelectionList* tables = chain ? appSelectionList(chain, 0, 0) : nullptr;
@@ -74,9 +76,9 @@ class SlimWallDesign : public apptest::ExampleWall {
     ui::ViewSelectionListRow* row = nullptr;
     for (int32_t i = 0; i < tables->count; ++i)
       if (const ui::TableLink* link = ui::linkRecord<ui::TableLink>(tables->row(i));
-          link && link->formatName && std::string(link->formatName) == "B_ASALL")
+          link && link->formatName && std::string(link->formatName) == format)
         row = tables->row(i);
-    EXPECT_NE(row, nullptr) << "the design set offers the table \"Bewehrung\"";
+    EXPECT_NE(row, nullptr) << "the result set offers the table " << format;
     if (!row) return rows;
     ui::TableProps* props = *ui::linkRecord<ui::TableLink>(row)->owner;
     const uint32_t kept = props->printSelection;
@@ -90,18 +92,20 @@ class SlimWallDesign : public apptest::ExampleWall {
     for (const std::string& line : table->body) {
       if (line.find("Stabzug") != std::string::npos) inStem = line.find(": Stab 2") != std::string::npos;
       std::istringstream in(line);
-      std::string word;
-      in >> word;
       std::vector<double> v;
-      if (word == "Maximum") {
-        for (double x; in >> x;) maximum.push_back(x);
-        continue;
+      std::string cell;
+      const bool extreme = in >> cell && cell == "Maximum";
+      if (!extreme) in.seekg(0);
+      while (in >> cell) {
+        char* end = nullptr;
+        const double x = std::strtod(cell.c_str(), &end);
+        if (cell.find_first_not_of('-') == std::string::npos) v.push_back(NAN);
+        else if (*end) break;
+        else v.push_back(x);
       }
-      in.clear();
-      in.seekg(0);
-      for (double x; in >> x;) v.push_back(x);
-      if (!inStem || v.size() < 5) continue;
-      rows.emplace_back(v.end() - 5, v.end());  // Stelle, As oben, As unten, mu s, asw
+      if (extreme) maximum = v;
+      else if (inStem && (v.size() == numbers || v.size() == numbers + 1))
+        rows.emplace_back(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end());
     }
     deleteOLITable(table);
     return rows;
@@ -124,6 +128,9 @@ class SlimWallDesign : public apptest::ExampleWall {
 // (three).
 constexpr double halfDigit = 0.005 + 0.0005;
 
+// Every point of a line table.
+constexpr uint32_t everyPoint = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTREMES | ui::TABLE_PRINT_INTERMEDIATE;
+
 // The table printing every point lists each of the design list's stations
 // once, in its order, with its steel of both faces; the foot carries the
 // larger of the bending design and the crack check's minimum by hand
@@ -138,9 +145,9 @@ TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   EXPECT_NEAR(stem[0].v[3], 16.735, halfDigit);
   EXPECT_NEAR(stem[0].v[6], 17.22, halfDigit);
 
-  const uint32_t points = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTREMES | ui::TABLE_PRINT_INTERMEDIATE;
   std::vector<double> maximum;
-  const std::vector<std::vector<double>> every = stemTable(points, maximum);
+  // Stelle, As oben, As unten, mu s, asw.
+  const std::vector<std::vector<double>> every = stemTable("B_ASALL", 5, everyPoint, maximum);
   ASSERT_EQ(every.size(), stem.size());
   for (size_t k = 0; k < every.size(); ++k) {
     SCOPED_TRACE("station " + std::to_string(stem[k].v[0]) + " " + stem[k].note);
@@ -152,8 +159,8 @@ TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   EXPECT_NEAR(maximum[0], most[0], halfDigit);
   EXPECT_NEAR(maximum[1], most[1], halfDigit);
 
-  maximum.clear();
-  const std::vector<std::vector<double>> optimised = stemTable(points | 1u << ui::TABLE_PRINT_MODE_SHIFT, maximum);
+  const std::vector<std::vector<double>> optimised =
+      stemTable("B_ASALL", 5, everyPoint | 1u << ui::TABLE_PRINT_MODE_SHIFT, maximum);
   ASSERT_GE(optimised.size(), 2u);
   EXPECT_LT(optimised.size(), stem.size());
   EXPECT_NEAR(optimised.front()[0], every.front()[0], 0.0005) << "the foot";
@@ -236,6 +243,36 @@ TEST_F(SlimWallDesign, TheLimitLinesAsHaveNoGapOverTheFailingStations) {
       }
     EXPECT_GT(found, 0) << "a point at " << s.v[0] << " " << s.note;
   }
+}
+
+// The design set's table has no verdict; the crack check's values set
+// has: its table "Grenzdurchmesser" judges each station of the stem as the
+// design list does, in the check and beside the steel to place: 3 where
+// the limit cannot be held, 1 where it holds.
+TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
+  feview::FEViewLayer* crack = nullptr;
+  for (feview::FEViewLayer* layer : layers)
+    if (!crack && layer->isValid() && layer->parent() && layer->parent()->number() == 420511) crack = layer;
+  ASSERT_NE(crack, nullptr);
+  list->select(crack);
+  ASSERT_EQ(list->current(), crack);
+  std::vector<double> maximum;
+  // Stelle, As oben, As unten, ds,zul o, ds,zul u, s,zul o, s,zul u, AB.
+  const std::vector<std::vector<double>> rows = stemTable("B_Riss1NWRES", 8, everyPoint, maximum);
+  const std::vector<std::string> judged =
+      zktest::designListLines(zktest::read_file(files().base() + "BEMS.OLI"), "Nachweis 42 ");
+  ASSERT_EQ(judged.size(), stem.size());
+  ASSERT_EQ(rows.size(), stem.size());
+  int failed = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE("station " + std::to_string(stem[k].v[0]));
+    const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
+    EXPECT_NEAR(rows[k][0] - rows[0][0], stem[k].v[0], 0.0005);
+    EXPECT_EQ(stem[k].note == "Riss nicht einzuhalten", notHeld);
+    EXPECT_EQ(rows[k].back(), notHeld ? 3.0 : 1.0);
+    failed += notHeld;
+  }
+  EXPECT_EQ(failed, failing);
 }
 
 }  // namespace
