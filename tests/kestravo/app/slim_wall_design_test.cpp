@@ -2,12 +2,15 @@
 // foot (its engine input as STELVO writes it), its design set "Bemessung"
 // read by the visualiser: the table "Bewehrung" of the stem's beam chain
 // and the limit lines "As" of the picture keep the steel of every station
-// of the design list "BEMS.OLI", the failing ones at the foot included.
+// of the design list "BEMS.OLI", the failing ones at the foot included;
+// the crack check's table judges the stations as that list does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -173,7 +176,8 @@ TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   }
   for (const zktest::PlacedRow& s : stem) {
     const double x = s.v[0] + every[0][0];
-    const auto next = std::find_if(optimised.begin(), optimised.end(), [x](const auto& r) { return r[0] >= x - 0.0005; });
+    const auto next =
+        std::find_if(optimised.begin(), optimised.end(), [x](const auto& r) { return r[0] >= x - 0.0005; });
     ASSERT_NE(next, optimised.end()) << s.v[0];
     const auto before = next == optimised.begin() ? next : next - 1;
     const double f = next == before ? 0 : (x - (*before)[0]) / ((*next)[0] - (*before)[0]);
@@ -250,6 +254,7 @@ TEST_F(SlimWallDesign, TheLimitLinesAsHaveNoGapOverTheFailingStations) {
 // design list does, in the check and beside the steel to place: 3 where
 // the limit cannot be held, 1 where it holds.
 TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
+  // The values set of check 42 (category 11).
   feview::FEViewLayer* crack = nullptr;
   for (feview::FEViewLayer* layer : layers)
     if (!crack && layer->isValid() && layer->parent() && layer->parent()->number() == 420511) crack = layer;
