@@ -40,6 +40,7 @@
 #include "kestravo/view/printer_props.h"
 #include "platform/window/headless.h"
 #include "platform/widgets/oli_view.h"
+#include "support/design_list.h"
 #include "support/example_checks.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -727,37 +728,11 @@ TEST_F(WallPrintLists, TheListViewerShowsTheList) {
 // the print list prints each check's own table for its result set, and the
 // stem's figures are those of the engine's design list of the same run
 // (largest or least over the rows, rounded as that list prints them).
-// The rows of the stem's (bar 2's) table of the check under `heading` in
-// the design list, as they stand.
-std::vector<std::string> designListLines(const std::string& list, const std::string& heading) {
-  std::vector<std::string> rows;
-  const size_t begin = list.find(heading);
-  if (begin == std::string::npos) return rows;
-  // The part ends at the next check's heading, "Nachweis" and its number,
-  // or at the steel to place that follows the last check.
-  size_t end = begin + heading.size();
-  while ((end = list.find("Nachweis ", end + 1)) != std::string::npos &&
-         !std::isdigit(static_cast<unsigned char>(list[end + 9])))
-    ;
-  end = std::min(end, list.find("Zu verlegende Bewehrung", begin));
-  std::istringstream in(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-  std::string line;
-  int tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
-  bool stem = false;
-  while (std::getline(in, line)) {
-    if (line.find("(L =") != std::string::npos) stem = line.find("Stab 2 (L =") != std::string::npos;
-    if (!stem) continue;
-    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
-    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
-    else if (tableLine >= 0 && ++tableLine > 5) rows.push_back(line);
-  }
-  return rows;
-}
-
-// Those rows as numbers (a station whose values are blank has one).
+// The stem's rows of a check in the design list as numbers (a station
+// whose values are blank has one).
 std::vector<std::vector<double>> designListRows(const std::string& list, const std::string& heading) {
   std::vector<std::vector<double>> rows;
-  for (const std::string& line : designListLines(list, heading)) {
+  for (const std::string& line : zktest::designListLines(list, heading)) {
     std::istringstream l(line);
     std::vector<double> values;
     for (double v; l >> v;) values.push_back(v);
@@ -811,7 +786,7 @@ void expectVerdictsAsListed(const std::string& design, const char* heading, cons
                             const std::vector<std::vector<double>>& rows, int& met, int& failed) {
   std::map<long, bool> listed;
   double first = HUGE_VAL;
-  for (const std::string& line : designListLines(design, heading)) {
+  for (const std::string& line : zktest::designListLines(design, heading)) {
     std::istringstream l(line);
     std::vector<double> v;
     for (double x; l >> x;) v.push_back(x);
@@ -1078,37 +1053,6 @@ class CrackCheckNotMet : public WallPrintLists {
   }
 };
 
-// The design list's steel to place per bar: x, then per face the bending
-// design's, the crack check's and the steel to place, and the note.
-struct PlacedRow {
-  std::vector<double> v;
-  std::string note;
-};
-std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& list) {
-  std::map<int, std::vector<PlacedRow>> out;
-  const size_t begin = list.find("Zu verlegende Bewehrung");
-  if (begin == std::string::npos) return out;
-  std::istringstream in(list.substr(begin));
-  std::string line;
-  int bar = 0, tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
-  while (std::getline(in, line)) {
-    if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos)
-      bar = std::stoi(line.substr(at + 5));
-    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
-    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
-    else if (tableLine >= 0 && ++tableLine > 5) {
-      std::istringstream l(line);
-      PlacedRow r;
-      for (double x; l >> x;) r.v.push_back(x);
-      l.clear();
-      std::getline(l, r.note);
-      r.note = trimmed(r.note);
-      out[bar].push_back(r);
-    }
-  }
-  return out;
-}
-
 // Every station keeps its steel in every output: the design list's steel
 // to place names it beside its note where a check fails, and the print
 // list's tables of the design set (the visualiser's set, its tables and
@@ -1119,14 +1063,14 @@ std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& list) {
 // once: the stations are compared in their order.)
 void expectEveryStationsSteelInEveryOutput(const std::string& designList, const std::string& printList,
                                            const std::set<std::string>& notes) {
-  const std::map<int, std::vector<PlacedRow>> listed = steelToPlace(designList);
+  const std::map<int, std::vector<zktest::PlacedRow>> listed = zktest::steelToPlace(designList);
   ASSERT_EQ(listed.size(), 3u);
   double most[2] = {0, 0};
   std::map<int, std::array<double, 2>> perBar;
   int failing = 0;
   for (const auto& [bar, rows] : listed) {
     ASSERT_EQ(rows.size(), 21u) << bar;
-    for (const PlacedRow& r : rows) {
+    for (const zktest::PlacedRow& r : rows) {
       ASSERT_EQ(r.v.size(), 7u) << bar << " " << r.note;
       for (int f = 0; f < 2; ++f) {
         most[f] = std::max(most[f], r.v[3 + 3 * f]);
@@ -1143,7 +1087,7 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
   const char* const set = "RUN_ROFA: Bemessung 1: Bemessung";
   // The stem's table: Stelle, As oben, As unten, mu s, asw.
   const std::vector<std::vector<double>> printed = printedStemRows(sections, set, " Bewehrung", 5);
-  const std::vector<PlacedRow>& stem = listed.at(2);
+  const std::vector<zktest::PlacedRow>& stem = listed.at(2);
   ASSERT_EQ(printed.size(), stem.size());
   for (size_t k = 0; k < printed.size(); ++k) {
     EXPECT_NEAR(printed[k][1], stem[k].v[3], 0.0051) << "As oben at " << stem[k].v[0];
@@ -1202,7 +1146,27 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   write(prefix + ".EIN", zktest::fixture("frame", "schlanke_wand.EIN"));
   ASSERT_EQ(zktest::runEngine(prefix), 0);
   ASSERT_EQ(run(), 0);
-  expectEveryStationsSteelInEveryOutput(read(prefix + "BEMS.OLI"), listFile(), {"Riss nicht einzuhalten"});
+  const std::string design = read(prefix + "BEMS.OLI");
+  expectEveryStationsSteelInEveryOutput(design, listFile(), {"Riss nicht einzuhalten"});
+  // The crack check's table judges each station of the stem as the design
+  // list does, both in its check and beside the steel to place: 3 where
+  // the limit cannot be held, 1 where it holds (the stations compared in
+  // their order, as above).
+  const std::vector<std::string> judged = zktest::designListLines(design, "Nachweis 42 ");
+  const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(design).at(2);
+  const std::vector<std::vector<double>> printed =
+      printedStemRows(readSections(listFile()), "Nachweiswerte: DIN EN 1992-1-1 Rissnachweis", " Grenzdurchmesser", 8);
+  ASSERT_EQ(judged.size(), placed.size());
+  ASSERT_EQ(printed.size(), placed.size());
+  int failed = 0;
+  for (size_t k = 0; k < printed.size(); ++k) {
+    const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
+    EXPECT_EQ(placed[k].note == "Riss nicht einzuhalten", notHeld) << placed[k].v[0];
+    EXPECT_EQ(printed[k].back(), notHeld ? 3.0 : 1.0) << placed[k].v[0];
+    failed += notHeld;
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, int(printed.size()));
 }
 
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {

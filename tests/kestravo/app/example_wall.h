@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,12 +35,16 @@ namespace apptest {
 
 inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& path);
 
-// The engine's files of the example wall, made once per test program.
+// The engine's files of a wall, made once per test program from its
+// engine input (a fixture of tests/fixtures/frame/, the example wall's by
+// default).
 class ExampleFiles {
  public:
-  static ExampleFiles& get() {
-    static ExampleFiles files;
-    return files;
+  static ExampleFiles& get(const std::string& input = "beispiel.EIN") {
+    static std::map<std::string, std::unique_ptr<ExampleFiles>> made;
+    std::unique_ptr<ExampleFiles>& files = made[input];
+    if (!files) files.reset(new ExampleFiles(input));
+    return *files;
   }
   const std::string& base() const { return base_; }
   bool ok() const { return ok_ && world_; }
@@ -48,7 +53,7 @@ class ExampleFiles {
   feview::FEViewWorld* world() const { return world_; }
 
  private:
-  ExampleFiles();
+  explicit ExampleFiles(const std::string& input);
   feview_test::TempDir dir_;
   std::string base_;
   bool ok_ = false;
@@ -65,9 +70,9 @@ inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& 
   return std::unique_ptr<geometry::Geometric>(geometry::readQuotedClassObject(in));
 }
 
-inline ExampleFiles::ExampleFiles() {
+inline ExampleFiles::ExampleFiles(const std::string& input) {
   base_ = dir_.path() + "/WAND1";
-  std::ofstream(base_ + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
+  std::ofstream(base_ + ".EIN", std::ios::binary) << zktest::fixture("frame", input);
   ok_ = feview_test::runEngine(base_) == 0;
   std::unique_ptr<geometry::Geometric> system = readSystemObject(base_ + "SYST.QTV");
   if (system && system->isKindOf(feview::FEViewWorld::desc))
@@ -116,19 +121,23 @@ struct TestMenus {
   }
 };
 
-// The started visualiser on the example wall: hooks installed by the
-// system's activation, the layer list built, no result set selected yet.
+// The started visualiser on the example wall (or the wall of another
+// engine input): hooks installed by the system's activation, the layer
+// list built, no result set selected yet.
 class ExampleWall : public ::testing::Test {
  protected:
+  virtual const char* engineInput() const { return "beispiel.EIN"; }
+  ExampleFiles& files() const { return ExampleFiles::get(engineInput()); }
+
   void SetUp() override {
-    ASSERT_TRUE(ExampleFiles::get().ok());
-    const std::string base = ExampleFiles::get().base();
+    ASSERT_TRUE(files().ok());
+    const std::string base = files().base();
     zktest::open_headless_screen("800x600");
     saved_ = kestravo::viewerState();
     static_cast<kestravo::AppHooks&>(kestravo::viewerState()) = kestravo::AppHooks{};
     kestravo::frameMenus().menuBar = &TestMenus::get().bar;
     std::snprintf(kestravo::viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
-    world = ExampleFiles::get().world();
+    world = files().world();
     kestravo::viewerState().systemWorld = world;
     feview::appHooksInstaller = kestravo::installAppHooks;
     world->activate();

@@ -1,0 +1,284 @@
+// A 5.5 m wall with a slim stem whose crack limit cannot be held near its
+// foot (its engine input as STELVO writes it), its design set "Bemessung"
+// read by the visualiser: the table "Bewehrung" of the stem's beam chain
+// and the limit lines "As" of the picture keep the steel of every station
+// of the design list "BEMS.OLI", the failing ones at the foot included;
+// the crack check's table judges the stations as that list does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "example_wall.h"
+#include "kestravo/app/frame_scene.h"
+#include "kestravo/app/viewer_access.h"
+#include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/result_table.h"
+#include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/table_props.h"
+#include "kestravo/view/diagram_points.h"
+#include "kestravo/view/scene.h"
+#include "kestravo/view/view_props.h"
+#include "platform/widgets/oli_table.h"
+#include "platform/window/headless.h"
+#include "platform/window/lineal.h"
+#include "support/design_list.h"
+
+namespace kestravo {
+namespace {
+
+class SlimWallDesign : public apptest::ExampleWall {
+ protected:
+  const char* engineInput() const override { return "schlanke_wand.EIN"; }
+  void SetUp() override {
+    apptest::ExampleWall::SetUp();
+    Set_Lineal_Viewport(20, 0, 0, 780, 580);  // the picture's room, before the view is made
+    feview::FEViewLayer* design = layerOfCategory(5);
+    ASSERT_NE(design, nullptr);
+    list->select(design);
+    ASSERT_EQ(list->current(), design);
+    listed = zktest::steelToPlace(zktest::read_file(files().base() + "BEMS.OLI"));
+    ASSERT_EQ(listed.count(2), 1u);
+    stem = listed[2];
+    ASSERT_EQ(stem.size(), 21u);
+    for (const zktest::PlacedRow& r : stem) {
+      ASSERT_EQ(r.v.size(), 7u) << r.note;
+      failing += !r.note.empty();
+    }
+    ASSERT_GT(failing, 0);
+    ASSERT_EQ(stem.front().note, "Riss nicht einzuhalten") << "the stem's foot fails";
+  }
+
+  // The beam chain whose table holds the stem's rows.
+  feview::ROFA2DBeamGroup* stemChain() {
+    for (feview::ROFA2DBeamGroup* g : apptest::membersOf<feview::ROFA2DBeamGroup>(world))
+      if (g->number() == 1) return g;
+    return nullptr;
+  }
+
+  // The rows of the stem (below its heading "Stab 2") of the chain's table
+  // of the format of the current result set, made as the table screen
+  // makes it, printing the points of the print selection: the last
+  // `numbers` numbers of each row (a filler of a missing value is NaN),
+  // and the table's Maximum line.
+  std::vector<std::vector<double>> stemTable(const char* format, size_t numbers, uint32_t printSelection,
+                                             std::vector<double>& maximum) {
+    std::vector<std::vector<double>> rows;
+    feview::ROFA2DBeamGroup* chain = stemChain();
+    ui::ViewSelectionList* tables = chain ? appSelectionList(chain, 0, 0) : nullptr;
+    EXPECT_NE(tables, nullptr);
+    if (!tables) return rows;
+    ui::ViewSelectionListRow* row = nullptr;
+    for (int32_t i = 0; i < tables->count; ++i)
+      if (const ui::TableLink* link = ui::linkRecord<ui::TableLink>(tables->row(i));
+          link && link->formatName && std::string(link->formatName) == format)
+        row = tables->row(i);
+    EXPECT_NE(row, nullptr) << "the result set offers the table " << format;
+    if (!row) return rows;
+    ui::TableProps* props = *ui::linkRecord<ui::TableLink>(row)->owner;
+    const uint32_t kept = props->printSelection;
+    props->printSelection = printSelection;
+    props->update(chain, chain);
+    OLITable* table = ui::makeResultOLITable(props, row, 0);
+    props->printSelection = kept;
+    EXPECT_NE(table, nullptr);
+    if (!table) return rows;
+    bool inStem = false;
+    for (const std::string& line : table->body) {
+      if (line.find("Stabzug") != std::string::npos) inStem = line.find(": Stab 2") != std::string::npos;
+      std::istringstream in(line);
+      std::vector<double> v;
+      std::string cell;
+      const bool extreme = in >> cell && cell == "Maximum";
+      if (!extreme) in.seekg(0);
+      while (in >> cell) {
+        char* end = nullptr;
+        const double x = std::strtod(cell.c_str(), &end);
+        if (cell.find_first_not_of('-') == std::string::npos) v.push_back(NAN);
+        else if (*end) break;
+        else v.push_back(x);
+      }
+      if (extreme) maximum = v;
+      else if (inStem && (v.size() == numbers || v.size() == numbers + 1))
+        rows.emplace_back(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end());
+    }
+    deleteOLITable(table);
+    return rows;
+  }
+
+  // The design list's row of the station at x along the stem (m); null
+  // when it has none there.
+  const zktest::PlacedRow* listedAt(double x) const {
+    for (const zktest::PlacedRow& r : stem)
+      if (std::fabs(r.v[0] - x) < 0.0005) return &r;
+    return nullptr;
+  }
+
+  std::map<int, std::vector<zktest::PlacedRow>> listed;
+  std::vector<zktest::PlacedRow> stem;
+  int failing = 0;
+};
+
+// Half the last digit of the design list (two decimals) and of the table
+// (three).
+constexpr double halfDigit = 0.005 + 0.0005;
+
+// Every point of a line table.
+constexpr uint32_t everyPoint = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTREMES | ui::TABLE_PRINT_INTERMEDIATE;
+
+// The table printing every point lists each of the design list's stations
+// once, in its order, with its steel of both faces; the foot carries the
+// larger of the bending design and the crack check's minimum by hand
+// (17.22 and 16.735 cm2/m, pinned by STELVO's tests of this wall). The
+// table's Maximum line is the largest station's. The optimised choice the
+// screen starts with prints fewer rows, each with its station's steel and
+// the foot among them, and the same Maximum line; the stations between its
+// rows lie on straight lines between them.
+TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
+  double most[2] = {0, 0};
+  for (const zktest::PlacedRow& r : stem) most[0] = std::max(most[0], r.v[3]), most[1] = std::max(most[1], r.v[6]);
+  EXPECT_NEAR(stem[0].v[3], 16.735, halfDigit);
+  EXPECT_NEAR(stem[0].v[6], 17.22, halfDigit);
+
+  std::vector<double> maximum;
+  // Stelle, As oben, As unten, mu s, asw.
+  const std::vector<std::vector<double>> every = stemTable("B_ASALL", 5, everyPoint, maximum);
+  ASSERT_EQ(every.size(), stem.size());
+  for (size_t k = 0; k < every.size(); ++k) {
+    SCOPED_TRACE("station " + std::to_string(stem[k].v[0]) + " " + stem[k].note);
+    EXPECT_NEAR(every[k][0] - every[0][0], stem[k].v[0], 0.0005);
+    EXPECT_NEAR(every[k][1], stem[k].v[3], halfDigit) << "As oben";
+    EXPECT_NEAR(every[k][2], stem[k].v[6], halfDigit) << "As unten";
+  }
+  ASSERT_GE(maximum.size(), 2u);
+  EXPECT_NEAR(maximum[0], most[0], halfDigit);
+  EXPECT_NEAR(maximum[1], most[1], halfDigit);
+
+  const std::vector<std::vector<double>> optimised =
+      stemTable("B_ASALL", 5, everyPoint | 1u << ui::TABLE_PRINT_MODE_SHIFT, maximum);
+  ASSERT_GE(optimised.size(), 2u);
+  EXPECT_LT(optimised.size(), stem.size());
+  EXPECT_NEAR(optimised.front()[0], every.front()[0], 0.0005) << "the foot";
+  EXPECT_NEAR(optimised.back()[0], every.back()[0], 0.0005) << "the crest";
+  for (const std::vector<double>& r : optimised) {
+    const zktest::PlacedRow* at = listedAt(r[0] - every[0][0]);
+    ASSERT_NE(at, nullptr) << r[0];
+    EXPECT_NEAR(r[1], at->v[3], halfDigit) << r[0];
+    EXPECT_NEAR(r[2], at->v[6], halfDigit) << r[0];
+  }
+  for (const zktest::PlacedRow& s : stem) {
+    const double x = s.v[0] + every[0][0];
+    const auto next =
+        std::find_if(optimised.begin(), optimised.end(), [x](const auto& r) { return r[0] >= x - 0.0005; });
+    ASSERT_NE(next, optimised.end()) << s.v[0];
+    const auto before = next == optimised.begin() ? next : next - 1;
+    const double f = next == before ? 0 : (x - (*before)[0]) / ((*next)[0] - (*before)[0]);
+    EXPECT_NEAR((*before)[1] + f * ((*next)[1] - (*before)[1]), s.v[3], 2 * halfDigit) << s.v[0];
+    EXPECT_NEAR((*before)[2] + f * ((*next)[2] - (*before)[2]), s.v[6], 2 * halfDigit) << s.v[0];
+  }
+  ASSERT_GE(maximum.size(), 2u);
+  EXPECT_NEAR(maximum[0], most[0], halfDigit);
+  EXPECT_NEAR(maximum[1], most[1], halfDigit);
+}
+
+// The picture's limit lines "As" (two curves, the steel of face o and of
+// face u) stand on the design set's values at every station of the stem:
+// the diagram points the bands are drawn through run from the foot to the
+// crest, none without its value, each station's the design list's steel.
+// The picture is kept as a PNG.
+TEST_F(SlimWallDesign, TheLimitLinesAsHaveNoGapOverTheFailingStations) {
+  ui::FrameProps* limits = viewerState().limitLineProps;
+  ui::ViewSelectionList* rows = viewerState().componentLists[DISPLAY_LIMIT_LINES];
+  ASSERT_NE(limits, nullptr);
+  ASSERT_NE(rows, nullptr);
+  int32_t as = -1;
+  for (int32_t i = 0; i < rows->count; ++i)
+    if (rows->row(i)->shortName && std::string(rows->row(i)->shortName) == "As") as = i;
+  ASSERT_GE(as, 0);
+  rows->current = as;
+  view::ViewProps* v = viewerState().currentView;
+  ASSERT_NE(v, nullptr);
+  v->setSystem(world, buildFaceListHook, 0);
+  v->flags |= view::viewLimitLines;
+  limits->update(world, rows);
+  ASSERT_EQ(limits->partCount, 2u) << "the curves of face o and face u";
+  v->updateTransform();
+  ASSERT_NE(v->scene, nullptr);
+  viewerState().pictureBackground = WHITE_CI;
+  v->drawPicture();
+  EXPECT_TRUE(zw::save_screenshot(zktest::screenshot_path("frame_application", "slim_wall_as.png")));
+
+  // The stem's points: view y is the engine's z, pointing down, so the
+  // foot has the largest.
+  std::vector<view::DiagramPoint> points;
+  for (int32_t i = 0; i < v->scene->primitiveCount(); ++i) {
+    view::ScenePrimitive* p = v->scene->primitive(i);
+    const auto* beam = p->primitiveClass == framePrimitiveClass(FramePrimitive::Beam) && p->object &&
+                               p->object->isKindOf(feview::ROFA2DBeam::desc)
+                           ? static_cast<feview::ROFA2DBeam*>(p->object)
+                           : nullptr;
+    if (!beam || beam->number() != 2) continue;
+    const int32_t n = view::collectDiagramPoints(v->scene, limits, p, {1, 0});
+    points.insert(points.end(), view::diagramPoints(), view::diagramPoints() + std::max(n, 0));
+  }
+  v->flags &= ~uint32_t(view::viewLimitLines);
+  ASSERT_FALSE(points.empty());
+  float foot = points[0].base.y, crest = points[0].base.y;
+  for (const view::DiagramPoint& p : points) {
+    foot = std::max(foot, p.base.y), crest = std::min(crest, p.base.y);
+    EXPECT_EQ(p.status, 0) << "no value at " << p.base.y;
+  }
+  EXPECT_NEAR(foot - crest, stem.back().v[0], 0.001) << "from the foot to the crest";
+  for (const zktest::PlacedRow& s : stem) {
+    int found = 0;
+    for (const view::DiagramPoint& p : points)
+      if (std::fabs(foot - p.base.y - s.v[0]) < 0.001) {
+        ++found;
+        EXPECT_NEAR(std::fabs(p.valueB), s.v[3], halfDigit) << "As oben at " << s.v[0] << " " << s.note;
+        EXPECT_NEAR(std::fabs(p.valueA), s.v[6], halfDigit) << "As unten at " << s.v[0] << " " << s.note;
+      }
+    EXPECT_GT(found, 0) << "a point at " << s.v[0] << " " << s.note;
+  }
+}
+
+// The design set's table has no verdict; the crack check's values set
+// has: its table "Grenzdurchmesser" judges each station of the stem as the
+// design list does, in the check and beside the steel to place: 3 where
+// the limit cannot be held, 1 where it holds.
+TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
+  // The values set of check 42 (category 11).
+  feview::FEViewLayer* crack = nullptr;
+  for (feview::FEViewLayer* layer : layers)
+    if (!crack && layer->isValid() && layer->parent() && layer->parent()->number() == 420511) crack = layer;
+  ASSERT_NE(crack, nullptr);
+  list->select(crack);
+  ASSERT_EQ(list->current(), crack);
+  std::vector<double> maximum;
+  // Stelle, As oben, As unten, ds,zul o, ds,zul u, s,zul o, s,zul u, AB.
+  const std::vector<std::vector<double>> rows = stemTable("B_Riss1NWRES", 8, everyPoint, maximum);
+  const std::vector<std::string> judged =
+      zktest::designListLines(zktest::read_file(files().base() + "BEMS.OLI"), "Nachweis 42 ");
+  ASSERT_EQ(judged.size(), stem.size());
+  ASSERT_EQ(rows.size(), stem.size());
+  int failed = 0;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    SCOPED_TRACE("station " + std::to_string(stem[k].v[0]));
+    const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
+    EXPECT_NEAR(rows[k][0] - rows[0][0], stem[k].v[0], 0.0005);
+    EXPECT_EQ(stem[k].note == "Riss nicht einzuhalten", notHeld);
+    EXPECT_EQ(rows[k].back(), notHeld ? 3.0 : 1.0);
+    failed += notHeld;
+  }
+  EXPECT_EQ(failed, failing);
+}
+
+}  // namespace
+}  // namespace kestravo

@@ -1,0 +1,76 @@
+// The design list "BEMS.OLI" of the frame-analysis engine as tests read it:
+// the stem's rows of a check and the table of the steel to place per bar.
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zktest {
+
+// The rows of the stem's (bar 2's) table of the check under `heading` in
+// the design list, as they stand.
+inline std::vector<std::string> designListLines(const std::string& list, const std::string& heading) {
+  std::vector<std::string> rows;
+  const size_t begin = list.find(heading);
+  if (begin == std::string::npos) return rows;
+  // The part ends at the next check's heading, "Nachweis" and its number,
+  // or at the steel to place that follows the last check.
+  size_t end = begin + heading.size();
+  while ((end = list.find("Nachweis ", end + 1)) != std::string::npos &&
+         !std::isdigit(static_cast<unsigned char>(list[end + 9])))
+    ;
+  end = std::min(end, list.find("Zu verlegende Bewehrung", begin));
+  std::istringstream in(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+  std::string line;
+  int tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
+  bool stem = false;
+  while (std::getline(in, line)) {
+    if (line.find("(L =") != std::string::npos) stem = line.find("Stab 2 (L =") != std::string::npos;
+    if (!stem) continue;
+    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
+    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
+    else if (tableLine >= 0 && ++tableLine > 5) rows.push_back(line);
+  }
+  return rows;
+}
+
+// A row of the steel to place: x, then per face the bending design's, the
+// crack check's and the steel to place, and the note (trimmed; empty where
+// every check holds).
+struct PlacedRow {
+  std::vector<double> v;
+  std::string note;
+};
+
+// The rows of the steel to place per bar number, in the list's order.
+inline std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& list) {
+  std::map<int, std::vector<PlacedRow>> out;
+  const size_t begin = list.find("Zu verlegende Bewehrung");
+  if (begin == std::string::npos) return out;
+  std::istringstream in(list.substr(begin));
+  std::string line;
+  int bar = 0, tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
+  while (std::getline(in, line)) {
+    if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos)
+      bar = std::stoi(line.substr(at + 5));
+    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
+    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
+    else if (tableLine >= 0 && ++tableLine > 5) {
+      std::istringstream l(line);
+      PlacedRow r;
+      for (double x; l >> x;) r.v.push_back(x);
+      l.clear();
+      std::getline(l, r.note);
+      const size_t first = r.note.find_first_not_of(' '), last = r.note.find_last_not_of(' ');
+      r.note = first == std::string::npos ? std::string() : r.note.substr(first, last - first + 1);
+      out[bar].push_back(r);
+    }
+  }
+  return out;
+}
+
+}  // namespace zktest
