@@ -41,8 +41,10 @@ inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& 
 class ExampleFiles {
  public:
   static ExampleFiles& get(const std::string& input = "beispiel.EIN") {
-    static std::map<std::string, std::unique_ptr<ExampleFiles>> made;
-    std::unique_ptr<ExampleFiles>& files = made[input];
+    // Kept to the program's end (never destroyed), so the worlds they hold
+    // stay reachable as the single static did.
+    static auto* made = new std::map<std::string, std::unique_ptr<ExampleFiles>>;
+    std::unique_ptr<ExampleFiles>& files = (*made)[input];
     if (!files) files.reset(new ExampleFiles(input));
     return *files;
   }
