@@ -63,15 +63,10 @@ bool Veraenderlich(std::int32_t art, const void* last) {
 // only raise the friction.
 void Add_Gleitwiderstandslast(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
                               const void* last) {
-  if (art == LFA_FLAECHENLAST && last) {
-    const WSM_Linienlast& l = *static_cast<const WSM_Linienlast*>(last);
-    if (Treibt_Veraenderlich(l)) {
-      s->H_y += l.Py;
-      s->M_x += -l.Py * l.Angriff_z * 0.01 + l.M;
-      return;
-    }
-  }
   Add_Lastfall_Sohlfugen_Last(typ, s, art, p, 1.0, last);
+  if (art != LFA_FLAECHENLAST || !last) return;
+  const WSM_Linienlast& l = *static_cast<const WSM_Linienlast*>(last);
+  if (Treibt_Veraenderlich(l)) Add_Vertikalanteil(s, p, l, -1.0);
 }
 
 void Add_Basislasten(Nachweis_Eintrag* e, std::int32_t typ, std::int32_t k, std::int32_t art, const WSM_Projekt* p,
