@@ -12,6 +12,7 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/wall/check_entries.h"
 #include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/wand_arbeitswerte.h"
 
 namespace {
@@ -24,15 +25,11 @@ constexpr double WASSERWICHTE = 10.0;
 
 bool Nicht_Null(double x) { return std::fabs(x) > KLEIN; }
 
-// Terrain loads whose figure is split when unfavourable count only for the
-// checks of the base pressure, settlement, bearing capacity and overturning
-// of the total wall.
+// Terrain loads whose figure is split when unfavourable are listed for the
+// checks that count them and for the overturning of the total wall, whose
+// own table of parts shows their weight.
 bool Geteilte_Last_Gelistet(int typ) {
-  switch (typ) {
-    case 401: case 405: case 406: case 430: case 431: case 435: case 436: case 450: case 452: case 460: case 472:
-      return true;
-    default: return false;
-  }
+  return Geteilte_Last_Zaehlt(typ) || typ == NW_2005_KIPPEN || typ == NW_2010_KIPPEN;
 }
 
 double Bezugsverschiebung(const WSM_Projekt* p) {
@@ -183,7 +180,7 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
     if (!z.Faktor_Index(Get_Faktor_Linienlast, i, &f)) continue;
     Schnittkraft_Zeile& r = z.Add(7, "Wandlast", l.Name, l.Angriff_y, l.Angriff_z);
     // A combination that leaves its vertical part out lists the load without it.
-    const double Pz = lk && i < 64 && (lk->ohne_vertikalanteil >> i & 1) ? 0.0 : l.Pz;
+    const double Pz = lk && i < VERTIKALANTEIL_LASTEN && (lk->ohne_vertikalanteil >> i & 1) ? 0.0 : l.Pz;
     r.g = l.M;
     r.v = Pz * f;
     r.h = l.Py * f;

@@ -32,6 +32,9 @@ struct Lastkollektiv_Satz {
   std::uint64_t ohne_vertikalanteil;
 };
 
+// The loads on the stem that `ohne_vertikalanteil` can name.
+constexpr int VERTIKALANTEIL_LASTEN = 64;
+
 // Appends a load case with its design and characteristic factor.
 void Append_Lastkollektiv(Lastkollektiv_Satz* lk, std::int32_t schluessel, double faktor, double faktor_char);
 // Releases the lists of n records (the records themselves stay).

@@ -27,15 +27,6 @@ void Add_Gewicht_Wenn(Sohlfugen_Last* s, double faktor, double G, double x, doub
   if (std::fabs(G) >= KLEIN) Add_Gewicht(s, faktor, G, x, b2);
 }
 
-// A load on the terrain whose figure is split when unfavourable counts for
-// the checks of the permissible base pressure, of settlement and of bearing
-// capacity, where its weight on the heel raises the design force and the
-// combination without the load stands beside; sliding and overturning,
-// where that weight only holds, leave it out.
-bool Geteilte_Last_Zaehlt(std::int32_t typ) {
-  return typ == NW_1976_REGELFALL || typ == NW_1976_SETZUNG || typ == NW_2005_REGELFALL || typ == NW_2005_SETZUNG ||
-         Ist_Grundbruch(typ);
-}
 
 // The 2005 triples by load case LF 1 to LF 3; a further situation takes LF 3.
 int Lastfall_2005(std::int32_t situation) { return std::clamp(situation, 0, 2); }
@@ -167,6 +158,15 @@ void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation,
 
 
 }  // namespace
+
+// Base pressure, settlement and bearing capacity under every code count a
+// split terrain load: its weight on the heel raises the design force there,
+// and the combination without the load stands beside. Sliding and
+// overturning, where that weight only holds, leave it out.
+bool Geteilte_Last_Zaehlt(std::int32_t typ) {
+  return typ == NW_1976_REGELFALL || typ == NW_1976_SETZUNG || typ == NW_2005_REGELFALL || typ == NW_2005_SETZUNG ||
+         typ == NW_2010_REGELFALL || typ == NW_2010_SETZUNG || Ist_Grundbruch(typ);
+}
 
 int Add_Lastfall_Nachweis_Lastkollektiv(std::int32_t typ, WSM_Projekt* p, std::int32_t situation, std::int32_t k,
                                         std::int32_t, std::int32_t, std::int32_t art, double f1, double f2,

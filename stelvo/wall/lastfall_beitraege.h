@@ -50,6 +50,10 @@ int Add_Lastfall_Bemessung_Lastkollektiv(std::int32_t code, WSM_Projekt* p, std:
 void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
                                  double faktor, const void* last);
 
+// Whether check `typ` counts a terrain load whose figure is split when
+// unfavourable (its weight on the heel where it hurts).
+bool Geteilte_Last_Zaehlt(std::int32_t typ);
+
 // A variable load on the stem whose horizontal part drives the wall towards
 // the air side (-y): its vertical part counts only where it does not help.
 bool Treibt_Veraenderlich(const WSM_Linienlast& l);

@@ -156,10 +156,9 @@ void Vertikalanteile_Waehlen(const WSM_Projekt* p, Nachweis_Eintrag* e, Bewerten
     int i;
     double f, f_char;
   };
-  const int n_lasten = std::min(p->Anzahl_Linienlasten, 64);
+  const int n_lasten = std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN);
   for (int k = 0; k < e->anzahl; ++k) {
     Lastkollektiv_Satz& lk = e->lastkollektive[k];
-    if (lk.ohne_vertikalanteil) continue;  // chosen before
     std::vector<Anteil> anteile;
     for (int i = 0; i < n_lasten; ++i) {
       const WSM_Linienlast& l = p->Linienlasten[i];
@@ -351,7 +350,7 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i) {
 }
 
 void Vertikalanteil_Hinweis(FILE* liste, const WSM_Projekt* p, const Lastkollektiv_Satz& lk, int k) {
-  for (int i = 0; liste && p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, 64); ++i) {
+  for (int i = 0; liste && p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i) {
     if (!(lk.ohne_vertikalanteil >> i & 1)) continue;
     std::string name = p->Linienlasten[i].Name;
     name.erase(name.find_last_not_of(' ') + 1);

@@ -257,7 +257,6 @@ TEST_F(Teilfaktoren, AVariableLoadInFrontAddsNothingToOverturning) {
   EXPECT_EQ(Kippzeile(l, 3), Kippzeile(l, 1));
   EXPECT_EQ(Kippzeile(l, 4), Kippzeile(l, 2));
   EXPECT_GT(Kippzeile(l, 1)[1], 0.0);
-  const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
   Freigeben();
 }
 
@@ -272,7 +271,7 @@ TEST_F(Teilfaktoren, TheEarthResistanceCountsNoMoreThanTheThrustItResists) {
   p->f_red_Kippen = 1.0;
   p->Geometrie.d17 = 150;
   Gelaendelast(1, 50).Ort = 0;
-  const std::string l = Rechnen_Liste();
+  (void)Rechnen_Liste();
   const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
   EXPECT_EQ(details.find("Fehler"), std::string::npos) << details;
   EXPECT_NE(details.find("Erdwiderstand ist auf den Schub zur Luftseite begrenzt"), std::string::npos) << details;
