@@ -9,8 +9,8 @@
 // data directory hold one item block.
 //
 // Every count is held to a bound of its own before anything is allocated,
-// the keys, ids and numbers of entries, outputs, groups, renames, elements
-// and items (their sequence too) to isSelectionId, item blocks nest at most itemNestingMax deep, and file
+// the keys and ids of entries, outputs, groups, renames and elements and
+// the numbers and sequence of items to isSelectionId, item blocks nest at most itemNestingMax deep, and file
 // names must be plain names. A reader that fails returns null or false and frees what it made,
 // except that items already read stay in their selection.
 #pragma once

@@ -188,8 +188,9 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     // The width a face reaches with the largest steel where no steel holds
     // its limit (by direct calculation).
     if (!Crack_By_Tables(c, d)) {
-      if (e.design_flags & CHECK_CRACK_LIMIT_O) unheld_wk = std::max(unheld_wk, e.vmax[W_WK_O]), unheld_limit = limit;
-      if (e.design_flags & CHECK_CRACK_LIMIT_U) unheld_wk = std::max(unheld_wk, e.vmax[W_WK_U]), unheld_limit = limit;
+      // The limit stays beside the largest width it is judged against.
+      for (const auto& [flag, slot] : {std::pair{CHECK_CRACK_LIMIT_O, W_WK_O}, std::pair{CHECK_CRACK_LIMIT_U, W_WK_U}})
+        if ((e.design_flags & flag) && e.vmax[slot] >= unheld_wk) unheld_wk = e.vmax[slot], unheld_limit = limit;
     }
     if (e.vmax[W_SIGMA_O] > 0 && e.vmin[W_DS_O] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_O]);
     if (e.vmax[W_SIGMA_U] > 0 && e.vmin[W_DS_U] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_U]);
