@@ -199,9 +199,10 @@ auto on_window(MoveWin& w, Run&& run) {
 
 }  // namespace
 
-void drop_move_win_key_focus() {
+void drop_move_win_key_focus(int except) {
   for (MoveWin* w : shown_windows())
-    if (w->sheet->key_focus.control) on_window(*w, [](Sheet& s) { return drop_key_focus(s), 0; });
+    if (w->handle != except && w->sheet->key_focus.control)
+      on_window(*w, [](Sheet& s) { return drop_key_focus(s), 0; });
 }
 
 void reset_move_wins() {
@@ -376,6 +377,7 @@ void Show_Move_Win(int handle) {
   // the window's sheet is built on top of the stack, then leaves it
   int x0 = w->x1 > w->x0 ? w->x0 : w->ix, y0 = w->y1 > w->y0 ? w->y0 : w->iy;
   int x1 = w->x1 > w->x0 ? w->x1 : w->ix + 120, y1 = w->y1 > w->y0 ? w->y1 : w->iy + 80;
+  keep_keys_for_next_sheet();
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "", 20, 0);
   Sheet* s = current_sheet();
   s->own_window = true;
@@ -471,9 +473,7 @@ int Check_Move_Wins() {
       return 1;
     }
     if (Sheet* base = current_sheet()) drop_key_focus(*base);
-    for (MoveWin* other : shown_windows())
-      if (other != &w && other->sheet->key_focus.control)
-        on_window(*other, [](Sheet& s) { return drop_key_focus(s), 0; });
+    drop_move_win_key_focus(w.handle);
     on_window(w, [x, y](Sheet& s) { return sheet_take_press(s, x, y), 0; });
     dispatch(w.handle);
     return 1;

@@ -75,7 +75,7 @@ namespace zw {
 void reset_move_wins();
 // Whether the window is open and shown.
 bool move_win_visible(int handle);
-// A press on a sheet of the program: the floating windows shown lose the
-// keyboard's place.
-void drop_move_win_key_focus();
+// A press on a sheet of the program, or on the floating window `except`:
+// the other floating windows shown lose the keyboard's place.
+void drop_move_win_key_focus(int except = 0);
 }  // namespace zw

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/fonts/font.h"
@@ -35,6 +36,7 @@ struct Sheets_State {
   int sheet_count = 0;
   int base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1;
   bool no_frame_next = false;
+  bool keep_keys_next = false;  // the next sheet is a floating window's
   bool press_consumed = false;
   int seen_x = -1, seen_y = -1;  // the mouse as Quick_Check_Prop_Sheet saw it last
   int clip_x0 = 0, clip_y0 = 0, clip_x1 = -1, clip_y1 = -1;
@@ -426,8 +428,11 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int movable, int /*flag*/,
   if (Sheet* below = current_sheet())
     if (below->focus.control) end_focus(*below, false);
   // A key pressed before the sheet opened was meant for what was there then
-  // (an Esc on the main screen): it must not end or work this sheet.
-  if (const int dropped = drop_earlier_keys()) trace("keys", "dropped " + std::to_string(dropped));
+  // (an Esc on the main screen): it must not end or work this sheet. A
+  // floating window that opens or is built anew beside the screen it serves
+  // leaves the keys to that screen.
+  if (!std::exchange(S.keep_keys_next, false))
+    if (const int dropped = drop_earlier_keys()) trace("keys", "dropped " + std::to_string(dropped));
   S.stack.push_back(std::move(s));
   Sheet& sh = *S.stack.back();
   draw_sheet_shadow(sh);
@@ -634,6 +639,10 @@ void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1) {
 }
 
 void Set_NoFrameFlag_to_Next_PropSheet() { S.no_frame_next = true; }
+
+namespace zw {
+void keep_keys_for_next_sheet() { S.keep_keys_next = true; }
+}  // namespace zw
 void Set_Prop_Sheet_ReturnFlag() {
   if (Sheet* s = current_sheet()) s->return_flag = true;
 }

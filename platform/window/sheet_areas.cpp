@@ -230,9 +230,7 @@ void draw_slider(Control& c) {
   const int start = (c.vertical ? c.y0 : c.x0) + arrow + thumb_start(c, *a, t) + 3, stop = start + t.thumb - 7;
   const int x0 = c.vertical ? c.x0 + 4 : start, x1 = c.vertical ? c.x1 - 4 : stop;
   const int y0 = c.vertical ? start : c.y0 + 4, y1 = c.vertical ? stop : c.y1 - 4;
-  pxFgc(pal().text);
-  for (int x = x0; x <= x1; x += 2) pxDot(x, y0), pxDot(x, y1);
-  for (int y = y0; y <= y1; y += 2) pxDot(x0, y), pxDot(x1, y);
+  dotted_frame(x0, y0, x1, y1);
 }
 }  // namespace zw
 

@@ -173,6 +173,11 @@ struct Sheet {
 };
 
 Sheet* current_sheet();
+// The next Define_Prop_Sheet builds a floating window's sheet: the keys
+// already pressed stay for the screen below.
+void keep_keys_for_next_sheet();
+// The keyboard's place: a dotted frame in the text colour.
+void dotted_frame(int x0, int y0, int x1, int y1);
 Control* find_control(int handle_or_id);
 // Hit-testing and event handling of a sheet (true when the sheet took it).
 bool sheet_handle_event(Sheet& s, const Event& e);

@@ -83,9 +83,7 @@ void show_frame(Sheet& s, Control& c) {
   k.edges[3] = grab(k.x1, k.y0, k.x1, k.y1);
   ViewScope vs;
   clip_to_sheet(s);
-  pxFgc(pal().text);
-  for (int x = k.x0; x <= k.x1; x += 2) pxDot(x, k.y0), pxDot(x, k.y1);
-  for (int y = k.y0; y <= k.y1; y += 2) pxDot(k.x0, y), pxDot(k.x1, y);
+  dotted_frame(k.x0, k.y0, k.x1, k.y1);
   pxFlsh();
 }
 
@@ -129,6 +127,12 @@ bool move_list_choice(Sheet& s, Control& c, int step) {
 }
 
 }  // namespace
+
+void dotted_frame(int x0, int y0, int x1, int y1) {
+  pxFgc(pal().text);
+  for (int x = x0; x <= x1; x += 2) pxDot(x, y0), pxDot(x, y1);
+  for (int y = y0; y <= y1; y += 2) pxDot(x0, y), pxDot(x1, y);
+}
 
 bool move_key_focus(Sheet& s, Control* from, int step, bool wrap) {
   std::vector<Control*> order;

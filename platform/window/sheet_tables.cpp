@@ -132,9 +132,7 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
       if (s.key_focus.control == &c && s.key_focus.row == k && s.key_focus.col == static_cast<int>(q) &&
           s.focus.control != &c) {
         // The keyboard's place: a dotted frame inside the cell.
-        pxFgc(pal().text);
-        for (int x = col.x + 2; x <= cx1 - 2; x += 2) pxDot(x, ry + 2), pxDot(x, ry + kTabRowH - 3);
-        for (int y = ry + 2; y <= ry + kTabRowH - 3; y += 2) pxDot(col.x + 2, y), pxDot(cx1 - 2, y);
+        dotted_frame(col.x + 2, ry + 2, cx1 - 2, ry + kTabRowH - 3);
       }
     }
   }

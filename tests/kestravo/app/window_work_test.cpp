@@ -516,6 +516,12 @@ TEST_F(WindowWork, UnderX11ASettingsFileRefusedAtTheStartStaysNamedUntilAnswered
   EXPECT_GT(differing, 2000u) << "the box stands over the middle of the screen";
 }
 
+// The trace from screenshot a to screenshot b.
+std::string traceBetween(const std::string& trace, const std::string& d, int a, int b) {
+  const size_t from = trace.find("screenshot " + x11Shot(d, a)), to = trace.find("screenshot " + x11Shot(d, b));
+  return from == std::string::npos ? "" : trace.substr(from, to == std::string::npos ? to : to - from);
+}
+
 // In a real X11 window the mouse resting on a tool-bar button shows its tip
 // (the graphic view's own wait takes the movements); after a zoom a click
 // in the horizontal slider's track pages the picture, drawn whole again
@@ -542,10 +548,7 @@ TEST_F(WindowWork, UnderX11TheToolBarShowsTipsAndTheSliderPansThePicture) {
   auto shot = [&](int n) { return x11Shot(d, n); };
   for (int n : {1, 3, 4})
     std::filesystem::copy_file(shot(n), zktest::screenshot_path("kestravo_app", "x11_slider_" + std::to_string(n) + ".png"));
-  auto between = [&](int a, int b) {
-    const size_t from = trace.find("screenshot " + shot(a)), to = trace.find("screenshot " + shot(b));
-    return trace.substr(from, to - from);
-  };
+  auto between = [&](int a, int b) { return traceBetween(trace, d, a, b); };
   EXPECT_NE(between(0, 1).find("tooltip Eigenschaften"), std::string::npos) << between(0, 1);
   EXPECT_NE(between(0, 1).find("tooltip Ausschnitt aufziehen"), std::string::npos) << between(0, 1);
   const std::vector<RulerRange> zoomed = rulerRanges(between(1, 2)), paged = rulerRanges(between(2, 3)),
@@ -572,12 +575,6 @@ const std::vector<std::string> x11Moments = {
     "key Down sleep 0.1 key Return",
     "sleep 0.3 key Return sleep 0.5 key F10 sleep 0.4 key Right sleep 0.4 key Return",
     "sleep 0.5 key Down Down Down Down Down sleep 0.2 key Return sleep 0.3 mousemove 845 301"};
-
-// The trace from screenshot a to screenshot b.
-std::string traceBetween(const std::string& trace, const std::string& d, int a, int b) {
-  const size_t from = trace.find("screenshot " + x11Shot(d, a)), to = trace.find("screenshot " + x11Shot(d, b));
-  return from == std::string::npos ? "" : trace.substr(from, to == std::string::npos ? to : to - from);
-}
 
 // Under X11 the limit lines' legend stays on top of the picture whatever
 // moves it: after a zoom, a page of the horizontal slider (whose preview

@@ -342,6 +342,20 @@ TEST_F(ToolsTest, AFloatingWindowOverTheStatusStripBringsBackNoOldText) {
   EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), empty);
 }
 
+// A floating window built while keys wait for the screen below (a legend
+// drawn anew after a zoom by key) leaves them waiting; a dialog drops them.
+TEST_F(ToolsTest, AFloatingWindowLeavesWaitingKeysToTheScreen) {
+  zw::push_key('+');
+  const int h = Define_Move_Win(0, nullptr, nullptr);
+  Set_Move_Win_Panel_Control(h, 1, 200, build_win, nullptr);
+  Show_Move_Win(h);
+  EXPECT_EQ(zw::pending_events(), 1u);
+  Define_Prop_Sheet(100, 100, 300, 200, 1, 0, "Dialog", 4, 1);
+  EXPECT_EQ(zw::pending_events(), 0u);
+  Undefine_Prop_Sheet();
+  Undefined_Move_Win(h);
+}
+
 TEST_F(ToolsTest, HiddenFloatingWindowsAreRepaired) {
   g_built = 0;
   int h = Define_Move_Win(0, nullptr, nullptr);
