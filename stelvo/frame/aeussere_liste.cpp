@@ -152,12 +152,12 @@ void Zusammenfassung(FILE* list, WSM_Projekt* p, bool nachweise, const char* gru
     Oli_Text(list, "\316bAlle Nachweise der äußeren Standsicherheit erfüllt");
   }
   for (int i : Ungeteilte_Lasten(p)) Ungeteilte_Last_Hinweis(list, p, i);
-  // The bearing check whose governing combination is the one without the
-  // vertical part of a variable load on the stem names it.
-  for (int typ : {NW_1976_GRUNDBRUCH, NW_2005_GRUNDBRUCH, NW_2010_GRUNDBRUCH}) {
+  // A check whose governing combination leaves out a part of a variable
+  // load that would help names it.
+  for (int typ : Aeussere_Nachweis_Reihenfolge) {
     const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
     if (Kombinationen(p, typ) > 0 && e->lastkollektive && e->massgebend >= 0 && e->massgebend < e->anzahl)
-      Vertikalanteil_Hinweis(list, p, e->lastkollektive[e->massgebend], e->massgebend);
+      Anteil_Hinweis(list, p, typ, e->lastkollektive[e->massgebend], e->massgebend);
   }
 }
 

@@ -157,7 +157,7 @@ int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM
   if (widerstand > 1e-5 && std::fabs(summe_h) < 1e-3)
     Oli_Text(f, "Hinweis: Der Erdwiderstand ist auf den Schub zur Luftseite begrenzt; er wirkt nur, soweit ihn "
                 "die treibenden Kräfte wecken.\n");
-  Vertikalanteil_Hinweis(f, p, *lk, index);
+  Anteil_Hinweis(f, p, typ, *lk, index);
   if (Ist_Kippen(typ)) Kippen_Anteile_Tabelle(f, p, index);
   if (save.commit()) return 1;
   rt::remove(path);

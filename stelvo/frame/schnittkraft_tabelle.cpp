@@ -25,13 +25,6 @@ constexpr double WASSERWICHTE = 10.0;
 
 bool Nicht_Null(double x) { return std::fabs(x) > KLEIN; }
 
-// Terrain loads whose figure is split when unfavourable are listed for the
-// checks that count them and for the overturning of the total wall, whose
-// own table of parts shows their weight.
-bool Geteilte_Last_Gelistet(int typ) {
-  return Geteilte_Last_Zaehlt(typ) || typ == NW_2005_KIPPEN || typ == NW_2010_KIPPEN;
-}
-
 double Bezugsverschiebung(const WSM_Projekt* p) {
   const WSM_Geometrie& g = p->Geometrie;
   const double b = g.d7 + g.d8 + g.d9 + g.d10 + g.d11;
@@ -119,7 +112,7 @@ void Erddruck_Zeile(Zeilen& z, int art, const char* name, int n, const double* e
 
 }  // namespace
 
-std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int typ, const Lastkollektiv_Satz* lk,
+std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int, const Lastkollektiv_Satz* lk,
                                                     const Erddruck_Lastfaelle* e, int index) {
   Zeilen z(p, lk);
   const Wand_Arbeitswerte& w = p->Arbeitswerte;
@@ -165,7 +158,9 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     const double* a = l.Arbeitswerte;
     if (!Nicht_Null(a[LAST_P]) || !z.Faktor_Index(Get_Faktor_Flaechenlast, i, &f)) continue;
-    if (lk && l.Lasttyp != 0 && (l.Lastoptionen & 1) && !Geteilte_Last_Gelistet(typ)) continue;
+    // A combination that leaves its weight on the heel out lists it without;
+    // the overturning's own table of parts shows that weight factored by row.
+    if (lk && i < FERSENANTEIL_LASTEN && (lk->ohne_fersenanteil >> i & 1)) continue;
     Schnittkraft_Zeile& r = z.Add(6, "Auflast", l.Name, a[LAST_X], a[LAST_Z]);
     r.a = a[LAST_B] * 0.01;
     r.g = l.q;

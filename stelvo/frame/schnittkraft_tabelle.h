@@ -26,8 +26,8 @@ struct Schnittkraft_Zeile {
 // The rows for a combination (lk given: its load cases only, forces times
 // their factors, earth pressure of the set's case `index`) or the
 // characteristic rows (lk null: every row, earth pressure of the set's last
-// case per side). `typ` is the check type (terrain loads split when
-// unfavourable count only for some types).
+// case per side). `typ` is the check type; the rows follow the combination,
+// whose record names the parts of loads it leaves out.
 std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int typ, const Lastkollektiv_Satz* lk,
                                                     const Erddruck_Lastfaelle* e, int index);
 

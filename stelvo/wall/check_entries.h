@@ -27,13 +27,18 @@ struct Lastkollektiv_Satz {
   void* kombination;  // the combination of the load and check model it came from
   std::int32_t kapazitaet;  // room of the three lists
   // Bit i: the vertical part of load i on the stem (key 201 + i) is left out
-  // of the base loads, where the bearing-capacity check found the
-  // combination worse without it.
+  // of the base loads, where the check found the combination worse without
+  // it.
   std::uint64_t ohne_vertikalanteil;
+  // Bit i: the weight on the heel of load i on the terrain (key 101 + i) is
+  // left out likewise.
+  std::uint64_t ohne_fersenanteil;
 };
 
-// The loads on the stem that `ohne_vertikalanteil` can name.
+// The loads on the stem that `ohne_vertikalanteil` can name, and the loads
+// on the terrain that `ohne_fersenanteil` can name.
 constexpr int VERTIKALANTEIL_LASTEN = 64;
+constexpr int FERSENANTEIL_LASTEN = 64;
 
 // Appends a load case with its design and characteristic factor.
 void Append_Lastkollektiv(Lastkollektiv_Satz* lk, std::int32_t schluessel, double faktor, double faktor_char);

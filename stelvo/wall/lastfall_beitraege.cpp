@@ -47,27 +47,10 @@ bool Veraenderlich(std::int32_t art, const void* last) {
   return false;
 }
 
-// The characteristic loads from which sliding computes its resistance
-// (V_0,k tan delta). A variable action never counts where it helps: a load
-// on the stem whose horizontal part drives the wall towards the air side
-// (-y) adds that part and its moment, not its vertical part, which would
-// only raise the friction.
-void Add_Gleitwiderstandslast(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
-                              const void* last) {
-  Add_Lastfall_Sohlfugen_Last(typ, s, art, p, 1.0, last);
-  if (art != LFA_FLAECHENLAST || !last) return;
-  const WSM_Linienlast& l = *static_cast<const WSM_Linienlast*>(last);
-  if (Treibt_Veraenderlich(l)) Add_Vertikalanteil(s, p, l, -1.0);
-}
-
 void Add_Basislasten(Nachweis_Eintrag* e, std::int32_t typ, std::int32_t k, std::int32_t art, const WSM_Projekt* p,
                      double f, const void* last) {
   Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
-  if (f <= 0.0 || !e->sohllasten_char) return;
-  if (Ist_Gleiten(typ))
-    Add_Gleitwiderstandslast(typ, &e->sohllasten_char[k], art, p, last);
-  else
-    Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten_char[k], art, p, 1.0, last);
+  if (f > 0.0 && e->sohllasten_char) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten_char[k], art, p, 1.0, last);
 }
 
 // The overturning table's slot of a load case; -1 for a kind or load without
@@ -159,14 +142,11 @@ void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation,
 
 }  // namespace
 
-// Base pressure, settlement and bearing capacity under every code count a
-// split terrain load: its weight on the heel raises the design force there,
-// and the combination without the load stands beside. Sliding and
-// overturning, where that weight only holds, leave it out.
-bool Geteilte_Last_Zaehlt(std::int32_t typ) {
-  return typ == NW_1976_REGELFALL || typ == NW_1976_SETZUNG || typ == NW_2005_REGELFALL || typ == NW_2005_SETZUNG ||
-         typ == NW_2010_REGELFALL || typ == NW_2010_SETZUNG || Ist_Grundbruch(typ);
-}
+// Every check but overturning counts the weight on the heel of a split
+// terrain load in its base loads; where that weight may help, the check is
+// made with and without it (Hilfsanteile). Overturning factors it per row:
+// where it holds, a variable load counts 0.
+bool Geteilte_Last_Zaehlt(std::int32_t typ) { return !Ist_Kippen(typ); }
 
 int Add_Lastfall_Nachweis_Lastkollektiv(std::int32_t typ, WSM_Projekt* p, std::int32_t situation, std::int32_t k,
                                         std::int32_t, std::int32_t, std::int32_t art, double f1, double f2,
@@ -269,6 +249,10 @@ void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32
 }
 
 bool Treibt_Veraenderlich(const WSM_Linienlast& l) { return l.Lasttyp != 0 && l.Py < 0.0; }
+
+void Add_Fersenanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Flaechenlast& l, double faktor) {
+  Add_Gewicht(s, faktor, l.Arbeitswerte[LAST_P], l.Arbeitswerte[LAST_X], Halbe_Breite(p));
+}
 
 void Add_Vertikalanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Linienlast& l, double faktor) {
   s->V += faktor * l.Pz;

@@ -11,6 +11,7 @@
 #include "stelvo/wall/check_entries.h"
 
 struct WSM_Linienlast;
+struct WSM_Flaechenlast;
 
 // Load-case kinds of the wall's load model.
 // Kind 1 is the load on the terrain (key 101 + i, record WSM_Flaechenlast),
@@ -50,8 +51,10 @@ int Add_Lastfall_Bemessung_Lastkollektiv(std::int32_t code, WSM_Projekt* p, std:
 void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
                                  double faktor, const void* last);
 
-// Whether check `typ` counts a terrain load whose figure is split when
-// unfavourable (its weight on the heel where it hurts).
+// Whether the base loads of check `typ` hold the weight on the heel of a
+// terrain load whose figure is split when unfavourable: every check but
+// overturning, which factors that weight by row. The check then tries its
+// combinations without that weight too.
 bool Geteilte_Last_Zaehlt(std::int32_t typ);
 
 // A variable load on the stem whose horizontal part drives the wall towards
@@ -60,6 +63,9 @@ bool Treibt_Veraenderlich(const WSM_Linienlast& l);
 // Adds the vertical part of load `l` on the stem with the factor to `s`:
 // the force and its moment about the centre of the base.
 void Add_Vertikalanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Linienlast& l, double faktor);
+// Adds the weight on the heel of load `l` on the terrain with the factor to
+// `s`: the force and its moment about the centre of the base.
+void Add_Fersenanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Flaechenlast& l, double faktor);
 
 // Earth-side (air-side) sections of the reinforced-concrete combination with
 // the running number, with its entry and position; 0, null and -1 when no

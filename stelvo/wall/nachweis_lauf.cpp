@@ -137,62 +137,113 @@ void Massgebend_Lauf(FILE* liste, int n, const double* ergebnis, bool alle, int*
   pruefen(liste, g, 1, KEINE_NOTIZEN);
 }
 
-// Up to this many variable loads on the stem in one combination are left
-// out in every choice; more only all together.
-constexpr int VERTIKALANTEILE_EINZELN = 6;
+// Up to this many helping parts in one combination are left out in every
+// choice; more only all together.
+constexpr int ANTEILE_EINZELN = 6;
 
-// Bearing capacity of a combination with variable loads on the stem whose
-// horizontal parts drive the wall: their vertical parts lower the
-// inclination of the load, which helps, and raise the normal force and may
-// raise the eccentricity, which hurts. A variable action never counts
-// where it helps, so the combination is checked with and without them, and
-// the worse choice stays in its base loads and is noted in the combination.
-// `bewerten` gives the check's ratio of one combination (design and
-// characteristic loads, index); the smaller is the worse.
+// A part of a variable action in one combination that may help: the
+// vertical part of a load on the stem whose horizontal part drives the wall
+// (it lowers the inclination of the load and raises the friction, and it
+// raises the normal force and may raise the eccentricity), or the weight
+// on the heel of a load on the terrain whose figure is split when
+// unfavourable (it holds the heel down and lowers the inclination, and it
+// raises the normal force and the pressure under the heel). Load i of its
+// kind, with its design and characteristic factor.
+struct Hilfsanteil {
+  const WSM_Linienlast* stiel;
+  const WSM_Flaechenlast* gelaende;
+  int i;
+  double f, f_char;
+};
+
+// The weight on the heel of a variable load on the terrain may help where
+// its figure is split when unfavourable. Under DIN 1054:1976 a variable
+// surcharge stands where it is most unfavourable, so bearing capacity also
+// takes an unsplit one beyond the heel only.
+bool Fersenanteil_Hilft(const WSM_Projekt* p, std::int32_t typ, const WSM_Flaechenlast& l) {
+  if (l.Lasttyp == 0 || std::fabs(l.Arbeitswerte[LAST_P]) < KLEIN) return false;
+  return (l.Lastoptionen & 1) || (p->Grundbaunorm == 0 && typ == NW_1976_GRUNDBRUCH);
+}
+
+std::vector<Hilfsanteil> Hilfsanteile(const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk) {
+  std::vector<Hilfsanteil> anteile;
+  double f = 0.0, f_char = 0.0;
+  for (int i = 0; p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i) {
+    const WSM_Linienlast& l = p->Linienlasten[i];
+    if (!Treibt_Veraenderlich(l) || std::fabs(l.Pz) < KLEIN) continue;
+    if (!Get_Faktor_Linienlast_LK(i, &lk, &f) || f <= 0.0) continue;
+    Get_Faktor_Linienlast(i, lk.lastfall, lk.faktor_char, lk.anzahl, &f_char);
+    anteile.push_back({&l, nullptr, i, f, f_char});
+  }
+  for (int i = 0; p->Flaechenlasten && i < std::min(p->Anzahl_Flaechenlasten, FERSENANTEIL_LASTEN); ++i) {
+    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    if (!Fersenanteil_Hilft(p, typ, l)) continue;
+    if (!Get_Faktor_Flaechenlast_LK(i, &lk, &f) || f <= 0.0) continue;
+    Get_Faktor_Flaechenlast(i, lk.lastfall, lk.faktor_char, lk.anzahl, &f_char);
+    anteile.push_back({nullptr, &l, i, f, f_char});
+  }
+  return anteile;
+}
+
+// Takes the part out of the design and (when there) characteristic loads.
+void Ohne_Anteil(const WSM_Projekt* p, const Hilfsanteil& a, Sohlfugen_Last* s, Sohlfugen_Last* sk) {
+  if (a.stiel) {
+    Add_Vertikalanteil(s, p, *a.stiel, -a.f);
+    if (sk) Add_Vertikalanteil(sk, p, *a.stiel, -a.f_char);
+  } else {
+    Add_Fersenanteil(s, p, *a.gelaende, -a.f);
+    if (sk) Add_Fersenanteil(sk, p, *a.gelaende, -a.f_char);
+  }
+}
+
+// A variable action never counts where it helps: every combination with
+// parts that may help is checked with and without them, and the worse
+// choice stays in its base loads and is noted in the combination.
+// `bewerten` gives the check's ratio of one combination (design loads,
+// characteristic loads or null, index); the smaller is the worse.
 template <class Bewerten>
-void Vertikalanteile_Waehlen(const WSM_Projekt* p, Nachweis_Eintrag* e, Bewerten bewerten) {
-  if (!p->Linienlasten || !e->sohllasten_char) return;
-  struct Anteil {
-    int i;
-    double f, f_char;
-  };
-  const int n_lasten = std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN);
+void Anteile_Waehlen(const WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, Bewerten bewerten) {
   for (int k = 0; k < e->anzahl; ++k) {
     Lastkollektiv_Satz& lk = e->lastkollektive[k];
-    std::vector<Anteil> anteile;
-    for (int i = 0; i < n_lasten; ++i) {
-      const WSM_Linienlast& l = p->Linienlasten[i];
-      double f = 0.0, f_char = 0.0;
-      if (!Treibt_Veraenderlich(l) || std::fabs(l.Pz) < KLEIN) continue;
-      if (!Get_Faktor_Linienlast_LK(i, &lk, &f) || f <= 0.0) continue;
-      Get_Faktor_Linienlast(i, lk.lastfall, lk.faktor_char, lk.anzahl, &f_char);
-      anteile.push_back({i, f, f_char});
-    }
+    const std::vector<Hilfsanteil> anteile = Hilfsanteile(p, typ, lk);
     if (anteile.empty()) continue;
     const int m = static_cast<int>(anteile.size());
     const std::uint64_t alle = m >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
     Sohlfugen_Last& S = e->sohllasten[k];
-    Sohlfugen_Last& Sk = e->sohllasten_char[k];
-    const Sohlfugen_Last mit = S, mit_char = Sk;
-    double schlechteste = bewerten(&S, &Sk, k);
+    Sohlfugen_Last* Sk = e->sohllasten_char ? &e->sohllasten_char[k] : nullptr;
+    const Sohlfugen_Last mit = S, mit_char = Sk ? *Sk : Sohlfugen_Last{};
+    double schlechteste = bewerten(&S, Sk, k);
     std::uint64_t gewaehlt = 0;
-    for (std::uint64_t wahl = m > VERTIKALANTEILE_EINZELN ? alle : 1; wahl && wahl <= alle; ++wahl) {
+    for (std::uint64_t wahl = m > ANTEILE_EINZELN ? alle : 1; wahl && wahl <= alle; ++wahl) {
       Sohlfugen_Last s = mit, sk = mit_char;
-      for (int j = 0; j < m; ++j) {
-        if (!(wahl >> j & 1)) continue;
-        const WSM_Linienlast& l = p->Linienlasten[anteile[j].i];
-        Add_Vertikalanteil(&s, p, l, -anteile[j].f);
-        Add_Vertikalanteil(&sk, p, l, -anteile[j].f_char);
-      }
-      const double r = bewerten(&s, &sk, k);
+      for (int j = 0; j < m; ++j)
+        if (wahl >> j & 1) Ohne_Anteil(p, anteile[j], &s, Sk ? &sk : nullptr);
+      const double r = bewerten(&s, Sk ? &sk : nullptr, k);
       if (r >= schlechteste - 1e-9) continue;
       schlechteste = r;
-      S = s, Sk = sk;
+      S = s;
+      if (Sk) *Sk = sk;
       gewaehlt = wahl;
     }
-    for (int j = 0; j < m; ++j)
-      if (gewaehlt >> j & 1) lk.ohne_vertikalanteil |= std::uint64_t{1} << anteile[j].i;
+    lk.ohne_vertikalanteil = lk.ohne_fersenanteil = 0;
+    for (int j = 0; j < m; ++j) {
+      if (!(gewaehlt >> j & 1)) continue;
+      std::uint64_t& bits = anteile[j].stiel ? lk.ohne_vertikalanteil : lk.ohne_fersenanteil;
+      bits |= std::uint64_t{1} << anteile[j].i;
+    }
   }
+}
+
+// Chooses the parts of every combination with the check `pruefen` itself,
+// which takes the list, the design and characteristic loads of the first
+// combination, its index, the count, the note list and the results.
+template <class Pruefen>
+void Anteile_Waehlen_Mit(const WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, Pruefen pruefen) {
+  Anteile_Waehlen(p, typ, e, [&](const Sohlfugen_Last* s, const Sohlfugen_Last* sk, int k) {
+    double q = 0.0;
+    pruefen(nullptr, s, sk, k, 1, KEINE_NOTIZEN, &q);
+    return q;
+  });
 }
 
 template <class Pruefen>
@@ -215,23 +266,30 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
   }
   auto ab = [](auto* feld, int g) { return feld ? feld + g : nullptr; };
   const WSM_Geometrie& geo = p->Geometrie;
+  // Check `pruefe` (the list, the design and characteristic loads of the
+  // first combination, its index, the count, the note list, the results),
+  // run after the parts that may help are chosen per combination: listed
+  // over all combinations in one run, or else as Massgebend_Lauf lists it.
+  auto lauf = [&](bool ein_lauf, int* zeilenstart, auto pruefe) {
+    Anteile_Waehlen_Mit(p, typ, e, pruefe);
+    auto ueber = [&](FILE* l, int g, int c, int notizen) { pruefe(l, S + g, ab(Sk, g), g, c, notizen, r + g); };
+    if (ein_lauf)
+      Ein_Lauf(liste, n, zeilenstart, ueber);
+    else
+      Massgebend_Lauf(liste, n, r, alle, zeilenstart, ueber);
+  };
 
   switch (typ) {
     case NW_1976_REGELFALL:
     case NW_2005_REGELFALL:
     case NW_2010_REGELFALL: {
-      const double s = Voraussetzung_Regelfall(p, typ);
-      if (typ == NW_2010_REGELFALL) {
-        o.regelfall.zeilenmarke_aus = 0;
-        Ein_Lauf(liste, n, &o.regelfall.massgebend, [&](FILE* l, int g, int c, int notizen) {
-          P.sohldruck_tabelle(l, EBENE, d, c, S + g, ab(Sk, g), &o.regelfall, s, notizen, r + g);
-        });
-      } else {
-        o.regelfall.zeilenmarke_aus = 1;
-        Massgebend_Lauf(liste, n, r, alle, &o.regelfall.massgebend, [&](FILE* l, int g, int c, int notizen) {
-          P.sohldruck_tabelle(l, EBENE, d, c, S + g, nullptr, &o.regelfall, s, notizen, r + g);
-        });
-      }
+      const double v = Voraussetzung_Regelfall(p, typ);
+      const bool en = typ == NW_2010_REGELFALL;
+      o.regelfall.zeilenmarke_aus = en ? 0 : 1;
+      lauf(en, &o.regelfall.massgebend,
+           [&](FILE* l, const Sohlfugen_Last* s, const Sohlfugen_Last* sk, int, int c, int notizen, double* q) {
+             P.sohldruck_tabelle(l, EBENE, d, c, s, en ? sk : nullptr, &o.regelfall, v, notizen, q);
+           });
       break;
     }
     case NW_1976_KIPPEN_GESAMTLAST:
@@ -239,9 +297,10 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
     case NW_2010_KIPPEN_GESAMTLAST:
       o.ausmitte_gesamtlast.abminderung = 0.0;
       o.ausmitte_gesamtlast.zeilenmarke_aus = 1;
-      Massgebend_Lauf(liste, n, r, alle, &o.ausmitte_gesamtlast.massgebend, [&](FILE* l, int g, int c, int notizen) {
-        P.klaffende_fuge_gesamtlast(l, EBENE, d, c, S + g, &o.ausmitte_gesamtlast, notizen, r + g);
-      });
+      lauf(false, &o.ausmitte_gesamtlast.massgebend,
+           [&](FILE* l, const Sohlfugen_Last* s, const Sohlfugen_Last*, int, int c, int notizen, double* q) {
+             P.klaffende_fuge_gesamtlast(l, EBENE, d, c, s, &o.ausmitte_gesamtlast, notizen, q);
+           });
       break;
     case NW_1976_KIPPEN_STAENDIG:
     case NW_2005_KIPPEN_STAENDIG:
@@ -253,10 +312,11 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
     case NW_2010_GLEITEN:
       o.gleiten.abminderung = 0.0;
       o.gleiten.zeilenmarke_aus = 1;
-      Massgebend_Lauf(liste, n, r, alle, &o.gleiten.massgebend, [&](FILE* l, int g, int c, int notizen) {
-        P.gleiten(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_erdwiderstand, g),
-                         ab(e->gamma_gleiten, g), &o.gleiten, notizen, r + g);
-      });
+      lauf(false, &o.gleiten.massgebend,
+           [&](FILE* l, const Sohlfugen_Last* s, const Sohlfugen_Last* sk, int g, int c, int notizen, double* q) {
+             P.gleiten(l, EBENE, d, c, s, sk, K.data() + g, ab(e->gamma_erdwiderstand, g), ab(e->gamma_gleiten, g),
+                       &o.gleiten, notizen, q);
+           });
       break;
     case NW_1976_GRUNDBRUCH:
     case NW_2005_GRUNDBRUCH:
@@ -264,20 +324,11 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.grundbruch.abminderung = 0.0;
       o.grundbruch.zeilenmarke_aus = typ == NW_2010_GRUNDBRUCH && !alle ? 0 : 1;
       d->wassertiefe = std::max(0.0, (geo.d16 - geo.d17) * 0.01);
-      auto lauf = [&](FILE* l, int g, int c, int notizen) {
-        P.grundbruch(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_grundbruch, g),
-                            &o.grundbruch, notizen, r + g);
-      };
-      Vertikalanteile_Waehlen(p, e, [&](const Sohlfugen_Last* s, const Sohlfugen_Last* sk, int k) {
-        double q = 0.0;
-        P.grundbruch(nullptr, EBENE, d, 1, s, sk, K.data() + k, ab(e->gamma_grundbruch, k), &o.grundbruch,
-                     KEINE_NOTIZEN, &q);
-        return q;
-      });
-      if (typ == NW_2010_GRUNDBRUCH)
-        Ein_Lauf(liste, n, &o.grundbruch.massgebend, lauf);
-      else
-        Massgebend_Lauf(liste, n, r, alle, &o.grundbruch.massgebend, lauf);
+      lauf(typ == NW_2010_GRUNDBRUCH, &o.grundbruch.massgebend,
+           [&](FILE* l, const Sohlfugen_Last* s, const Sohlfugen_Last* sk, int g, int c, int notizen, double* q) {
+             P.grundbruch(l, EBENE, d, c, s, sk, K.data() + g, ab(e->gamma_grundbruch, g), &o.grundbruch, notizen,
+                          q);
+           });
       d->wassertiefe = (std::min(geo.d15, geo.d16) - geo.d17) * 0.01;
       break;
     }
@@ -287,9 +338,10 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.setzung.erdwiderstand = 0.0;
       o.setzung.markiert = -1;
       double* zusatz = typ == NW_1976_SETZUNG ? e->setzung_zusatz : nullptr;
-      Massgebend_Lauf(liste, n, r, alle, &o.setzung.zeilenstart, [&](FILE* l, int g, int c, int notizen) {
-        P.setzung(l, EBENE, d, c, S + g, &o.setzung, notizen, r + g, ab(zusatz, g));
-      });
+      lauf(false, &o.setzung.zeilenstart,
+           [&](FILE* l, const Sohlfugen_Last* s, const Sohlfugen_Last*, int g, int c, int notizen, double* q) {
+             P.setzung(l, EBENE, d, c, s, &o.setzung, notizen, q, ab(zusatz, g));
+           });
       break;
     }
     case NW_2005_KIPPEN:
@@ -302,10 +354,11 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       break;
     case NW_2010_VERSCHIEBUNG:
       o.verschiebung.zeilenmarke_aus = 1;
-      Massgebend_Lauf(liste, n, r, alle, &o.verschiebung.massgebend, [&](FILE* l, int g, int c, int notizen) {
-        P.verschiebung(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_gleiten, g),
-                              &o.verschiebung, notizen, r + g);
-      });
+      lauf(false, &o.verschiebung.massgebend,
+           [&](FILE* l, const Sohlfugen_Last* s, const Sohlfugen_Last* sk, int g, int c, int notizen, double* q) {
+             P.verschiebung(l, EBENE, d, c, s, sk, K.data() + g, ab(e->gamma_gleiten, g), &o.verschiebung, notizen,
+                            q);
+           });
       break;
     default:
       break;
@@ -328,8 +381,9 @@ bool Wirkt_In(const Nachweis_Eintrag* e, std::int32_t schluessel) {
 std::vector<int> Ungeteilte_Widerstandslasten(WSM_Projekt* p, std::int32_t typ) {
   std::vector<int> lasten;
   const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
-  // Bearing capacity takes a split load as an unsplit one: there the
-  // choice makes no difference to name.
+  // Sliding names them, where that weight always helps; where a check
+  // leaves a load's weight on the heel out, its note names that instead
+  // (Anteil_Hinweis).
   if (!e || !Ist_Gleiten(typ) || !p->Flaechenlasten) return lasten;
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
@@ -349,16 +403,45 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i) {
            LF_LINIENLAST_BASIS + i, name.c_str());
 }
 
-void Vertikalanteil_Hinweis(FILE* liste, const WSM_Projekt* p, const Lastkollektiv_Satz& lk, int k) {
-  for (int i = 0; liste && p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i) {
-    if (!(lk.ohne_vertikalanteil >> i & 1)) continue;
-    std::string name = p->Linienlasten[i].Name;
-    name.erase(name.find_last_not_of(' ') + 1);
-    Oli_Text(liste,
-             "\316bHinweis: LK %d ohne Vertikalanteil\316_ von Lf%d (%s) - ohne ihn ist der Grundbruch "
-             "ungünstiger.",
-             k + 1, LF_FLAECHENLAST_BASIS + i, name.c_str());
+namespace {
+
+// The check of the type as the notes name it.
+const char* Nachweis_Nomen(std::int32_t typ) {
+  switch (typ) {
+    case NW_1976_REGELFALL: case NW_2005_REGELFALL: case NW_2010_REGELFALL:
+      return "der Sohldruck";
+    case NW_1976_KIPPEN_GESAMTLAST: case NW_2005_KIPPEN_GESAMTLAST: case NW_2010_KIPPEN_GESAMTLAST:
+      return "die Ausmitte";
+    case NW_1976_SETZUNG: case NW_2005_SETZUNG: case NW_2010_SETZUNG:
+      return "die Setzung";
+    case NW_2010_VERSCHIEBUNG:
+      return "die Verschiebung";
+    default:
+      return Ist_Gleiten(typ) ? "das Gleiten" : "der Grundbruch";
   }
+}
+
+std::string Lastname(const char* name) {
+  std::string s = name;
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+}  // namespace
+
+void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k) {
+  if (!liste) return;
+  const char* nachweis = Nachweis_Nomen(typ);
+  for (int i = 0; p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i)
+    if (lk.ohne_vertikalanteil >> i & 1)
+      Oli_Text(liste, "\316bHinweis: LK %d ohne Vertikalanteil\316_ von Lf%d (%s) - ohne ihn ist %s ungünstiger.",
+               k + 1, LF_FLAECHENLAST_BASIS + i, Lastname(p->Linienlasten[i].Name).c_str(), nachweis);
+  for (int i = 0; p->Flaechenlasten && i < std::min(p->Anzahl_Flaechenlasten, FERSENANTEIL_LASTEN); ++i)
+    if (lk.ohne_fersenanteil >> i & 1)
+      Oli_Text(liste,
+               "\316bHinweis: LK %d ohne den Anteil auf der Ferse\316_ von Lf%d (%s) - ohne ihn ist %s "
+               "ungünstiger.",
+               k + 1, LF_LINIENLAST_BASIS + i, Lastname(p->Flaechenlasten[i].Name).c_str(), nachweis);
 }
 
 namespace {
@@ -420,9 +503,9 @@ int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) 
   if (!staendig) Min_Max_Index(e->anzahl, e->ergebnis, &g, &g_max);
   e->massgebend = g;
   // The combinations listed: all of them, or the governing one.
-  const bool alle_gelistet = alle || typ == NW_2010_GRUNDBRUCH;
+  const bool alle_gelistet = alle || typ == NW_2010_GRUNDBRUCH || typ == NW_2010_REGELFALL;
   for (int k = alle_gelistet ? 0 : g; k < (alle_gelistet ? e->anzahl : g + 1); ++k)
-    Vertikalanteil_Hinweis(liste, p, e->lastkollektive[k], k);
+    Anteil_Hinweis(liste, p, typ, e->lastkollektive[k], k);
   if (p->Ausgabe_Ergebnisse & AUSGABE_EINZELSCHNITTGROESSEN) {
     Get_Nachweis_Ausgabe().massgebendes_lastkollektiv(typ, g, p, &e->erddruck, 0, &e->lastkollektive[g],
                                                        e->grenzzustand);

@@ -60,6 +60,8 @@ std::vector<int> Ungeteilte_Widerstandslasten(WSM_Projekt* p, std::int32_t typ);
 // The note that names such a load, as the check and the summary write it.
 void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i);
 
-// The note that names the loads on the stem whose vertical part combination
-// k leaves out (bit i of its record: load i), one line each.
-void Vertikalanteil_Hinweis(FILE* liste, const WSM_Projekt* p, const Lastkollektiv_Satz& lk, int k);
+// The note that names the parts of variable loads that combination k of
+// check `typ` leaves out, where the check found it worse without them: the
+// vertical parts of loads on the stem and the weights on the heel of loads
+// on the terrain (the bits of its record), one line each.
+void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k);

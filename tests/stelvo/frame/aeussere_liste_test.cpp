@@ -358,7 +358,8 @@ TEST_F(AeussereListe, UnderDin1054_2005TheLimitStatesAreProtocolledOnce) {
 // What the summary says besides its verdict. A variable load of 10 kN/m2
 // behind the wall head, not split, helps in the resistance of sliding and
 // bearing capacity: the summary names it as those checks do, also when they
-// are met; split, it is named nowhere. Under the at-rest pressure (approach
+// are met; split, sliding leaves its weight on the heel out, and the
+// summary says so. Under the at-rest pressure (approach
 // 5) the settings say that the loads on the terrain keep at most their
 // active coefficient (their K0 is bounded by it); under the active pressure
 // (approach 1) there is nothing to say.
@@ -386,7 +387,9 @@ TEST_F(AeussereListe, TheSummaryNamesAnUnsplitLoadAndTheSettingsTheLoadsCoeffici
     ASSERT_NE(summe, std::string::npos);
     const std::string zusammenfassung = l.substr(summe);
     EXPECT_EQ(zusammenfassung.find("Lastbild nicht geteilt") != std::string::npos, !f.teilen);
-    EXPECT_EQ(zusammenfassung.find("Lf101 (Verkehr)") != std::string::npos, !f.teilen);
+    EXPECT_EQ(zusammenfassung.find("ohne den Anteil auf der Ferse\316_ von Lf101 (Verkehr) - ohne ihn ist das Gleiten") !=
+                  std::string::npos,
+              f.teilen == 1);
     const size_t ansatz = l.find("Berechnung mit Erdruhedruck E");
     EXPECT_EQ(ansatz != std::string::npos, f.ansatz == 5);
     const size_t auflasten = l.find("Erddruck aus Auflasten: K\316\\0\316r höchstens gleich dem Grenzbeiwert");

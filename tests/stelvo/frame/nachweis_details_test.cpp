@@ -103,7 +103,8 @@ struct Details : ::testing::Test {
 };
 
 TEST_F(Details, RowsOfAGoverningCombination) {
-  // Settlement (406) lists the split terrain load, sliding (404) does not.
+  // A combination lists the split terrain load where it keeps its weight on
+  // the heel, and leaves it out where its record leaves that weight out.
   const auto rows = Schnittkraft_Zeilen(p.get(), 406, &lk, &e, 1);
   struct Expected {
     int art;
@@ -146,6 +147,7 @@ TEST_F(Details, RowsOfAGoverningCombination) {
   EXPECT_DOUBLE_EQ(rows[5].g, 3.0);
   EXPECT_EQ(rows[5].a, OLI_MISSING);
 
+  lk.ohne_fersenanteil = 1;
   const auto gleiten = Schnittkraft_Zeilen(p.get(), 404, &lk, &e, 1);
   EXPECT_EQ(gleiten.size(), rows.size() - 1);
   for (const auto& r : gleiten) EXPECT_NE(r.art, 6);
@@ -232,6 +234,7 @@ TEST_F(Details, GoverningListFile) {
   };
   Oli_Legend_Reset();
   p->Passiv_Optionen = 1;
+  lk.ohne_fersenanteil = 1;  // sliding found the split load worse without its weight on the heel
   ASSERT_EQ(Write_Governing_Lastkollektiv_List(404, 1, p.get(), &e, 0, &lk, 0), 1);
   std::string text = read();
   EXPECT_NE(text.find("#ZFLAGS"), std::string::npos);
@@ -240,7 +243,9 @@ TEST_F(Details, GoverningListFile) {
   EXPECT_NE(text.find("für passiven (luftseitigen) Erddruck = "), std::string::npos);
   EXPECT_NE(text.find("Mittelpunkt der Sohlfuge"), std::string::npos);
   EXPECT_NE(text.find("Winkelstützwand"), std::string::npos);
-  EXPECT_EQ(text.find("Last 1"), std::string::npos);  // split load, sliding
+  EXPECT_EQ(text.find("Last 1 "), std::string::npos);  // not in the table
+  EXPECT_NE(text.find("LK 2 ohne den Anteil auf der Ferse\316_ von Lf101 (Last 1) - ohne ihn ist das Gleiten"),
+            std::string::npos);
   // H: 1.2 * 5 - 60 < 0: the active side pushes; no error line.
   EXPECT_EQ(text.find("Fehler!"), std::string::npos);
   // A passive air side larger than the active pressure is a resistance the
@@ -248,6 +253,7 @@ TEST_F(Details, GoverningListFile) {
   Create_Erddruck_Lastfaelle_Seite(&e, 0, 2);
   e.eh_luft[1] = 80.0;
   p->Passiv_Optionen = 0;
+  lk.ohne_fersenanteil = 1;  // sliding found the split load worse without its weight on the heel
   ASSERT_EQ(Write_Governing_Lastkollektiv_List(404, 1, p.get(), &e, 0, &lk, 0), 1);
   text = read();
   EXPECT_EQ(text.find("Fehler!"), std::string::npos);
@@ -258,6 +264,7 @@ TEST_F(Details, GoverningListFile) {
   std::ofstream(target) << "fremd";
   ::unlink(path.c_str());
   ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+  lk.ohne_fersenanteil = 1;  // sliding found the split load worse without its weight on the heel
   ASSERT_EQ(Write_Governing_Lastkollektiv_List(404, 1, p.get(), &e, 0, &lk, 0), 1);
   EXPECT_NE(read().find("Maßgebendes Lastkollektiv: "), std::string::npos);
   std::ifstream in(target);

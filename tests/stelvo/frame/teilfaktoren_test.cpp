@@ -153,24 +153,58 @@ TEST_F(Teilfaktoren, SlidingLeavesTheVerticalPartOfADrivingVariableStemLoadOut) 
   }
 }
 
-// A variable surcharge of 40 kN/m2 behind the wall whose figure is split
-// when unfavourable: its 76 kN/m on the heel raise the design force of the
-// bearing capacity, which takes it as an unsplit load (the combination
-// without the load stands beside). By hand (DIN 4017, t = 0, gamma_2 = 9,
-// phi = 30: N_b0 = 10.05): V_k = 152.74 + 76 = 228.74, H_k = 12.10 + 48 =
-// 60.10, M_k = 38.22 - 48 x 1.80 + 76 x 0.80 = 12.62, b' = 3.50 - 2 x 0.055 =
-// 3.39, i_b = (1 - 60.10 / 228.74)^3 = 0.401, R_n,k = 3.39^2 x 9 x 10.05 x
-// 0.401 = 416, R_n,d = 297; N_d = 1.35 x 152.74 + 1.5 x 76 = 320.2: 1.08.
-// Split, the weight went from both forces, and the check read far less.
-TEST_F(Teilfaktoren, BearingCountsTheWeightOfASplitLoadOnTheHeel) {
-  for (int teilen : {0, 1}) {
-    SCOPED_TRACE(teilen);
-    Laden(2);
-    Gelaendelast(1, 40).Lastoptionen = 2 | teilen;
+// A variable surcharge q behind the wall whose figure is split when
+// unfavourable: bearing capacity is checked with and without its weight of
+// 1.90 q on the heel, 0.80 m behind the centre of the base, and the worse
+// governs. Its earth pressure E_h = 1.2 q acts 1.80 m above the base. By
+// hand (DIN 4017, t = 0, gamma_2 = 9, phi = 30: N_b0 = 10.05, strip,
+// i_b = (1 - H/V)^3, R_n,d = R_n,k / 1.4), from the example's V_k = 152.74,
+// H_k = 12.10, M_k = 38.22, N_d = 1.35 x 152.74 = 206.20 + 1.5 x 1.90 q:
+//   q = 40, with: V 228.74, H 60.10, M 12.62, b' 3.390, i_b 0.401,
+//     R_n,k 416.5, R_n,d 297.5, N_d 320.2: 1.08 (the weight helps);
+//     without: V 152.74, M -48.18, b' 2.869, i_b 0.223, R_n,k 166.1,
+//     R_n,d 118.7, N_d 206.2: 1.74, which the check counted nowhere.
+//   q = 10, with: V 171.74, H 24.10, M 31.82, b' 3.129, i_b 0.635,
+//     R_n,k 562.8, R_n,d 402.0, N_d 234.7: 0.58 (the weight hurts);
+//     without: V 152.74, M 16.62, b' 3.282, i_b 0.597, R_n,k 582.2,
+//     R_n,d 415.8, N_d 206.2: 0.50.
+// DIN 1054:1976: v_zul / v_vorh = b'^2 x 9 x 10.0 x kappa_b / (2.0 V):
+//   q = 40: with 0.91, without 0.54; q = 10: with 1.63, without 1.90.
+// Under DIN 1054:1976 a variable surcharge stands where it is most
+// unfavourable: an unsplit one is also checked beyond the heel only.
+TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheWeightOfASplitLoadOnTheHeel) {
+  const struct {
+    int norm, teilen;
+    double q;
+    const char* wert;
+    bool ohne;
+  } faelle[] = {
+      {2, 1, 40, "\306\316\\max\316r = \316b1.74", true},  {1, 1, 40, "\306\316\\max\316r = \316b1.74", true},
+      {0, 1, 40, ")\316\\min\316r = \316b0.54", true},      {2, 1, 10, "\306\316\\max\316r = 0.58", false},
+      {1, 1, 10, "\306\316\\max\316r = 0.58", false},     {0, 1, 10, ")\316\\min\316r = 1.63", false},
+      // Unsplit, the weight stays under the partial-factor codes.
+      {2, 0, 40, "\306\316\\max\316r = \316b1.08", false}, {0, 0, 40, ")\316\\min\316r = \316b0.54", true},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.norm << " " << f.teilen << " " << f.q);
+    Laden(f.norm);
+    Gelaendelast(1, f.q).Lastoptionen = 2 | f.teilen;
     const std::string l = Rechnen_Liste();
     const size_t grundbruch = l.find("Nachweis der Grundbruchsicherheit");
     ASSERT_NE(grundbruch, std::string::npos);
-    EXPECT_NE(l.find("\306\316\\max\316r = \316b1.08", grundbruch), std::string::npos);
+    const std::string teil = l.substr(grundbruch, l.find("Zusammenfassung", grundbruch) - grundbruch);
+    EXPECT_NE(teil.find(f.wert), std::string::npos) << teil;
+    // The governing combination without the weight says so, in the check,
+    // the details and the summary.
+    const std::string details = zktest::read_file(dir + "/WAND1nw_grundbruch.oli");
+    const std::string zusammenfassung = l.substr(l.find("Zusammenfassung", grundbruch));
+    for (const std::string* t : {&teil, &details, &zusammenfassung})
+      EXPECT_EQ(t->find("ohne den Anteil auf der Ferse\316_ von Lf101 (Auflast) - ohne ihn ist der Grundbruch") !=
+                    std::string::npos,
+                f.ohne)
+          << *t;
+    // The details list the load's weight only where the combination keeps it.
+    EXPECT_EQ(details.find("Auflast ") != std::string::npos, !f.ohne) << details;
     Freigeben();
   }
 }
@@ -224,9 +258,47 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivi
     const std::string details = zktest::read_file(dir + "/WAND1nw_grundbruch.oli");
     const std::string zusammenfassung = l.substr(l.find("Zusammenfassung", grundbruch));
     for (const std::string* t : {&teil, &details, &zusammenfassung})
-      EXPECT_EQ(t->find("ohne Vertikalanteil\316_ von Lf201 (Kopflast)") != std::string::npos, f.ohne) << *t;
+      EXPECT_EQ(t->find("ohne Vertikalanteil\316_ von Lf201 (Kopflast) - ohne ihn ist der Grundbruch") !=
+                    std::string::npos,
+                f.ohne)
+          << *t;
     Freigeben();
   }
+}
+
+// The eccentricity of the total load with a variable load on the wall head
+// whose horizontal part drives: checked with and without its vertical part,
+// the worse governs. By hand (characteristic loads, every code) from the
+// example's V = 152.74, M = 38.22 about the centre of the 3.50 m base; Py
+// acts 3.60 m above the base, Pz 0.40 m in front of the centre:
+//   Py = -40, Pz = 100  with: V 252.74, M -145.78, e 0.577, e/b 0.165;
+//     without: V 152.74, M -105.78, e 0.693, e/b 0.198 (the part helps).
+//   Py = -20, Pz = 200  with: V 352.74, M -113.78, e 0.323, e/b 0.092;
+//     without: V 152.74, M -33.78, e 0.221, e/b 0.063 (the part hurts);
+//     the combinations without the load have e/b 0.071.
+TEST_F(Teilfaktoren, EccentricityTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivingVariableStemLoad) {
+  const struct {
+    double Py, Pz;
+    const char* wert;
+    bool ohne;
+  } lasten[] = {{-40, 100, "(e/b)\316\\max\316r = 0.198 < 1/3", true},
+                {-20, 200, "(e/b)\316\\max\316r = 0.092 < 1/3", false}};
+  for (int norm : {0, 1, 2})
+    for (const auto& f : lasten) {
+      SCOPED_TRACE(testing::Message() << norm << " " << f.Py << " " << f.Pz);
+      Laden(norm);
+      Kopflast(1, f.Py, f.Pz);
+      const std::string l = Rechnen_Liste();
+      const size_t ausmitte = l.find("unter Gesamtlast");
+      ASSERT_NE(ausmitte, std::string::npos);
+      const std::string teil = l.substr(ausmitte, l.find("#ZBOOKMARK", ausmitte + 100) - ausmitte);
+      EXPECT_NE(teil.find(f.wert), std::string::npos) << teil;
+      EXPECT_EQ(teil.find("ohne Vertikalanteil\316_ von Lf201 (Kopflast) - ohne ihn ist die Ausmitte") !=
+                    std::string::npos,
+                f.ohne)
+          << teil;
+      Freigeben();
+    }
 }
 
 // n0, m_dst, m_stb and mu of combination `lk` in the overturning table.
