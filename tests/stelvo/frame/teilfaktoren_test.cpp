@@ -301,6 +301,35 @@ TEST_F(Teilfaktoren, EccentricityTakesTheWorseOfWithAndWithoutTheVerticalPartOfA
     }
 }
 
+// Settlement with a variable surcharge of 40 kN/m2 whose figure is split
+// when unfavourable, the tilt governing (allowed 0.01 degrees, the
+// settlement 10 m): the tilt of the strip is |M_0| / (E_s b^2) times the
+// one factor of the soil, so the largest |M_0| governs. By hand from the
+// example's V_0 = 152.74, M_0 = 38.22: with the weight 76 kN/m on the heel,
+// 0.80 m behind the centre, and the earth pressure 48 kN/m 1.80 m above the
+// base, V_0 228.74, M_0 12.62; the split figure without the weight V_0
+// 152.74, M_0 -48.18; without the load M_0 38.22. The split figure governs,
+// which the check never tried.
+TEST_F(Teilfaktoren, SettlementTriesTheSplitFigureOfAVariableSurcharge) {
+  for (int norm : {0, 1, 2}) {
+    SCOPED_TRACE(norm);
+    Laden(norm);
+    Gelaendelast(1, 40).Lastoptionen = 2 | 1;
+    p->Nachweis_Schalter = 0xFF;
+    for (int i = 0; i < p->Anzahl_Bodenschichten; ++i) p->Bodenschichten[i].Es = 20000;
+    p->Setzung_zul = 1000, p->Schiefstellung_zul = 0.01;
+    const std::string l = Rechnen_Liste();
+    const size_t setzung = l.find("Ermittlung der Setzung");
+    ASSERT_NE(setzung, std::string::npos);
+    const std::string teil = l.substr(setzung, l.find("#ZBOOKMARK", setzung) - setzung);
+    EXPECT_NE(teil.find("152.74   -48.18"), std::string::npos) << teil;
+    EXPECT_NE(teil.find("ohne den Anteil auf der Ferse\316_ von Lf101 (Auflast) - ohne ihn ist die Setzung"),
+              std::string::npos)
+        << teil;
+    Freigeben();
+  }
+}
+
 // n0, m_dst, m_stb and mu of combination `lk` in the overturning table.
 std::vector<double> Kippzeile(const std::string& l, int lk) {
   const size_t kippen = l.find("Nachweis gegen Kippen (EQU)");
