@@ -160,9 +160,9 @@ struct Hilfsanteil {
 // its figure is split when unfavourable. Under DIN 1054:1976 a variable
 // surcharge stands where it is most unfavourable, so bearing capacity also
 // takes an unsplit one beyond the heel only.
-bool Fersenanteil_Hilft(const WSM_Projekt* p, std::int32_t typ, const WSM_Flaechenlast& l) {
+bool Fersenanteil_Hilft(std::int32_t typ, const WSM_Flaechenlast& l) {
   if (l.Lasttyp == 0 || std::fabs(l.Arbeitswerte[LAST_P]) < KLEIN) return false;
-  return (l.Lastoptionen & 1) || (p->Grundbaunorm == 0 && typ == NW_1976_GRUNDBRUCH);
+  return (l.Lastoptionen & 1) || typ == NW_1976_GRUNDBRUCH;
 }
 
 std::vector<Hilfsanteil> Hilfsanteile(const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk) {
@@ -177,7 +177,7 @@ std::vector<Hilfsanteil> Hilfsanteile(const WSM_Projekt* p, std::int32_t typ, co
   }
   for (int i = 0; p->Flaechenlasten && i < std::min(p->Anzahl_Flaechenlasten, FERSENANTEIL_LASTEN); ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-    if (!Fersenanteil_Hilft(p, typ, l)) continue;
+    if (!Fersenanteil_Hilft(typ, l)) continue;
     if (!Get_Faktor_Flaechenlast_LK(i, &lk, &f) || f <= 0.0) continue;
     Get_Faktor_Flaechenlast(i, lk.lastfall, lk.faktor_char, lk.anzahl, &f_char);
     anteile.push_back({nullptr, &l, i, f, f_char});

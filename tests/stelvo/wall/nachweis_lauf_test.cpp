@@ -408,3 +408,65 @@ TEST_F(Lauf, OverturningTableWaterRow) {
   EXPECT_NEAR(o.zeilen[5].V, a.ev_erde[1], 1e-9);
   EXPECT_NEAR(o.zeilen[5].M_x, (a.y_erde[1] * 0.01 - 1.75) * a.ev_erde[1] - a.z_erde[1] * a.eh_erde[1] * 0.01, 1e-9);
 }
+
+namespace {
+
+// A stand-in of the base-pressure check whose ratio follows the normal
+// force of the loads it is given: rising with it (what adds to V helps) or
+// falling (what adds to V hurts). The listed run keeps the V it saw.
+bool steigt = true;
+double gelistet_V = 0.0;
+int Fake_Tabelle_V(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                   Regelfall_Optionen*, double, int, double* r) {
+  for (int i = 0; i < n; ++i) r[i] = steigt ? S[i].V / 100.0 : 100.0 / S[i].V;
+  if (l) gelistet_V = S[0].V;
+  return 0;
+}
+
+}  // namespace
+
+// Base pressure, as every check of the base loads, tries a combination with
+// and without the parts of variable loads that may help and keeps the
+// worse: the weight on the heel of a split terrain load (50 kN/m x 1.5 =
+// 75) and the vertical part of a stem load whose horizontal part drives
+// (40 kN/m x 1.5 = 60). With a ratio that rises with V the combination
+// without both governs, 135 kN/m less than with them, and the list names
+// both; with one that falls it keeps them and names nothing.
+TEST_F(Lauf, BasePressureTakesTheWorseOfWithAndWithoutTheHelpingParts) {
+  Fundament_Pruefungen fakes = FAKES;
+  fakes.sohldruck_tabelle = Fake_Tabelle_V;
+  Install_Fundament_Pruefungen(&fakes);
+  WSM_Flaechenlast& a = Last(1, 0.0, -1.0, 0);
+  a.Lasttyp = 1, a.Lastoptionen = 1 | 2;
+  a.Arbeitswerte[LAST_P] = 50.0, a.Arbeitswerte[LAST_X] = 300.0;
+  Resize_Linienlasten(1, &p->Linienlasten);
+  p->Anzahl_Linienlasten = 1;
+  WSM_Linienlast& s = p->Linienlasten[0];
+  Init_Linienlast(&s);
+  std::snprintf(s.Name, LAST_NAME, "Kopf");
+  s.Lasttyp = 1, s.Py = -20.0, s.Pz = 40.0, s.Angriff_y = 100.0, s.Angriff_z = -300.0;
+  double V[2] = {0.0, 0.0};
+  for (bool hilft : {true, false}) {
+    SCOPED_TRACE(hilft);
+    steigt = hilft;
+    zktest::Scratch_File l;
+    Nachweis_Eintrag* e = Eintrag(401, 1);
+    Add_Lastfall_Nachweis_Lastkollektiv(401, get(), 0, 0, 2, 0, LFA_LINIENLAST, 1.5, 1.0, &a, 101, nullptr);
+    Add_Lastfall_Nachweis_Lastkollektiv(401, get(), 0, 0, 3, 0, LFA_FLAECHENLAST, 1.5, 1.0, &s, 201, nullptr);
+    Run_Standsicherheit_Nachweis(l.fp, 401, get());
+    V[hilft] = gelistet_V;
+    EXPECT_EQ(e->sohllasten[0].V, gelistet_V);
+    const Lastkollektiv_Satz& lk = e->lastkollektive[0];
+    EXPECT_EQ(lk.ohne_fersenanteil, hilft ? 1u : 0u);
+    EXPECT_EQ(lk.ohne_vertikalanteil, hilft ? 1u : 0u);
+    const std::string t = l.contents();
+    EXPECT_EQ(t.find("LK 1 ohne den Anteil auf der Ferse\316_ von Lf101 (Last 1) - ohne ihn ist der Sohldruck") !=
+                  std::string::npos,
+              hilft)
+        << t;
+    EXPECT_EQ(t.find("LK 1 ohne Vertikalanteil\316_ von Lf201 (Kopf) - ohne ihn ist der Sohldruck") != std::string::npos,
+              hilft)
+        << t;
+  }
+  EXPECT_NEAR(V[false] - V[true], 135.0, 1e-9);
+}
