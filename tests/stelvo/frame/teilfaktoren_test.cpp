@@ -48,6 +48,22 @@ class Teilfaktoren : public aeussere_liste_test::Modell_Liste {
     Modell_Freigeben();
     return l;
   }
+  // Computes the list, whose bearing check reads `wert`; its governing
+  // combination names the part of a load it leaves out (`anteil`) in the
+  // check, the details and the summary exactly when `ohne`. The details.
+  std::string Grundbruch_Pruefen(const char* wert, const std::string& anteil, bool ohne) {
+    const std::string l = Rechnen_Liste();
+    const size_t grundbruch = l.find("Nachweis der Grundbruchsicherheit");
+    EXPECT_NE(grundbruch, std::string::npos);
+    if (grundbruch == std::string::npos) return "";
+    const std::string teil = l.substr(grundbruch, l.find("Zusammenfassung", grundbruch) - grundbruch);
+    EXPECT_NE(teil.find(wert), std::string::npos) << teil;
+    const std::string details = zktest::read_file(dir + "/WAND1nw_grundbruch.oli");
+    const std::string zusammenfassung = l.substr(l.find("Zusammenfassung", grundbruch));
+    for (const std::string* t : {&teil, &details, &zusammenfassung})
+      EXPECT_EQ(t->find(anteil + " - ohne ihn ist der Grundbruch") != std::string::npos, ohne) << *t;
+    return details;
+  }
 };
 
 // The details' sums m_dst and m_stb of the governing combination.
@@ -189,20 +205,8 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheWeightOfASplitLoadOn
     SCOPED_TRACE(testing::Message() << f.norm << " " << f.teilen << " " << f.q);
     Laden(f.norm);
     Gelaendelast(1, f.q).Lastoptionen = 2 | f.teilen;
-    const std::string l = Rechnen_Liste();
-    const size_t grundbruch = l.find("Nachweis der Grundbruchsicherheit");
-    ASSERT_NE(grundbruch, std::string::npos);
-    const std::string teil = l.substr(grundbruch, l.find("Zusammenfassung", grundbruch) - grundbruch);
-    EXPECT_NE(teil.find(f.wert), std::string::npos) << teil;
-    // The governing combination without the weight says so, in the check,
-    // the details and the summary.
-    const std::string details = zktest::read_file(dir + "/WAND1nw_grundbruch.oli");
-    const std::string zusammenfassung = l.substr(l.find("Zusammenfassung", grundbruch));
-    for (const std::string* t : {&teil, &details, &zusammenfassung})
-      EXPECT_EQ(t->find("ohne den Anteil auf der Ferse\316_ von Lf101 (Auflast) - ohne ihn ist der Grundbruch") !=
-                    std::string::npos,
-                f.ohne)
-          << *t;
+    const std::string details =
+        Grundbruch_Pruefen(f.wert, "ohne den Anteil auf der Ferse\316_ von Lf101 (Auflast)", f.ohne);
     // The details list the load's weight only where the combination keeps it.
     EXPECT_EQ(details.find("Auflast ") != std::string::npos, !f.ohne) << details;
     Freigeben();
@@ -248,20 +252,7 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivi
     SCOPED_TRACE(testing::Message() << f.norm << " " << f.Py << " " << f.Pz);
     Laden(f.norm);
     Kopflast(1, f.Py, f.Pz);
-    const std::string l = Rechnen_Liste();
-    const size_t grundbruch = l.find("Nachweis der Grundbruchsicherheit");
-    ASSERT_NE(grundbruch, std::string::npos);
-    const std::string teil = l.substr(grundbruch, l.find("Zusammenfassung", grundbruch) - grundbruch);
-    EXPECT_NE(teil.find(f.wert), std::string::npos) << teil;
-    // The governing combination without the vertical part says so, in the
-    // check, the details and the summary.
-    const std::string details = zktest::read_file(dir + "/WAND1nw_grundbruch.oli");
-    const std::string zusammenfassung = l.substr(l.find("Zusammenfassung", grundbruch));
-    for (const std::string* t : {&teil, &details, &zusammenfassung})
-      EXPECT_EQ(t->find("ohne Vertikalanteil\316_ von Lf201 (Kopflast) - ohne ihn ist der Grundbruch") !=
-                    std::string::npos,
-                f.ohne)
-          << *t;
+    Grundbruch_Pruefen(f.wert, "ohne Vertikalanteil\316_ von Lf201 (Kopflast)", f.ohne);
     Freigeben();
   }
 }
