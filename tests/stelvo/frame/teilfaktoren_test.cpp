@@ -264,6 +264,8 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivi
 // acts 3.60 m above the base, Pz 0.40 m in front of the centre:
 //   Py = -40, Pz = 100  with: V 252.74, M -145.78, e 0.577, e/b 0.165;
 //     without: V 152.74, M -105.78, e 0.693, e/b 0.198 (the part helps).
+//   Py = -80, Pz = 100  with: V 252.74, M -289.78, e 1.147, e/b 0.328,
+//     met; without: V 152.74, M -249.78, e 1.635, e/b 0.467 > 1/3.
 //   Py = -20, Pz = 200  with: V 352.74, M -113.78, e 0.323, e/b 0.092;
 //     without: V 152.74, M -33.78, e 0.221, e/b 0.063 (the part hurts);
 //     the combinations without the load have e/b 0.071.
@@ -273,6 +275,7 @@ TEST_F(Teilfaktoren, EccentricityTakesTheWorseOfWithAndWithoutTheVerticalPartOfA
     const char* wert;
     bool ohne;
   } lasten[] = {{-40, 100, "(e/b)\316\\max\316r = 0.198 < 1/3", true},
+                {-80, 100, "(e/b)\316\\max\316r = \316b0.467 > 1/3", true},
                 {-20, 200, "(e/b)\316\\max\316r = 0.092 < 1/3", false}};
   for (int norm : {0, 1, 2})
     for (const auto& f : lasten) {
