@@ -66,10 +66,12 @@ void Zeile_Addieren(const Kippen_Lastfall &z, double fak, double stb, bool strei
 }
 
 // The factors of row j in combination i: where it overturns or lifts, and
-// where it holds.
-void Zeilen_Faktoren(const Kippen_Optionen &o, int i, int j, double *fak, double *stb) {
+// where it holds; a row of earth resistance takes them times the share
+// `anteil` that the combination mobilises.
+void Zeilen_Faktoren(const Kippen_Optionen &o, int i, int j, double anteil, double *fak, double *stb) {
   *fak = o.F[i * o.m + j] * o.G[i * o.m + j];
   *stb = o.F_stb ? o.F_stb[i * o.m + j] : *fak;
+  if (o.zeilen[j].widerstand) *fak *= anteil, *stb *= anteil;
 }
 
 // An upward force lifts the base, a downward one holds it.
@@ -146,6 +148,22 @@ void Tabelle(FILE *liste, const Kippen_Ergebnis &r, const Kippen_Optionen &o) {
 }
 }  // namespace
 
+double Kippen_Widerstand_Anteil(const Kippen_Optionen &o, int i) {
+  if (i < 0 || i >= o.n || !o.zeilen || !o.F || !o.G) return 1.0;
+  double schub = 0.0, widerstand = 0.0;
+  for (int j = 0; j < o.m; ++j) {
+    double fak, stb;
+    Zeilen_Faktoren(o, i, j, 1.0, &fak, &stb);
+    const Kippen_Lastfall &z = o.zeilen[j];
+    if (z.widerstand)
+      widerstand += stb * z.H_y;
+    else
+      schub -= (z.H_y < 0.0 ? fak : stb) * z.H_y;
+  }
+  if (!(widerstand > 0.0)) return 1.0;
+  return std::clamp(schub / widerstand, 0.0, 1.0);
+}
+
 Kippen_Optionen *Init_Kippen_Optionen(Kippen_Optionen *o) {
   o->abminderung = 0.0;
   o->massgebend = 0;
@@ -211,9 +229,10 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
     const size_t u = static_cast<size_t>(i);
     double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
     if (streifen) S[0] = S[1] = UNBEGRENZT;
+    const double anteil = Kippen_Widerstand_Anteil(o, i);
     for (int j = 0; j < m; ++j) {
       double fak, stb;
-      Zeilen_Faktoren(o, i, j, &fak, &stb);
+      Zeilen_Faktoren(o, i, j, anteil, &fak, &stb);
       if (Round_To_Decimals(std::fabs(fak), 4) == 0.0 && Round_To_Decimals(std::fabs(stb), 4) == 0.0) continue;
       const Kippen_Lastfall &z = o.zeilen[j];
       const double v = Vertikal(z, fak, stb);
@@ -305,9 +324,11 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   std::vector<std::array<double, 8>> je_zeile(static_cast<size_t>(o.m));
   double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
   if (streifen) S[0] = S[1] = UNBEGRENZT;
+  a.widerstand_anteil = Kippen_Widerstand_Anteil(o, i);
   for (int j = 0; j < o.m; ++j) {
     double fak, stb;
-    Zeilen_Faktoren(o, i, j, &fak, &stb);
+    Zeilen_Faktoren(o, i, j, a.widerstand_anteil, &fak, &stb);
+    if (o.zeilen[j].widerstand) a.widerstand_H += stb * o.zeilen[j].H_y;
     std::array<double, 8> &z = je_zeile[static_cast<size_t>(j)];
     z.fill(0.0);
     if (Round_To_Decimals(std::fabs(fak), 4) == 0.0 && Round_To_Decimals(std::fabs(stb), 4) == 0.0) continue;
@@ -319,7 +340,7 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   a.name.erase(0, a.name.find_first_not_of(' '));
   for (int j = 0; j < o.m; ++j) {
     double fak, stb;
-    Zeilen_Faktoren(o, i, j, &fak, &stb);
+    Zeilen_Faktoren(o, i, j, a.widerstand_anteil, &fak, &stb);
     const std::array<double, 8> &z = je_zeile[static_cast<size_t>(j)];
     Kippen_Anteil t;
     t.zeile = j;

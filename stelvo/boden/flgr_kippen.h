@@ -21,9 +21,13 @@ constexpr int KIPPEN_KANTE_MAX = 15;  // characters of an edge label, the end in
 // forces cause: a row such as an inclined earth pressure overturns with its
 // horizontal part and holds with its vertical part, so the two parts are
 // classified as destabilising or stabilising each on its own.
+// A row of earth resistance (widerstand) is no action but a reaction: it
+// holds only, and in each combination only as far as the thrust towards
+// the air side (-y) asks for it.
 struct Kippen_Lastfall {
   double V, H_x, H_y, M_x, M_y;
   double M_x_H = 0.0, M_y_H = 0.0;
+  bool widerstand = false;
 };
 
 struct Kippen_Optionen {
@@ -66,13 +70,22 @@ struct Kippen_Ergebnis {
   const char *Kante(int i) const { return &kanten[static_cast<size_t>(i) * KIPPEN_KANTE_MAX]; }
 };
 
+// The share of the earth resistance rows that combination i (0-based)
+// mobilises: their factored horizontal force where they hold, at most the
+// thrust towards the air side that the other rows exert with the factors
+// they take in the check (where they push towards the air side, where they
+// push towards the earth side). 1 without such rows.
+double Kippen_Widerstand_Anteil(const Kippen_Optionen &o, int i);
+
 // The check over the plan L x B from the prepared foundation data; P and p
 // as for Nachweis_Kippen. Writes and files nothing.
 Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P, const double *p, double L,
                               double B);
 // What each row of the table adds in one combination about the edge that
 // governs it, with the factors it took: so that a list can show how the
-// check reaches its ratio. The passive earth pressure is not among them.
+// check reaches its ratio. The passive earth pressure under the plan is not
+// among them; a row of earth resistance shows its factor times the share
+// that the combination mobilises.
 struct Kippen_Anteil {
   int zeile = 0;
   double f_dst = 0, f_stb = 0;  // F * G where it overturns or lifts, the factor where it holds
@@ -85,6 +98,10 @@ struct Kippen_Anteile {
   std::string name;             // the edge's label, e.g. "x (oben)"
   double mu = -1.0;             // dst / stb
   double n = 0, dst = 0, stb = 0;  // the sums
+  // The share of the earth resistance rows that the thrust towards the air
+  // side mobilises (1: all of it, or no such rows), and the factored
+  // horizontal force they then hold with.
+  double widerstand_anteil = 1.0, widerstand_H = 0.0;
   std::vector<Kippen_Anteil> zeilen;
 };
 // The shares of combination i (0-based) over the plan of the prepared

@@ -346,14 +346,19 @@ Setzung_Summe Rechne_Setzung_Summe(const Setzung_Felder &f, const Setzung_Option
   Setzung_Summe s;
   s.S = f.n > 0 ? f.s_max[static_cast<size_t>(Index_Of_Extreme(f.n, f.s_max.data(), 1))] : 0.0;
   s.A_x = Setzung_Groesster_Betrag(f.n, f.alpha_x.data());
-  const auto eingehalten = [](double wert, double grenze) {
-    return Setzung_Ohne_Grenze(grenze) || Round_To_Decimals(wert - grenze, 3) <= 0.0;
+  // The settlement (m) is kept to the millimetre the list shows; a tilt is
+  // compared unrounded, as three decimals of a radian are a twentieth of a
+  // degree and would pass a tilt well over its limit.
+  const auto eingehalten = [](double wert, double grenze, int stellen) {
+    return Setzung_Ohne_Grenze(grenze) || Round_To_Decimals(wert - grenze, stellen) <= 0.0;
   };
-  s.setzung_ok = eingehalten(s.S, o.zul_setzung);
-  s.neigung_x_ok = eingehalten(s.A_x, o.zul_neigung_x);
+  constexpr int UNGERUNDET = 12;
+  s.vollstaendig = std::none_of(f.gescheitert.begin(), f.gescheitert.end(), [](int g) { return g != 0; });
+  s.setzung_ok = eingehalten(s.S, o.zul_setzung, 3);
+  s.neigung_x_ok = eingehalten(s.A_x, o.zul_neigung_x, UNGERUNDET);
   if (!streifen) {
     s.A_y = Setzung_Groesster_Betrag(f.n, f.alpha_y.data());
-    s.neigung_y_ok = eingehalten(s.A_y, o.zul_neigung_y);
+    s.neigung_y_ok = eingehalten(s.A_y, o.zul_neigung_y, UNGERUNDET);
   }
   s.neigung_ok = s.neigung_x_ok && s.neigung_y_ok;
   return s;
@@ -468,9 +473,14 @@ std::string Setzung_Vergleich(bool ok, double wert, double grenze, double faktor
   if (Setzung_Ohne_Grenze(grenze)) {
     std::snprintf(t, sizeof t, "%.*f%s (ohne Grenzwert)\316r", stellen, faktor * wert, einheit);
   } else {
-    std::snprintf(t, sizeof t, "%s%.*f%s %c %.*f%s\316r%s", ok ? "" : "\316b", stellen, faktor * wert,
-                  einheit_je_zahl ? einheit : "", Oli_Compare_Sign(wert, grenze, 3), stellen, faktor * grenze,
-                  einheit_je_zahl ? einheit : "", einheit_je_zahl ? "" : einheit);
+    // The sign compares the figures as shown; a value over its limit gets
+    // ">" and as many decimals (up to 4) as set it apart from the limit.
+    const double w = faktor * wert, g = faktor * grenze;
+    while (!ok && stellen < 4 && Round_To_Decimals(w - g, stellen) <= 0.0) ++stellen;
+    const char zeichen = ok ? Oli_Compare_Sign(w, g, stellen) : '>';
+    std::snprintf(t, sizeof t, "%s%.*f%s %c %.*f%s\316r%s", ok ? "" : "\316b", stellen, w,
+                  einheit_je_zahl ? einheit : "", zeichen, stellen, g, einheit_je_zahl ? einheit : "",
+                  einheit_je_zahl ? "" : einheit);
   }
   return t;
 }

@@ -78,6 +78,9 @@ struct Setzung_Summe {
   double S = 0.0, A_x = 0.0, A_y = 0.0;
   bool setzung_ok = true, neigung_ok = true;
   bool neigung_x_ok = true, neigung_y_ok = true;
+  // Every combination's settlement was determined: else the largest values
+  // are no figures to hold against the limits, and the line is left out.
+  bool vollstaendig = true;
 };
 // The summary of the strip (tilt about x only) and of the rectangle.
 Setzung_Summe Rechne_Setzung_Summe(const Setzung_Felder &f, const Setzung_Optionen &o, bool streifen);

@@ -151,6 +151,7 @@ void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, cons
   Oli_Set_Left_Margin(liste, rand);
   OLI_setYPositionCM(liste, 4, -0.4);
 
+  if (!s.vollstaendig) return;
   const bool x_ok = s.neigung_x_ok, y_ok = s.neigung_y_ok;
   char zeile[400];
   std::snprintf(zeile, sizeof zeile,

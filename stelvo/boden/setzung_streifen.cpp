@@ -99,6 +99,7 @@ void Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, cons
   OliTabelle(liste, 6, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
 
+  if (!s.vollstaendig) return;
   char zeile[300];
   std::snprintf(zeile, sizeof zeile, "max s\316\\max\316r = %s    max |%s| = %s",
                 Setzung_Vergleich(s.setzung_ok, s.S, o.zul_setzung, 100.0, 1, " cm", false).c_str(), SETZUNG_ALPHA,

@@ -88,6 +88,11 @@ void Kippen_Anteile_Tabelle(FILE* f, WSM_Projekt* p, int index) {
            "n\316\\0\316r = \262 \300\316/.\316rV\316\\k\316r = %.2f kN/m; \306 = m\316\\dst\316r / "
            "m\316\\stb\316r = %.2f / %.2f = %.2f",
            a.n, a.dst, a.stb, a.stb > 0 ? a.dst / a.stb : VERHAELTNIS_UNBEGRENZT);
+  if (a.widerstand_anteil < 1.0 - 1e-9)
+    Oli_Text(f,
+             "Der Erdwiderstand wirkt nur mit dem Anteil %.3f, den der Schub zur Luftseite weckt: "
+             "ÀÎ/.ÎrH = %.2f kN/m",
+             a.widerstand_anteil, a.widerstand_H);
 }
 
 void Include(FILE* list, const char* datei) {

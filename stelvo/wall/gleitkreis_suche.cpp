@@ -419,7 +419,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     return suche;
   }
 
-  for (Zentrum& c0 : zen) c0.kehrwert = c0.wert < KEIN ? 1.0 / c0.wert : 0.0;
+  for (Zentrum& c0 : zen) c0.kehrwert = c0.wert < KEIN ? Gleitkreis_Ausnutzung(c0.wert) : 0.0;
   if (lauf->raster_art == 1) {
     const double yb = zen[k_best].y, zb = zen[k_best].z;
     const bool innen = Round_To_Decimals(yb - (raster.y_min + raster.dy), 2) > 0 &&
@@ -437,6 +437,11 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     kc.verhaeltnis = kc.eta / kc.eta_erf;
   }
   suche.urteil = Urteil(lauf, kom);
+  if (lauf->raster_art == 1 && suche.urteil.massgebend >= 0) {
+    const Kombi& g = kom[static_cast<size_t>(suche.urteil.massgebend)];
+    suche.am_rand = Round_To_Decimals(g.y - raster.y_min, 2) <= 0 || Round_To_Decimals(raster.y_max - g.y, 2) <= 0 ||
+                    Round_To_Decimals(g.z - raster.z_min, 2) <= 0 || Round_To_Decimals(raster.z_max - g.z, 2) <= 0;
+  }
   return suche;
 }
 
@@ -476,6 +481,11 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   const std::vector<char> texte = Namen(namen, breite);
   if (!lauf->liste_detailliert) Write_Summary(liste, s.kombinationen, texte, breite);
   Write_Results(liste, ebene, lauf, s.kombinationen, nullptr, breite, texte, s.urteil);
+  if (s.am_rand)
+    Oli_Text(liste,
+             "\316bHinweis:\316_ Der Mittelpunkt des maßgebenden Gleitkreises liegt am Rand des "
+             "Mittelpunktrasters; ein Gleitkreis außerhalb kann ungünstiger sein. Das Raster sollte erweitert "
+             "werden.");
   Nachweis_Urteil_Ablegen(s.urteil, notizliste);
   return s.ergebnis;
 }

@@ -47,6 +47,9 @@ struct Gleitkreis_Suche {
   double bester = GLEITKREIS_NICHT_SINNVOLL;   // smallest value of any circle; 9e99 or more: none sensible
   int k_best = -1;                              // its centre
   int ergebnis = 0;  // -1: the best centre lies on the outer ring of a rectangle
+  // The governing combination's centre lies on an outermost point of a
+  // rectangle: a circle beyond it may be worse, and the list says so.
+  bool am_rand = false;
   bool abgebrochen = false;  // stopped through the progress hooks: nothing else holds
   // The verdict over the combinations' governing circles (massgebend: the
   // governing combination), or why no check was made when no circle is sensible.

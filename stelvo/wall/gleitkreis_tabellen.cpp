@@ -11,6 +11,7 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
+#include "stelvo/wall/gleitkreis_urteil.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 
 namespace {
@@ -121,7 +122,7 @@ void Print_Gleitkreis_Sicherheit(FILE* liste, int ebene, const WSM_Gleitkreis_La
     t.Ausgeben(liste);
   } else {
     std::vector<double> mu(n);
-    for (int i = 0; i < n; ++i) mu[i] = s.verhaeltnis[i] >= KEIN_KREIS ? LEER : 1.0 / s.verhaeltnis[i];
+    for (int i = 0; i < n; ++i) mu[i] = s.verhaeltnis[i] >= KEIN_KREIS ? LEER : Gleitkreis_Ausnutzung(s.verhaeltnis[i]);
     Oli_Heading(liste, ebene, "Ausnutzung");
     Oli_Text(liste, "%s = E\316\\M,d\316r / R\316\\M,d\316r", MU);
     Oli_Text(liste, "E\316\\M,d\316r = %s", treibend.c_str());

@@ -18,12 +18,16 @@ constexpr double KEIN_KREIS = GLEITKREIS_NICHT_SINNVOLL;
 // The value part of the verdict: the smallest ratio as a safety (infinity
 // without a circle), or its reciprocal as the largest utilisation.
 std::string Wertzeile(const WSM_Gleitkreis_Lauf* lauf, double m, bool erfuellt) {
-  if (lauf->ergebnisart != 0) return Nachweis_Wertzeile(AUSNUTZUNG, 1.0 / m, 3, erfuellt);
+  if (lauf->ergebnisart != 0) return Nachweis_Wertzeile(AUSNUTZUNG, Gleitkreis_Ausnutzung(m), 3, erfuellt);
   if (m < KEIN_KREIS) return Nachweis_Wertzeile(SICHERHEIT, m, 2, erfuellt);
   return std::string(SICHERHEIT) + " = " + UNENDLICH + " " + Oli_Compare_Sign(m, 1.0, 2) + " 1.0";
 }
 
 }  // namespace
+
+double Gleitkreis_Ausnutzung(double verhaeltnis) {
+  return verhaeltnis * VERHAELTNIS_UNBEGRENZT > 1.0 ? 1.0 / verhaeltnis : VERHAELTNIS_UNBEGRENZT;
+}
 
 Gleitkreis_Urteil Beurteile_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n, const double* verhaeltnis) {
   Gleitkreis_Urteil u;

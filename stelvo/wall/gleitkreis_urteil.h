@@ -16,6 +16,11 @@ struct Gleitkreis_Urteil : Nachweis_Urteil {
   int massgebend = -1;       // the first row with the smallest ratio, -1 with none sensible
 };
 
+// The utilisation of a ratio eta_vorh / eta_erf: its reciprocal, capped at
+// VERHAELTNIS_UNBEGRENZT as the other checks cap theirs, for a ratio at or
+// next to 0 (a circle that nothing holds, as with phi = 0 and c = 0).
+double Gleitkreis_Ausnutzung(double verhaeltnis);
+
 // The verdict over the ratios of n rows (UNBEGRENZT or more: no circle); the
 // smallest of them decides.
 Gleitkreis_Urteil Beurteile_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n, const double* verhaeltnis);

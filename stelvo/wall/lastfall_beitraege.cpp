@@ -99,7 +99,8 @@ void Set_Kipp_Zeile(Kippen_Optionen& o, std::int32_t k, int zeile, double f1, do
 // the vertical part of a load on the stem, are factored apart; a variable
 // load keeps its combination's factors where it overturns and counts 0
 // where it holds: a variable action never counts where it helps. The earth
-// resistance that a load in front of the toe adds holds only: it is no
+// resistance of the soil in front of the toe, and what a load there adds,
+// holds only, with the soil weight's factor of the combination: it is no
 // action and never overturns.
 void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation, std::int32_t k, std::int32_t art,
                        std::int32_t schluessel, double f1, double f2, bool veraenderlich) {
@@ -121,6 +122,7 @@ void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation,
       break;
     case LFA_EIGENGEWICHT_BODEN:
       Set_Kipp_Zeile(o, k, Kipp_Zeile_Erddruck(p), 1.0, dst, f);
+      Set_Kipp_Zeile(o, k, Kipp_Zeile_Erdwiderstand(p), 0.0, 0.0, f);
       break;
     case LFA_WASSERDRUCK:
       if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Wasserdruck(p), 1.0, dst, f);
@@ -181,8 +183,10 @@ int Add_Lastfall_Nachweis_Lastkollektiv(std::int32_t typ, WSM_Projekt* p, std::i
       e->gamma_grundbruch[k] = Widerstand_TSB(p, 4, situation);
     }
   } else if (Ist_Kippen(typ)) {
-    // The 2010 check takes its effects from the overturning table only.
-    if (typ == NW_2005_KIPPEN) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
+    // The check takes its effects from the overturning table; the base
+    // loads give the thrust that the earth resistance of the details is
+    // capped at, the loads on the stem included.
+    Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
     Set_Kipp_Faktoren(p, typ, situation, k, art, schluessel, f1, f2, Veraenderlich(art, last));
   } else {
     Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);

@@ -186,7 +186,8 @@ std::int32_t Kipp_Zeile_Erddruck(const WSM_Projekt* p) { return Count_Kipp_Lastf
 std::int32_t Kipp_Zeile_Auftrieb(const WSM_Projekt* p) { return Count_Kipp_Lastfaelle(p) + 1; }
 std::int32_t Kipp_Zeile_Wasserdruck(const WSM_Projekt* p) { return Count_Kipp_Lastfaelle(p) + 2; }
 std::int32_t Kipp_Zeile_Lasterddruck(const WSM_Projekt* p, std::int32_t i) { return Count_Kipp_Lastfaelle(p) + 3 + i; }
-std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p) { return Kipp_Zeile_Lasterddruck(p, p->Anzahl_Flaechenlasten); }
+std::int32_t Kipp_Zeile_Erdwiderstand(const WSM_Projekt* p) { return Kipp_Zeile_Lasterddruck(p, p->Anzahl_Flaechenlasten); }
+std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p) { return Kipp_Zeile_Erdwiderstand(p) + 1; }
 
 std::string Kipp_Zeile_Name(const WSM_Projekt* p, std::int32_t zeile) {
   auto name = [](const char* n) {
@@ -206,6 +207,7 @@ std::string Kipp_Zeile_Name(const WSM_Projekt* p, std::int32_t zeile) {
   if (zeile == Kipp_Zeile_Erddruck(p)) return "Erddruck aus Eigengewicht";
   if (zeile == Kipp_Zeile_Auftrieb(p)) return "Auftrieb";
   if (zeile == Kipp_Zeile_Wasserdruck(p)) return "Wasserdruck";
+  if (zeile == Kipp_Zeile_Erdwiderstand(p)) return "Erdwiderstand";
   if (p->Flaechenlasten && lasterddruck >= 0 && lasterddruck < p->Anzahl_Flaechenlasten)
     return "Erddruck aus " + name(p->Flaechenlasten[lasterddruck].Name);
   return "";

@@ -93,11 +93,15 @@ std::int32_t Count_Kipp_Lastfaelle(const WSM_Projekt* p);
 // Rows of the overturning table behind the load-case slots, for the parts
 // that push the wall and must not be netted against the weights of their load
 // case: the earth pressure of the soil, the uplift of the wall, the water
-// pressure, then the earth pressure of each load on the terrain.
+// pressure, then the earth pressure of each load on the terrain, and the
+// earth resistance of the soil in front of the toe, which holds only and
+// as far as the thrust asks for it, so that it is kept apart from the
+// soil's weight.
 std::int32_t Kipp_Zeile_Erddruck(const WSM_Projekt* p);
 std::int32_t Kipp_Zeile_Auftrieb(const WSM_Projekt* p);
 std::int32_t Kipp_Zeile_Wasserdruck(const WSM_Projekt* p);
 std::int32_t Kipp_Zeile_Lasterddruck(const WSM_Projekt* p, std::int32_t i);
+std::int32_t Kipp_Zeile_Erdwiderstand(const WSM_Projekt* p);
 // All rows of the overturning table: the slots and the rows above.
 std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p);
 // A row's name for the lists: the load case or load, or the part it holds.

@@ -57,23 +57,29 @@ void Add_Resultierende(Sohlfugen_Last* s, double eh, double ev, double y_cm, dou
 
 // The earth resistance is mobilised only as far as the horizontal thrust
 // towards the air side (-y) asks for it: a resistance never counts as more
-// than what it resists. Scales the passive resultant of combination k down
-// to that thrust (nothing without one), its vertical part alike.
-void Erdwiderstand_Begrenzen(Erddruck_Lastfaelle* set, int k, double H_y) {
-  const double eh = set->eh_luft[k];
+// than what it resists. The share of the passive resultant eh that the
+// base loads' H_y (the thrust, nothing without one) mobilise.
+double Erdwiderstand_Anteil(double eh, double H_y) {
   const double schub = H_y < 0.0 ? -H_y : 0.0;
-  if (eh <= schub) return;
-  const double s = schub / eh;
-  set->eh_luft[k] *= s;
-  set->ev_luft[k] *= s;
+  return eh <= schub ? 1.0 : schub / eh;
 }
 
 // The earth pressures of every combination into the base loads: the design
-// pass, or the characteristic pass with the characteristic factors.
-void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool charakteristisch, double f_red) {
+// pass, or the characteristic pass with the characteristic factors. The
+// characteristic pass keeps in `anteil` the share of the earth resistance
+// that each combination mobilises; a design pass after it takes the same
+// share, so that bearing capacity caps the resistance in its design force
+// and in its resistance on one basis: the characteristic thrust, which
+// the characteristic resistance never exceeds, and whose design value,
+// factored no less than the resistance, the design resistance then does
+// not exceed either. A design pass on its own caps at the design thrust.
+void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool charakteristisch, double f_red,
+                std::vector<double>* anteil) {
   Erddruck_Lastfaelle* set = charakteristisch ? &e->erddruck_char : &e->erddruck;
   Sohlfugen_Last* S = charakteristisch ? e->sohllasten_char : e->sohllasten;
   if (!S || !e->lastkollektive || set->n_erde < e->anzahl) return;
+  const bool anteil_gegeben = !charakteristisch && anteil->size() == static_cast<size_t>(e->anzahl);
+  if (charakteristisch) anteil->assign(static_cast<size_t>(e->anzahl), 1.0);
   const double b2 = e->fundament && e->fundament->y ? e->fundament->y[0] / 2.0 : 0.0;  // m
   for (int k = 0; k < e->anzahl; ++k) {
     const Lastkollektiv_Satz& lk = e->lastkollektive[k];
@@ -92,7 +98,12 @@ void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool char
     Calc_Erddruck_Luftseite_Standsicherheit(p, k, lk.lastfall, faktoren, lk.anzahl, situation, set, h_g, f_red);
     Store_Luftseite_Resultierende(set, k, h_g);
     if (std::fabs(set->eh_luft[k]) < KLEIN && std::fabs(set->ev_luft[k]) < KLEIN) continue;
-    if (!Gleiten_Mit_Erdwiderstand(typ)) Erdwiderstand_Begrenzen(set, k, S[k].H_y);
+    if (!Gleiten_Mit_Erdwiderstand(typ)) {
+      const double a = anteil_gegeben ? (*anteil)[k] : Erdwiderstand_Anteil(set->eh_luft[k], S[k].H_y);
+      if (charakteristisch) (*anteil)[k] = a;
+      set->eh_luft[k] *= a;
+      set->ev_luft[k] *= a;
+    }
     const double eh = set->eh_luft[k], ev = set->ev_luft[k];
     if (Gleiten_Mit_Erdwiderstand(typ)) {
       // The passive part stays apart for the sliding resistance.
@@ -480,8 +491,9 @@ Nachweis_Eintrag* Rechne_Standsicherheit_Lasten(std::int32_t typ, WSM_Projekt* p
   Prepare_Erddruck_Arbeit(p);
   Update_Erddruck_Wandgeometrie(p);  // also lengthens the last layer to the heel's underside
   const double f_red = Get_Nachweis_Abminderung_Erdwiderstand(p, typ);
-  Erddruecke(p, typ, e, false, f_red);
-  if (Ist_Gleiten(typ) || Ist_Grundbruch(typ)) Erddruecke(p, typ, e, true, f_red);
+  std::vector<double> anteil;
+  if (Ist_Gleiten(typ) || Ist_Grundbruch(typ)) Erddruecke(p, typ, e, true, f_red, &anteil);
+  Erddruecke(p, typ, e, false, f_red, &anteil);
   return e;
 }
 

@@ -166,10 +166,12 @@ void Prepare_Kippen_Momente(WSM_Projekt* p) {
   const WSM_Geometrie& g = p->Geometrie;
   const double b2 = (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.005;  // m, beside the m of the earth pressures
 
-  // The weights of wall and soil (with the earth resistance in front) in the
-  // load-case rows; the uplift, the earth pressure behind the wall and the
-  // water pressure in rows of their own, so that they are not netted against
-  // the weights; the water pressure's slot stays empty.
+  // The weights of wall and soil in the load-case rows; the uplift, the
+  // earth pressure behind the wall, the water pressure and the earth
+  // resistance in front in rows of their own, so that they are not netted
+  // against the weights; the water pressure's slot stays empty. The earth
+  // resistance, also what a load in front adds, is a reaction: the check
+  // counts it only as far as the thrust towards the air side asks for it.
   if (Kippen_Lastfall* z = zeile(0)) {
     Add_Lastfall(z, p, LFA_EIGENGEWICHT_WAND, nullptr);
     const Wand_Arbeitswerte& aw = p->Arbeitswerte;
@@ -183,7 +185,9 @@ void Prepare_Kippen_Momente(WSM_Projekt* p) {
   }
   if (Kippen_Lastfall* z = zeile(1)) {
     Add_Lastfall(z, p, LFA_EIGENGEWICHT_BODEN, nullptr);
-    if (Heisst(a, false, 0, "Eigengewicht")) Add_Erddruck(z, a, false, 0, f_red, b2);
+    Kippen_Lastfall* ep = zeile(Kipp_Zeile_Erdwiderstand(p));
+    if (ep && Heisst(a, false, 0, "Eigengewicht")) Add_Erddruck(ep, a, false, 0, f_red, b2);
+    if (ep) ep->widerstand = true;
     Kippen_Lastfall* e = zeile(Kipp_Zeile_Erddruck(p));
     if (e && Heisst(a, true, 0, "Eigengewicht")) Add_Erddruck(e, a, true, 0, 1.0, b2);
   }
@@ -204,6 +208,7 @@ void Prepare_Kippen_Momente(WSM_Projekt* p) {
       Add_Lastfall(z, p, LFA_LINIENLAST, &l);
       const int k = Naechster_Fall(a, false, &luft);
       if (k >= 0) Add_Erddruck(e, a, false, k, f_red, b2);
+      e->widerstand = true;
     } else {
       // Its weight on the heel holds the wall even where the load presses
       // nothing onto the back face.

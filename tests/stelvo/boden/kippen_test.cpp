@@ -218,6 +218,51 @@ TEST_F(Kippen, EachEdgeClassifiesTheRowsItself) {
   }
 }
 
+// A row of earth resistance holds only, and only as far as the thrust
+// towards the air side asks for it. Strip b = 2 (edge 2 the toe, edge 3 the
+// heel), rows: wall V = 100 at the centre; earth pressure H = -30 at 1.0 m
+// (m = -30); earth resistance H = +200 at 0.3 m (m = +60) with its upward
+// part V = -40 at the toe's front face (m_V = +40); a variable stem load
+// H = -20 at 2.0 m (m = -40), 1.5 where it drives, 0 where it holds.
+// Taken whole as an action, the resistance tipped the heel: D = 40 + 40
+// + 60 = 140 against S = 100 + 30: mu = 1.08 at "x (unten)". Capped:
+//   LK 1 without the stem load: thrust 30, share 30/200 = 0.15: toe S = 100
+//     + 0.15 x 60 = 109, D = 30: mu = 0.2752; the heel has nothing that tips.
+//   LK 2 with it: thrust 30 + 1.5 x 20 = 60, share 0.3: S = 100 + 18 = 118,
+//     D = 30 + 60 = 90: mu = 0.7627 (0.826 with the stem load left out of
+//     the thrust).
+//   LK 3, the resistance at 0.1 (20 below the thrust 30): all of it holds:
+//     S = 100 + 6 = 106, D = 30: mu = 0.2830.
+TEST_F(Kippen, EarthResistanceHoldsOnlyAsFarAsTheThrustAsksForIt) {
+  Kippen_Lastfall widerstand{-40.0, 0.0, 200.0, 100.0, 0.0, 60.0, 0.0};
+  widerstand.widerstand = true;
+  Setze({{100.0, 0, 0, 0, 0}, {0.0, 0, -30.0, -30.0, 0, -30.0, 0}, widerstand, {0.0, 0, -20.0, -40.0, 0, -40.0, 0}},
+        {{1.0, 1.0, 0.0, 0.0}, {1.0, 1.0, 0.0, 1.5}, {1.0, 1.0, 0.0, 0.0}});
+  const double stb[3][4] = {{1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 1.0, 0.0}, {1.0, 1.0, 0.1, 0.0}};
+  o.F_stb = static_cast<double *>(Alloc_Block(nullptr, 12 * static_cast<int>(sizeof(double)), 1));
+  for (int i = 0; i < 3; ++i) std::copy(stb[i], stb[i] + 4, o.F_stb + 4 * i);
+  const Kippen_Ergebnis r = Rechnung();
+  const double mu[3] = {30.0 / 109.0, 90.0 / 118.0, 30.0 / 106.0};
+  const double anteil[3] = {0.15, 0.3, 1.0};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(mu[i], r.mu[static_cast<size_t>(i)], 1e-12);
+    EXPECT_STREQ("  x (oben)", r.Kante(i));
+    EXPECT_NEAR(anteil[i], Kippen_Widerstand_Anteil(o, i), 1e-12);
+    // The rows' shares add up to the check; the resistance's upward part
+    // lifts nothing.
+    const Kippen_Anteile a = Rechne_Kippen_Anteile(o, i);
+    EXPECT_NEAR(mu[i], a.mu, 1e-12);
+    EXPECT_NEAR(anteil[i] * stb[i][2] * 200.0, a.widerstand_H, 1e-9);
+    EXPECT_NEAR(anteil[i] * stb[i][2] * 60.0, a.zeilen[2].stb, 1e-9);
+    EXPECT_EQ(0.0, a.zeilen[2].dst);
+    EXPECT_EQ(0.0, a.zeilen[2].n);
+    EXPECT_NEAR(100.0, r.summe_V[static_cast<size_t>(i)], 1e-12);
+  }
+  EXPECT_EQ(1, r.massgebend);
+  EXPECT_TRUE(r.urteil.erfuellt);
+}
+
 TEST_F(Kippen, PassiveEarthPressureStabilisesBothEdges) {
   Eine_Schicht();  // E_p = 20 kN/m at z_s = 4/3
   // H_y = 10 against half of E_p on the metre of face: 10, lever

@@ -237,6 +237,32 @@ TEST_F(SetzungTest, NoLoadAndNoStiffnessGiveZeroModuli) {
   ohne.replace(ohne.find("infolge"), 7, "");
   EXPECT_EQ(std::string::npos, ohne.find("inf"));
   EXPECT_EQ(std::string::npos, liste.find("eingehalten"));
+  // Figures not computed are no figures that meet the limits.
+  EXPECT_EQ(std::string::npos, liste.find("max s\316\\max\316r")) << liste;
+}
+
+// The tilt is compared unrounded. The strip of the moment test above tilts
+// by atan(5.09 M / 80000): M = 55.7 gives 0.20305 deg, 13 % over an allowed
+// 0.18 deg (3.544e-3 against 3.142e-3 rad, equal at three decimals of a
+// radian), shown with the decimals that set the two apart; M = 47 gives
+// 0.17134 deg, within it.
+TEST_F(SetzungTest, TiltLimitIsComparedUnrounded) {
+  const struct {
+    double M;
+    bool erfuellt;
+    const char* zeile;
+  } faelle[] = {{55.7, false, "max |\272| = \316b0.20° > 0.18°"}, {47.0, true, "max |\272| = 0.2° = 0.2°"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.M);
+    Reset();
+    Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}});
+    o.zul_neigung_x = o.zul_neigung_y = Deg_To_Rad(0.18);
+    const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, f.M)}); });
+    EXPECT_NE(std::string::npos, liste.find(f.zeile)) << liste;
+    EXPECT_EQ(!f.erfuellt, liste.find("zulässige Schiefstellung wird überschritten") != std::string::npos);
+    EXPECT_EQ(!f.erfuellt, Notiz(1, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten."));
+    EXPECT_EQ(f.erfuellt, erg[0] >= 1.0) << erg[0];
+  }
 }
 
 TEST_F(SetzungTest, EmptyLayerTable) {

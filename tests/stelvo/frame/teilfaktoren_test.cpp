@@ -3,6 +3,7 @@
 // of its own, against ratios worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -371,6 +372,102 @@ TEST_F(Teilfaktoren, TheEarthResistanceCountsNoMoreThanTheThrustItResists) {
   EXPECT_EQ(details.find("Fehler"), std::string::npos) << details;
   EXPECT_NE(details.find("Erdwiderstand ist auf den Schub zur Luftseite begrenzt"), std::string::npos) << details;
   Freigeben();
+}
+
+// EQU of the example wall without ground water, with the earth resistance
+// taken whole (reduction 1.0). The resistance is a reaction: it counts only
+// as far as the thrust towards the air side asks for it, the stem loads'
+// included, and never tips the wall over the heel edge with its push
+// towards the earth side and its upward part. By hand, with the example's
+// given coefficients K_agh 0.3 and K_pgh 3.3 and delta 0: the earth
+// pressure E_ah = 0.5 x 19 x 3.6^2 x 0.3 = 36.936 at 1.20 m above the base,
+// the resistance E_ph = 0.5 x 19 x h^2 x 3.3 at h/3 (h = 1.5 m: 70.5375;
+// h = 2.0 m: 125.4), its lever about the toe's front face 0 for its
+// vertical part. A variable wall-head load Py = -40 pushes with 1.5 at
+// 3.60 m. In the governing combination (weights with gamma_stb):
+//   EN 1997 (G,dst 1.1, stb 0.9): thrust 40.630, with the load 100.630
+//     h 1.5, no load: 0.9 E_ph = 63.484 > 40.630: share 0.640, m 20.315
+//     h 2.0, load:    112.86 > 100.630: share 0.892, m 67.086
+//     h 1.5, load:    63.484 < 100.630: whole, m 31.742
+//   DIN 1054:2005 (1.05, 0.95): thrust 38.783, with the load 98.783
+//     h 1.5, no load: 67.011: share 0.579, m 19.391
+//     h 2.0, load:    119.13: share 0.829, m 65.855
+//     h 1.5, load:    whole, m 33.505
+// m_dst = gamma_dst x 36.936 x 1.20 (+ 216 with the load). The details'
+// section forces (the combination's factors) cap the resistance at the
+// thrust with the stem load too: their H sums to 0 and the note says so.
+// Taken whole as an action (in the soil's row), the resistance tipped the
+// heel of the reviewer's wall (1.08 at "x (unten)").
+TEST_F(Teilfaktoren, EquTakesTheEarthResistanceOnlyAsFarAsTheThrustAsksForIt) {
+  const struct {
+    int norm;
+    double d17, Py, dst, m_ep;
+    const char* anteil;  // nullptr: the resistance holds whole
+  } faelle[] = {
+      {2, 210, 0, 1.1 * 36.936 * 1.2, 20.315, "mit dem Anteil 0.640"},
+      {2, 160, -40, 1.1 * 36.936 * 1.2 + 216, 67.086, "mit dem Anteil 0.892"},
+      {2, 210, -40, 1.1 * 36.936 * 1.2 + 216, 31.742, nullptr},
+      {1, 210, 0, 1.05 * 36.936 * 1.2, 19.391, "mit dem Anteil 0.579"},
+      {1, 160, -40, 1.05 * 36.936 * 1.2 + 216, 65.855, "mit dem Anteil 0.829"},
+      {1, 210, -40, 1.05 * 36.936 * 1.2 + 216, 33.505, nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.norm << " " << f.d17 << " " << f.Py);
+    Laden(f.norm);
+    p->Geometrie.d15 = p->Geometrie.d16 = 1000.0;
+    p->Geometrie.d17 = f.d17;
+    p->Passiv_Optionen = 1 | 2;
+    p->f_red_Kippen = 1.0;
+    if (f.Py < 0.0) Kopflast(1, f.Py, 0.0);
+    const std::string l = Rechnen_Liste();
+    const std::string details = zktest::read_file(dir + "/WAND1nw_kippen.oli");
+    const std::vector<double> ep = Anteil(details, "Erdwiderstand");
+    EXPECT_NEAR(ep[5], f.m_ep, 0.01) << details;
+    EXPECT_EQ(ep[4], 0.0);  // it never tips
+    EXPECT_EQ(ep[3], 0.0);  // its upward part lifts nothing
+    const auto [dst, stb] = Summen(details);
+    EXPECT_NEAR(dst, f.dst, 0.01);
+    // The weights' parts as listed, the resistance by hand.
+    const double gewichte = Anteil(details, "Eigengewicht Wand")[5] + Anteil(details, "Eigengewicht Boden")[5];
+    EXPECT_NEAR(stb, gewichte + f.m_ep, 0.02);
+    char mu[40];
+    std::snprintf(mu, sizeof mu, "\306\316\\max\316r = %.2f", f.dst / (gewichte + f.m_ep));
+    EXPECT_NE(l.find(mu, l.find("Nachweis gegen Kippen (")), std::string::npos) << mu;
+    EXPECT_EQ(details.find("Erdwiderstand ist auf den Schub zur Luftseite begrenzt") != std::string::npos,
+              f.anteil != nullptr)
+        << zktest::visible(details);
+    EXPECT_EQ(details.find(f.anteil ? f.anteil : "mit dem Anteil") != std::string::npos, f.anteil != nullptr);
+    Freigeben();
+  }
+}
+
+// Bearing capacity caps the earth resistance on one basis: the share that
+// the characteristic thrust mobilises, in the design force as in the
+// resistance. 2.0 m of soil in front give E_ph = 125.4, above every
+// characteristic thrust: 36.936 (E_ah, as above) or 76.936 with a
+// variable wall-head load Py = -40. The resistance, favourable, takes 1.0
+// in the design pass, so it equals the characteristic one there. Before,
+// each pass capped at its own thrust: the design one at 1.35 x 36.936 + 60
+// = 109.86 against 76.94 characteristic.
+TEST_F(Teilfaktoren, BearingCapsTheEarthResistanceOnTheCharacteristicThrust) {
+  Laden(2);
+  p->Geometrie.d15 = p->Geometrie.d16 = 1000.0;
+  p->Geometrie.d17 = 160;
+  p->Passiv_Optionen = 1 | 2;
+  p->f_red_Grundbruch = 1.0;
+  Kopflast(1, -40, 0.0);
+  Rechnen();
+  const Nachweis_Eintrag* e = Rechne_Standsicherheit_Lasten(NW_2010_GRUNDBRUCH, p);
+  ASSERT_NE(e, nullptr);
+  ASSERT_GT(e->anzahl, 1);
+  for (int k = 0; k < e->anzahl; ++k) {
+    SCOPED_TRACE(k);
+    const Erddruck_Lastfaelle &d = e->erddruck, &c = e->erddruck_char;
+    const double schub = std::fabs(c.eh_luft[k] - 36.936) < 0.01 ? 36.936 : 76.936;
+    EXPECT_NEAR(c.eh_luft[k], schub, 0.01);
+    EXPECT_NEAR(d.eh_luft[k], c.eh_luft[k], 1e-9);
+  }
+  Modell_Freigeben();
 }
 
 // EQU with a permanent strip and a permanent block of 20 kN/m2 that lie

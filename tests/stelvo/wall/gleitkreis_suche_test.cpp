@@ -115,6 +115,9 @@ TEST_F(Gleitkreis_Suche_Test, RectangleFindsTheBestCentreAndTellsTheRim) {
     const std::string text = Lies(liste);
     std::fclose(liste);
     EXPECT_TRUE(Gelistet(text, b)) << Mittelpunkt_Text(b.y, b.z, b.r);
+    // A governing centre on an outermost point of the grid: a circle beyond
+    // it may be worse, and the list says so.
+    EXPECT_EQ(text.find("Das Raster sollte erweitert werden.") != std::string::npos, f.rand);
     EXPECT_EQ(Z().Aufgebaut, 0);
     // The contour plot over the 25 centres, starting at the smaller corner.
     EXPECT_NE(text.find("Sicherheit in Abhängigkeit vom Gleitkreismittelpunkt"), std::string::npos);
@@ -251,6 +254,24 @@ TEST_F(Gleitkreis_Suche_Test, OverloadedCirclesFailInsteadOfBeingDropped) {
   EXPECT_EQ(text.find("eingehalten"), std::string::npos);
   komb[0].anzahl_linienlasten = 0;
   komb[0].linienlasten = nullptr;
+}
+
+// phi = 0 and c = 0: nothing holds the circles, the resistance is 0 and
+// the utilisation unbounded; it is listed capped at 999, as the other checks
+// list theirs, in the table and the verdict.
+TEST_F(Gleitkreis_Suche_Test, UtilisationWithoutResistanceIsCapped) {
+  lauf.ergebnisart = 1;
+  Boden(19, 10, 0, 0);
+  Ein_Zentrum();
+  FILE* liste = std::tmpfile();
+  Suche(liste);
+  const std::string text = Lies(liste);
+  std::fclose(liste);
+  EXPECT_NE(text.find("\306\316\\max\316r = \316b999.000 > 1.0"), std::string::npos) << text;
+  EXPECT_EQ(text.find("999.9"), std::string::npos) << text;
+  EXPECT_EQ(Gleitkreis_Ausnutzung(0.0), 999.0);
+  EXPECT_EQ(Gleitkreis_Ausnutzung(1e-6), 999.0);
+  EXPECT_EQ(Gleitkreis_Ausnutzung(0.5), 2.0);
 }
 
 TEST_F(Gleitkreis_Suche_Test, GivenCircles) {

@@ -206,11 +206,12 @@ TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
   Projekt p;
   // Slots: 0 wall, 1 soil, 2 water (none here), 2 terrain load 0, 3 stem
   // load 0; then the rows of their own: 4 the soil's earth pressure, 5 the
-  // uplift, 6 the water pressure, 7 the terrain load's earth pressure.
+  // uplift, 6 the water pressure, 7 the terrain load's earth pressure, 8 the
+  // earth resistance in front of the toe.
   Create_Nachweis_Ergebnis(p.get(), 430, 2);
   Create_Nachweis_Ergebnis(p.get(), 450, 2);
   const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
-  ASSERT_EQ(8, o.m);
+  ASSERT_EQ(9, o.m);
   ASSERT_EQ(2, o.n);
   p->Einwirkungsbeiwerte_2005[1][1] = 1.05;  // G,dst of DIN 1054:2005 in LF 2
   p.Add(430, 1, LFA_EIGENGEWICHT_WAND, 1.1, 0.9, 1, 1);
@@ -226,26 +227,30 @@ TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
   // take G,dst = 1.05 where they overturn and the factors of their load
   // cases where they hold (soil 0.96, wall 0.99); the load's earth pressure
   // takes the load's factors. Both loads are variable (type 1): where they
-  // would hold, their factor is 0.
-  const double F[] = {1.1, 1.2, 1.5, 1.3, 1.0, 1.0, 0.0, 1.5}, G[] = {0.9, 0.8, 0.0, 0.7, 1.05, 1.05, 0.0, 0.0};
-  const double stb[] = {0.99, 0.96, 0.0, 0.0, 0.96, 0.99, 0.0, 0.0};
-  for (int j = 0; j < 8; ++j) {
-    EXPECT_EQ(F[j], o.F[8 + j]) << j;
-    EXPECT_EQ(G[j], o.G[8 + j]) << j;
-    EXPECT_NEAR(stb[j], o.F_stb[8 + j], 1e-12) << j;
+  // would hold, their factor is 0. The earth resistance only holds, with the
+  // soil's factor.
+  const double F[] = {1.1, 1.2, 1.5, 1.3, 1.0, 1.0, 0.0, 1.5, 0.0}, G[] = {0.9, 0.8, 0.0, 0.7, 1.05, 1.05, 0.0, 0.0, 0.0};
+  const double stb[] = {0.99, 0.96, 0.0, 0.0, 0.96, 0.99, 0.0, 0.0, 0.96};
+  for (int j = 0; j < 9; ++j) {
+    EXPECT_EQ(F[j], o.F[9 + j]) << j;
+    EXPECT_EQ(G[j], o.G[9 + j]) << j;
+    EXPECT_NEAR(stb[j], o.F_stb[9 + j], 1e-12) << j;
     EXPECT_EQ(0.0, o.F[j]) << j;  // combination 0 untouched
   }
   // DIN EN 1997-1 takes G,dst from the EQU row of its factor set (BS-A: 1.1).
   p->Teilsicherheitsbeiwerte.Gamma_Einwirkung[2] = 1.1;
   p.Add(450, 1, LFA_EIGENGEWICHT_BODEN, 0.9, 1.0, 2, 2);
-  EXPECT_EQ(0.9, o.F[8 + 1] * o.G[8 + 1]);
-  EXPECT_EQ(1.1, o.F[8 + 4] * o.G[8 + 4]);
+  EXPECT_EQ(0.9, o.F[9 + 1] * o.G[9 + 1]);
+  EXPECT_EQ(1.1, o.F[9 + 4] * o.G[9 + 4]);
   // A load case that does not act leaves its pushing part without factor.
   p.Add(450, 1, LFA_EIGENGEWICHT_WAND, 1.0, 0.0, 1, 2);
-  EXPECT_EQ(0.0, o.F[8 + 5] * o.G[8 + 5]);
-  // The 2005 check sums its base loads, the 2010 check does not.
+  EXPECT_EQ(0.0, o.F[9 + 5] * o.G[9 + 5]);
+  // Both checks sum their base loads (the details cap the earth resistance
+  // at their thrust, the stem loads' included): the 2010 combination has
+  // the soil with 0.9 and the stem load (Py 5, Pz 10) with 1.3 x 0.7.
   EXPECT_NEAR(1.1 * 0.9 * 80.0 + 1.2 * 0.8 * 64.0, Get_Nachweis_Eintrag(p.get(), 430)->sohllasten[1].V, 1e-9);
-  EXPECT_EQ(0.0, Get_Nachweis_Eintrag(p.get(), 450)->sohllasten[1].V);
+  EXPECT_NEAR(0.9 * 64.0 + 1.3 * 0.7 * 10.0, Get_Nachweis_Eintrag(p.get(), 450)->sohllasten[1].V, 1e-9);
+  EXPECT_NEAR(1.3 * 0.7 * 5.0, Get_Nachweis_Eintrag(p.get(), 450)->sohllasten[1].H_y, 1e-9);
   EXPECT_EQ(3, Get_Nachweis_Eintrag(p.get(), 450)->lastkollektive[1].anzahl);
   EXPECT_EQ(3, Get_Nachweis_Eintrag(p.get(), 430)->lastkollektive[0].anzahl);
 }

@@ -270,7 +270,7 @@ TEST(NachweisEintrag, OverturningTableHasASlotPerLoadCaseAndARowPerCombination) 
     SCOPED_TRACE(runde);
     Create_Nachweis_Ergebnis(p.get(), 430, 3);
     EXPECT_EQ(6, Count_Kipp_Lastfaelle(p.get()));
-    EXPECT_EQ(10, k.m);
+    EXPECT_EQ(11, k.m);
     EXPECT_EQ(3, k.n);
     ASSERT_NE(nullptr, k.zeilen);
     ASSERT_NE(nullptr, k.F);
@@ -311,12 +311,13 @@ TEST(NachweisEintrag, OverturningTableHasASlotPerLoadCaseAndARowPerCombination) 
   EXPECT_EQ(1.0, k.F[k.n * k.m - 1]);
 
   // Without water and loads the table has the two self-weight slots and the
-  // rows of the earth pressure, the uplift and the (empty) water pressure.
+  // rows of the earth pressure, the uplift, the (empty) water pressure and
+  // the earth resistance.
   Free_Nachweis_Ergebnis(p.get(), 450);
   p->Erddruck_Lastfaelle_Aussen.anzahl_abschnitte_erde[1] = 0;
   p->Anzahl_Linienlasten = p->Anzahl_Flaechenlasten = 0;
   Create_Nachweis_Ergebnis(p.get(), 450, 1);
-  EXPECT_EQ(5, k.m);
+  EXPECT_EQ(6, k.m);
   EXPECT_EQ(3, k.n);  // entry 430 still holds 3 combinations
 }
 

@@ -370,8 +370,12 @@ TEST_F(Lauf, OverturningTable) {
   p->Linienlasten[0].z = 100.0;
   const Kippen_Optionen& o = Kipptabelle();
   // Slots: wall, soil, the stem load (equal water on both sides: no
-  // overpressure slot); then the earth pressure, the uplift and the water.
-  ASSERT_EQ(o.m, 6);
+  // overpressure slot); then the earth pressure, the uplift, the water and
+  // the earth resistance (none in front of this wall).
+  ASSERT_EQ(o.m, 7);
+  EXPECT_TRUE(o.zeilen[6].widerstand);
+  EXPECT_EQ(o.zeilen[6].V + o.zeilen[6].H_y + o.zeilen[6].M_x, 0.0);
+  EXPECT_FALSE(o.zeilen[1].widerstand);
   // Wall 101.5 at 153.505747 and uplift -35.319857 at 156.272264, b/2 = 175 cm.
   EXPECT_NEAR(o.zeilen[0].V, 101.5, 1e-5);
   EXPECT_NEAR(o.zeilen[0].M_x, 1.015 * (153.505747 - 175.0), 1e-5);
@@ -401,7 +405,7 @@ TEST_F(Lauf, OverturningTableWaterRow) {
   p->Geometrie.d16 = 300.0;
   const Kippen_Optionen& o = Kipptabelle();
   const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
-  ASSERT_EQ(o.m, 6);  // wall, soil, water; earth pressure, uplift, water pressure
+  ASSERT_EQ(o.m, 7);  // wall, soil, water; earth pressure, uplift, water pressure, earth resistance
   ASSERT_STREQ(a.namen_erde[1], "Wasserüberdruck");
   EXPECT_EQ(o.zeilen[2].H_y, 0.0);
   EXPECT_NEAR(o.zeilen[5].H_y, a.eh_erde[1], 1e-9);
