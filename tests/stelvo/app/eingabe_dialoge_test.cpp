@@ -310,6 +310,30 @@ TEST_F(EingabeDialoge, ImpossibleSoilValuesAreRefusedWithTheirLimits) {
   std::free(layers);
 }
 
+// A given wall-friction angle lies from 0 to the layer's friction angle
+// (DIN 4085): beyond phi = 30 and below 0 it is refused, and phi is refused
+// below the given angle, each naming the limit; 20 and then phi 25 are taken.
+TEST_F(EingabeDialoge, AGivenWallFrictionAngleLiesWithinTheFrictionAngle) {
+  WSM_Bodenschicht* layers = static_cast<WSM_Bodenschicht*>(std::calloc(1, sizeof(WSM_Bodenschicht)));
+  Init_Bodenschicht(&layers[0]);
+  layers[0].Es = 20000;
+  layers[0].Delta_a = 10.0;
+  int count = 1;
+  zktest::load_script(
+      "click 605 264\nedit 35\nstatus \"Der Wandreibungswinkel darf den Wert 30.00 nicht überschreiten\"\n"
+      "click 605 264\nedit -5\nstatus \"Der Wandreibungswinkel darf den Wert 0.00 nicht unterschreiten\"\n"
+      "click 605 264\nedit 20\n"
+      "click 345 264\nedit 15\nstatus \"Der Reibungswinkel darf den Wert 20.00 nicht unterschreiten\"\n"
+      "click 345 264\nedit 25\n"
+      "screenshot " + shot("bodenschichten_wandreibung.png") + "\nbutton 1\n");
+  Edit_Bodenschichten(&count, &layers);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(layers[0].Delta_a, 20.0);
+  EXPECT_EQ(layers[0].Phi, 25.0);
+  EXPECT_EQ(layers[0].Vorgaben & 1, 1);
+  std::free(layers);
+}
+
 // Esc cancels and Enter confirms a modal sheet through its cancel and OK faces.
 TEST_F(EingabeDialoge, EscCancelsAndEnterConfirms) {
   WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
