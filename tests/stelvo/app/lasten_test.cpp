@@ -156,6 +156,40 @@ TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
   EXPECT_EQ(l.Reserve_Linienlast, 1);  // a field the sheet does not edit: its default
 }
 
+// A line load lies on the stem: the project's stem of d3 = 350 cm (both
+// faces meet the base slab d1 + d2 = d4 + d5 = 60 cm above its underside)
+// refuses z = 400 with the bound that names its foot, and takes 350.
+TEST_F(Lasten, ALineLoadBelowTheStemsFootIsRefused) {
+  ASSERT_EQ(p.Geometrie.d3, 350.0);
+  zktest::load_script("button 10002\n"
+                      "click 197 266\n"  // a line load
+                      "click 555 271\nedit 400\n"
+                      "status \"Die Höhe der Linienlast darf den Wert 350 nicht überschreiten\"\n"
+                      "click 555 271\nedit 350\n"
+                      "button 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Linienlasten, 1);
+  EXPECT_EQ(p.Linienlasten[0].z, 350.0);
+}
+
+// A horizontal force acts only on a load of a given length: switching the
+// length off drops it, and the status line says so.
+TEST_F(Lasten, AHorizontalForceGoesWithTheLoadsLength) {
+  p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p.Flaechenlasten);
+  Init_Flaechenlast(&p.Flaechenlasten[0]);
+  WSM_Flaechenlast& f = p.Flaechenlasten[0];
+  std::strcpy(f.Name, "Last");
+  f.Ort = 1, f.Laenge_gegeben = 1, f.l = 200.0, f.H = 4.0, f.Erddruckform = 2, f.Schichtregel = 1;
+  zktest::load_script("button 10001\n"
+                      "click 634 351\n"  // length switch off
+                      "status \"Die Horizontallast H = 4.00 kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt\"\n"
+                      "button 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].Laenge_gegeben, 0);
+  EXPECT_EQ(p.Flaechenlasten[0].H, 0.0);
+}
+
 // Keyboard alone: Tab stops at the page tabs first (the space bar turns to
 // "Linienlasten"), then the buttons (cancel, help, OK), then the page row by
 // row: the list button "Liste", the append button "+", whose space bar adds
