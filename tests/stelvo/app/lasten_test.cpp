@@ -90,7 +90,8 @@ TEST_F(Lasten, AreaLoadOnABermWithItsOptions) {
 
 // A stored load without a length or block width (the record's mark -1):
 // switching either on starts it from a length a wall load can have (1 m, the
-// 2.40 m of a new row's block), never from -1.
+// 2.40 m of a new row's block), never from -1; switched off, the length
+// takes the load's horizontal force with it.
 TEST_F(Lasten, SwitchedOnLengthAndBlockWidthStartAboveZero) {
   p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p.Flaechenlasten);
   Init_Flaechenlast(&p.Flaechenlasten[0]);
@@ -112,6 +113,17 @@ TEST_F(Lasten, SwitchedOnLengthAndBlockWidthStartAboveZero) {
   EXPECT_EQ(p.Flaechenlasten[0].l, 100.0);
   EXPECT_EQ(p.Flaechenlasten[0].Blocklast_gegeben, 1);
   EXPECT_EQ(p.Flaechenlasten[0].b, 240.0);
+  // A horizontal force acts only on a load of a given length: switching the
+  // length off again drops it, and the status line says so.
+  p.Flaechenlasten[0].H = 4.0;
+  zktest::load_script("button 10001\n"
+                      "click 634 351\n"  // length switch off
+                      "status \"Die Horizontallast H = 4.00 kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt\"\n"
+                      "button 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].Laenge_gegeben, 0);
+  EXPECT_EQ(p.Flaechenlasten[0].H, 0.0);
 }
 
 TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
@@ -170,24 +182,6 @@ TEST_F(Lasten, ALineLoadBelowTheStemsFootIsRefused) {
   Edit_Lasten(&p);
   ASSERT_EQ(p.Anzahl_Linienlasten, 1);
   EXPECT_EQ(p.Linienlasten[0].z, 350.0);
-}
-
-// A horizontal force acts only on a load of a given length: switching the
-// length off drops it, and the status line says so.
-TEST_F(Lasten, AHorizontalForceGoesWithTheLoadsLength) {
-  p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p.Flaechenlasten);
-  Init_Flaechenlast(&p.Flaechenlasten[0]);
-  WSM_Flaechenlast& f = p.Flaechenlasten[0];
-  std::strcpy(f.Name, "Last");
-  f.Ort = 1, f.Laenge_gegeben = 1, f.l = 200.0, f.H = 4.0, f.Erddruckform = 2, f.Schichtregel = 1;
-  zktest::load_script("button 10001\n"
-                      "click 634 351\n"  // length switch off
-                      "status \"Die Horizontallast H = 4.00 kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt\"\n"
-                      "button 1\n");
-  Edit_Lasten(&p);
-  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].Laenge_gegeben, 0);
-  EXPECT_EQ(p.Flaechenlasten[0].H, 0.0);
 }
 
 // Keyboard alone: Tab stops at the page tabs first (the space bar turns to
