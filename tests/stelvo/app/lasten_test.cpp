@@ -98,32 +98,32 @@ TEST_F(Lasten, SwitchedOnLengthAndBlockWidthStartAboveZero) {
   WSM_Flaechenlast& f = p.Flaechenlasten[0];
   std::strcpy(f.Name, "Last");
   f.Ort = 1, f.Laenge_gegeben = 0, f.l = -1.0, f.Blocklast_gegeben = 0, f.b = -1.0;
-  zktest::load_script("button 10001\n"
-                      "click 634 351\n"  // length switch on
-                      "screenshot " + shot("laenge_an.png") + "\n"
-                      "click 781 351\n"
-                      "sheet \"Last\"\n"
-                      "click 295 277\n"  // block switch on
-                      "screenshot " + shot("block_an.png") + "\n"
-                      "button 8\n"
-                      "button 1\n");
-  Edit_Lasten(&p);
-  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].Laenge_gegeben, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].l, 100.0);
-  EXPECT_EQ(p.Flaechenlasten[0].Blocklast_gegeben, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].b, 240.0);
+  // Runs the sheet and answers the one load as stored.
+  auto edit = [this](const std::string& script) {
+    zktest::load_script("button 10001\n" + script + "button 1\n");
+    Edit_Lasten(&p);
+    EXPECT_EQ(p.Anzahl_Flaechenlasten, 1);
+    return p.Flaechenlasten[0];
+  };
+  const WSM_Flaechenlast an = edit("click 634 351\n"  // length switch on
+                                   "screenshot " + shot("laenge_an.png") + "\n"
+                                   "click 781 351\n"
+                                   "sheet \"Last\"\n"
+                                   "click 295 277\n"  // block switch on
+                                   "screenshot " + shot("block_an.png") + "\n"
+                                   "button 8\n");
+  EXPECT_EQ(an.Laenge_gegeben, 1);
+  EXPECT_EQ(an.l, 100.0);
+  EXPECT_EQ(an.Blocklast_gegeben, 1);
+  EXPECT_EQ(an.b, 240.0);
   // A horizontal force acts only on a load of a given length: switching the
   // length off again drops it, and the status line says so.
   p.Flaechenlasten[0].H = 4.0;
-  zktest::load_script("button 10001\n"
-                      "click 634 351\n"  // length switch off
-                      "status \"Die Horizontallast H = 4.00 kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt\"\n"
-                      "button 1\n");
-  Edit_Lasten(&p);
-  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].Laenge_gegeben, 0);
-  EXPECT_EQ(p.Flaechenlasten[0].H, 0.0);
+  const WSM_Flaechenlast aus =
+      edit("click 634 351\n"  // length switch off
+           "status \"Die Horizontallast H = 4.00 kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt\"\n");
+  EXPECT_EQ(aus.Laenge_gegeben, 0);
+  EXPECT_EQ(aus.H, 0.0);
 }
 
 TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
