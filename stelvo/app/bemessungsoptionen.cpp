@@ -391,11 +391,7 @@ void Store_Bemessungsoptionen(WSM_Projekt* p) {
   if (p->Stbem_Sohlplatte) Set_Stbem_Active(p->Stbem_Sohlplatte, a.Bemessung_Bauteile[1]);
   Uebergebe_Werkstoffe(a, p->Stbem_Wand);
   Uebergebe_Werkstoffe(a, p->Stbem_Sohlplatte);
-  const bool alt = p->Stahlbetonnorm == 0;
-  Init_Werkstoffe(&p->Werkstoffe, p->Betonklasse_DIN1045, p->Stahlsorte_DIN1045,
-                  alt ? p->Betonklasse_DIN1045 : p->Betonklasse, alt ? p->Stahlsorte_DIN1045 : p->Stahlsorte,
-                  p->Frei_fck, p->Frei_eps_c2, p->Frei_eps_cu, p->Frei_n, p->Frei_fyk, p->Frei_ftk, p->Frei_eps_uk,
-                  p->Frei_Es, p->Frei_Ecm);
+  Update_Werkstoffe(p);
   Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
 }
 

@@ -25,6 +25,9 @@ struct Soil_Row {
   double k_agh, k_pgh, k_ch;
   int level_typed, thickness_typed, memo;
   int typed_delta_a, typed_k_agh, typed_delta_p, typed_k_pgh, typed_k_ch;
+  // The row's own bounds: a given wall-friction angle from 0 to the row's
+  // friction angle (DIN 4085), the friction angle not below a given one.
+  View_Value_Range delta_range, phi_range;
 };
 enum { ID_OK = 1, ID_CANCEL = 2, ID_AREA = 3 };
 constexpr double LAST_LEVEL = 9999.0;
@@ -76,9 +79,10 @@ void settle_level_and_thickness(Soil_Row* r) {
   }
 }
 
-void automatic_field(int area, int x, int y, double* value, const char* format, int* typed, Wert_Feld range) {
+void automatic_field(int area, int x, int y, double* value, const char* format, int* typed,
+                     const View_Value_Range* range) {
   Add_Float_to_View_Area(area, x, y + 10, value, format, 4096, BLACK_CI, typed);
-  Bereich_Letztes_Feld(area, range);
+  Set_Last_Field_Range(area, range);
   Set_Last_Field_Inactive_Text(area, "autom.");
   Add_Checkbox_to_View_Area(area, x, y + 6, nullptr, 4096, BLACK_CI, typed, nullptr);
 }
@@ -97,9 +101,15 @@ void Draw_Soil_Row(int, int area, int x, int y, void* record) {
   Set_Last_Change_Callback(area, Clamp_Min_1);
   Bereich_Letztes_Feld(area, WF_DICKE);
   Add_Checkbox_to_View_Area(area, x + 226, y + 6, nullptr, 4096, BLACK_CI, &r->level_typed, &r->thickness_typed);
+  const Wertebereich& phi = Wertebereich_Von(WF_PHI);
+  double given = phi.lower;
+  if (r->typed_delta_a) given = std::max(given, r->delta_a);
+  if (r->typed_delta_p) given = std::max(given, r->delta_p);
+  r->phi_range = {std::min(given, phi.upper), phi.upper, phi.name};
+  r->delta_range = {0.0, std::clamp(r->phi, 0.0, phi.upper), Wertebereich_Von(WF_DELTA).name};
   Add_Float_to_View_Area(area, x + 278, y + 10, &r->phi, "%5.2f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Max_55);
-  Bereich_Letztes_Feld(area, WF_PHI);
+  Set_Last_Field_Range(area, &r->phi_range);
   Add_Float_to_View_Area(area, x + 338, y + 10, &r->gamma, "%5.2f", 4096, BLACK_CI, nullptr);
   Bereich_Letztes_Feld(area, WF_GAMMA);
   Add_Float_to_View_Area(area, x + 398, y + 10, &r->gamma_a, "%5.2f", 4096, BLACK_CI, nullptr);
@@ -107,11 +117,11 @@ void Draw_Soil_Row(int, int area, int x, int y, void* record) {
   Add_Float_to_View_Area(area, x + 458, y + 10, &r->c, "%5.2f", 4096, BLACK_CI, nullptr);
   Bereich_Letztes_Feld(area, WF_KOHAESION);
   // 74 pixels apart: a field showing "autom." ends before the next switch.
-  automatic_field(area, x + 530, y, &r->delta_a, "%5.2f", &r->typed_delta_a, WF_DELTA);
-  automatic_field(area, x + 604, y, &r->k_agh, "%5.3f", &r->typed_k_agh, WF_K_AGH);
-  automatic_field(area, x + 678, y, &r->k_ch, "%5.3f", &r->typed_k_ch, WF_K_CH);
-  automatic_field(area, x + 752, y, &r->delta_p, "%5.2f", &r->typed_delta_p, WF_DELTA);
-  automatic_field(area, x + 826, y, &r->k_pgh, "%5.3f", &r->typed_k_pgh, WF_K_PGH);
+  automatic_field(area, x + 530, y, &r->delta_a, "%5.2f", &r->typed_delta_a, &r->delta_range);
+  automatic_field(area, x + 604, y, &r->k_agh, "%5.3f", &r->typed_k_agh, Dialog_Bereich(WF_K_AGH));
+  automatic_field(area, x + 678, y, &r->k_ch, "%5.3f", &r->typed_k_ch, Dialog_Bereich(WF_K_CH));
+  automatic_field(area, x + 752, y, &r->delta_p, "%5.2f", &r->typed_delta_p, &r->delta_range);
+  automatic_field(area, x + 826, y, &r->k_pgh, "%5.3f", &r->typed_k_pgh, Dialog_Bereich(WF_K_PGH));
   Add_Float_to_View_Area(area, x + 888, y + 10, &r->es, "%6.1f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0_1);
   Bereich_Letztes_Feld(area, WF_ES);
@@ -134,11 +144,22 @@ Soil_Row row_of(const WSM_Bodenschicht& s, double level) {
   return r;
 }
 
-void store(const Soil_Row& r, WSM_Bodenschicht* s) {
+// A wall-friction angle switched on beside a smaller friction angle than the
+// value it showed is taken at the friction angle, and the status line says so.
+double given_delta(double delta, int typed, double phi, int layer) {
+  if (!typed || (delta >= 0.0 && delta <= phi)) return delta;
+  const double taken = std::clamp(delta, 0.0, phi);
+  Send_Hinweis(0, "Schicht %d: Wandreibungswinkel %.2f° -> %.2f° (0 bis zum Reibungswinkel %.2f°)", layer, delta, taken, phi);
+  return taken;
+}
+
+void store(const Soil_Row& r, WSM_Bodenschicht* s, int layer) {
   std::snprintf(s->Name, sizeof s->Name, "%s", r.name);
   s->Unterkante = r.level, s->Dicke = r.thickness;
   s->Phi = r.phi, s->Gamma = r.gamma, s->Gamma_Auftrieb = r.gamma_a, s->Kohaesion = r.c;
-  s->Delta_a = r.delta_a, s->Delta_p = r.delta_p, s->Es = r.es * 1000.0;
+  s->Delta_a = given_delta(r.delta_a, r.typed_delta_a, r.phi, layer);
+  s->Delta_p = given_delta(r.delta_p, r.typed_delta_p, r.phi, layer);
+  s->Es = r.es * 1000.0;
   s->K_agh = r.k_agh, s->K_pgh = r.k_pgh, s->K_ch = r.k_ch;
   s->Vorgaben = (r.typed_delta_a ? BIT_DELTA_A : 0) | (r.typed_k_agh ? BIT_K_AGH : 0) |
                 (r.typed_k_ch ? BIT_K_CH : 0) | (r.level_typed ? BIT_LEVEL : 0) |
@@ -159,7 +180,7 @@ double take_rows(int table, int* count, WSM_Bodenschicht** array) {
     if (row->thickness <= 0.1) continue;
     WSM_Bodenschicht* s = &(*array)[i++];
     Init_Bodenschicht(s);
-    store(*row, s);
+    store(*row, s, i);
   }
   *count = n;
   if (n == 0) return -1.0;
@@ -184,7 +205,9 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
   std::memset(fresh.name, ' ', 10);
   fresh.level = 100.0, fresh.thickness = 100.0;
   fresh.phi = 30, fresh.gamma = 19, fresh.gamma_a = 9, fresh.c = 0;
-  fresh.delta_a = 20.0, fresh.delta_p = -20.0, fresh.es = 10.0;
+  // The wall-friction angles as the earth-pressure computation takes a given
+  // one: its size, on either side.
+  fresh.delta_a = 20.0, fresh.delta_p = 20.0, fresh.es = 10.0;
   fresh.k_agh = 0.3, fresh.k_pgh = 3.3, fresh.k_ch = 1.0;
   fresh.level_typed = fresh.thickness_typed = 1;
   Set_Record_Table_Template(table, &fresh);

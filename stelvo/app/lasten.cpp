@@ -15,6 +15,7 @@
 #include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/app/lasttypen.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/messages.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/view_area_focus.h"
 #include "stelvo/frame/system_liste.h"
@@ -58,6 +59,8 @@ struct Blatt {
   int listing_mark = 0;
   int code = 3, geo = 1;
   std::vector<std::string> orte;
+  // A line load lies on the stem: from its crown down to its foot.
+  View_Value_Range z_range{0.0, 0.0, nullptr};
 };
 Blatt B;
 
@@ -111,11 +114,21 @@ void switched_on(int on, double* value, Wert_Feld feld) {
   if (on && !(*value >= b.lower && *value <= b.upper)) *value = b.standard;
 }
 
+// A horizontal force acts only on a load of a given length: the earth
+// pressure spreads it over that length. A row that loses its length (its
+// place became the toe) loses its force, and the status line says so.
+void drop_horizontal_force(Flaechenlast_Zeile* r) {
+  if (r->laenge || !(r->H > 0.0)) return;
+  Send_Hinweis(0, "Die Horizontallast H = %.2f kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt", r->H);
+  r->H = 0.0;
+}
+
 void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   auto* r = static_cast<Flaechenlast_Zeile*>(record);
   Apply_Lastfall_Regeln(0, B.code, B.geo, r->typ, r->lf, r->lf_aktiv);
   if (r->ort == 0) {
     r->laenge = 0, r->ya = 0, r->l = -1, r->ya_aktiv = 0;
+    drop_horizontal_force(r);
   } else {
     r->ya_aktiv = 1;
   }
@@ -155,7 +168,7 @@ void Draw_Linienlast_Zeile(int, int area, int x, int y, void* record) {
   situation_boxes(area, x + 244, y + 11, r->lf, r->lf_aktiv);
   Add_Float_to_View_Area(area, x + 322, base, &r->z, "%5.0f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0);
-  Bereich_Letztes_Feld(area, WF_LINIE_Z);
+  Set_Last_Field_Range(area, &B.z_range);
   const int xs[3] = {385, 455, 525};
   double* values[3] = {&r->Py, &r->Pz, &r->M};
   const Wert_Feld ranges[3] = {WF_LINIE_PY, WF_LINIE_PZ, WF_LINIE_M};
@@ -260,7 +273,8 @@ void edit_options(Flaechenlast_Zeile* r, int row) {
     Add_Text_to_View_Area(area, 135, 82, "cm", 4096, unit, 0);
     Add_Text_to_View_Area(area, 200, 16, "Horizontallast", bold, BLACK_CI, 0);
     Add_Text_to_View_Area(area, 210, 36, "H =", 4096, BLACK_CI, 0);
-    Add_Float_to_View_Area(area, 255, 36, &H, "%5.2f", 4096, BLACK_CI, nullptr);
+    Add_Float_to_View_Area(area, 255, 36, &H, "%5.2f", 4096, BLACK_CI, &r->laenge);
+    Set_Last_Field_Inactive_Text(area, "  ---");
     Set_Last_Change_Callback(area, Clamp_Min_0);
     Bereich_Letztes_Feld(area, WF_LAST_H);
     Add_Text_to_View_Area(area, 315, 36, "kN/m", 4096, unit, 0);
@@ -405,6 +419,8 @@ int Edit_Lasten(WSM_Projekt* p) {
   B.code = p->Stahlbetonnorm, B.geo = p->Grundbaunorm;
   Select_Lasttyp_Liste(B.code, nullptr);
   B.orte = Build_Ort_Liste(p->Bermen ? p->Anzahl_Bermen : 0);
+  const Wertebereich& z = Wertebereich_Von(WF_LINIE_Z);
+  B.z_range = {z.lower, Stielhoehe(p), z.name};
   if (B.cx < 0) B.cx = NPIXEL_X / 2, B.cy = NPIXEL_Y / 2;
   int x0 = B.cx - 412, y0 = B.cy - 240, x1 = x0 + 823, y1 = y0 + 479;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
@@ -469,6 +485,7 @@ int Edit_Lasten(WSM_Projekt* p) {
       if (Flaechenlast_Zeile* row = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, laenge_knopf))) {
         row->laenge = !row->laenge;
         switched_on(row->laenge, &row->l, WF_LAST_LAENGE);
+        drop_horizontal_force(row);
       } else if (Flaechenlast_Zeile* opt = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, optionen_knopf)))
         edit_options(opt, Record_Table_Row_Index(table, opt));
     }

@@ -588,6 +588,16 @@ void Empty_Check_Entries() {
   Reset_Bemessung_Eintraege(zustand.projekt);
 }
 
+}  // namespace
+
+int Anzahl_Lasttypen(int concrete_code) {
+  if (concrete_code == 2) return Rows(ZWEITE_STUFE_FB102);
+  if (concrete_code == 0 || concrete_code == 1 || concrete_code == 3) return Rows(ZWEITE_STUFE_DIN);
+  return 0;
+}
+
+namespace {
+
 void Select_Templates() {
   const int code = zustand.projekt->Stahlbetonnorm;
   if (code == 2) {

@@ -89,6 +89,10 @@ WSM_Projekt* Get_Load_Model_Project();
 // left without combinations. geotechnical_code: the project's Grundbaunorm
 // (0, 1, 2; any other value builds no geotechnical checks).
 int Build_Load_And_Check_Model(Rahmen_Lauf& lauf, int geotechnical_code);
+// The number of load types a load of a project under the concrete code
+// (Stahlbetonnorm) can have: the rows of the code's action template, which
+// the model maps a load's type index onto; 0 for a code without one.
+int Anzahl_Lasttypen(int concrete_code);
 // The first-call configuration of the check library on its own; answers 0.
 int Init_Nachweis_Library();
 

@@ -1,6 +1,7 @@
 // The generator's candidate odometer (see lkom_candidates.h).
 #include "stelvo/nachweise/lkom_candidates.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Kandidaten {
   int groups = 0;
   std::vector<int> member_count, selected;
   std::vector<int> fixed;
+  std::vector<int> tied;  // per load case: the window group it turns with, 0 none
 };
 Kandidaten K;
 
@@ -86,13 +88,36 @@ void Reset_Directions() {
     if (State(t->cases[i]) != 0) State(t->cases[i]) = Present(i);
 }
 
+// Per load case the case whose direction it takes, or -1 when it turns on
+// its own: of the present cases tied to one group, the last in table order
+// turns and the others follow it. The last one leads, so that the candidates
+// left keep the order of turning every case (the last case turns slowest).
+std::vector<int> Leaders(const Flat_Load_Tables* t) {
+  std::vector<int> leader(static_cast<size_t>(t->n_cases), -1);
+  std::vector<int> last;  // per window group its leading case
+  for (int i = std::min(t->n_cases, static_cast<int>(K.tied.size())) - 1; i >= 0; --i) {
+    const int g = K.tied[static_cast<size_t>(i)];
+    if (g <= 0 || t->cases[i].generator[LKOM_STATE] <= 0) continue;
+    if (static_cast<size_t>(g) >= last.size()) last.resize(static_cast<size_t>(g) + 1, -1);
+    if (last[static_cast<size_t>(g)] < 0)
+      last[static_cast<size_t>(g)] = i;
+    else
+      leader[static_cast<size_t>(i)] = last[static_cast<size_t>(g)];
+  }
+  return leader;
+}
+
 bool Advance_Directions() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  const std::vector<int> leader = Leaders(t);
+  auto turns = [&](int i) { return !Fixed(i) && leader[i] < 0; };
   for (int i = 0; i < t->n_cases; ++i)
-    if (State(t->cases[i]) == 1 && !Fixed(i)) {
+    if (State(t->cases[i]) == 1 && turns(i)) {
       State(t->cases[i]) = 2;
       for (int j = 0; j < i; ++j)
-        if (State(t->cases[j]) == 2 && !Fixed(j)) State(t->cases[j]) = 1;
+        if (State(t->cases[j]) == 2 && turns(j)) State(t->cases[j]) = 1;
+      for (int j = 0; j < t->n_cases; ++j)
+        if (leader[j] >= 0) State(t->cases[j]) = State(t->cases[leader[j]]);
       return true;
     }
   Reset_Directions();
@@ -152,6 +177,8 @@ bool Advance_Selection() {
 int Lkom_Alternative_Groups() { return K.groups; }
 
 void Fix_Lkom_Directions(std::vector<int> states) { K.fixed = std::move(states); }
+
+void Tie_Lkom_Directions(std::vector<int> groups) { K.tied = std::move(groups); }
 
 int Next_Lkom_Candidate(int reset) {
   if (reset) {

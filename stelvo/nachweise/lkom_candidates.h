@@ -23,3 +23,10 @@ int Lkom_Alternative_Groups();
 // states[i] is 0 when load case i (table order) turns both ways, else the
 // state 1 or 2 it always takes when present. Empty: every case turns.
 void Fix_Lkom_Directions(std::vector<int> states);
+// Ties the directions of load cases for the candidates that follow:
+// groups[i] > 0 is the window group whose present tied cases load case i
+// turns with (one direction for all of them), 0 a case that turns on its
+// own. Only cases that the group's filter holds to one direction may be
+// tied: the candidates left out are those the filter would drop, so a group
+// of n such cases costs two candidates instead of 2^n. Empty: none tied.
+void Tie_Lkom_Directions(std::vector<int> groups);

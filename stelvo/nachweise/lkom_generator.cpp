@@ -317,6 +317,24 @@ std::vector<int> Fixed_Directions(int pass_value) {
   return fixed;
 }
 
+// The load cases a window group holds to one direction in the pass: those
+// it counts whose direction turns (a fixed one keeps its own, and the group's
+// filter decides).
+std::vector<int> Tied_Directions(const std::vector<int>& fixed) {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  std::vector<int> tied(static_cast<size_t>(t->n_cases), 0);
+  for (int g = 1; g <= LKOM_GROUPS; ++g) {
+    const Lkom_Window_Entry* list = Lkom_Group_List(g);
+    for (int i = 0; list && i < Lkom_Window_Capacity() && list[i].kind != LKOM_ENTRY_EMPTY; ++i) {
+      if (list[i].kind != LKOM_ENTRY_CASE) continue;
+      const auto* c = static_cast<const FlatLastfall*>(list[i].object);
+      const size_t k = static_cast<size_t>(c - t->cases);
+      if (fixed[k] == 0 && Counts_In_Group(*c)) tied[k] = g;
+    }
+  }
+  return tied;
+}
+
 // One pass over all candidates. A kept combination beyond the generation
 // limit ends the pass, and the run too unless only the pass is to end.
 // Every pass shows its progress and ends the run on Esc, whatever the rule:
@@ -326,7 +344,9 @@ void Pass(int pass_value, bool limit_ends_run) {
     Count_Pass(pass_value);
     return;
   }
-  Fix_Lkom_Directions(Fixed_Directions(pass_value));
+  const std::vector<int> fixed = Fixed_Directions(pass_value);
+  Tie_Lkom_Directions(Tied_Directions(fixed));
+  Fix_Lkom_Directions(fixed);
   for (int more = Next_Lkom_Candidate(1); more && !G.run.stop; more = Next_Lkom_Candidate(0)) {
     if (Passes_Filters() && Keep_Candidate(pass_value) && G.run.n > G.run.limit) {
       if (limit_ends_run) G.run.stop = true;
@@ -335,6 +355,7 @@ void Pass(int pass_value, bool limit_ends_run) {
     Count_And_Poll();
   }
   Fix_Lkom_Directions({});
+  Tie_Lkom_Directions({});
 }
 
 void End_After_Pass() {

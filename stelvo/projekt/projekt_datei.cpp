@@ -11,6 +11,7 @@
 
 #include "platform/runtime/paths.h"
 #include "stelvo/frame/detailpunkte.h"
+#include "stelvo/frame/wall_load_model.h"
 #include "stelvo/projekt/werkstoff_uebergabe.h"
 #include "stelvo/projekt/wertebereiche.h"
 #include "stelvo/boden/tsb.h"
@@ -61,9 +62,15 @@ class Pruefung {
     }
   }
   void anzahl(Wert_Feld feld, int* value) { Anzahl_Pruefen(feld, value, zeile_, &notes_); }
+  // A value against a range that other values of the file set.
+  template <class T>
+  bool bereich(const char* name, double lower, double upper, T* value) {
+    return Bereich_Pruefen(Wertebereich{name, lower, upper, lower, 1.0}, value, zeile_, &notes_);
+  }
   void bauteil(STBEM_DATA* r, const char* name) { Bauteil_Pruefen(r, name, zeile_, &notes_); }
   void teilsicherheiten(Teilsicherheitsbeiwerte_Satz* s) { Teilsicherheiten_Pruefen(s, zeile_, &notes_); }
   void notiz(const std::string& text) { notes_.push_back(text); }
+  void notiz_zeile(const std::string& text) { notiz("Zeile " + std::to_string(zeile_) + ": " + text); }
   // One box listing what was corrected, when anything was.
   void melden() const {
     if (notes_.empty()) return;
@@ -153,9 +160,21 @@ bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s, Pruefung& pr) {
   pr.wert(WF_KOHAESION, &s->Kohaesion);
   pr.wert(WF_RESERVE, &s->Reserve_Schicht);
   // A coefficient the wall analysis determines itself is only carried.
+  // A given wall-friction angle is an angle from 0 to the layer's friction
+  // angle (DIN 4085); the earth-pressure computation takes a negative one as
+  // not given, so such a value is noted as what it computes: automatic.
   const int bits = s->Vorgaben;
   pr.wert_wenn(bits & (1 << 0), WF_DELTA, &s->Delta_a);
   pr.wert_wenn(bits & (1 << 6), WF_DELTA, &s->Delta_p);
+  for (const auto& [bit, delta] : {std::pair{0, &s->Delta_a}, std::pair{6, &s->Delta_p}}) {
+    if (!(bits & (1 << bit))) continue;
+    if (*delta < 0.0) {
+      pr.notiz_zeile(std::string(Wertebereich_Von(WF_DELTA).name) + " = " + Wert_Text(*delta) + " -> autom.");
+      s->Vorgaben &= ~(1 << bit);
+    } else {
+      pr.bereich(Wertebereich_Von(WF_DELTA).name, 0.0, s->Phi, delta);
+    }
+  }
   pr.wert_wenn(bits & (1 << 1), WF_K_AGH, &s->K_agh);
   pr.wert_wenn(bits & (1 << 5), WF_K_PGH, &s->K_pgh);
   pr.wert_wenn(bits & (1 << 2), WF_K_CH, &s->K_ch);
@@ -163,7 +182,26 @@ bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s, Pruefung& pr) {
   return true;
 }
 
-bool Read_Flaechenlast(FILE* fp, int v, WSM_Flaechenlast* l, Pruefung& pr) {
+// The codes of an area load within the lists the loads sheet offers: its
+// place (the toe, the crest, a berm of the project), its type (of the list
+// of the project's concrete code; compaction not in front of the toe), its
+// earth-pressure shape (1 trapezoid, 2 rectangle) and layer rule. A load in
+// front of the toe starts at the toe without a length, as the sheet gives
+// it; a horizontal force acts only on a load of a given length.
+void Flaechenlast_Pruefen(const WSM_Projekt* p, WSM_Flaechenlast* l, Pruefung& pr) {
+  pr.bereich("Der Ort der Flächenlast", 0.0, 1.0 + std::max(p->Anzahl_Bermen, 0), &l->Ort);
+  const int typen = Anzahl_Lasttypen(p->Stahlbetonnorm);
+  if (typen > 0) pr.bereich("Der Lasttyp", 0.0, typen - (l->Ort == 0 ? 2.0 : 1.0), &l->Lasttyp);
+  pr.bereich("Die Erddruckform", 1.0, 2.0, &l->Erddruckform);
+  pr.bereich("Die Schichtregel", 0.0, 1.0, &l->Schichtregel);
+  if (l->Ort == 0) {
+    pr.bereich("Der Lastbeginn vor dem Sporn", 0.0, 0.0, &l->ya);
+    if (!pr.bereich("Die Lastlänge vor dem Sporn", 0.0, 0.0, &l->Laenge_gegeben)) l->l = -1.0;
+  }
+  if (!l->Laenge_gegeben) pr.bereich("Die Horizontallast ohne Lastlänge", 0.0, 0.0, &l->H);
+}
+
+bool Read_Flaechenlast(FILE* fp, int v, const WSM_Projekt* p, WSM_Flaechenlast* l, Pruefung& pr) {
   if (!Read_Text(fp, l->Name, LAST_NAME) || !Read_Text(fp, l->Lasttyp_Name, LASTTYP_NAME) ||
       !Read_Text(fp, l->Ort_Name, ORT_NAME))
     return false;
@@ -185,6 +223,7 @@ bool Read_Flaechenlast(FILE* fp, int v, WSM_Flaechenlast* l, Pruefung& pr) {
   pr.wert_wenn(l->Blocklast_gegeben || l->b != -1.0, WF_LAST_BREITE, &l->b);
   pr.wert(WF_LAST_Q, &l->q);
   pr.wert(WF_LAST_H, &l->H);
+  Flaechenlast_Pruefen(p, l, pr);
   return true;
 }
 
@@ -366,7 +405,7 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
     pr.wert(WF_BERME_REIBUNGSWINKEL, &b.Reibungswinkel);
   }
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
-    if (!Read_Flaechenlast(fp, v, &p->Flaechenlasten[i], pr)) return false;
+    if (!Read_Flaechenlast(fp, v, p, &p->Flaechenlasten[i], pr)) return false;
   for (int i = 0; i < p->Anzahl_Linienlasten; ++i)
     if (!Read_Linienlast(fp, &p->Linienlasten[i], pr)) return false;
   if (!Read_Faktoren_2005(fp, v, p, pr)) return false;
@@ -541,6 +580,18 @@ void Detailpunkte_Pruefen(WSM_Projekt* p, Pruefung& pr) {
   }
 }
 
+// Every line load on the stem: from its crown down to its foot.
+void Linienlasten_Pruefen(WSM_Projekt* p, Pruefung& pr) {
+  if (p->Anzahl_Linienlasten <= 0 || !p->Linienlasten) return;
+  const double hoehe = Stielhoehe(p);
+  for (int i = 0; i < p->Anzahl_Linienlasten; ++i) {
+    double& z = p->Linienlasten[i].z;
+    if (z <= hoehe) continue;
+    pr.notiz("Linienlast " + std::to_string(i + 1) + ": z = " + Wert_Text(z) + " cm -> " + Wert_Text(hoehe) + " cm");
+    z = hoehe;
+  }
+}
+
 // Reads a project into a record whose arrays are released first.
 int Read_Projekt(FILE* fp, WSM_Projekt* p, Pruefung& pr) {
   std::rewind(fp);
@@ -562,6 +613,7 @@ int Read_Projekt(FILE* fp, WSM_Projekt* p, Pruefung& pr) {
 
   if (v >= 3 && Read_SPECIAL_POINTS(fp) != 0) return ERROR_READ;
   Detailpunkte_Pruefen(p, pr);
+  Linienlasten_Pruefen(p, pr);
   if (v >= 10) {
     int r = Read_Teilsicherheitsbeiwerte(fp, &p->Teilsicherheitsbeiwerte);
     p->Teilsicherheitsbeiwerte.Anzeige_Maske = TSB_MASKE_PROJEKT;

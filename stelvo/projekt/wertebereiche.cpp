@@ -13,6 +13,7 @@
 #include "stelvo/design/stbem_validierung.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/rahmen_lauf_daten.h"
+#include "stelvo/wall/gr_dat01.h"
 
 namespace {
 
@@ -150,15 +151,9 @@ int Listenlaenge(int art, int kind) {
   return n;
 }
 
-std::string zahl(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 void note(const Wertebereich& b, double was, double now, int line, std::vector<std::string>* notes) {
   if (!notes) return;
-  notes->push_back("Zeile " + std::to_string(line) + ": " + b.name + " = " + zahl(was) + " -> " + zahl(now));
+  notes->push_back("Zeile " + std::to_string(line) + ": " + b.name + " = " + Wert_Text(was) + " -> " + Wert_Text(now));
 }
 
 bool Pruefen(const Wertebereich& b, double* value, int line, std::vector<std::string>* notes) {
@@ -181,12 +176,26 @@ bool Pruefen(const Wertebereich& b, int* value, int line, std::vector<std::strin
 
 const Wertebereich& Wertebereich_Von(Wert_Feld feld) { return kBereiche[feld]; }
 
+std::string Wert_Text(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
 bool Wert_Pruefen(Wert_Feld feld, double* value, int line, std::vector<std::string>* notes) {
   return Pruefen(kBereiche[feld], value, line, notes);
 }
 
 bool Anzahl_Pruefen(Wert_Feld feld, int* value, int line, std::vector<std::string>* notes) {
   return Pruefen(kBereiche[feld], value, line, notes);
+}
+
+bool Bereich_Pruefen(const Wertebereich& b, double* value, int line, std::vector<std::string>* notes) {
+  return Pruefen(b, value, line, notes);
+}
+
+bool Bereich_Pruefen(const Wertebereich& b, int* value, int line, std::vector<std::string>* notes) {
+  return Pruefen(b, value, line, notes);
 }
 
 bool Bauteil_Pruefen(STBEM_DATA* r, const char* bauteil, int line, std::vector<std::string>* notes) {
@@ -232,4 +241,11 @@ void Bauteil_Laengen(WSM_Projekt* p, double laenge[2]) {
   // The frame is built from the given project (a run builds its frame anew).
   Rahmen_Lauf lauf = Init_Rahmen_Lauf(p);
   for (int bauteil = 0; bauteil < 2; ++bauteil) laenge[bauteil] = Get_Beam_Group_Length(lauf, bauteil);
+}
+
+double Stielhoehe(WSM_Projekt* p) {
+  Rahmen_Lauf lauf = Init_Rahmen_Lauf(p);
+  Prepare_Frame_Model(lauf);
+  // Node 2 is the stem's foot, node 3 its crown (index id - 1).
+  return std::fabs(p->Rahmenknoten[1].z - p->Rahmenknoten[2].z);
 }

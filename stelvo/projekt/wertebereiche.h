@@ -56,6 +56,8 @@ struct Wertebereich {
 };
 
 const Wertebereich& Wertebereich_Von(Wert_Feld feld);
+// A value as the notes on corrections write it ("%g").
+std::string Wert_Text(double v);
 
 // A value read from a file: a finite value within the range stays and true is
 // answered; a value beyond it becomes the nearer limit, a value that is no
@@ -64,6 +66,11 @@ bool Wert_Pruefen(Wert_Feld feld, double* value, int line, std::vector<std::stri
 // The same for an int count (grid points): within the range, else the nearer
 // limit with a note.
 bool Anzahl_Pruefen(Wert_Feld feld, int* value, int line, std::vector<std::string>* notes);
+// The same against a range that depends on other values of the project (a
+// wall-friction angle within the layer's friction angle, a code within the
+// list of the project's code).
+bool Bereich_Pruefen(const Wertebereich& b, double* value, int line, std::vector<std::string>* notes);
+bool Bereich_Pruefen(const Wertebereich& b, int* value, int line, std::vector<std::string>* notes);
 
 // The member design options of a member read from a file (bauteil names it
 // in the notes): the class indices within the lists of the design pages, the
@@ -81,3 +88,7 @@ bool Teilsicherheiten_Pruefen(Teilsicherheitsbeiwerte_Satz* s, int line, std::ve
 // frame of the project has them: the distance of a detail point lies within
 // its member's.
 void Bauteil_Laengen(WSM_Projekt* p, double laenge[2]);
+// The height (cm) of the stem's bar in the frame of the project, from its
+// crown down to its foot on the base slab: a line load on the stem lies at
+// most this far below the crown.
+double Stielhoehe(WSM_Projekt* p);

@@ -42,7 +42,7 @@ void Set_Text(char* field, int size, const char* text) {
 
 void Init_Werkstoffe(WSM_Werkstoffe* w, int beton_din1045, int stahl_din1045, int beton, int stahl,
                      double fck, double eps_c2, double eps_cu, double n, double fyk, double ftk,
-                     double eps_uk, double es, double ecm) {
+                     double eps_uk, double es, double ecm, double alpha) {
   Init_Concrete_88(&w->Beton_DIN1045, beton_din1045);
   Init_Steel_88(&w->Stahl_DIN1045, stahl_din1045);
 
@@ -61,6 +61,7 @@ void Init_Werkstoffe(WSM_Werkstoffe* w, int beton_din1045, int stahl_din1045, in
     w->Beton.n = n;
     w->Beton.density = 2200.0;
     w->Beton.Ecm = ecm;
+    w->Beton.alpha = alpha;
   }
 
   w->Stahlsorte = stahl;
@@ -83,7 +84,7 @@ void Update_Werkstoffe(WSM_Projekt* p) {
   Init_Werkstoffe(&p->Werkstoffe, p->Betonklasse_DIN1045, p->Stahlsorte_DIN1045,
                   din1045 ? p->Betonklasse_DIN1045 : p->Betonklasse, din1045 ? p->Stahlsorte_DIN1045 : p->Stahlsorte,
                   p->Frei_fck, p->Frei_eps_c2, p->Frei_eps_cu, p->Frei_n, p->Frei_fyk, p->Frei_ftk, p->Frei_eps_uk,
-                  p->Frei_Es, p->Frei_Ecm);
+                  p->Frei_Es, p->Frei_Ecm, p->Frei_alpha);
 }
 
 double Beton_E_Modul(const WSM_Projekt* p) {

@@ -254,10 +254,11 @@ struct WSM_Projekt {
 // records from the DIN 1045 indices; the newer-code records from the indices
 // in force (concrete up to 4 mapped from the old grades, 5..19 the Eurocode
 // classes, 20 and above the free grade "Frei"; steel up to 2 mapped, 3..4
-// B500A/B500B, 5 and above free).
+// B500A/B500B, 5 and above free; the free concrete takes the given values,
+// among them its reduction factor alpha).
 void Init_Werkstoffe(WSM_Werkstoffe* w, int beton_din1045, int stahl_din1045, int beton, int stahl,
                      double fck, double eps_c2, double eps_cu, double n, double fyk, double ftk,
-                     double eps_uk, double es, double ecm);
+                     double eps_uk, double es, double ecm, double alpha);
 // Init_Werkstoffe with the record's own indices and free values.
 void Update_Werkstoffe(WSM_Projekt* p);
 // The elastic modulus (kN/m2) of the project's concrete under its concrete

@@ -87,16 +87,15 @@ void Add_Lastfall(Kippen_Lastfall* z, const WSM_Projekt* p, std::int32_t art, co
   z->M_x += s.M_x;
 }
 
-// The next case from `*weiter` on with sections; -1 when there is none.
+// The case of the next load, at `*weiter` in the order the cases were
+// built (one per load); -1 when that load presses nothing (its case has no
+// sections). `*weiter` moves on to the following load's case.
 int Naechster_Fall(const Erddruck_Lastfaelle& a, bool erde, int* weiter) {
   const int n = erde ? a.n_erde : a.n_luft;
-  for (int k = *weiter; k < n; ++k)
-    if (Hat_Abschnitte(a, erde, k)) {
-      *weiter = k + 1;
-      return k;
-    }
-  *weiter = n;
-  return -1;
+  // After the single cases the last one superposes them all: it is no load's.
+  const int einzeln = n > 1 ? n - 1 : n;
+  const int k = (*weiter)++;
+  return k < einzeln && Hat_Abschnitte(a, erde, k) ? k : -1;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "tools/run_rofa/rofa_error.h"
@@ -24,6 +25,10 @@ constexpr int STIFF_PARTS = 20;         // bedding parts of a stiff element
 // Relative misfit of loads, reactions and bedding that shows a failed solution
 // (roundoff of sound ones stays orders of magnitude below).
 constexpr double EQUILIBRIUM_TOLERANCE = 1e-5;
+// A misfit within the bound of the end forces' rounding errors (reached
+// only when every rounding goes one way) is allowed as well: it is what an
+// ill-conditioned but sound frame leaves, a failed solution far more.
+constexpr double ROUNDOFF_SAFETY = 1.0;
 
 // Gauss-Legendre points and weights on [0, 1].
 struct Gauss {
@@ -686,10 +691,16 @@ void Frame::equilibrium(Picture_Result& r) const {
     }
   }
   // Reactions: what the elements take from a held node less the load put on it.
+  // Each end force is a sum of stiffness times displacement; its rounding
+  // error is bounded by the sum of the products' sizes, which grows with the
+  // rigid motion of a part (soft bedding) and with the stiffness of short
+  // elements, where the forces are small differences of large products.
   std::vector<double> taken(static_cast<size_t>(n_dof_), 0.0);
+  double products = 0;
   for (const Element& e : elements_) {
     const Vec6 fg = transform(e).transpose() * end_forces(e);
     for (int i = 0; i < 6; ++i) taken[static_cast<size_t>(e.dof[i])] += fg(i);
+    products += ((e.k_frame.cwiseAbs() + bedding_matrix(e).cwiseAbs()) * local_displacements(e).cwiseAbs()).sum();
   }
   Resultant supports;
   for (size_t k = 0; k < input_.nodes.size(); ++k) {
@@ -716,7 +727,8 @@ void Frame::equilibrium(Picture_Result& r) const {
   const double fz = r.loads.fz + supports.fz + r.bedding.fz;
   const double m = r.loads.m + supports.m + r.bedding.m;
   const double error = std::max(std::hypot(fy, fz), std::fabs(m) / extent) / std::max(scale, 1e-9);
-  if (scale > 0 && error > EQUILIBRIUM_TOLERANCE) Fail(MSG_EQUILIBRIUM, {Word(picture_), Word(error)});
+  const double roundoff = ROUNDOFF_SAFETY * std::numeric_limits<double>::epsilon() * products / std::max(scale, 1e-9);
+  if (scale > 0 && error > std::max(EQUILIBRIUM_TOLERANCE, roundoff)) Fail(MSG_EQUILIBRIUM, {Word(picture_), Word(error)});
 }
 
 Picture_Result Frame::run(int picture) {

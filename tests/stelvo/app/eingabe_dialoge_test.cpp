@@ -290,23 +290,35 @@ TEST_F(EingabeDialoge, TheLastSoilColumnIsWhollyVisibleScrolledFullyRight) {
 }
 
 // Values no wall can have are refused with the bound message that names the
-// limit; the layer keeps what it had, an allowed value is taken.
+// limit; the layer keeps what it had, an allowed value is taken. A given
+// wall-friction angle lies from 0 to the layer's friction angle (DIN 4085):
+// beyond phi = 30 and below 0 it is refused, and phi is refused below the
+// given angle; 20 and then phi 25 are taken.
 TEST_F(EingabeDialoge, ImpossibleSoilValuesAreRefusedWithTheirLimits) {
   WSM_Bodenschicht* layers = static_cast<WSM_Bodenschicht*>(std::calloc(1, sizeof(WSM_Bodenschicht)));
   Init_Bodenschicht(&layers[0]);
   layers[0].Es = 20000;
+  layers[0].Delta_a = 10.0;
   int count = 1;
   zktest::load_script(
       "click 405 264\nedit -5\nstatus \"Die Wichte darf den Wert 1.00 nicht unterschreiten\"\n"
       "click 465 264\nedit 1e6\nstatus \"Die Wichte unter Auftrieb darf den Wert 40.00 nicht überschreiten\"\n"
       "click 525 264\nedit -3\nstatus \"Die Kohäsion darf den Wert 0.00 nicht unterschreiten\"\n"
       "click 405 264\nedit 21,5\n"
+      "click 605 264\nedit 35\nstatus \"Der Wandreibungswinkel darf den Wert 30.00 nicht überschreiten\"\n"
+      "click 605 264\nedit -5\nstatus \"Der Wandreibungswinkel darf den Wert 0.00 nicht unterschreiten\"\n"
+      "click 605 264\nedit 20\n"
+      "click 345 264\nedit 15\nstatus \"Der Reibungswinkel darf den Wert 20.00 nicht unterschreiten\"\n"
+      "click 345 264\nedit 25\n"
       "screenshot " + shot("bodenschichten_grenzen.png") + "\nbutton 1\n");
   Edit_Bodenschichten(&count, &layers);
   ASSERT_EQ(count, 1);
   EXPECT_EQ(layers[0].Gamma, 21.5);
   EXPECT_EQ(layers[0].Gamma_Auftrieb, 9.0);
   EXPECT_EQ(layers[0].Kohaesion, 0.0);
+  EXPECT_EQ(layers[0].Delta_a, 20.0);
+  EXPECT_EQ(layers[0].Phi, 25.0);
+  EXPECT_EQ(layers[0].Vorgaben & 1, 1);
   std::free(layers);
 }
 

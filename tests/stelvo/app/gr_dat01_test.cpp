@@ -94,7 +94,7 @@ TEST(ProjektRecord, MaterialRecordForOldEurocodeAndFreeGrades) {
   };
   for (const Case& c : cases) {
     Init_Werkstoffe(&w, 2, 0, c.beton, c.stahl, 31000.0, -0.0021, -0.0034, 1.9, 550000.0, 600000.0, 0.03, 2.1e8,
-                    3.2e7);
+                    3.2e7, 0.8);
     EXPECT_EQ(std::strncmp(w.Beton.name, c.beton_name, std::strlen(c.beton_name)), 0) << w.Beton.name;
     EXPECT_DOUBLE_EQ(w.Beton.fck, c.fck) << c.beton;
     EXPECT_DOUBLE_EQ(w.Stahl.fyk, c.fyk) << c.stahl;
@@ -110,6 +110,7 @@ TEST(ProjektRecord, MaterialRecordForOldEurocodeAndFreeGrades) {
   EXPECT_DOUBLE_EQ(w.Beton.n, 1.9);
   EXPECT_DOUBLE_EQ(w.Beton.density, 2200.0);
   EXPECT_DOUBLE_EQ(w.Beton.Ecm, 3.2e7);
+  EXPECT_DOUBLE_EQ(w.Beton.alpha, 0.8);
   EXPECT_STREQ(w.Stahl.name, "Frei");
   EXPECT_DOUBLE_EQ(w.Stahl.ftk, 600000.0);
   EXPECT_DOUBLE_EQ(w.Stahl.eps_uk, 0.03);

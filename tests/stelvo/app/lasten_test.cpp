@@ -90,28 +90,40 @@ TEST_F(Lasten, AreaLoadOnABermWithItsOptions) {
 
 // A stored load without a length or block width (the record's mark -1):
 // switching either on starts it from a length a wall load can have (1 m, the
-// 2.40 m of a new row's block), never from -1.
+// 2.40 m of a new row's block), never from -1; switched off, the length
+// takes the load's horizontal force with it.
 TEST_F(Lasten, SwitchedOnLengthAndBlockWidthStartAboveZero) {
   p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p.Flaechenlasten);
   Init_Flaechenlast(&p.Flaechenlasten[0]);
   WSM_Flaechenlast& f = p.Flaechenlasten[0];
   std::strcpy(f.Name, "Last");
   f.Ort = 1, f.Laenge_gegeben = 0, f.l = -1.0, f.Blocklast_gegeben = 0, f.b = -1.0;
-  zktest::load_script("button 10001\n"
-                      "click 634 351\n"  // length switch on
-                      "screenshot " + shot("laenge_an.png") + "\n"
-                      "click 781 351\n"
-                      "sheet \"Last\"\n"
-                      "click 295 277\n"  // block switch on
-                      "screenshot " + shot("block_an.png") + "\n"
-                      "button 8\n"
-                      "button 1\n");
-  Edit_Lasten(&p);
-  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].Laenge_gegeben, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].l, 100.0);
-  EXPECT_EQ(p.Flaechenlasten[0].Blocklast_gegeben, 1);
-  EXPECT_EQ(p.Flaechenlasten[0].b, 240.0);
+  // Runs the sheet and answers the one load as stored.
+  auto edit = [this](const std::string& script) {
+    zktest::load_script("button 10001\n" + script + "button 1\n");
+    Edit_Lasten(&p);
+    EXPECT_EQ(p.Anzahl_Flaechenlasten, 1);
+    return p.Flaechenlasten[0];
+  };
+  const WSM_Flaechenlast an = edit("click 634 351\n"  // length switch on
+                                   "screenshot " + shot("laenge_an.png") + "\n"
+                                   "click 781 351\n"
+                                   "sheet \"Last\"\n"
+                                   "click 295 277\n"  // block switch on
+                                   "screenshot " + shot("block_an.png") + "\n"
+                                   "button 8\n");
+  EXPECT_EQ(an.Laenge_gegeben, 1);
+  EXPECT_EQ(an.l, 100.0);
+  EXPECT_EQ(an.Blocklast_gegeben, 1);
+  EXPECT_EQ(an.b, 240.0);
+  // A horizontal force acts only on a load of a given length: switching the
+  // length off again drops it, and the status line says so.
+  p.Flaechenlasten[0].H = 4.0;
+  const WSM_Flaechenlast aus =
+      edit("click 634 351\n"  // length switch off
+           "status \"Die Horizontallast H = 4.00 kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt\"\n");
+  EXPECT_EQ(aus.Laenge_gegeben, 0);
+  EXPECT_EQ(aus.H, 0.0);
 }
 
 TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
@@ -154,6 +166,22 @@ TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
   EXPECT_EQ(l.Py, -7.5);
   EXPECT_EQ(l.Pz, 0);
   EXPECT_EQ(l.Reserve_Linienlast, 1);  // a field the sheet does not edit: its default
+}
+
+// A line load lies on the stem: the project's stem of d3 = 350 cm (both
+// faces meet the base slab d1 + d2 = d4 + d5 = 60 cm above its underside)
+// refuses z = 400 with the bound that names its foot, and takes 350.
+TEST_F(Lasten, ALineLoadBelowTheStemsFootIsRefused) {
+  ASSERT_EQ(p.Geometrie.d3, 350.0);
+  zktest::load_script("button 10002\n"
+                      "click 197 266\n"  // a line load
+                      "click 555 271\nedit 400\n"
+                      "status \"Die Höhe der Linienlast darf den Wert 350 nicht überschreiten\"\n"
+                      "click 555 271\nedit 350\n"
+                      "button 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Linienlasten, 1);
+  EXPECT_EQ(p.Linienlasten[0].z, 350.0);
 }
 
 // Keyboard alone: Tab stops at the page tabs first (the space bar turns to

@@ -117,6 +117,7 @@ void fill_wall(WSM_Projekt* p) {
     l.Ort = i ? 3 : 1;
     l.q = 10.0 + 5.0 * i;
     l.Schichtregel = 1;
+    l.Erddruckform = 1;
   }
   p->Anzahl_Linienlasten = Resize_Linienlasten(1, &p->Linienlasten);
   Init_Linienlast(&p->Linienlasten[0]);
@@ -149,7 +150,7 @@ std::string old_file(int v, int schichtregel = 0, int grundbaunorm_file = 2, int
   o << "25000 -0.002 -0.0035 2 500000 525000 0.025 200000000" << (v >= 6 ? " 0.85" : "") << "\n";
   o << "1 3 0 1 0\n";
   o << " Kies\xFEund\xFESand 4 500 32.5 19 9 0 0 0 0 0.3 3.3 0 65535" << (v >= 2 ? " 40000" : "") << "\n";
-  o << " Last \xFE \xFE 1 2 1 0 0 " << schichtregel << " 0 0 0 -1 -1 5 0\n";
+  o << " Last \xFE \xFE 1 2 1 0 0 " << schichtregel << " 1 0 0 -1 -1 5 0\n";
   for (int r = 0; r < (v >= 7 ? 13 : 12); ++r) o << " " << 1.0 + 0.01 * r << " 2.0 3.0";
   for (int r = 0; r < 12; ++r) o << " 1.5 1.4 1.3";
   o << "\n 0 1 300.0 0 0 0 0 0 0 0 " << bezug << " 0 0 0 0 0.02 0\n";
@@ -553,6 +554,7 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
   const std::string slip = "1 20.0 1 1 0 0 0 0 0 5 5 1";
   const std::string load = " -1 -1 5 0\n";
   const std::string point = "  0 2 0.750000 0 71fff";
+  const std::string area_load = " Last \xFE \xFE 1 2 1 0 0 0 1 0 0 -1 -1 5 0\n";
   struct Case {
     std::string find, replace;
     std::function<double(const WSM_Projekt&)> field;
@@ -585,6 +587,40 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
        100.0, "Die Anzahl der Rasterpunkte = 1000 -> 100"},
       {point, "  0 2 -5 0 71fff", [](const WSM_Projekt&) { return Stabpunkte()[0].Abstand; }, 0.0,
        "Detailnachweispunkt 1: Abstand = -5 m -> 0 m"},
+      // A given wall friction lies within 0 and the layer's phi (32.5); a
+      // negative one, which the earth pressure takes as not given, becomes
+      // automatic.
+      {soil + "0 0 0 0.3", soil + "0 40 0 0.3", [](const WSM_Projekt& p) { return p.Bodenschichten[0].Delta_a; },
+       32.5, "Der Wandreibungswinkel = 40 -> 32.5"},
+      {soil + "0 0 0 0.3", soil + "0 0 -20 0.3",
+       [](const WSM_Projekt& p) { return double((p.Bodenschichten[0].Vorgaben >> 6) & 1); }, 0.0,
+       "Der Wandreibungswinkel = -20 -> autom."},
+      // An area load's codes within the lists of the loads sheet: four types
+      // under DIN 1045-1 (the last, compaction, not in front of the toe), the
+      // toe, the crest and no berm, trapezoid or rectangle.
+      {area_load, " Last \xFE \xFE 99 2 1 0 0 0 1 0 0 -1 -1 5 0\n",
+       [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Lasttyp); }, 3.0, "Der Lasttyp = 99 -> 3"},
+      {area_load, " Last \xFE \xFE 3 2 0 0 0 0 1 0 0 -1 -1 5 0\n",
+       [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Lasttyp); }, 2.0, "Der Lasttyp = 3 -> 2"},
+      {area_load, " Last \xFE \xFE 1 2 -1 0 0 0 1 0 0 -1 -1 5 0\n",
+       [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Ort); }, 0.0,
+       "Der Ort der Flächenlast = -1 -> 0"},
+      {area_load, " Last \xFE \xFE 1 2 3 0 0 0 1 0 0 -1 -1 5 0\n",
+       [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Ort); }, 1.0,
+       "Der Ort der Flächenlast = 3 -> 1"},
+      {area_load, " Last \xFE \xFE 1 2 1 0 0 0 0 0 0 -1 -1 5 0\n",
+       [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Erddruckform); }, 1.0,
+       "Die Erddruckform = 0 -> 1"},
+      // In front of the toe a load starts at the toe and runs on, as the
+      // sheet gives it.
+      {area_load, " Last \xFE \xFE 0 2 0 0 0 0 1 5000 0 -1 -1 10 0\n",
+       [](const WSM_Projekt& p) { return p.Flaechenlasten[0].ya; }, 0.0, "Der Lastbeginn vor dem Sporn = 5000 -> 0"},
+      {area_load, " Last \xFE \xFE 0 2 0 1 0 0 1 0 0 300 -1 10 0\n",
+       [](const WSM_Projekt& p) { return p.Flaechenlasten[0].l + p.Flaechenlasten[0].Laenge_gegeben; }, -1.0,
+       "Die Lastlänge vor dem Sporn = 1 -> 0"},
+      // A horizontal force acts only on a load of a given length.
+      {area_load, " Last \xFE \xFE 1 2 1 0 0 0 1 0 0 -1 -1 5 100\n",
+       [](const WSM_Projekt& p) { return p.Flaechenlasten[0].H; }, 0.0, "Die Horizontallast ohne Lastlänge = 100 -> 0"},
   };
   zktest::open_headless_screen();
   for (const Case& c : cases) {
@@ -614,6 +650,32 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
   ASSERT_EQ(read_text(text, &p_), 0);
   EXPECT_GT(Stabpunkte()[0].Abstand, 0.0);
   EXPECT_LE(Stabpunkte()[0].Abstand, 4.1);
+  zktest::close_headless_screen();
+}
+
+// A line load lies on the stem, from its crown down to its foot: the stem of
+// the file's wall is d3 = 350 cm high, as both its faces meet the base slab
+// 50 + 10 = 60 cm above the underside of the 410 cm wall. A load at its foot
+// stays; one below it goes to the foot, and the note names the load.
+TEST_F(ProjektDatei, LineLoadsBelowTheStemGoToItsFoot) {
+  std::string text = old_file(12);
+  const std::string counts = "1 3 0 1 0\n", area_load = " Last \xFE \xFE 1 2 1 0 0 0 1 0 0 -1 -1 5 0\n";
+  ASSERT_NE(text.find(counts), std::string::npos);
+  text.replace(text.find(counts), counts.size(), "1 3 0 1 3\n");
+  text.replace(text.find(area_load), area_load.size(),
+               area_load + " Fuss \xFE \xFE 1 2 1 10 0 0 350\n Sohle \xFE \xFE 1 2 1 10 0 0 360\n"
+                           " Weit \xFE \xFE 1 2 1 10 0 0 10000\n");
+  zktest::open_headless_screen();
+  zktest::load_script("answer ok \"Sie wurden korrigiert\"\n");
+  ASSERT_EQ(read_text(text, &p_), 0);
+  ASSERT_EQ(p_.Anzahl_Linienlasten, 3);
+  EXPECT_EQ(p_.Linienlasten[0].z, 350.0);
+  EXPECT_DOUBLE_EQ(p_.Linienlasten[1].z, 350.0);
+  EXPECT_DOUBLE_EQ(p_.Linienlasten[2].z, 350.0);
+  const std::string shown = zw::message_text();
+  EXPECT_EQ(shown.find("Linienlast 1"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Linienlast 2: z = 360 cm -> 350 cm"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Linienlast 3: z = 10000 cm -> 350 cm"), std::string::npos) << shown;
   zktest::close_headless_screen();
 }
 

@@ -1572,9 +1572,11 @@ TEST_F(StelvoProgram, AThousandAreaLoadsShowTheirWarningsInOneBox) {
     for (int i = 0; i < 1000; ++i) {
       WSM_Flaechenlast& l = p.Flaechenlasten[i];
       Init_Flaechenlast(&l);
-      // Within the file's bounds: at most 1000 kN/m2, from up to 100 m away.
+      // Within the file's bounds: at most 1000 kN/m2, from up to 100 m away,
+      // a trapezoid as the loads sheet gives it.
       l.q = 5.0 + i % 100;
       l.ya = 10.0 * i;
+      l.Erddruckform = 1;
     }
     FILE* f = std::fopen(inp().c_str(), "wb");
     ASSERT_NE(f, nullptr);

@@ -472,4 +472,37 @@ TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
   EXPECT_EQ(std::count(z.begin(), z.end(), '.'), 2) << z;
 }
 
+// A load that acts nowhere changes no check: a variable area load on the
+// crest with q = 0 and H = 0, and one of 10 kN/m2 starting 100 m behind the
+// wall, leave the overturning check of the example as it is without them
+// (DIN 1054:2005 0.28, DIN EN 1997 0.31). Such a load has an earth-pressure
+// case without sections; the superposition of all cases that follows it is
+// no load's case and must not stand in for it.
+TEST_F(AeussereListe, ALoadThatActsNowhereLeavesOverturningAsItWas) {
+  auto kippen = [this](int norm, double q, double ya, bool mit) {
+    Modell_Laden(norm);
+    if (mit) {
+      p->Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p->Flaechenlasten);
+      WSM_Flaechenlast& l = p->Flaechenlasten[0];
+      Init_Flaechenlast(&l);
+      l.Erddruckform = 1, l.Schichtregel = 1, l.q = q, l.ya = ya;
+    }
+    Rechnen();
+    const std::string l = Aeussere_Liste();
+    Modell_Freigeben();
+    Freigeben();
+    std::memset(p, 0, sizeof *p);
+    const size_t at = l.find(" Der Nachweis gegen Kippen ist");
+    if (at == std::string::npos) return std::string("kein Kippen");
+    return l.substr(l.rfind('\n', at) + 1, at - l.rfind('\n', at) - 1);
+  };
+  for (const auto& [norm, mu] : {std::pair{1, "= 0.28 < 1.0"}, std::pair{2, "= 0.31 < 1.0"}}) {
+    SCOPED_TRACE(norm);
+    const std::string ohne = kippen(norm, 0.0, 0.0, false);
+    EXPECT_NE(ohne.find(mu), std::string::npos) << ohne;
+    EXPECT_EQ(kippen(norm, 0.0, 0.0, true), ohne);
+    EXPECT_EQ(kippen(norm, 10.0, 10000.0, true), ohne);
+  }
+}
+
 }  // namespace

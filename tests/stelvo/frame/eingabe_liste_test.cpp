@@ -94,6 +94,17 @@ TEST_F(Eingabe, MauerwerkOhneMaterialtabellen) {
   EXPECT_TRUE(Hat(s, " BSt 500 S     500.0 210000.0\n#END_OF_TEXT\n"));
 }
 
+// A free concrete ("Frei") is listed with the values the user gave, its
+// reduction factor alpha among them (f_ck 30 N/mm2, alpha 0.80).
+TEST_F(Eingabe, FreierBetonMitSeinenWerten) {
+  p.Betonklasse = 20;
+  p.Frei_fck = 30000.0;
+  p.Frei_alpha = 0.80;
+  Update_Werkstoffe(&p);
+  const std::string l = Liste();
+  EXPECT_TRUE(Hat(l, " Frei     30.0  0.800")) << l.substr(l.find("Beton"), 400);
+}
+
 TEST_F(Eingabe, Wandbeschaffenheit) {
   struct Fall {
     int klasse, passiv, verfahren;

@@ -287,6 +287,23 @@ TEST_F(EngineWandformen, EveryShapeGivesAnInputTheEngineAccepts) {
   }
 }
 
+// Shapes and springs at the ends of what the input takes: a toe or heel of
+// 1 to 7 cm (the shape rules take them from 0.1 cm) and subgrade moduli of
+// 1 to 100 kN/m3 (the reader takes them from 1): every one runs through the
+// engine, which checks the equilibrium of loads, supports and bedding.
+TEST_F(EngineWandformen, TinyToesAndHeelsAndSoftBeddingRun) {
+  for (double d : {0.1, 1.0, 2.0, 3.0, 5.0, 7.0}) {
+    SCOPED_TRACE("Sporn " + std::to_string(d));
+    EXPECT_FALSE(Rechnen([d](WSM_Projekt& p) { p.Geometrie.d7 = d; }).empty());
+    SCOPED_TRACE("Ferse " + std::to_string(d));
+    EXPECT_FALSE(Rechnen([d](WSM_Projekt& p) { p.Geometrie.d11 = d; }).empty());
+  }
+  for (double k : {1.0, 3.0, 10.0, 100.0}) {
+    SCOPED_TRACE("Bettungsmodul " + std::to_string(k));
+    EXPECT_FALSE(Rechnen([k](WSM_Projekt& p) { p.Bettungsmodul = k; }).empty());
+  }
+}
+
 // The base slab's shape over the ranges of d2 (rise of the toe), d5 (rise
 // of the heel) and d6 (drop of the base at the heel end): a sloping slab
 // puts its bars' ends and the loads that end there at coordinates of six

@@ -27,7 +27,7 @@ void G_Q_W() { Fill({{1, 1, 0}, {2, 2, 0}, {3, 2, 7}}, {{1, 0, 0}, {2, 1, 0}, {3
 
 class Generator : public GeneratorTest {
  protected:
-  void Progress_Of_Twenty_Grouped_Cases(int rule, size_t kept);
+  void Progress_Of_Twenty_Imperfections(int rule, size_t kept);
 };
 
 }  // namespace
@@ -500,26 +500,73 @@ TEST_F(Generator, CheckIndexAndSituationOfLines) {
 
 // With the editor open a run shows a progress bar at the dialog's place and,
 // after each million candidates of any rule, the text of the count, which
-// it erases at the end. Twenty load cases in one window group give 2^20
-// candidates of which only all favourable and all unfavourable pass the
-// group: rules 0 and 1 keep the unfavourable one (the leading action must
-// act unfavourably), rule 2 both in its main pass, rule 3 both.
+// it erases at the end. Twenty imperfections of a non-linear check give 2^20
+// subsets, of which only the twenty of exactly one imperfection (sign +)
+// pass without the switches; load case 1 acts always unfavourably, so each
+// passing subset keeps one combination whatever the rule.
 TEST_F(Generator, ProgressWhileTheEditorIsOpen) {
-  for (const auto& [rule, kept] : {std::pair{1, 1}, {2, 2}, {3, 2}}) {
+  for (const int rule : {1, 2, 3}) {
     SCOPED_TRACE("rule " + std::to_string(rule));
-    Progress_Of_Twenty_Grouped_Cases(rule, kept);
+    Progress_Of_Twenty_Imperfections(rule, 20);
   }
 }
 
-void Generator::Progress_Of_Twenty_Grouped_Cases(int rule, size_t kept) {
+// A window group of load cases turns as one: 64 cases of one group give the
+// two combinations all favourable and all unfavourable, from two candidates
+// rather than 2^64 (a run that turned each case would not end).
+TEST_F(Generator, AWindowGroupTurnsItsCasesTogether) {
   std::vector<Case> cases;
-  for (int i = 1; i <= 20; ++i) cases.push_back({i, 0, 0});
+  for (int i = 1; i <= 64; ++i) cases.push_back({i, 0, 0});
   Fill({{1, 2, 0}}, cases);
   Load_Generierungsvorschrift(nullptr);
-  for (int i = 0; i < 20; ++i)
+  for (int i = 0; i < 64; ++i)
     Append_Lkom_Window_Entry(Lkom_Group_List(1), LKOM_ENTRY_CASE, &Flat_Load_Tables_For_Update()->cases[i]);
   User_Factors({{1, 1, 2, 1}});
-  Lkom_Generator_Params()->rule = rule;
+  Lkom_Generator_Params()->rule = 3;
+  Do_Generate_Lkoms();
+  std::vector<Line> favourable, unfavourable;
+  for (int i = 1; i <= 64; ++i) favourable.push_back({i, 1, 1, 1}), unfavourable.push_back({i, 1, 2, 2});
+  Expect_Combinations({{1, 0, favourable}, {2, 0, unfavourable}});
+  EXPECT_EQ(Lkom_Run_Cancelled(), 0);
+}
+
+// Cases 1, 3 and 5 in a window group, 2, 4 and 6 on their own: the
+// combinations and their numbers are those of turning every case (case 1
+// fastest, favourable 1.0, unfavourable 2.0) and keeping the candidates
+// whose grouped cases agree, worked out here by that odometer over all 64
+// candidates.
+TEST_F(Generator, TiedCasesKeepTheOrderOfTurningEveryCase) {
+  std::vector<Case> cases;
+  for (int i = 1; i <= 6; ++i) cases.push_back({i, 0, 0});
+  Fill({{1, 2, 0}}, cases);
+  Load_Generierungsvorschrift(nullptr);
+  for (int i : {0, 2, 4})
+    Append_Lkom_Window_Entry(Lkom_Group_List(1), LKOM_ENTRY_CASE, &Flat_Load_Tables_For_Update()->cases[i]);
+  User_Factors({{1, 1, 2, 1}});
+  Lkom_Generator_Params()->rule = 3;
+  Do_Generate_Lkoms();
+  std::vector<Combination> expected;
+  for (int k = 0; k < 64; ++k) {
+    auto unfavourable = [k](int i) { return ((k >> i) & 1) != 0; };
+    if (unfavourable(0) != unfavourable(2) || unfavourable(0) != unfavourable(4)) continue;
+    Combination c{static_cast<int>(expected.size()) + 1, 0, {}};
+    for (int i = 0; i < 6; ++i) {
+      const double f = unfavourable(i) ? 2.0 : 1.0;
+      c.lines.push_back({i + 1, 1, f, f});
+    }
+    expected.push_back(c);
+  }
+  ASSERT_EQ(expected.size(), 16u);
+  Expect_Combinations(expected);
+}
+
+void Generator::Progress_Of_Twenty_Imperfections(int rule, size_t kept) {
+  type_->calc_mode = 2;
+  Fill({{1, 2, 0}}, {{1, 0, 0}}, 20);
+  Load_Generierungsvorschrift(nullptr);
+  Flat_Load_Tables_For_Update()->cases[0].generator[LKOM_MODE] = 2;
+  User_Factors({{1, 1, 2, 1}});
+  *Lkom_Generator_Params() = {0, rule, 0, 0, 0, 0, 0, 1, 1};
   pxFgc(GetVUZColor(-1));
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   // The text stands four pixels above the line position, at the left edge.
