@@ -1168,6 +1168,44 @@ TEST_F(StelvoEngine, AFailingEngineWritesNoListAndRunsAgain) {
   EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
 }
 
+// A damaged check-definition file in the private data path: the internal
+// stability names it, builds no model, starts no engine and writes no engine
+// input and no list, and every further click says it again. Emptied, cut to
+// 5 %, filled with junk, the third line (the first type's texts) replaced by
+// text.
+TEST_F(StelvoEngine, ADamagedCheckDefinitionFileIsNamedAndNothingIsComputedFromIt) {
+  const std::string definitions = zktest::read_file(kSource + "/data/user/NACH0081.DEF");
+  const size_t third = definitions.find('\n', definitions.find('\n') + 1) + 1;
+  const struct {
+    const char* what;
+    std::string text;
+    const char* said;  // what the box about the file says
+  } cases[] = {
+      {"empty", "", "enthält den Nachweis"},
+      {"cut to 5 %", definitions.substr(0, definitions.size() / 20), "ist fehlerhaft"},
+      {"junk", std::string(4000, 'x'), "ist fehlerhaft"},
+      {"third line text",
+       definitions.substr(0, third) + "Text" + definitions.substr(definitions.find('\n', third)), "ist fehlerhaft"},
+  };
+  const std::string user = dir_ + "/user";
+  env_["QMU_CUROB_PRIVAT_DATAPATH"] = user;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(user);
+    std::filesystem::copy(kSource + "/data/user", user);
+    write_text(user + "/NACH0081.DEF", c.text);
+    std::remove((dir_ + "/engine.log").c_str());
+    const std::string named = "answer ok \"" + std::string(c.said) + "\"\nanswer ok \"Nachweismodell\"\n";
+    Outcome r = run("button 15\n" + named + "button 15\n" + named + kEndeNoSave);
+    EXPECT_EQ(r.code, 0) << r.err << r.trace;
+    EXPECT_NE(r.trace.find("NACH0081.DEF"), std::string::npos) << r.trace;
+    EXPECT_EQ(Log("engine.log"), "");
+    EXPECT_FALSE(Da(".EIN"));
+    EXPECT_FALSE(Da("_ISH.OLI"));
+    EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
+  }
+}
+
 // The real engine (beside the program) with the visualiser's stand-in: the
 // visualiser finds the engine's result files beside the project, and "Ende"
 // removes them with the session.
