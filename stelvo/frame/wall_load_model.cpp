@@ -15,6 +15,7 @@
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/material/bop.h"
 #include "stelvo/nachweise/lkom_limits.h"
+#include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -831,6 +832,9 @@ int Build_Load_And_Check_Model(Rahmen_Lauf& lauf, int geotechnical_code) {
   Set_Load_Model_Project(lauf.projekt);
   if (!zustand.projekt) return 0;
   Configure_Library();
+  // The check module reads the check definitions while the model passes
+  // through it; a file that failed before is read (and named) once more.
+  Ask_Nachweis_Def_Afresh();
   bool built = false;
   try {
     built = Build(geotechnical_code);

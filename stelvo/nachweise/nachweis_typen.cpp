@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/desktop/qmu.h"
@@ -33,6 +34,9 @@ struct Typen {
   Nachweis_Structure_Node* structure_root = nullptr;
   int structure_read = 0;
   int structure_colours[STRUCTURE_COLOURS] = {};
+  // The last read failed (and named the file): the readers of one operation
+  // do not read it again, until an operation asks afresh.
+  int failed = 0;
 };
 Typen T;
 
@@ -183,6 +187,13 @@ void Free_Types_Read() {
   T.types_read = 0;
 }
 
+// A failed read is remembered: named once, not retried within the operation.
+int Fail_Read(std::initializer_list<const char*> lines) {
+  Report_Box(nullptr, lines);
+  T.failed = 1;
+  return 0;
+}
+
 void Read_Colours(FILE* f) {
   char line[512];
   while (Read_Line_No_Newline(line, sizeof line, f)) {
@@ -249,6 +260,7 @@ void Free_Nachweis_Types() {
   Free_All_Nachweise();
   Free_Types_Read();
   T.loaded = 0;
+  T.failed = 0;
   Free_Structure(T.structure_root);
   T.structure_root = nullptr;
   T.structure_read = 0;
@@ -340,13 +352,15 @@ int Read_Nachweis_Structure(FILE* f) {
   }
 }
 
+void Ask_Nachweis_Def_Afresh() { T.failed = 0; }
+
 int Read_Nachweis_Def() {
+  if (T.failed) return 0;
   const std::string path = std::string(CurOb_Privat_Datapath()) + "\\" + Nachweis_Def_File();
   FILE* f = rt::fopen(path.c_str(), "r");
   if (!f) {
     // code page 1252: 0xF6 is the o umlaut
-    Report_Box(nullptr, {"Dateier\xF6" "ffungsfehler:", path.c_str()});
-    return 0;
+    return Fail_Read({"Dateier\xF6" "ffungsfehler:", path.c_str()});
   }
   char help[256];
   if (Read_Quoted_Chunk(f, help) > 0 && Is_Plain_File_Name(help) && Nachweis_Screens().help_file)
@@ -358,8 +372,7 @@ int Read_Nachweis_Def() {
   if (type == Gelesen::bruch || !T.type_head) {
     std::fclose(f);
     Free_Types_Read();
-    Report_Box(nullptr, {"Die Datei der Nachweisdefinitionen ist fehlerhaft:", path.c_str()});
-    return 0;
+    return Fail_Read({"Die Datei der Nachweisdefinitionen ist fehlerhaft:", path.c_str()});
   }
   // The reader keeps the structure switch itself; the file counts as read
   // whether or not its tree (the type chooser's) was whole.

@@ -632,7 +632,8 @@ TEST_F(DisplaySettings, SettingsSavedAtTheEndAreThoseOfTheNextStart) {
 TEST_F(DisplaySettings, HostileFilesAreReadWithinTheBuffer) {
   std::string unknown;
   for (int k = 0; k < 100000; ++k) unknown += header(0x10000u << (k % 8), 0);
-  // The system display block of options2 = 9, where it stands, is applied.
+  // The system display block of options2 = 9, where it stands, is applied;
+  // an unknown kind or a header cut short refuses the file where it stands.
   const struct {
     const char* what;
     std::string file;
@@ -642,10 +643,10 @@ TEST_F(DisplaySettings, HostileFilesAreReadWithinTheBuffer) {
       {"negative length", header(0x2, int32_t(0x80000000u)), false, 0},
       {"huge length of a known kind", header(0x2, 0x7FFFFFFF) + std::string(5000, '\1'), false, 0},
       {"huge length of the window", header(0x200, 0x7FFFFFFF) + std::string(100, '\1'), false, 0},
-      {"long unknown block", block(0x3, std::string(70000, '\2')) + systemBlock(9), true, 9},
+      {"long unknown block", block(0x3, std::string(70000, '\2')) + systemBlock(9), false, 0},
       {"long extension block", block(0x400, std::string(2000, '\3')) + systemBlock(9), true, 9},
-      {"100000 unknown blocks", unknown + systemBlock(9), true, 9},
-      {"truncated header", systemBlock(9) + std::string("QTV\0\x02\0\0", 7), true, 9},
+      {"100000 unknown blocks", unknown + systemBlock(9), false, 0},
+      {"truncated header", systemBlock(9) + std::string("QTV\0\x02\0\0", 7), false, 9},
       {"truncated data", header(0x100, 60) + std::string(59, '\0'), false, 0},
       {"truncated table-list block", header(0x2000, 60) + le32(0), false, 0},
       {"table-list index far outside", block(0x2000, le32(0x7FFFFFFF) + std::string(56, '\0')), false, 0},
