@@ -98,7 +98,8 @@ bool readEntryHead(FILE* stream, SelectionEntry& entry, EntryCounts& counts) {
 bool readOutput(FILE* stream, const SelectionDefinition& definition, OutputEntry& output) {
   int32_t classKey;
   if (!scanInts(stream, {{&output.code, anyBase}, {&output.id, anyBase}, {&output.mark, decimal}, {&classKey, decimal}}) ||
-      !isSelectionId(output.id) || !readText(stream, output.name) || !readText(stream, output.shortText))
+      !isOutputCode(output.code) || !isSelectionId(output.id) || !readText(stream, output.name) ||
+      !readText(stream, output.shortText))
     return false;
   int values[1 + variantValueCount];
   if (!kestravo::Read_Int_Line(stream, values, 1 + variantValueCount)) return false;
@@ -112,7 +113,8 @@ bool readOutput(FILE* stream, const SelectionDefinition& definition, OutputEntry
 // group's code are dropped; a group left empty gets code and id -1.
 bool readOutputGroup(FILE* stream, const SelectionEntry& entry, OutputGroup& group) {
   int32_t members;
-  if (!scanInts(stream, {{&group.code, anyBase}, {&group.id, anyBase}}) || !isSelectionId(group.id) ||
+  if (!scanInts(stream, {{&group.code, anyBase}, {&group.id, anyBase}}) || !isOutputCode(group.code) ||
+      !isSelectionId(group.id) ||
       !scanCount(stream, members, groupMemberMax))
     return false;
   group.list.reserve(size_t(members));

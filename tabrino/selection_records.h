@@ -66,6 +66,13 @@ constexpr int32_t selectionIdMax = 99999999;
 constexpr bool isSelectionId(int32_t id) { return id >= -selectionIdMax && id <= selectionIdMax; }
 // The same for an item id of a choice file, which carries a group item's flag.
 constexpr bool isChoiceItemId(int32_t id) { return isSelectionId(id >= 0 ? id & ~GROUP_ITEM_FLAG : id); }
+// The kinds of output an output (and a group of outputs) names by its code:
+// the result tables (1 to 4), the information table (5), the pictures of the
+// whole system (10), the line graphics (11) and the contour pictures (30).
+// Any other code is a damaged definition, which would lose its outputs.
+constexpr bool isOutputCode(int32_t code) {
+  return (code >= 1 && code <= 5) || code == 10 || code == 11 || code == 30;
+}
 
 constexpr int nameWidth = 100;
 constexpr int shortTextWidth = 30;

@@ -191,16 +191,16 @@ bool writeExtension(ViewProps* view, SettingsWriter write, FILE* file, uint8_t* 
 // ---- reading ----
 
 // Whether the length is one a block of the kind can have: its own for the
-// kinds this version knows (the window up to its own, the end block none).
-// A kind it does not know may be a later version's, of any length, and so
-// may the installed extension's.
+// fixed-length kinds, the window up to its own, the end block none, the
+// installed extension any. A kind no writer writes (no kind of this list)
+// fits no length: the file is damaged.
 bool lengthFits(uint32_t kind, int32_t length) {
   switch (kind) {
     case settingsEnd: return length == 0;
     case settingsWindow: return length <= WindowBlock::size;
     case settingsTableList: return length == tableListEntryLength;
     case settingsExtension: return true;
-    default: return fixedLength(kind) < 0 || length == fixedLength(kind);
+    default: return fixedLength(kind) >= 0 && length == fixedLength(kind);
   }
 }
 
@@ -237,6 +237,28 @@ bool apply(ViewProps* view, uint32_t kind, const uint8_t* data, int32_t length) 
     }
     default: return load(view, kind, data);
   }
+}
+
+// A block of a kind asked for whose object is not there yet (at the start
+// the scene of the window, the table screen's settings and the shell's
+// table list come later) is not applied, but it must still be one a store
+// writes: the kinds whose check needs nothing of the view are checked
+// (the tables' against a scratch table), so that a damaged file is named
+// whatever the view holds when it is read. True for the other kinds.
+bool fitsUnapplied(uint32_t kind, const uint8_t* data, int32_t length) {
+  switch (kind) {
+    case settingsWindow: return WindowBlock::fits(data, length);
+    case settingsTable: return ui::TableProps("", 1, 0, 0).loadSettings(data);
+    case settingsTableList: {
+      const int32_t index = record::getInt32(data, 0);
+      return index >= 0 && index < kestravo::tablePropSlotCount && ui::TableProps("", 1, 0, 0).loadSettings(data + 4);
+    }
+    default: return true;
+  }
+}
+
+bool checkedUnapplied(uint32_t kind) {
+  return kind == settingsWindow || kind == settingsTable || kind == settingsTableList;
 }
 
 // Reads length bytes and forgets them, a piece at a time.
@@ -393,20 +415,24 @@ bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kin
   if (!buffer) return false;
   const int32_t capacity = int32_t(sharedBuffer().size());
   for (;;) {
+    // The data end between blocks; a header cut short is a block cut short.
     uint8_t header[settingsHeaderSize];
-    if (read(header, settingsHeaderSize, 1, file) != 1) return true;
-    if (std::memcmp(header, magic, sizeof magic) != 0) return false;
+    const size_t got = read(header, 1, settingsHeaderSize, file);
+    if (got == 0) return true;
+    if (got != size_t(settingsHeaderSize) || std::memcmp(header, magic, sizeof magic) != 0) return false;
     const uint32_t kind = record::getUInt32(header, 4);
     const int32_t length = record::getInt32(header, 8);
     if (length < 0 || !lengthFits(kind, length)) return false;
     const bool applied = applicable(view, kinds, kind, length) && length <= capacity;
-    if (applied) {
+    const bool checked = !applied && (kinds & kind) && checkedUnapplied(kind) && length <= capacity;
+    if (applied || checked) {
       if (read(buffer, 1, size_t(length), file) != size_t(length)) return false;
     } else if (!skipData(read, file, length)) {
       return false;
     }
     if (kind == settingsEnd) return true;
     if (applied && !apply(view, kind, buffer, length)) return false;
+    if (checked && !fitsUnapplied(kind, buffer, length)) return false;
   }
 }
 

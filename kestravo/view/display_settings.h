@@ -11,12 +11,11 @@
 // module fixes the header, the kinds, their lengths and their order.
 //
 // The reader never trusts a length: a negative one fails the read; a block
-// of an unknown kind, of a kind not asked for or whose object is missing is
-// read through in pieces and skipped, so that a file of a later version
-// still loads what this one knows. A wrong magic, a negative length, a
-// short read, a known kind with a length other than its own (the window's
-// up to 20 bytes, the end block's 0) and a block whose object refuses its
-// values (the object keeps its settings whole) fail it.
+// of a kind not asked for or whose object is missing is read through in
+// pieces and skipped. A wrong magic, a header cut short, a negative length,
+// a short read, a kind no writer writes, a kind with a length other than its
+// own (the window's up to 20 bytes, the end block's 0) and a block whose
+// object refuses its values (the object keeps its settings whole) fail it.
 #pragma once
 
 #include <cstddef>
@@ -112,8 +111,9 @@ extern void (*settingsProjectionHook)(int32_t projectionMode);
 [[nodiscard]] bool writeSettings(ViewProps* view, SettingsWriter write, FILE* file, uint32_t kinds);
 // Reads blocks up to the end of the file or an end block and applies the
 // selected ones whose objects exist. True at the end; false without a
-// reader, when the buffer cannot grow, for a wrong magic, a negative length,
-// a short read, a known kind's block of another length, a table-list entry
+// reader, when the buffer cannot grow, for a wrong magic, a header cut
+// short, a negative length, a short read, an unknown kind, a block of
+// another length than its kind's, a table-list entry
 // outside the list and a block whose object refuses it (the blocks applied
 // so far stay; the refused one changes nothing).
 [[nodiscard]] bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kinds);

@@ -353,15 +353,19 @@ bool ViewProps::storeWindowBlock(WindowBlock* block) {
   return true;
 }
 
-bool ViewProps::loadWindowBlock(const uint8_t* data, int32_t length) {
-  if (!data || length <= 0 || length > WindowBlock::size) return false;
-  const WindowBlock block = WindowBlock::decode(data, length);
+bool WindowBlock::fits(const uint8_t* bytes, int32_t length) {
+  if (!bytes || length <= 0 || length > size) return false;
   // What the store never writes: a window coordinate that is not finite, a
   // window turned inside out, an auto-fit word other than 0 and 1.
+  const ViewWindow w = decode(bytes, length).window;
+  return std::isfinite(w.x0) && std::isfinite(w.y0) && std::isfinite(w.x1) && std::isfinite(w.y1) && w.x0 <= w.x1 &&
+         w.y0 <= w.y1 && (length < size || ui::record::getUInt32(bytes, 16) <= 1);
+}
+
+bool ViewProps::loadWindowBlock(const uint8_t* data, int32_t length) {
+  if (!WindowBlock::fits(data, length)) return false;
+  const WindowBlock block = WindowBlock::decode(data, length);
   const ViewWindow& w = block.window;
-  if (!std::isfinite(w.x0) || !std::isfinite(w.y0) || !std::isfinite(w.x1) || !std::isfinite(w.y1) || w.x0 > w.x1 ||
-      w.y0 > w.y1 || (length == WindowBlock::size && ui::record::getUInt32(data, 16) > 1))
-    return false;
   if (block.autoFit) {
     autoFit = 1;
     clearZoomHistory();

@@ -74,6 +74,10 @@ struct WindowBlock {
   // The first min(length, 20) bytes over the defaults (0, 0, 1, 1) and
   // autoFit 1; any byte but 0 counts as autoFit set.
   static WindowBlock decode(const uint8_t* bytes, int32_t length);
+  // Whether the block holds what a store writes: finite coordinates of a
+  // window not turned inside out and, in a whole block, an auto-fit word of
+  // 0 or 1 (1 to 20 bytes).
+  static bool fits(const uint8_t* bytes, int32_t length);
 };
 
 // The projection modes.

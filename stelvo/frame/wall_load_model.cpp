@@ -15,6 +15,7 @@
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/material/bop.h"
 #include "stelvo/nachweise/lkom_limits.h"
+#include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -685,6 +686,22 @@ int Fb102_Factor_Code(int check_type, int situation) {
   return 0;
 }
 
+// DIN-Fachbericht 102: the factors of the check's factor code over the
+// bridge action types the groups carry (G1 101, UDL 113, TS 118, accidental
+// 120, compaction 119). Those are the check module's own action types: the
+// query asks for them (code family 16 beside the bridge family 32), or the
+// factor tables of the other codes would answer it with none, and the
+// checks would have no combinations and the engine no loads.
+int Fb102_Factors(const FactorRequest& request, double* out1, double* out2, double* out3, double* out4) {
+  constexpr int MODULE_ACTION_TYPES = 16;
+  const int code = Fb102_Factor_Code(request.check_code, request.situation);
+  if (!code) return Zero(out1, out2, out3, out4);
+  FactorRequest q = request;
+  q.check_code = code;
+  q.code_family |= MODULE_ACTION_TYPES;
+  return Get_Action_Factors(&q, out1, out2, out3, out4);
+}
+
 // DIN 1054:2005 from the project's table of partial factors of actions.
 int Din1054_2005_Factors(const FactorRequest& q, double* out1, double* out2, double* out3, double* out4) {
   Zero(out1, out2, out3, out4);
@@ -825,6 +842,9 @@ int Build_Load_And_Check_Model(Rahmen_Lauf& lauf, int geotechnical_code) {
   Set_Load_Model_Project(lauf.projekt);
   if (!zustand.projekt) return 0;
   Configure_Library();
+  // The check module reads the check definitions while the model passes
+  // through it; a file that failed before is read (and named) once more.
+  Ask_Nachweis_Def_Afresh();
   bool built = false;
   try {
     built = Build(geotechnical_code);
@@ -849,11 +869,13 @@ NachweisData* Create_Host_Nachweis_Data(int check_type) {
   switch (check_type) {
     case 1: first = {1, 1, 0, 0}; break;
     case 2: first = {crack, 1, 1, 1, 1}; break;
-    case 32: case 42: first = {crack, 1, 1, 1, 1, 2}; break;
+    // DIN-Fachbericht 102 designs as DIN 1045-1 does: its checks carry the
+    // same switches (the crack-width method and lever arm of the project).
+    case 32: case 42: case 62: first = {crack, 1, 1, 1, 1, 2}; break;
     case 3: first = {1}; break;
-    case 31: case 41: first = {1, 1, lever - 1, 0, 2}; break;
-    case 33: case 43: first = {1, 1, 1, 1, 2}; break;
-    case 34: case 44: first = {1, 1, 1, 1}; break;
+    case 31: case 41: case 61: first = {1, 1, lever - 1, 0, 2}; break;
+    case 33: case 43: case 63: first = {1, 1, 1, 1, 2}; break;
+    case 34: case 44: case 64: first = {1, 1, 1, 1}; break;
     default: break;
   }
   for (size_t i = 0; i < first.size(); ++i) data->ints[i] = first[i];
@@ -884,13 +906,7 @@ int Get_Action_Factors_Host(const FactorRequest* request, double* out1, double* 
   if (!out4) out4 = &d;
   if (!request) return Get_Action_Factors(request, out1, out2, out3, out4);
   const int type = request->check_code;
-  if (type >= 61 && type <= 79) {
-    const int code = Fb102_Factor_Code(type, request->situation);
-    if (!code) return Zero(out1, out2, out3, out4);
-    FactorRequest q = *request;
-    q.check_code = code;
-    return Get_Action_Factors(&q, out1, out2, out3, out4);
-  }
+  if (type >= 61 && type <= 79) return Fb102_Factors(*request, out1, out2, out3, out4);
   if (type >= 401 && type <= 429) return Get_Beiwerte_Nachweis_Global(request, out1, out2, out3, out4);
   if (type >= 430 && type <= 449) {
     if (!zustand.projekt) return Zero(out1, out2, out3, out4);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/desktop/qmu.h"
@@ -33,6 +34,9 @@ struct Typen {
   Nachweis_Structure_Node* structure_root = nullptr;
   int structure_read = 0;
   int structure_colours[STRUCTURE_COLOURS] = {};
+  // The last read failed (and named the file): the readers of one operation
+  // do not read it again, until an operation asks afresh.
+  int failed = 0;
 };
 Typen T;
 
@@ -58,31 +62,36 @@ void Read_Dependency(FILE* f, Nachweis_Property& p) {
   Skip_Blanks_Getc(f);
 }
 
-// One property entry into p; false when the entries end.
-bool Read_Property(FILE* f, Nachweis_Property& p) {
+// What a reader of one record found: the record, the end of the records, or
+// a record that breaks off (the file is not whole).
+enum class Gelesen { satz, ende, bruch };
+
+// One property entry into p; the entries end with a negative field number.
+Gelesen Read_Property(FILE* f, Nachweis_Property& p) {
   p = {};
   for (;;) {
-    if (std::fscanf(f, "%d", &p.field) != 1 || p.field < 0) return false;
+    if (std::fscanf(f, "%d", &p.field) != 1) return Gelesen::bruch;
+    if (p.field < 0) return Gelesen::ende;
     const int letter = Skip_Blanks_Getc(f);
     if (letter == 'Y') {
-      if (std::fscanf(f, "%d", &p.extra_space) != 1) return false;
+      if (std::fscanf(f, "%d", &p.extra_space) != 1) return Gelesen::bruch;
       continue;  // the entry itself follows
     }
     if (letter == 'L') {
       p.kind = 1;
-      if (std::fscanf(f, "%d", &p.def) != 1) return false;
+      if (std::fscanf(f, "%d", &p.def) != 1) return Gelesen::bruch;
       Read_Dependency(f, p);
     } else if (letter == 'A') {
       p.kind = 2;
-      if (std::fscanf(f, "%d%d%d", &p.def, &p.group, &p.value) != 3) return false;
+      if (std::fscanf(f, "%d%d%d", &p.def, &p.group, &p.value) != 3) return Gelesen::bruch;
       Read_Dependency(f, p);
     } else if (letter == 'T') {
       p.kind = 3;
-      if (std::fscanf(f, "%d%d", &p.extra_space, &p.value) != 2) return false;
+      if (std::fscanf(f, "%d%d", &p.extra_space, &p.value) != 2) return Gelesen::bruch;
     }
     break;
   }
-  return std::fscanf(f, "%d", &p.indent) == 1 && Read_Field(f, p.label, 63);
+  return std::fscanf(f, "%d", &p.indent) == 1 && Read_Field(f, p.label, 63) ? Gelesen::satz : Gelesen::bruch;
 }
 
 void Options_Sheet_Size(NachweisTyp& t) {
@@ -98,30 +107,41 @@ void Options_Sheet_Size(NachweisTyp& t) {
   t.options_height = height;
 }
 
-// The object lists of a type; more than three are read and dropped.
-void Read_Object_Lists(FILE* f, NachweisTyp& t) {
+// The object lists of a type; more than three are read and dropped. False
+// when the count or a list breaks off.
+bool Read_Object_Lists(FILE* f, NachweisTyp& t) {
   int count = 0;
-  if (std::fscanf(f, "%d", &count) != 1) return;
+  if (std::fscanf(f, "%d", &count) != 1 || count < 0) return false;
   for (int i = 0; i < count; ++i) {
     int kind = 0, mode = 0;
     char name[40];
-    if (std::fscanf(f, "%d%d", &kind, &mode) != 2 || !Read_Field(f, name, 39) || !*name) return;
+    if (std::fscanf(f, "%d%d", &kind, &mode) != 2 || !Read_Field(f, name, 39) || !*name) return false;
     if (i >= 3) continue;
     t.object_kind[i] = kind;
     t.default_selection[i] = mode;
     std::memcpy(t.list_name[i], name, sizeof name);
     t.n_lists = i + 1;
   }
+  return true;
 }
 
-// One type; false when the types end (the record read so far stays).
-bool Read_Type(FILE* f) {
+// The types end at the file's end or at its first chapter ("#COLORS").
+bool Types_End(FILE* f) {
+  const int c = Skip_Blanks_Getc(f);
+  if (c == EOF) return true;
+  std::ungetc(c, f);
+  return c == '#';
+}
+
+// One type; at a type that breaks off, the record read so far stays.
+Gelesen Read_Type(FILE* f) {
+  if (Types_End(f)) return Gelesen::ende;
   int v[11];
   if (std::fscanf(f, "%d%i%i%i%i%i%i%i%i%i%i", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8],
                   &v[9], &v[10]) != 11)
-    return false;
+    return Gelesen::bruch;
   NachweisTyp* t = Append_Nachweis_Typ();
-  if (!t) return false;
+  if (!t) return Gelesen::bruch;
   t->number = v[0];
   t->material = v[1];
   t->envelope_mask = v[2];
@@ -134,12 +154,14 @@ bool Read_Type(FILE* f) {
   t->default_rule = v[9];
   t->calc_mode = v[10];
   char name[51];
-  if (!Read_Field(f, name, 50) || !Read_Field(f, t->line2, 70) || !Read_Field(f, t->help_key, 29)) return false;
+  if (!Read_Field(f, name, 50) || !Read_Field(f, t->line2, 70) || !Read_Field(f, t->help_key, 29))
+    return Gelesen::bruch;
   std::snprintf(t->name, sizeof t->name, "%-50s", name);
-  if (std::fscanf(f, "%d%d%d", &t->colour[0], &t->colour[1], &t->colour[2]) != 3) return false;
+  if (std::fscanf(f, "%d%d%d", &t->colour[0], &t->colour[1], &t->colour[2]) != 3) return Gelesen::bruch;
 
   Nachweis_Property p;
-  while (Read_Property(f, p)) {
+  Gelesen entry;
+  while ((entry = Read_Property(f, p)) == Gelesen::satz) {
     if (t->n_props < COUNTED_PROPERTIES) {
       t->props[t->n_props++] = p;
     } else {
@@ -148,10 +170,28 @@ bool Read_Type(FILE* f) {
     }
   }
   if (t->n_props > 0) Options_Sheet_Size(*t);
-  Read_Object_Lists(f, *t);
-  if (std::fscanf(f, "%lf", &t->char_factor) != 1) return false;
+  if (entry == Gelesen::bruch || !Read_Object_Lists(f, *t) || std::fscanf(f, "%lf", &t->char_factor) != 1)
+    return Gelesen::bruch;
   ++T.types_read;
-  return true;
+  return Gelesen::satz;
+}
+
+// The types of a file that is not whole are not taken: the checks would
+// lose their combinations and entries without a word.
+void Free_Types_Read() {
+  while (NachweisTyp* t = T.type_head) {
+    T.type_head = t->next;
+    QMUFree(QMU_TAG, t);
+  }
+  T.type_tail = nullptr;
+  T.types_read = 0;
+}
+
+// A failed read is remembered: named once, not retried within the operation.
+int Fail_Read(std::initializer_list<const char*> lines) {
+  Report_Box(nullptr, lines);
+  T.failed = 1;
+  return 0;
 }
 
 void Read_Colours(FILE* f) {
@@ -218,13 +258,9 @@ const int* Nachweis_Structure_Colours() { return T.structure_colours; }
 
 void Free_Nachweis_Types() {
   Free_All_Nachweise();
-  while (NachweisTyp* t = T.type_head) {
-    T.type_head = t->next;
-    QMUFree(QMU_TAG, t);
-  }
-  T.type_tail = nullptr;
-  T.types_read = 0;
+  Free_Types_Read();
   T.loaded = 0;
+  T.failed = 0;
   Free_Structure(T.structure_root);
   T.structure_root = nullptr;
   T.structure_read = 0;
@@ -316,21 +352,30 @@ int Read_Nachweis_Structure(FILE* f) {
   }
 }
 
+void Ask_Nachweis_Def_Afresh() { T.failed = 0; }
+
 int Read_Nachweis_Def() {
+  if (T.failed) return 0;
   const std::string path = std::string(CurOb_Privat_Datapath()) + "\\" + Nachweis_Def_File();
   FILE* f = rt::fopen(path.c_str(), "r");
   if (!f) {
     // code page 1252: 0xF6 is the o umlaut
-    Report_Box(nullptr, {"Dateier\xF6" "ffungsfehler:", path.c_str()});
-    return 0;
+    return Fail_Read({"Dateier\xF6" "ffungsfehler:", path.c_str()});
   }
   char help[256];
   if (Read_Quoted_Chunk(f, help) > 0 && Is_Plain_File_Name(help) && Nachweis_Screens().help_file)
     Nachweis_Screens().help_file((std::string(CurOb_Privat_Datapath()) + "\\" + help).c_str());
-  while (Read_Type(f)) {
+  Gelesen type;
+  while ((type = Read_Type(f)) == Gelesen::satz) {
+  }
+  // A file without a single type defines nothing a check could be made of.
+  if (type == Gelesen::bruch || !T.type_head) {
+    std::fclose(f);
+    Free_Types_Read();
+    return Fail_Read({"Die Datei der Nachweisdefinitionen ist fehlerhaft:", path.c_str()});
   }
   // The reader keeps the structure switch itself; the file counts as read
-  // whether or not its tree was whole.
+  // whether or not its tree (the type chooser's) was whole.
   (void)Read_Nachweis_Structure(f);
   std::fclose(f);
   T.loaded = 1;

@@ -53,8 +53,14 @@ struct Nachweis_Structure_Node {
 };
 
 // Reads the definition file and then the values file; 1 when the file was
-// opened, 0 when not (a message box names it).
+// read, 0 when it cannot be opened, holds no type or a type in it breaks off
+// (a message box names the file; no type of it is kept). The types end at the file's end or
+// at its first chapter; the chapters give only the type chooser's tree.
 [[nodiscard]] int Read_Nachweis_Def();
+// After a failed read the file is neither read nor named again (the readers
+// of one operation each ask for it) until this, which an operation that
+// needs the definitions calls first, or Free_Nachweis_Types.
+void Ask_Nachweis_Def_Afresh();
 // 1 when "#STRUCTURE" ended properly (the structure switch).
 [[nodiscard]] int Read_Nachweis_Structure(FILE* file);
 // One node behind its leading character (kind 1 "*", 2 "+"); null after a

@@ -263,6 +263,7 @@ void Close_Editor(int saved_colours[6]) {
 
 int Edit_Nachweise(Nachweis_Editor_Args* args) {
   if (place.cx < 0) place.cx = NPIXEL_X / 2, place.cy = NPIXEL_Y / 2;
+  Ask_Nachweis_Def_Afresh();
   if (!Nachweis_Typen_Loaded() && !Read_Nachweis_Def()) return 0;
   const Nachweis_Editor_Args record = args ? *args : *Default_Nachweis_Editor_Args();
   Reset_Nachweis_Editor_State();

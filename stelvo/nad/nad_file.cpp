@@ -63,11 +63,14 @@ rt::Status Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
   int version = 0;
   if (std::fscanf(f, "NAD/Version %d", &version) != 1)
     return rt::Status::failure("Annex-Datei: die Versionszeile fehlt");
+  // The header line names the annex and carries the flag of the German
+  // rules, which the blocks take over: without the whole line the file is
+  // not this annex's.
   char name[100] = "";
-  if (std::fscanf(f, "%d", &r->number) != 1) r->number = -1;
-  Read_Quoted_String(f, name);
+  if (std::fscanf(f, "%d", &r->number) != 1 || Read_Quoted_String(f, name) <= 0 ||
+      std::fscanf(f, "%d", &r->header_flag) != 1)
+    return rt::Status::failure("Annex-Datei: die Kopfzeile ist fehlerhaft");
   Set_Record_Name(r, name);
-  if (std::fscanf(f, "%d", &r->header_flag) != 1) r->header_flag = 0;
   // Blocks are found by keyword from the start of the file, so a damaged
   // block never hides a later one. Keywords of blocks this program does not
   // hold are left alone. A block that is missing, or has no lines (its

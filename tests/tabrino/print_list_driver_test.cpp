@@ -359,6 +359,20 @@ TEST_F(DriverRun, FailuresAsATable) {
        {},
        false,
        nullptr},
+      // The information table's output with a code no output has: the
+      // damaged definition is named and no list is written from it.
+      {"a list definition with an output of an unknown code",
+       [](DriverRun& t) {
+         const std::string path = (t.program / "L0000005.PSL").string();
+         std::string text = zktest::read_file(path);
+         const size_t at = text.find("5 2211 1 2");
+         ASSERT_NE(at, std::string::npos);
+         std::ofstream(path, std::ios::binary | std::ios::trunc) << text.replace(at, 1, "123456789");
+       },
+       {untouched, untouched, untouched},
+       {},
+       false,
+       "L0000005.PSL\" ist fehlerhaft."},
       {"a list file that cannot be put in place",
        [](DriverRun& t) {
          fs::remove(t.data / "_LF.OLI");

@@ -357,6 +357,14 @@ TEST_F(SelectionDirs, FailuresLeaveThePointersOfTheStepsBefore) {
                    "\xAEVariante mit Grafik\xAF \xAEL0000017.PSL" + std::string(190, ' ') + "junk\xAF");
        },
        true, true, true, true, 6},
+      // A kind of output that no output has loses what it names: the
+      // definition is damaged, not read in part.
+      {"output of an unknown code",
+       [](SelectionDirs& t) { t.replace(t.program / "L0000017.PSL", "1 10 1 1 \xAETabelle", "123456789 10 1 1 \xAETabelle"); },
+       false, true, false, false, 0},
+      {"group of outputs of an unknown code",
+       [](SelectionDirs& t) { t.replace(t.program / "L0000017.PSL", "30 20 3 11 10 99", "31 20 3 11 10 99"); }, false,
+       true, false, false, 0},
       {"rename path too long",
        [](SelectionDirs& t) { t.replace(t.program / "L0000017.PSL", "3 11 2 5 6", "3 11 11 1 2 3 4 5 6 7 8 9 10 11"); },
        false, true, false, false, 0},

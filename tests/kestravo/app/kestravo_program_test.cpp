@@ -242,6 +242,47 @@ TEST_F(KestravoProgram, ASettingsFileRefusedAtTheStartIsNamedInABoxThatStays) {
   EXPECT_EQ(saved.substr(16, 4), std::string("\0\0\x1E\0", 4)) << "options2 0x1E0000 as the view starts";
 }
 
+// The settings file the program saved at "Ende", damaged as a file of no
+// writer: the contours block under a kind no writer writes (0x7777), the
+// window block full of 0xFF bytes, the extension block 4 bytes longer than
+// it is (the end block's header is then cut short). Each is named in the
+// box at the next start and removed.
+TEST_F(KestravoProgram, ASettingsFileOfNoWriterIsNamedAtTheStart) {
+  const std::string end = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  ASSERT_EQ(run(end).code, 0);
+  const std::string saved = contentOf(base() + "QTV.INI");
+  // The offset of the header of the first block of the kind.
+  const auto headerOf = [&saved](uint32_t kind) {
+    for (size_t at = 0; at + 12 <= saved.size();) {
+      uint32_t k = 0, length = 0;
+      for (int b = 0; b < 4; ++b) {
+        k |= uint32_t(uint8_t(saved[at + 4 + b])) << (8 * b);
+        length |= uint32_t(uint8_t(saved[at + 8 + b])) << (8 * b);
+      }
+      if (k == kind) return at;
+      at += 12 + length;
+    }
+    return std::string::npos;
+  };
+  std::string unknownKind = saved, window = saved, extension = saved;
+  const size_t contours = headerOf(0x2), windowAt = headerOf(0x200), extensionAt = headerOf(0x400);
+  ASSERT_NE(contours, std::string::npos);
+  ASSERT_NE(windowAt, std::string::npos);
+  ASSERT_NE(extensionAt, std::string::npos);
+  unknownKind.replace(contours + 4, 4, std::string("\x77\x77\0\0", 4));
+  window.replace(windowAt + 12, 20, std::string(20, '\xFF'));
+  extension[extensionAt + 8] = char(uint8_t(extension[extensionAt + 8]) + 4);
+  for (const std::string* file : {&unknownKind, &window, &extension}) {
+    std::ofstream(base() + "QTV.INI", std::ios::binary | std::ios::trunc) << *file;
+    const Outcome r = run("answer ok \"Die Einstellungsdatei\"\n" + end);
+    EXPECT_EQ(r.code, 0) << r.output << r.trace;
+    const size_t message = r.trace.find("message Draw_Message: WARNUNG !!!");
+    ASSERT_NE(message, std::string::npos) << r.trace;
+    for (const char* said : {"QTV.INI", "fehlerhaft", "entfernt"})
+      EXPECT_NE(r.trace.find(said, message), std::string::npos) << said << "\n" << r.trace;
+  }
+}
+
 // The example's visualiser script for the results the tests compute: they
 // hold two load combinations where the example wall has five, so the
 // design set "Bemessung" is the third row of the result-set list (pixel y

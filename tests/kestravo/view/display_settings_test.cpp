@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kestravo/feview/part.h"
@@ -237,10 +238,13 @@ TEST_F(DisplaySettings, ReaderAppliesRightBlocksAndSkipsTheOthers) {
   EXPECT_EQ(o.perPart.spacingX, 14.0f);
   EXPECT_EQ(o.current.spacingX, 1.0f);
 
-  // An unknown kind and a kind not asked for are read through; the next
-  // block is applied.
-  EXPECT_TRUE(readBack(block(0x4000, std::string(30, 'x')) + block(0x2, std::string(96, '\0')) + systemBlock(0x5000A),
-                       0xFFFFFD));
+  // A kind not asked for is read through; the next block is applied.
+  EXPECT_TRUE(readBack(block(0x2, std::string(96, '\0')) + systemBlock(0x5000A), 0xFFFFFD));
+  EXPECT_EQ(o.system.options2, 0x5000Au);
+  // A kind no writer writes (one bit beyond the list, a word of several
+  // bits) is damage, at whatever length; what follows is not read.
+  for (uint32_t unknown : {0x4000u, 0x7777u, 0x20u})
+    EXPECT_FALSE(readBack(block(unknown, std::string(30, 'x')) + systemBlock(0x5000B))) << unknown;
   EXPECT_EQ(o.system.options2, 0x5000Au);
   EXPECT_EQ(o.contours.referenceValue, ui::ContourProps("", &o.palette, 0, 0x0C, 7).referenceValue);
 
@@ -264,9 +268,12 @@ TEST_F(DisplaySettings, ReaderAppliesRightBlocksAndSkipsTheOthers) {
   EXPECT_FALSE(readBack(header(0x1, 8) + "1234"));
   EXPECT_FALSE(view::readSettings(&o.view, nullptr, nullptr, 0xFFFF));
   EXPECT_TRUE(view::readSettings(&o.view, nullptr, nullptr, 0));
-  // A header cut short is the end of the file.
-  EXPECT_TRUE(readBack(systemBlock(0x60002) + "QTV\0\x01"));
+  // A header cut short is a block cut short, after the blocks before it
+  // were taken; the data ending between blocks is the end of the file.
+  EXPECT_FALSE(readBack(systemBlock(0x60002) + "QTV\0\x01"));
   EXPECT_EQ(o.system.options2, 0x60002u);
+  EXPECT_TRUE(readBack(systemBlock(0x60003)));
+  EXPECT_EQ(o.system.options2, 0x60003u);
 }
 
 // Window blocks: a short one takes autoFit 1 from the defaults; with
@@ -507,6 +514,35 @@ TEST_F(DisplaySettings, AChangedByteInABlockIsNamedAndTheBlockNotTaken) {
   EXPECT_EQ(written(0xFFFFFF & view::settingsFileKinds), saved);
 }
 
+// Blocks whose objects are not there when the file is read (the view
+// without its scene, no table screen, an empty table list, as at the
+// start) are not applied, but a block full of 0xFF bytes is still no block
+// a store writes: the file is damaged. Whole, the same file reads.
+TEST_F(DisplaySettings, BlocksWithoutTheirObjectsAreStillChecked) {
+  distinctiveSettings();
+  const std::string saved = written(0xFFFFFF & view::settingsFileKinds);
+  Objects& o = *objects;
+  view::ViewScene* scene = std::exchange(o.view.scene, nullptr);
+  viewerState().tableProps = nullptr;
+  viewerState().tablePropCount = 0;
+  EXPECT_TRUE(readBack(saved));
+  const struct {
+    uint32_t kind;
+    size_t length;
+  } cases[] = {{0x200, 20}, {0x1000, 56}, {0x2000, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const size_t at = dataOf(saved, c.kind);
+    ASSERT_NE(at, std::string::npos);
+    std::string file = saved;
+    file.replace(at, c.length, std::string(c.length, '\xFF'));
+    EXPECT_FALSE(readBack(file));
+  }
+  o.view.scene = scene;
+  viewerState().tableProps = &o.current;
+  viewerState().tablePropCount = 5;
+}
+
 // saveSettings writes beside the target: a failed write keeps the previous
 // file and leaves nothing beside it.
 TEST_F(DisplaySettings, SavingKeepsThePreviousFileWhenTheWriteFails) {
@@ -596,7 +632,8 @@ TEST_F(DisplaySettings, SettingsSavedAtTheEndAreThoseOfTheNextStart) {
 TEST_F(DisplaySettings, HostileFilesAreReadWithinTheBuffer) {
   std::string unknown;
   for (int k = 0; k < 100000; ++k) unknown += header(0x10000u << (k % 8), 0);
-  // The system display block of options2 = 9, where it stands, is applied.
+  // The system display block of options2 = 9, where it stands, is applied;
+  // an unknown kind or a header cut short refuses the file where it stands.
   const struct {
     const char* what;
     std::string file;
@@ -606,10 +643,10 @@ TEST_F(DisplaySettings, HostileFilesAreReadWithinTheBuffer) {
       {"negative length", header(0x2, int32_t(0x80000000u)), false, 0},
       {"huge length of a known kind", header(0x2, 0x7FFFFFFF) + std::string(5000, '\1'), false, 0},
       {"huge length of the window", header(0x200, 0x7FFFFFFF) + std::string(100, '\1'), false, 0},
-      {"long unknown block", block(0x3, std::string(70000, '\2')) + systemBlock(9), true, 9},
+      {"long unknown block", block(0x3, std::string(70000, '\2')) + systemBlock(9), false, 0},
       {"long extension block", block(0x400, std::string(2000, '\3')) + systemBlock(9), true, 9},
-      {"100000 unknown blocks", unknown + systemBlock(9), true, 9},
-      {"truncated header", systemBlock(9) + std::string("QTV\0\x02\0\0", 7), true, 9},
+      {"100000 unknown blocks", unknown + systemBlock(9), false, 0},
+      {"truncated header", systemBlock(9) + std::string("QTV\0\x02\0\0", 7), false, 9},
       {"truncated data", header(0x100, 60) + std::string(59, '\0'), false, 0},
       {"truncated table-list block", header(0x2000, 60) + le32(0), false, 0},
       {"table-list index far outside", block(0x2000, le32(0x7FFFFFFF) + std::string(56, '\0')), false, 0},

@@ -1168,6 +1168,43 @@ TEST_F(StelvoEngine, AFailingEngineWritesNoListAndRunsAgain) {
   EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
 }
 
+// A damaged check-definition file in the private data path: the internal
+// stability names it, builds no model, starts no engine and writes no engine
+// input and no list, and every further click says it again. Emptied, cut to
+// 5 %, filled with junk, the third line (the first type's texts) replaced by
+// text.
+TEST_F(StelvoEngine, ADamagedCheckDefinitionFileIsNamedAndNothingIsComputedFromIt) {
+  const std::string definitions = zktest::read_file(kSource + "/data/user/NACH0081.DEF");
+  const size_t third = definitions.find('\n', definitions.find('\n') + 1) + 1;
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"cut to 5 %", definitions.substr(0, definitions.size() / 20)},
+      {"junk", std::string(4000, 'x')},
+      {"third line text", definitions.substr(0, third) + "Text" + definitions.substr(definitions.find('\n', third))},
+  };
+  const std::string user = dir_ + "/user";
+  env_["QMU_CUROB_PRIVAT_DATAPATH"] = user;
+  // Named once per click, then the model that could not be built.
+  const std::string named = "answer ok \"Nachweisdefinitionen ist fehlerhaft\"\nanswer ok \"Nachweismodell\"\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(user);
+    std::filesystem::copy(kSource + "/data/user", user);
+    write_text(user + "/NACH0081.DEF", c.text);
+    std::remove((dir_ + "/engine.log").c_str());
+    Outcome r = run("button 15\n" + named + "button 15\n" + named + kEndeNoSave);
+    EXPECT_EQ(r.code, 0) << r.err << r.trace;
+    EXPECT_NE(r.trace.find(user + "\\NACH0081.DEF"), std::string::npos) << r.trace;
+    EXPECT_EQ(Log("engine.log"), "");
+    EXPECT_FALSE(Da(".EIN"));
+    EXPECT_FALSE(Da("_ISH.OLI"));
+    EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
+  }
+}
+
 // The real engine (beside the program) with the visualiser's stand-in: the
 // visualiser finds the engine's result files beside the project, and "Ende"
 // removes them with the session.
@@ -1506,6 +1543,49 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
   // the toe of 1.00125 m and the two stiff pieces under the stem).
   EXPECT_NE(details.find("Stab 2, x = 0.200 m"), std::string::npos);
   EXPECT_NE(details.find("Stab 6, x = 0.299 m"), std::string::npos);
+}
+
+// The example wall under DIN-Fachbericht 102 (concrete code 2, set in the
+// project file) with the real engine: its checks have combinations, the
+// engine input holds the wall's loads and combinations as under DIN 1045-1
+// (the same wall, permanent loads and earth pressure only: the same member
+// loads), the persistent design combines them with gamma_G = 1.35 (DIN-
+// Fachbericht 101, Table C.1), and the engine designs every check.
+TEST_F(StelvoProgram, TheFachberichtDesignsTheWallWithItsLoads) {
+  const auto run_code = [&](char code) {
+    std::string text = example_;
+    const size_t third = text.find('\n', text.find('\n') + 1) + 1;
+    ASSERT_EQ(text[third], '3');  // DIN EN 1992-1-1 in the example
+    text[third] = code;
+    write_text(inp(), text);
+    const Outcome r = run("button 15\nkey Esc\n" + std::string(kEndeNoSave));
+    EXPECT_EQ(r.code, 0) << r.err << r.trace;
+    EXPECT_NE(r.trace.find("oli-view " + base_ + "_ISH.OLI"), std::string::npos) << r.trace;
+  };
+  // The engine input from its first load block to its checks: the loads,
+  // the members and the combinations.
+  const auto loads = [&] {
+    const std::string in = zktest::read_file(base_ + ".EIN");
+    const size_t from = in.find("/ Stabeinzellasten"), to = in.find("#NACHWEISE");
+    EXPECT_NE(from, std::string::npos);
+    EXPECT_NE(to, std::string::npos);
+    return from == std::string::npos || to == std::string::npos ? std::string() : in.substr(from, to - from);
+  };
+  run_code('1');
+  const std::string din1045_1 = loads();
+  run_code('2');
+  const std::string fachbericht = loads();
+  EXPECT_EQ(fachbericht.find(" 0 / Gleichstreckenlasten"), std::string::npos) << fachbericht;
+  EXPECT_EQ(fachbericht, din1045_1);
+  const std::string list = zktest::read_file(base_ + "_ISH.OLI");
+  const size_t design = list.find("FB 102 Bemessung");
+  ASSERT_NE(design, std::string::npos);
+  EXPECT_NE(list.find("1.35*(Lf1+Lf2+Lf3)", design), std::string::npos);
+  const std::string engine = zktest::read_file(base_ + "BEMS.OLI");
+  for (const char* check : {"Nachweis 61 FB 102 Bemessung", "Nachweis 62 FB 102 Rissnachweis"})
+    EXPECT_NE(engine.find(check), std::string::npos) << check;
+  EXPECT_EQ(engine.find("keine Kombinationen"), std::string::npos);
+  EXPECT_EQ(engine.find("der Nachweis nennt kein Verfahren"), std::string::npos);
 }
 
 // Where the texts of a list page end, drawn at the print's scale with the

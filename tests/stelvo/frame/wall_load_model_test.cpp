@@ -15,6 +15,7 @@
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/nachweise/check_factors.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/test_projekt.h"
 #include "stelvo/zelkextr/action_factors.h"
@@ -369,7 +370,8 @@ TEST_F(WallLoadModel, ReinforcedConcreteGroupsAndData) {
       {1, {1, 1, 0, 0, 0}},       {2, {3, 1, 1, 1, 1, 0}},    {32, {3, 1, 1, 1, 1, 2, 0}},
       {42, {3, 1, 1, 1, 1, 2, 0}}, {3, {1, 0}},                {31, {1, 1, 1, 0, 2, 0}},
       {41, {1, 1, 1, 0, 2, 0}},    {33, {1, 1, 1, 1, 2, 0}},   {43, {1, 1, 1, 1, 2, 0}},
-      {34, {1, 1, 1, 1, 0}},       {44, {1, 1, 1, 1, 0}},      {61, {0, 0, 0, 0, 0, 0}},
+      {34, {1, 1, 1, 1, 0}},       {44, {1, 1, 1, 1, 0}},      {61, {1, 1, 1, 0, 2, 0}},
+      {62, {3, 1, 1, 1, 1, 2, 0}}, {63, {1, 1, 1, 1, 2, 0}},   {64, {1, 1, 1, 1, 0}},
       {999, {0, 0, 0}},            {434, {0, 0, 0}},
   };
   for (const Data& d : data) {
@@ -581,26 +583,41 @@ TEST_F(WallLoadModel, FactorHookTable) {
     EXPECT_DOUBLE_EQ(o4, c.out4);
   }
 
-  // DIN-Fachbericht 102: the answer of the factor code itself; other
-  // situations and the types up to 79 are not answered.
+  // DIN-Fachbericht 102 over the bridge action types of its groups (G1 101,
+  // UDL 113, TS 118, compaction 119, accidental 120), with the road-bridge
+  // factors of DIN-Fachbericht 101: gamma_G 1.35 / 1.00, gamma_Q 1.50 / 0;
+  // UDL psi0 0.4, psi1 0.4, psi2 0.2, infrequent psi1' 0.8; TS psi0 0.75.
+  // Ultimate (331): G and both traffic loads; accidental (332): G 1.0, the
+  // accidental load 1.0, UDL with psi1 / psi2 and gamma 1.0; the stress
+  // check's infrequent combination (361): UDL psi1' / psi1, gamma 1.0; the
+  // crack and fatigue check's code (343) knows no UDL. Other situations and
+  // the types up to 79 are not answered.
+  Set_Check_Factors_Function(Get_Check_Factors);
   struct Bridge {
-    int type, situation, code;
-  } bridge[] = {{61, 1, 331}, {61, 2, 332}, {61, 4, 333}, {62, 1, 343}, {63, 1, 343}, {64, 1, 361},
-                {61, 8, 0},   {62, 2, 0},   {64, 4, 0},   {65, 1, 0},   {79, 1, 0}};
+    int type, situation, action;
+    int result;
+    double psi_leit, psi_begleit, gamma_sup, gamma_inf;
+  } bridge[] = {
+      {61, 1, 101, 1, 1.0, 1.0, 1.35, 1.0}, {61, 1, 113, 1, 1.0, 0.4, 1.5, 0.0},  {61, 1, 118, 1, 1.0, 0.75, 1.5, 0.0},
+      {61, 1, 120, 0, 0.0, 0.0, 0.0, 0.0},  {61, 2, 101, 1, 1.0, 1.0, 1.0, 1.0},  {61, 2, 120, 1, 1.0, 1.0, 1.0, 1.0},
+      {61, 2, 113, 1, 0.4, 0.2, 1.0, 0.0},  {64, 1, 113, 1, 0.8, 0.4, 1.0, 0.0},  {64, 1, 101, 1, 1.0, 1.0, 1.0, 1.0},
+      {62, 1, 101, 1, 1.0, 1.0, 1.0, 1.0},  {62, 1, 113, 0, 0.0, 0.0, 0.0, 0.0},  {61, 8, 101, 0, 0.0, 0.0, 0.0, 0.0},
+      {62, 2, 101, 0, 0.0, 0.0, 0.0, 0.0},  {64, 4, 101, 0, 0.0, 0.0, 0.0, 0.0},  {65, 1, 101, 0, 0.0, 0.0, 0.0, 0.0},
+      {79, 1, 101, 0, 0.0, 0.0, 0.0, 0.0},
+  };
   for (const Bridge& b : bridge) {
     FactorRequest q = Default_Factor_Request();
     q.check_code = b.type;
     q.situation = b.situation;
     q.code_family = 32;
-    double h[4] = {-1, -1, -1, -1}, r[4] = {0, 0, 0, 0};
-    int expected = 0;
-    if (b.code) {
-      FactorRequest direct = q;
-      direct.check_code = b.code;
-      expected = Get_Action_Factors(&direct, &r[0], &r[1], &r[2], &r[3]);
-    }
-    EXPECT_EQ(Get_Action_Factors_Host(&q, &h[0], &h[1], &h[2], &h[3]), expected) << b.type << "/" << b.situation;
-    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(h[i], r[i]) << b.type << "/" << b.situation << " out " << i;
+    q.action_type_code = b.action;
+    double h[4] = {-1, -1, -1, -1};
+    SCOPED_TRACE(std::to_string(b.type) + "/" + std::to_string(b.situation) + " action " + std::to_string(b.action));
+    EXPECT_EQ(Get_Action_Factors_Host(&q, &h[0], &h[1], &h[2], &h[3]), b.result);
+    EXPECT_DOUBLE_EQ(h[0], b.psi_leit);
+    EXPECT_DOUBLE_EQ(h[1], b.psi_begleit);
+    EXPECT_DOUBLE_EQ(h[2], b.gamma_sup);
+    EXPECT_DOUBLE_EQ(h[3], b.gamma_inf);
   }
 }
 

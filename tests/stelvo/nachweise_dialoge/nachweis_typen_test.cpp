@@ -117,7 +117,7 @@ TEST_F(Definitions, TypesAndStructureOfAFixture) {
             "maximale Anzahl von <IndivNachweisPropsButtons> erreicht!!\n"
             "maximale Anzahl von <IndivNachweisPropsButtons> erreicht!!\n");
   EXPECT_EQ(Nachweis_Typen_Loaded(), 1);
-  EXPECT_EQ(Count_Nachweis_Typen_Read(), 3);  // the fourth type broke off
+  EXPECT_EQ(Count_Nachweis_Typen_Read(), 3);
   EXPECT_EQ(Nachweis_Structure_Read(), 1);
 
   std::string dump = Dump_Types() + "structure\n";
@@ -139,14 +139,18 @@ TEST_F(Definitions, TypesAndStructureOfAFixture) {
   EXPECT_DOUBLE_EQ(Get_Factor_Tables()->Eurocode_psi_0[10], 0.75);
 }
 
-TEST_F(Definitions, ValuesFileReadAfterAFileOfOnlyTheHelpField) {
+// A file of nothing but its (empty) help field defines no type: it is
+// named, nothing is loaded, and the values file is not read for it.
+TEST_F(Definitions, AFileWithoutATypeIsNamedAndNotLoaded) {
   Data_Path path({"nur_hilfe.def", "nachweis.val"});
   Set_Nachweis_Def_File("nur_hilfe.def");
-  ASSERT_EQ(Read_Nachweis_Def(), 1);
+  zktest::load_script("answer ok \"nur_hilfe.def\"\n");
+  EXPECT_EQ(Read_Nachweis_Def(), 0);
+  EXPECT_EQ(zw::message_text(), "Die Datei der Nachweisdefinitionen ist fehlerhaft:\n" + path.dir + "\\nur_hilfe.def");
+  EXPECT_EQ(Nachweis_Typen_Loaded(), 0);
   EXPECT_EQ(First_Nachweis_Typ(), nullptr);
   EXPECT_EQ(Nachweis_Structure_Root(), nullptr);
-  EXPECT_EQ(Nachweis_Structure_Read(), 0);
-  EXPECT_DOUBLE_EQ(Get_Factor_Tables()->Eurocode_psi_0[10], 0.75);
+  EXPECT_NE(Get_Factor_Tables()->Eurocode_psi_0[10], 0.75);  // the values file's
 }
 
 TEST_F(Definitions, FormatErrorsOfTheStructure) {
@@ -180,10 +184,45 @@ TEST_F(Definitions, MissingFileShowsItsBoxAndStaysUnloaded) {
   EXPECT_EQ(First_Nachweis_Typ(), nullptr);
 }
 
+// The fixture's types with one more that breaks off (damaged where the
+// types are, the file's chapters whole): the file is named, no type of it
+// is kept, and it is not loaded. Each way a type can break off: in its
+// head, in its texts, in an entry, in its object lists, without its factor,
+// and a line of text where the next type would start.
+TEST_F(Definitions, ATypeThatBreaksOffFailsTheFileByName) {
+  const std::string whole = zktest::fixture("nachweise", "typen.def");
+  const size_t chapters = whole.find("#COLORS");
+  ASSERT_NE(chapters, std::string::npos);
+  const char* const broken[] = {
+      "61 1 1 1 1\n",
+      "61 1 1 1 1 1 1 1 1 1 1\n\xAE" "abgebrochen\xAF \xAE\xAF\n",
+      "61 1 1 1 1 1 1 1 1 1 1\n\xAE" "a\xAF \xAE\xAF \xAE\xAF\n0 0 0\n1 L x\n",
+      "61 1 1 1 1 1 1 1 1 1 1\n\xAE" "a\xAF \xAE\xAF \xAE\xAF\n0 0 0\n-1\n1 1\n",
+      "61 1 1 1 1 1 1 1 1 1 1\n\xAE" "a\xAF \xAE\xAF \xAE\xAF\n0 0 0\n-1\n0\n",
+      "Zeile aus Text\n",
+  };
+  for (const char* type : broken) {
+    SCOPED_TRACE(type);
+    Data_Path path({"hilfe.hlp"});
+    std::ofstream(path.dir + "/typen.def", std::ios::binary) << whole.substr(0, chapters) + type + whole.substr(chapters);
+    Free_Nachweis_Types();
+    Set_Nachweis_Def_File("typen.def");
+    zktest::load_script("answer ok \"typen.def\"\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Read_Nachweis_Def(), 0);
+    (void)testing::internal::GetCapturedStdout();
+    EXPECT_EQ(zw::message_text(), "Die Datei der Nachweisdefinitionen ist fehlerhaft:\n" + path.dir + "\\typen.def");
+    EXPECT_EQ(Nachweis_Typen_Loaded(), 0);
+    EXPECT_EQ(First_Nachweis_Typ(), nullptr);
+    EXPECT_EQ(Count_Nachweis_Typen_Read(), 0);
+  }
+}
+
 TEST_F(Definitions, HelpFileOnlyFromThePrivateDataPath) {
   for (const char* name : {"../hilfe.hlp", "sub/hilfe.hlp", "sub\\hilfe.hlp"}) {
     Data_Path path({"hilfe.hlp"});
-    std::ofstream(path.dir + "/typen.def", std::ios::binary) << "\xAE" << name << "\xAF";
+    std::ofstream(path.dir + "/typen.def", std::ios::binary)
+        << "\xAE" << name << "\xAF\n1 1 0 1 1 1 0 0 8 8 1\n\xAE" "Typ\xAF \xAE\xAF \xAE\xAF\n0 0 0\n-1\n0\n1.0\n";
     Set_Nachweis_Def_File("typen.def");
     zw::reset_help();
     Free_Nachweis_Types();

@@ -193,6 +193,35 @@ TEST_F(Catalogue, LongNamesKeepTheirSnowAndWindEntries) {
   EXPECT_EQ(NAD_Catalogue_At(3)->name, sued);
 }
 
+// The program's German set with its header line replaced by text: the file
+// is named, nothing of it stays (the header flag is 0, alpha_cc the
+// recommendation 1.0 and not the German 0.85), as with any other damage.
+TEST_F(Catalogue, AProgramSetWithoutItsHeaderLineIsRefused) {
+  const std::string germany = zktest::read_file(ZK_SOURCE_DIR "/data/program/NAD/Deutschland.NAD");
+  const std::string header = " 18 \xAE" "Deutschland\xAF 1";
+  ASSERT_NE(germany.find(header), std::string::npos);
+  const std::string program = dram_ + "/program";
+  ::mkdir(program.c_str(), 0700);
+  ::mkdir((program + "/NAD").c_str(), 0700);
+  for (const char* set : {"Standard", "Deutschland"}) {
+    std::string text = zktest::read_file(std::string(ZK_SOURCE_DIR "/data/program/NAD/") + set + ".NAD");
+    if (text == germany) text.replace(text.find(header), header.size(), "Kopfzeile");
+    std::FILE* f = std::fopen((program + "/NAD/" + set + ".NAD").c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  ::setenv("DATA", program.c_str(), 1);
+  const int mode = Set_Message_Mode(MESSAGE_MODE_CONSOLE);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Activate_NAD(nullptr), 0);  // the load's result
+  const std::string said = testing::internal::GetCapturedStdout();
+  Set_Message_Mode(mode);
+  EXPECT_EQ(NAD_Load_Failed(), 1);
+  EXPECT_NE(said.find("Deutschland.NAD"), std::string::npos) << said;
+  EXPECT_EQ(Get_NAD_Header_Flag(), 0);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
+}
+
 // DIN EN 1992-1-1/NA:2013-04 (with DIN EN 1992-2/NA:2013-04 for bridges).
 TEST_F(Catalogue, GermanDefaultsFromTheBuiltInFile) {
   NAD_EC2 b{};
