@@ -168,20 +168,42 @@ double Plattendicke(const Bild& b, double y, double z_oben) {
   return z_oben - z_unten;
 }
 
-// The shares of a downward load across ('G') and along ('W') a bar: with
-// the bar's direction (ey, ez), z downward, across = ey and along = -ez
-// ('W' points towards the start node). A level bar takes it all across.
+// The axis of a bar: its end node less its start node (m, z downward) and
+// its length; false when the bar or a node is missing or the bar has no
+// length.
+struct Achse {
+  double dy = 0.0, dz = 0.0, l = 0.0;
+};
+bool Achse_Von(const Bild& b, int id, Achse* a) {
+  const Frame_Beam* s = Stab(b.m, id);
+  const Frame_Node* von = s ? Knoten(b.m, s->from_node) : nullptr;
+  const Frame_Node* nach = s ? Knoten(b.m, s->to_node) : nullptr;
+  if (!von || !nach) return false;
+  *a = {nach->y - von->y, nach->z - von->z, std::hypot(nach->y - von->y, nach->z - von->z)};
+  return !Null(a->l);
+}
+
+// The horizontal length of a bar (m): what a weight given per horizontal
+// metre rests on.
+double Breite(const Bild& b, int id) {
+  Achse a;
+  return Achse_Von(b, id, &a) ? std::fabs(a.dy) : 0.0;
+}
+
+// The shares of a weight given per horizontal metre, written per metre of
+// the bar across ('G') and along ('W') it: with the bar's direction (ey,
+// ez), z downward, across = ey and along = -ez ('W' points towards the
+// start node), each times |ey|, the horizontal length per metre of bar, so
+// that a sloping bar carries the weight of its horizontal length and no
+// more. A level bar takes it all across.
 struct Anteile {
   double quer = 1.0, laengs = 0.0;
 };
 Anteile Senkrecht_Anteile(const Bild& b, int bar) {
-  const Frame_Beam* s = Stab(b.m, bar);
-  const Frame_Node* von = s ? Knoten(b.m, s->from_node) : nullptr;
-  const Frame_Node* nach = s ? Knoten(b.m, s->to_node) : nullptr;
-  if (!von || !nach) return {};
-  const double l = std::hypot(nach->y - von->y, nach->z - von->z);
-  if (Null(l)) return {};
-  return {(nach->y - von->y) / l, -(nach->z - von->z) / l};
+  Achse a;
+  if (!Achse_Von(b, bar, &a)) return {};
+  const double ey = a.dy / a.l, waagerecht = std::fabs(ey);
+  return {ey * waagerecht, -a.dz / a.l * waagerecht};
 }
 
 // Forces and moments of the loads on the stem, at a = L(2) - depth below
@@ -211,7 +233,7 @@ void Stiellasten(const Bild& b, Satz& s, bool momente) {
 }
 
 // The base slab under the stem carried by the stiff bars: its thickness at
-// the stem's front face (bar 4) and back face (bar 5).
+// the stem's front face (bar 4) and back face (bar 5), per horizontal metre.
 void Gleichlasten(const Bild& b, Satz& s) {
   const double h_vorn = Plattendicke(b, b.Y[2], b.Z[2]), h_hinten = Plattendicke(b, b.Y[5], b.Z[5]);
   for (int c = 1; c <= b.n; ++c) {
@@ -230,8 +252,9 @@ void Trapez(Satz& s, int c, int bar, char richtung, double start, double q1, dou
   s(" %d %d '%c' %lf %lf %lf %lf /\n", c, bar, richtung, start, q1, laenge, q2);
 }
 
-// A weight (downward, kN/m) on a base-slab bar: acting vertically, it is
-// written across the bar and, where the bar's axis slopes, along it too.
+// A weight (downward, kN per horizontal metre) on a base-slab bar: acting
+// vertically, it is written across the bar and, where the bar's axis
+// slopes, along it too.
 void Gewicht(const Bild& b, Satz& s, int c, int bar, double start, double q1, double laenge, double q2) {
   const Anteile a = Senkrecht_Anteile(b, bar);
   Trapez(s, c, bar, 'G', start, a.quer * q1, laenge, a.quer * q2);
@@ -304,8 +327,8 @@ void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
 }
 
 // Buoyancy: on the stem where the water stands above its foot (up along the
-// stem), the rest spread evenly over the base-slab bars; factored like the
-// wall's own weight, whose submerged part it relieves.
+// stem), the rest spread evenly over the base slab's horizontal length;
+// factored like the wall's own weight, whose submerged part it relieves.
 void Auftrieb(const Bild& b, Satz& s, int c) {
   const WSM_Projekt& p = *b.p;
   const Lastkollektiv_Satz* lk = Kombination(b, c);
@@ -322,7 +345,7 @@ void Auftrieb(const Bild& b, Satz& s, int c) {
     rest = U + 5.0 * f * h_s * (t_fuss + t_w);
   }
   double summe = 0.0;
-  for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}) summe += Laenge(b, id);
+  for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}) summe += Breite(b, id);
   if (Null(summe)) return;
   const double w = rest / summe;
   for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE})
@@ -378,11 +401,23 @@ void Trapezlasten(const Bild& b, Satz& s) {
   }
 }
 
+// The engine weighs a bar by its section along its length. The sections
+// hold the stem's horizontal widths and the base slab's vertical
+// thicknesses, so the unit weight is written times the share of each metre
+// of bar that they stand on: its height on the stem, its horizontal length
+// on the toe and the heel. A leaning stem or a sloping slab bar then weighs
+// what its part of the outline weighs.
+double Gewichtsanteil(const Bild& b, int id) {
+  Achse a;
+  if (!Achse_Von(b, id, &a)) return 1.0;
+  return std::fabs(id == BAR_STIEL ? a.dz : a.dy) / a.l;
+}
+
 void Eigengewicht(const Bild& b, Satz& s) {
   for (int c = 1; c <= b.n; ++c) {
     const double f = Eigengewichtsfaktor(b, c);
     for (int id : {BAR_STIEL, BAR_SPORN, BAR_FERSE})
-      if (Vorhanden(b, id)) s(" %d %d %lf /\n", c, id, b.gamma * f);
+      if (Vorhanden(b, id)) s(" %d %d %lf /\n", c, id, b.gamma * f * Gewichtsanteil(b, id));
   }
 }
 

@@ -156,8 +156,14 @@ struct Rechnung {
     Koerper k;
     for (int i = 0; i < 8; ++i) k.Punkt(wy[i], wz[i]);
     const double zw = wz[4] - t + 0.1;
+    // A level at or above the crest submerges the whole outline; a cut there
+    // would leave no piece below it.
+    const double krone = *std::max_element(wz, wz + 8);
     Flaeche a;
-    if (!Unter_Linie(k, wy[0], zw, wy[7], zw, false, &a)) return;
+    if (zw >= krone - EPS)
+      a = Flaeche_Von(k.y, k.z, k.n);
+    else if (!Unter_Linie(k, wy[0], zw, wy[7], zw, false, &a))
+      return;
     w.Auftrieb_x = a.x;
     w.Auftrieb_z = -a.z;
     w.Auftrieb_A = a.A * CM2_IN_M2;

@@ -434,10 +434,10 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
         EXPECT_NE(all.find(", \xDA: "), std::string::npos) << all;  // phi
         EXPECT_NE(all.find(" mrad\n"), std::string::npos) << all;
         // The first load picture, from the engine's list: u y -0.060 ..
-        // 3.861 mm and u z 5.794 .. 9.992 mm, with the engine's signs (u z
-        // counts downwards); the rotation 1.159 .. 1.208 mrad.
+        // 3.857 mm and u z 5.793 .. 9.987 mm, with the engine's signs (u z
+        // counts downwards); the rotation 1.158 .. 1.207 mrad.
         if (section.contents.find("Lastbild 1: ") != std::string::npos) {
-          EXPECT_NE(all.find("     Min/Max:   u y: -0.06/3.861 mm, u z (nach unten): 5.794/9.992 mm, \xDA: 1.159/1.208 mrad\n"),
+          EXPECT_NE(all.find("     Min/Max:   u y: -0.06/3.857 mm, u z (nach unten): 5.793/9.987 mm, \xDA: 1.158/1.207 mrad\n"),
                     std::string::npos)
               << all;
         }

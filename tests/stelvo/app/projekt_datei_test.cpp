@@ -567,6 +567,10 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
        [](const WSM_Projekt& p) { return p.Geometrie.d3; }, 10.0, "d3 (Wandhöhe) = -300 -> 10"},
       {geometry, "50 1e9 350 50 10 -20 100 10 50 10 180 0 0 19 100 100 0 360\n",
        [](const WSM_Projekt& p) { return p.Geometrie.d2 + p.Geometrie.d6; }, 500.0, "d2 (Anstieg des Sporns) = 1e+09 -> 500"},
+      // Ground water is a depth below the crest: water above it is no input,
+      // the crest's level stands for it (and lifts the whole wall).
+      {geometry, "50 10 350 50 10 0 100 10 50 10 180 0 0 19 -50 100 0 360\n",
+       [](const WSM_Projekt& p) { return p.Geometrie.d15; }, 0.0, "d15 (Grundwasser Erdseite) = -50 -> 0"},
       {"25.0 0.0 20.0", "inf 0.0 20.0", [](const WSM_Projekt& p) { return p.Materialwichte; }, 40.0,
        "Die Wichte des Wandmaterials = inf -> 40"},
       {soil, " Kies\xFEund\xFESand 4 500 32.5 -19 9 -5 ",

@@ -75,6 +75,61 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
   }
 }
 
+// Ground water at the crest on both sides (depth 0, or less than the 0.1 cm
+// above the level at which the submerged part is cut) lifts the whole wall:
+// the characteristic section forces hold the uplift of the whole outline,
+// 10 x 3.760 = 37.60 kN/m (the wall's row: 3.760 m2 x 25 = 94.00), and the
+// soil over the heel, 5.640 m2, all of it under buoyancy (9 kN/m3): 50.76.
+// Without wall friction the earth pressure adds no vertical force, so
+// sum V = 94.00 - 37.60 + 50.76 = 107.16 kN/m. With the water 0.05 cm below
+// the crest the soil's top 0.05 cm over 1.90 m (9.5 cm2) stays dry: 56390.5
+// cm2 x 9 = 50.751 and 0.018 kN/m, sum 107.17.
+TEST_F(AeussereListe, WaterAtTheCrestLiftsTheWholeWall) {
+  const struct {
+    double tiefe, nass_a, nass_v, summe;
+  } faelle[] = {{0.0, 5.640, 50.76, 107.16}, {0.05, 5.639, 50.75, 107.17}};
+  for (const auto& f : faelle) {
+    const double tiefe = f.tiefe;
+    SCOPED_TRACE(tiefe);
+    ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [tiefe](WSM_Projekt* w) {
+      w->Geometrie.d15 = w->Geometrie.d16 = tiefe;
+    }));
+    p->Ausgabe_Ergebnisse = 0xF;  // the section forces among the earth pressures and factorisations
+    ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
+    const std::string l = Liste();
+    const size_t tabelle = l.find("Charakteristische Schnittgrößen für Standsicherheit");
+    ASSERT_NE(tabelle, std::string::npos);
+    // The numbers of a row after its name, up to the line's end.
+    const auto werte = [&](const std::string& name) {
+      std::vector<double> v;
+      const size_t at = l.find(name, tabelle);
+      if (at == std::string::npos) return v;
+      std::istringstream zeile(l.substr(at + name.size(), l.find('\n', at) - at - name.size()));
+      std::string wort;
+      while (zeile >> wort) v.push_back(wort == "---" ? 0.0 : std::atof(wort.c_str()));
+      return v;
+    };
+    const std::vector<double> auftrieb = werte("Auftrieb ");
+    ASSERT_EQ(auftrieb.size(), 7u) << l.substr(tabelle, 3000);
+    EXPECT_DOUBLE_EQ(auftrieb[2], 3.760);
+    EXPECT_DOUBLE_EQ(auftrieb[4], -37.60);
+    const std::vector<double> nass = werte("Boden+Wasser  Schicht 1, erdseitig ");
+    ASSERT_EQ(nass.size(), 7u);
+    EXPECT_DOUBLE_EQ(nass[2], f.nass_a);
+    EXPECT_DOUBLE_EQ(nass[4], f.nass_v);
+    const std::vector<double> erddruck = werte("Erddruck      erdseitig ");
+    ASSERT_EQ(erddruck.size(), 7u);
+    EXPECT_DOUBLE_EQ(erddruck[4], 0.0);
+    // The sums' row starts with the sign of a sum (byte 0xB2).
+    const size_t summe = l.find("\n   \xB2 ", tabelle);
+    ASSERT_NE(summe, std::string::npos);
+    double v = 0.0;
+    ASSERT_EQ(std::sscanf(l.c_str() + summe + 5, "%lf", &v), 1);
+    EXPECT_DOUBLE_EQ(v, f.summe);
+    Freigeben();
+  }
+}
+
 // The list as the program writes it: the example's selected checks run over
 // the combinations that the load and check model generated for them (the
 // frame-analysis run without engine), with their detail lists and the

@@ -241,11 +241,13 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   ASSERT_EQ(gleich.anzahl, 8);
   EXPECT_EQ(gleich.saetze[0], " 1 4 'G' " + F(0.01 * 25 * 1.35 * 60) + " /");
   EXPECT_EQ(gleich.saetze[3], " 2 5 'G' " + F(0.01 * 25 * 1.0 * 60) + " /");
-  // Self weight of stem, toe and heel: 25 x f.
+  // Self weight of stem, toe and heel: 25 x f, on the sloping heel times
+  // its horizontal length per metre of bar (1.80 / L6), so that it weighs
+  // its 1.80 m of slab.
   Teilblock eigen = Block(z, "Eigengewicht");
   ASSERT_EQ(eigen.anzahl, 12);
   EXPECT_EQ(eigen.saetze[0], " 1 2 " + F(33.75) + " /");
-  EXPECT_EQ(eigen.saetze[5], " 2 6 " + F(25.0) + " /");
+  EXPECT_EQ(eigen.saetze[5], " 2 6 " + F(25.0 * 1.8 / L6) + " /");
 
   Teilblock trapez = Block(z, "Trapezlasten");
   // Per picture: buoyancy on the stem and four base bars, heel soil, two
@@ -256,11 +258,13 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   const auto& t = trapez.saetze;
   // The toe's axis runs from (0, -0.25) to (1.0, -0.30) m (z down: it rises
   // towards the stem), the heel's from (1.7, -0.30) to (3.5, -0.25): a
-  // downward weight q is q 100 / L across and +q 5 / L along ('W', towards
-  // the start node) on the toe, q 180 / L across and -q 5 / L along on the
-  // heel (L in cm).
-  const double quer3 = 100.0 / (100 * L3), laengs3 = 5.0 / (100 * L3);
-  const double quer6 = 180.0 / (100 * L6), laengs6 = -5.0 / (100 * L6);
+  // downward weight q per horizontal metre is, per metre of bar, q 100 / L
+  // across and +q 5 / L along ('W', towards the start node) on the toe, q
+  // 180 / L across and -q 5 / L along on the heel (L in cm), each times the
+  // horizontal length per metre of bar (100 / L, 180 / L), so that the bar
+  // carries q over its horizontal length.
+  const double quer3 = 1e4 / (1e4 * L3 * L3), laengs3 = 500.0 / (1e4 * L3 * L3);
+  const double quer6 = 180.0 * 180.0 / (1e4 * L6 * L6), laengs6 = -5.0 * 180.0 / (1e4 * L6 * L6);
   // Horizontal distances from the stem's back face (P5) lie along the heel's
   // axis in proportion: abscissa = distance x L6 / 1.80.
   const double k6 = L6 / 1.8;
@@ -270,11 +274,11 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   // Buoyancy -20 with the self-weight factor 1.35 of picture 3: water 1.0 m
   // below the crown, so 2.5 m of the 3.5 m stem stand in it; stem widths 0.7
   // at the foot and 0.7 - 0.2 x 2.5 / 3.5 at the water level; the stem takes
-  // 1.35 x 10 x 2.5 x mean width, the rest is spread over toe, stiff bars and
-  // heel (0.35 m each stiff bar).
+  // 1.35 x 10 x 2.5 x mean width, the rest is spread over the horizontal
+  // length of toe, stiff bars and heel (1.00 + 0.35 + 0.35 + 1.80 m).
   const double t_w = 0.7 - 0.2 * 2.5 / 3.5;
   EXPECT_TRUE(Enthaelt(t, " 3 2 'W' 0.000000 -9.450000 2.500000 " + F(-13.5 * t_w) + " /"));
-  const double w = 1.35 * (-20.0 + 5.0 * 2.5 * (0.7 + t_w)) / (L3 + 0.35 + 0.35 + L6);
+  const double w = 1.35 * (-20.0 + 5.0 * 2.5 * (0.7 + t_w)) / 3.5;
   EXPECT_TRUE(Enthaelt(t, " 3 3 'G' 0.000000 " + F(w * quer3) + " " + F(L3) + " " + F(w * quer3) + " /"));
   EXPECT_TRUE(Enthaelt(t, " 3 3 'W' 0.000000 " + F(w * laengs3) + " " + F(L3) + " " + F(w * laengs3) + " /"));
   EXPECT_TRUE(Enthaelt(t, " 3 4 'G' 0.000000 " + F(w) + " 0.350000 " + F(w) + " /"));

@@ -82,6 +82,10 @@ class EngineWandformen : public ::testing::Test {
   // The frame of the last run.
   Frame_Model rahmen_ = {};
 
+  // The engine's sum of the vertical loads of each load picture of the last
+  // run against `erwartet` (kN/m, downward).
+  void Erwarte_Lastsummen(const std::map<int, double>& erwartet);
+
   // The example, changed by `aendern`, through the steps of the frame-analysis
   // run up to the engine's start and through the engine; the engine input's
   // text, or "" when it could not be written.
@@ -227,6 +231,16 @@ std::map<int, double> Lastsummen_Z(const std::string& liste) {
   return summe;
 }
 
+void EngineWandformen::Erwarte_Lastsummen(const std::map<int, double>& erwartet) {
+  const std::map<int, double> summe = Lastsummen_Z(zktest::read_file(ordner_.Prefix() + "_ERG.OLI"));
+  ASSERT_FALSE(erwartet.empty());
+  for (const auto& [c, v] : erwartet) {
+    SCOPED_TRACE(c);
+    ASSERT_TRUE(summe.count(c));
+    EXPECT_NEAR(summe.at(c), v, 0.02 + 2e-4 * v);
+  }
+}
+
 // The combination of load picture c: its entry's earth-pressure set and
 // index, null when no entry holds it.
 const Lastkollektiv_Satz* Kombination(WSM_Projekt& p, int c, const Erddruck_Lastfaelle** set, int* k) {
@@ -249,6 +263,19 @@ void Jede_Kombination(WSM_Projekt& p, Fn fn) {
     if (!lk) return;
     fn(c, *lk, *set, k);
   }
+}
+
+// The factors of a combination: the wall's self weight, the soil's weight
+// and the first area load (0 where it takes no part).
+struct Faktoren {
+  double g = 0.0, e = 0.0, q = 0.0;
+};
+Faktoren Faktoren_Von(const Lastkollektiv_Satz& lk) {
+  Faktoren f;
+  Get_Faktor_Eigengewicht_LK(&lk, &f.g);
+  Get_Faktor_Bodengewicht(lk.lastfall, lk.faktor, lk.anzahl, &f.e);
+  Get_Faktor_Flaechenlast_LK(0, &lk, &f.q);
+  return f;
 }
 
 // One unbounded area load of q kN/m2 on the terrain from the crown's back
@@ -477,12 +504,9 @@ TEST_F(EngineWandformen, ASurchargeOverTheBatterIsCarriedByTheFrame) {
     bool mit_auflast = false;  // some picture has the surcharge
     nachher_ = [&](WSM_Projekt& p) {
       Jede_Kombination(p, [&](int c, const Lastkollektiv_Satz& lk, const Erddruck_Lastfaelle& set, int k) {
-        double f_g = 0.0, f_e = 0.0, f_q = 0.0;
-        Get_Faktor_Eigengewicht_LK(&lk, &f_g);
-        Get_Faktor_Bodengewicht(lk.lastfall, lk.faktor, lk.anzahl, &f_e);
-        Get_Faktor_Flaechenlast_LK(0, &lk, &f_q);
-        mit_auflast = mit_auflast || f_q > 0.0;
-        erwartet[c] = f_g * f.wand + f_e * f.boden + f_q * f.auflast + set.ev_erde[k];
+        const Faktoren x = Faktoren_Von(lk);
+        mit_auflast = mit_auflast || x.q > 0.0;
+        erwartet[c] = x.g * f.wand + x.e * f.boden + x.q * f.auflast + set.ev_erde[k];
       });
     };
     const std::string ein = Rechnen([&f](WSM_Projekt& p) {
@@ -494,14 +518,110 @@ TEST_F(EngineWandformen, ASurchargeOverTheBatterIsCarriedByTheFrame) {
     });
     nachher_ = nullptr;
     ASSERT_FALSE(ein.empty());
-    const std::map<int, double> summe = Lastsummen_Z(zktest::read_file(ordner_.Prefix() + "_ERG.OLI"));
-    ASSERT_FALSE(erwartet.empty());
     EXPECT_TRUE(mit_auflast);
-    for (const auto& [c, v] : erwartet) {
-      SCOPED_TRACE(c);
-      ASSERT_TRUE(summe.count(c));
-      EXPECT_NEAR(summe.at(c), v, 0.02 + 1e-3 * v);
-    }
+    Erwarte_Lastsummen(erwartet);
+  }
+}
+
+// Ground water at the crest on both sides lifts the whole wall in the frame
+// as in the external stability: the stem takes 10 kN/m3 over its 3.00 m
+// from 0.70 to 0.50 m width (18.0 kN/m), the base slab the rest of the
+// outline's 3.760 m2 (19.6 kN/m), each times the factor of the self weight;
+// the soil over the heel (5.640 m2) weighs 9 kN/m3 under buoyancy. Per load
+// picture the engine's vertical loads are f_G (94.00 - 37.60) + f_E 50.76 +
+// E_v (STELVO's resultant).
+TEST_F(EngineWandformen, WaterAtTheCrestLiftsTheFrame) {
+  std::map<int, double> erwartet;
+  nachher_ = [&](WSM_Projekt& p) {
+    Jede_Kombination(p, [&](int c, const Lastkollektiv_Satz& lk, const Erddruck_Lastfaelle& set, int k) {
+      const Faktoren x = Faktoren_Von(lk);
+      erwartet[c] = x.g * (94.0 - 37.6) + x.e * 50.76 + set.ev_erde[k];
+    });
+  };
+  const std::string ein = Rechnen([](WSM_Projekt& p) { p.Geometrie.d15 = p.Geometrie.d16 = 0.0; });
+  nachher_ = nullptr;
+  ASSERT_FALSE(ein.empty());
+  const std::map<int, double> faktoren = Eigengewichtsfaktoren(ein);
+  ASSERT_FALSE(faktoren.empty());
+  for (const auto& [c, f] : faktoren) {
+    SCOPED_TRACE(c);
+    // The stem's buoyancy: the upward record along the stem.
+    std::vector<Trapez> auftrieb;
+    for (const Trapez& t : Trapezlasten(ein))
+      if (t.bild == c && t.stab == 2 && t.richtung == 'W' && t.q1 < 0.0) auftrieb.push_back(t);
+    ASSERT_EQ(auftrieb.size(), 1u);
+    const Trapez& t = auftrieb[0];
+    EXPECT_NEAR(t.laenge, 3.0, 1e-6);
+    EXPECT_NEAR(0.5 * (t.q1 + t.q2) * t.laenge, -18.0 * f, 1e-4);
+  }
+  Erwarte_Lastsummen(erwartet);
+}
+
+// Where the base slab's bars slope, the frame carries the same vertical
+// loads as on level bars: the weights of the wall, of the soil over the heel
+// and of a surcharge over the heel and the back face's batter, each with its
+// factor, and the earth pressure's vertical part E_v (STELVO's resultant,
+// from the back face's batter without wall friction). No ground water, no
+// soil in front (d17 = H), level ground. By hand (cm, outline corners P0 ...
+// P7 from the toe's front bottom corner, shoelace areas, 25 and 19 kN/m3):
+// - toe's top 100 above the heel's (d1 150, d2 0, d4 50, d5 0, d3 300, stem
+//   40 wide, d7 100, d11 180): the stiff bars under the stem slope by 0.50
+//   over 0.20 m each. Wall (0, 0), (0, 150), (100, 150), (100, 450), (140,
+//   450), (140, 50), (320, 50), (320, 0): 42000 cm2, 105.0 kN/m; soil 180 x
+//   400 = 72000 cm2, 136.8 kN/m.
+// - the example with d3 400, d4 440: the heel's top 390 above the toe's.
+//   Wall (0, 0), (0, 50), (100, 60), (110, 460), (160, 460), (170, 450),
+//   (350, 440), (350, 0): 115750 cm2, 289.375 kN/m; soil (160, 460), (350,
+//   460), (350, 440), (170, 450): 2750 cm2, 5.225 kN/m.
+// - toe's top 60 above the heel's and a back batter of 40 (d1 110, d10 40,
+//   d11 150) under q = 20 kN/m2 from the crown: soil (160, 420), (350, 420),
+//   (350, 50), (200, 60): 61950 cm2, 117.705 kN/m; q over 1.90 m: 38.0, 8.0
+//   of it over the batter, on the stiff member behind the stem's axis. The
+//   wall's outline (0, 0), (0, 110), (100, 120), (110, 420), (160, 420),
+//   (200, 60), (350, 50), (350, 0) has 53050 cm2; the frame's stem starts at
+//   the middle of its foot (z 90, between the toe's and the heel's top) 100
+//   wide and tapers to 50 at the crown, 330 x 75 = 24750 cm2, with the
+//   stiff members (120 and 60 thick over 50 each, 9000), the toe (11500)
+//   and the heel (8250): 53500 cm2, 133.75 kN/m, the outline's weight and
+//   450 cm2 of the stem's idealisation on a battered back face.
+// - steep toe, heel and base (d2 100, d5 100, d6 50): wall (0, 0), (0, 50),
+//   (100, 150), (110, 450), (160, 450), (170, 150), (350, 50), (350, -50):
+//   65250 cm2, 163.125 kN/m; soil (160, 450), (350, 450), (350, 50), (170,
+//   150): 64500 cm2, 122.55 kN/m.
+TEST_F(EngineWandformen, SlopingBarsCarryTheWeightsByHand) {
+  struct Fall {
+    const char* name;
+    double d1, d2, d3, d4, d5, d6, d8, d9, d10, d11, q;
+    double wand, boden, auflast;  // kN/m, by hand above
+  };
+  const Fall faelle[] = {
+      {"Sporn 100 hoeher", 150, 0, 300, 50, 0, 0, 0, 40, 0, 180, 0, 105.0, 136.8, 0.0},
+      {"d3 400, d4 440", 50, 10, 400, 440, 10, 0, 10, 50, 10, 180, 0, 289.375, 5.225, 0.0},
+      {"Anzug hinten mit Auflast", 110, 10, 300, 50, 10, 0, 10, 50, 40, 150, 20, 133.75, 117.705, 38.0},
+      {"steile Platte", 50, 100, 300, 50, 100, 50, 10, 50, 10, 180, 0, 163.125, 122.55, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::map<int, double> erwartet;
+    nachher_ = [&](WSM_Projekt& p) {
+      Jede_Kombination(p, [&](int c, const Lastkollektiv_Satz& lk, const Erddruck_Lastfaelle& set, int k) {
+        const Faktoren x = Faktoren_Von(lk);
+        erwartet[c] = x.g * f.wand + x.e * f.boden + x.q * f.auflast + set.ev_erde[k];
+      });
+    };
+    const std::string ein = Rechnen([&f](WSM_Projekt& p) {
+      WSM_Geometrie& g = p.Geometrie;
+      g.d1 = f.d1, g.d2 = f.d2, g.d3 = f.d3, g.d4 = f.d4, g.d5 = f.d5, g.d6 = f.d6;
+      g.d8 = f.d8, g.d9 = f.d9, g.d10 = f.d10, g.d11 = f.d11;
+      g.d12 = 0.0;
+      g.d15 = g.d16 = 2000.0;
+      g.d17 = f.d1 + f.d2 + f.d3;
+      Wandreibung(p, 0.0, 0.0);
+      if (f.q > 0.0) Auflast_ab_Krone(p, f.q);
+    });
+    nachher_ = nullptr;
+    ASSERT_FALSE(ein.empty());
+    Erwarte_Lastsummen(erwartet);
   }
 }
 

@@ -70,11 +70,16 @@ TEST(Schnittgroessen, DefaultWallWeightUpliftHeelSoilAndTrapezoid) {
 }
 
 // Uplift: none when the mean water lies at or below the underside at the heel
-// end or above the whole outline (the cut leaves no piece below the line).
-TEST(Schnittgroessen, UpliftOnlyBetweenUndersideAndCrown) {
+// end; the whole outline (4.06 m2, as the wall's weight counts it) when the
+// water stands at the crown, less than the cut's 0.1 cm below it, or above it.
+// A mean depth of 10 cuts at z = 400.1, where the stem is 170 - 100 - 2 x 10 x
+// 340.1 / 350 = 50.5657 wide: 9.9 x (50 + 50.5657) / 2 = 497.80 cm2 stay dry.
+TEST(Schnittgroessen, UpliftBetweenUndersideAndCrown) {
   const struct {
     double d15, d16, flaeche;
-  } faelle[] = {{410.0, 410.0, 0.0}, {500.0, 400.0, 0.0}, {-50.0, -50.0, 0.0}, {100.0, 100.0, 3.531986}};
+  } faelle[] = {{410.0, 410.0, 0.0}, {500.0, 400.0, 0.0},  {100.0, 100.0, 3.531986},
+                {0.0, 0.0, 4.06},    {0.05, 0.05, 4.06},   {0.1, 0.1, 4.06},
+                {-50.0, -50.0, 4.06}, {0.0, 20.0, 4.06 - 0.049780}};
   for (const auto& f : faelle) {
     Test_Projekt t;
     t->Geometrie.d15 = f.d15;
