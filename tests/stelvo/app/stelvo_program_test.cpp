@@ -743,9 +743,25 @@ TEST_F(StelvoProgram, TheMainScreensFieldsAreReachedAndOpenedByKey) {
   Outcome r = run(tabs(19) + "key Enter\ntype \"260\"\nkey Tab\ntype \"9\"\nkey ctrl+a\ntype \"120\"\nkey Enter\n" +
                   kEndeSave);
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
-  const Read_Back after(inp());
-  EXPECT_EQ(after->Geometrie.d3, 260.0);
-  EXPECT_EQ(after->Geometrie.d16, 120.0);
+  {
+    const Read_Back after(inp());
+    EXPECT_EQ(after->Geometrie.d3, 260.0);
+    EXPECT_EQ(after->Geometrie.d16, 120.0);
+  }
+  // A digit typed on the framed field opens it with that digit, as on a
+  // table's cell: "321" replaces d3's 300, and the Enter after it takes
+  // the value. A key the picture does not use is dropped at once ("x" on
+  // the tab "Bodenschichten eingeben" after d3, F5 on d16 after it): the
+  // Tab and the Enter right after it work, the Enter opening d16, whose
+  // number the typing replaces; the tab's sheet never opens.
+  copy_example();
+  r = run(tabs(19) + "type \"321\"\nkey Enter\nkey Tab\ntype \"x\"\nkey Tab\nkey F5\nkey Enter\ntype \"12\"\n"
+          "key Enter\n" + kEndeSave);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("Beschreibung der Bodenparameter"), std::string::npos) << r.trace;
+  const Read_Back typed(inp());
+  EXPECT_EQ(typed->Geometrie.d3, 321.0);
+  EXPECT_EQ(typed->Geometrie.d16, 12.0);
 }
 
 // A clamp in a dialog says what it did: the friction angle of a soil layer
