@@ -174,10 +174,11 @@ std::vector<double> Fenster(const std::string& plot) {
 }
 
 // A line load at the stem head (level d1 + d2 + d3 = 50 + 10 + 300 = 360 cm
-// in the example) is drawn whole inside the plot's window, as every load
-// that acts: Pz = 200 kN/m points down on the head from a tail 1.3 + 0.132
-// cm above it, its label 0.18 cm high above the tail (paper cm, 1.612 cm
-// in all); Py = 200 kN/m ends at the head with its tail 1.432 cm to the
+// in the example, here with its ground level behind the wall: no berm, no
+// rising end, no area load) is drawn whole inside the plot's window, as
+// every load that acts: Pz = 200 kN/m points down on the head from a tail
+// 1.3 + 0.132 cm above it, its label 0.18 cm high above the tail (paper cm,
+// 1.612 cm in all); Py = 200 kN/m ends at the head with its tail 1.432 cm to the
 // left and its label "200.00 kN/m" left of that, 11 characters at 0.85 of
 // 0.18 cm each (1.683 cm).
 TEST_F(System, LinienlastenLiegenImFenster) {
@@ -186,6 +187,8 @@ TEST_F(System, LinienlastenLiegenImFenster) {
   } faelle[] = {{0, 200}, {200, 0}};
   for (const Fall& c : faelle) {
     Beispiel();
+    p.Anzahl_Bermen = 0, p.Anzahl_Flaechenlasten = 0;
+    p.Geometrie.d12 = 0;
     Resize_Linienlasten(1, &p.Linienlasten);
     p.Anzahl_Linienlasten = 1;
     Init_Linienlast(&p.Linienlasten[0]);
