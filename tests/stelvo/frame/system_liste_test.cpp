@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,9 @@ TEST_F(System, LinienlastenLiegenImFenster) {
     p.Linienlasten[0].Py = c.py, p.Linienlasten[0].Pz = c.pz, p.Linienlasten[0].Lastoptionen = 2;
     p.Ausgabe_Linienlasten = 3;
     const std::string liste = Liste(), s = Plot_Teil(liste);
+    // The list kept to be looked at in print.
+    std::ofstream(std::string(ZK_BINARY_DIR) + (c.pz != 0 ? "/linienlast_pz_sys.oli" : "/linienlast_py_sys.oli"),
+                  std::ios::binary) << liste;
     const double d = Massstab(liste);
     ASSERT_GT(d, 0);
     EXPECT_TRUE(Hat(s, "\256200.00 kN/m\257"));
