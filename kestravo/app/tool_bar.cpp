@@ -138,9 +138,9 @@ void addRotationControl(const ToolBarPlaces& places) {
     PS_VOID_FCT fire;
     const char* tip;
   } buttons[4] = {{&bar.rotateUp, -35, -2, rotateUp, "nach oben drehen"},
+                  {&bar.rotateLeft, -50, 13, rotateLeft, "nach links drehen"},
                   {&bar.rotateRight, -19, 13, rotateRight, "nach rechts drehen"},
-                  {&bar.rotateDown, -35, 28, rotateDown, "nach unten drehen"},
-                  {&bar.rotateLeft, -50, 13, rotateLeft, "nach links drehen"}};
+                  {&bar.rotateDown, -35, 28, rotateDown, "nach unten drehen"}};
   for (const auto& b : buttons) {
     *b.id = Add_Single_Button_to_PS(x + b.dx, y + b.dy, 1, 0, nullptr, &rotationFace, 0);
     Reset_Button_Frame(*b.id);
@@ -159,7 +159,8 @@ void addZoomButtons(const ToolBarPlaces& places) {
   int* ids[4] = {&bar.zoomAutomatic, &bar.zoomBack, &bar.zoomRectangle, &bar.objectSelection};
   static constexpr const char* tips[4] = {"Ausschnitt automatisch", "vorheriger Ausschnitt", "Ausschnitt aufziehen",
                                           "Objektauswahl"};
-  for (int k = 0; k < 4; ++k) {
+  // Added from the left, the order Tab takes them in.
+  for (int k = 3; k >= 0; --k) {
     *ids[k] = Add_Single_Button_to_PS(x - 89 - buttonStep * k, y + 2, 1, 0, nullptr, &commandFace, 0);
     Change_Action_State_PS(*ids[k], 0);
     Reset_Button_Frame(*ids[k]);
@@ -335,14 +336,17 @@ void buildToolBar() {
 
   Define_Prop_Sheet(s.x0, s.y0, s.x1, s.y1, 0, 0, "", 40, -2);
   Draw_Funny_Area_to_PS(4, p.x0 - frameWidth, p.y0 - frameWidth, p.x1 + frameWidth, p.y1 + frameWidth, 0);
+  // The controls in reading order, which Tab follows: the command
+  // buttons, the zoom buttons right of them, the rotation control, then the
+  // mode and result-set selectors at the right.
   addCommandButtons(nullptr);
+  const ToolBarPlaces places = toolBarPlaces();
+  addZoomButtons(places);
+  addRotationControl(places);
   bar.modeSelector = addModeSelector(0);
   drawSelector();
   placeInfoFields();
   placeSpinner();
-  const ToolBarPlaces places = toolBarPlaces();
-  addRotationControl(places);
-  addZoomButtons(places);
 
   bar.scrollArea = Add_Scrollable_Area_to_PS(p.x0, p.y0, p.x1, p.y1, 1, 0, 5, 5, scrollAreaDraw, nullptr, 0);
   Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, p.x1 - p.x0 + 1, p.y1 - p.y0 + 1);

@@ -140,6 +140,8 @@ class PrinterSheet {
       if (summaryDue_) rebuildSummary();
       const int code = Edit_Prop_Sheet();
       if (code >= codeFirstTab && code < codeFirstTab + 5) {
+        // A refusal of a field on the page left is no news on another.
+        if (code - codeFirstTab + 1 != page_) Clear_Typed_Refusal();
         page_ = code - codeFirstTab + 1;
         continue;
       }

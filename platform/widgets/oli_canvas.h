@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,14 @@ class Canvas {
   virtual void turned_text(double x, double y, const char* text, double height, double angle) = 0;
   virtual void turned_box_text(double x0, double y0, double x1, double y1, const char* text, double height,
                                double angle, int align) = 0;
+  // One glyph of a fixed-pitch line set closer than its font's cells: in
+  // cell `col` (from 0) of cells `pitch` wide from x, on the base line y;
+  // height is the glyph's vector height. By default the glyph turned at
+  // that height from the cell's left edge, taken to the whole pixel.
+  virtual void closer_glyph(double x, size_t col, double y, char c, double pitch, double height) {
+    const char glyph[2] = {c, '\0'};
+    turned_text(x + std::round(static_cast<double>(col) * pitch), y, glyph, height, 0.0);
+  }
 };
 
 // The framebuffer: draws through the window library's px* calls into the

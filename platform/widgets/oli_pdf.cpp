@@ -131,6 +131,25 @@ class PdfCanvas : public Canvas {
   void turned_text(double x, double y, const char* text, double height, double angle) override {
     show(x, y, 0, 0, angle, text, std::strlen(text), zw::vector_font_for(height));
   }
+  // The cell font's own glyph, smaller in the proportion of the pitch to
+  // its cell and centred in the cell as a full cell centres it, the cells
+  // at their exact places, so that a table set closer reads as one at full
+  // pitch does (a narrow glyph of the proportional face at its cell's left
+  // edge, taken to whole units, leaves gaps: "St el l e").
+  void closer_glyph(double x, size_t col, double y, char c, double pitch, double height) override {
+    if (font_.cell <= 0) return Canvas::closer_glyph(x, col, y, c, pitch, height);
+    x += static_cast<double>(col) * pitch;
+    zw::FontChoice f = font_;
+    const double scale = pitch / f.cell;
+    f.px *= scale;
+    set_font(f);
+    source(colour_);
+    const std::string g = utf8_of(&c, 1);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, g.c_str(), &e);
+    cairo_move_to(cr_, x + (pitch - f.space * scale - e.x_advance) / 2, y);
+    cairo_show_text(cr_, g.c_str());
+  }
   void turned_box_text(double x0, double y0, double x1, double y1, const char* text, double height, double angle,
                        int align) override {
     anchored(x0, y0, x1, y1, text, align, zw::vector_font_for(height), angle);

@@ -257,13 +257,26 @@ class Placer {
         bool head = false;
         const double pitch = table_pitch(b);
         std::vector<size_t> heads;  // the column head: its lines
+        // The titles the rows stand under (the table's, its member's), one
+        // a level: a title drops the deeper ones before it.
+        std::vector<size_t> titles;
+        auto title_line = [&](size_t k) {
+          const int kind = b.line_kinds[k];
+          text_line(b.lines[k], kind == kTitle1 ? 4 : 7, false, kind == kTitle1, {});
+        };
         for (size_t k = 0; k < b.lines.size(); ++k) {
           int kind = k < b.line_kinds.size() ? b.line_kinds[k] : kBody;
           if (kind == kTitle1 || kind == kTitle2 || kind == kTitle3) {
-            text_line(b.lines[k], kind == kTitle1 ? 4 : 7, false, kind == kTitle1, {});
+            // kTitle1 ... kTitle3 are the levels 1 ... 3.
+            titles.erase(std::remove_if(titles.begin(), titles.end(), [&](size_t t) { return b.line_kinds[t] >= kind; }),
+                         titles.end());
+            titles.push_back(k);
+            title_line(k);
             continue;
           }
           if (kind == kHeader || kind == kUnit) {
+            // A head after rows or titles starts the next table's head.
+            if (!head) heads.clear();
             head = true;
             heads.push_back(k);
           }
@@ -279,6 +292,8 @@ class Placer {
             if (y_ + need > kTextHeightCm + 1e-9 && (y_ > 0 || !page().items.empty())) {
               new_page();
               if (full_) break;
+              // The page goes on with the titles and the head over its rows.
+              for (size_t t : titles) title_line(t);
               for (size_t h : heads) text_line(b.lines[h], 7, true, false, b.tabs_cm, pitch);
               if (!heads.empty()) rule();
             }
@@ -1038,8 +1053,7 @@ void draw_text_item(Canvas& cv, const Item& it, double x, double y, double ppcm)
         double cx = x + std::round(static_cast<double>(col) * cpx);
         if (cx > vx1) break;  // the rest of the line lies beyond the view
         if (c != ' ' && closer) {
-          const char glyph[2] = {c, '\0'};
-          cv.turned_text(cx, base + dy, glyph, closer_height * (r.sub || r.sup ? 0.8 : 1.0), 0.0);
+          cv.closer_glyph(x, col, base + dy, c, cpx, closer_height * (r.sub || r.sup ? 0.8 : 1.0));
         } else if (c != ' ') {
           cv.text(cx, base + dy, &c, 1);
         }

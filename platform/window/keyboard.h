@@ -13,11 +13,12 @@ constexpr int QMU_KEY_SHIFT_TAB = 271, QMU_KEY_UP = 328, QMU_KEY_DOWN = 336;
 
 // An escape area whose controls the program draws itself (a view area)
 // takes the keyboard: Tab and Shift+Tab reach it at its place among the
-// sheet's controls, and while the sheet's keyboard place stands on it, Tab,
-// Shift+Tab, Enter and the space bar end the edit with the area's code and
-// stay pending for hitkey/getkey, so that the program moves its own focus
-// among the area's controls and opens the one it stands on. Esc and F1
-// keep their meaning on the sheet.
+// sheet's controls, and while the sheet's keyboard place stands on it,
+// every key (Tab, Shift+Tab, Enter, the space bar, a typed character) ends
+// the edit with the area's code and stays pending for hitkey/getkey, so
+// that the program moves its own focus among the area's controls, opens the
+// one it stands on, and drops a key it does not use. Esc, F1, PgUp and
+// PgDn keep their meaning on the sheet.
 void Set_Escape_Area_Keys(int area, int on);
 // The handle of the escape area the keyboard place of the current sheet
 // stands on (0: none).

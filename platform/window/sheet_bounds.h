@@ -19,3 +19,7 @@ bool Take_Value_In_Bounds(const char* name, double value, double lower, double u
 // The status line's refusal of a typed text that is no number:
 // "\"TEXT\" ist keine Zahl, der Wert KEPT bleibt".
 void Refuse_Typed_Text(const char* typed, const char* format, double kept);
+// Takes the last of these refusals off the status line while it still
+// shows there: a field took a valid value since, or the sheet turned to
+// another page.
+void Clear_Typed_Refusal();

@@ -3,6 +3,7 @@
 #include "platform/window/sheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -286,15 +287,31 @@ void press_field(Sheet& s, Control& c, int x, int y) {
 bool parse_number(const std::string& text, double* out) {
   std::string t = text;
   std::replace(t.begin(), t.end(), ',', '.');
-  size_t a = t.find_first_not_of(" \t");
+  const size_t a = t.find_first_not_of(" \t");
   if (a == std::string::npos) return false;
+  t.erase(t.find_last_not_of(" \t") + 1);
+  // A decimal number only: a sign, digits with at most one point, and a
+  // decimal exponent; no hexadecimal ("0x10"), no "nan" or "inf", which
+  // strtod would take too.
   const char* p = t.c_str() + a;
-  char* end = nullptr;
-  double d = std::strtod(p, &end);
-  if (end == p) return false;
-  while (*end == ' ' || *end == '\t') ++end;
-  if (*end != '\0' || !std::isfinite(d)) return false;
-  *out = d;
+  const char* q = p;
+  if (*q == '+' || *q == '-') ++q;
+  int digits = 0;
+  while (std::isdigit(static_cast<unsigned char>(*q))) ++q, ++digits;
+  if (*q == '.') ++q;
+  while (std::isdigit(static_cast<unsigned char>(*q))) ++q, ++digits;
+  if (digits == 0) return false;
+  if (*q == 'e' || *q == 'E') {
+    ++q;
+    if (*q == '+' || *q == '-') ++q;
+    if (!std::isdigit(static_cast<unsigned char>(*q))) return false;
+    while (std::isdigit(static_cast<unsigned char>(*q))) ++q;
+  }
+  if (*q != '\0') return false;
+  const double d = std::strtod(p, nullptr);
+  if (!std::isfinite(d)) return false;
+  // "-0" is zero: a field shows it as "0.00", not "-0.00".
+  *out = d == 0.0 ? 0.0 : d;
   return true;
 }
 
@@ -340,6 +357,7 @@ bool take_typed_number(const Control& c, const std::string& text, double* value)
   }
   if (!c.bound_name.empty() && !Take_Value_In_Bounds(c.bound_name.c_str(), d, c.smin, c.smax, c.format.c_str(), kept))
     return false;
+  Clear_Typed_Refusal();
   *value = d;
   return true;
 }
@@ -369,6 +387,12 @@ void Add_SingleStep_to_Float(int field, double min, double step, double max) {
 }
 
 namespace {
+// The last refusal of a typed number, as the status line shows it.
+std::string g_refusal;
+void refuse(const std::string& text) {
+  PrintMessage(text.c_str());
+  g_refusal = status_line();
+}
 // The value as the field's format shows it, without its padding.
 std::string shown_value(const char* format, double value) {
   std::string text = format_value(format ? format : "%g", value);
@@ -386,17 +410,21 @@ bool Take_Value_In_Bounds(const char* name, double value, double lower, double u
   if (!above && !below) return true;
   char bound[64];
   std::snprintf(bound, sizeof bound, "%.*f", decimals, above ? upper : lower);
-  PrintMessage((std::string(name && *name ? name : "Die Eingabe") + " darf den Wert " + bound +
-                (above ? " nicht überschreiten" : " nicht unterschreiten") + ", der Wert " + shown_value(format, kept) +
-                " bleibt")
-                   .c_str());
+  refuse(std::string(name && *name ? name : "Die Eingabe") + " darf den Wert " + bound +
+         (above ? " nicht überschreiten" : " nicht unterschreiten") + ", der Wert " + shown_value(format, kept) +
+         " bleibt");
   return false;
 }
 
 void Refuse_Typed_Text(const char* typed, const char* format, double kept) {
   std::string text = typed ? typed : "";
   text.erase(0, text.find_first_not_of(' '));
-  PrintMessage(("\"" + text + "\" ist keine Zahl, der Wert " + shown_value(format, kept) + " bleibt").c_str());
+  refuse("\"" + text + "\" ist keine Zahl, der Wert " + shown_value(format, kept) + " bleibt");
+}
+
+void Clear_Typed_Refusal() {
+  if (!g_refusal.empty() && status_line() == g_refusal) PrintMessage(nullptr);
+  g_refusal.clear();
 }
 
 void Bound_Float_of_PS(int field, const char* name) {

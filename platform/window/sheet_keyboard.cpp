@@ -227,7 +227,9 @@ bool key_focus_key(Sheet& s, int key, bool wrap) {
   if (!c || c->activity != 1) return false;
   switch (c->kind) {
     case CtlKind::Escape:
-      if (!in_region || (key != ' ' && key != 13)) return false;
+      // The program takes every key but the sheet's own (Esc, F1, the
+      // pages), and drops what it does not use.
+      if (!in_region || key == 27 || key == 315 || key == 329 || key == 337) return false;
       hand_to_program(s, *c, key);
       return true;
     case CtlKind::Button:

@@ -2,6 +2,7 @@
 #include "platform/window/sheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -228,6 +229,20 @@ std::vector<std::pair<int, int>> key_cells(const Control& c) {
   return v;
 }
 
+constexpr int kKeyLeft = 331, kKeyRight = 333;
+
+// The first menu entry whose text (its leading blanks aside) starts with
+// the typed key, upper and lower case alike; -1 when none does.
+int menu_entry_starting(const std::vector<std::string>& menu, int key) {
+  const int wanted = std::tolower(key);
+  for (size_t i = 0; i < menu.size(); ++i) {
+    const size_t first = menu[i].find_first_not_of(' ');
+    if (first != std::string::npos && std::tolower(static_cast<unsigned char>(menu[i][first])) == wanted)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void show_key_cell(Sheet& s, Control& c, int row, int col) {
   s.key_focus.row = row;
   s.key_focus.col = col;
@@ -265,6 +280,18 @@ bool tabel_key(Sheet& s, Control& c, int key) {
     show_key_cell(s, c, to, to == n ? first_edit_column(c) : col);
     return true;
   }
+  if (key == kKeyLeft || key == kKeyRight) {
+    // Left and Right on a closed cell move to the editable cell beside it
+    // in its row (the empty row after the last has its first cell only).
+    if (row == n) return true;
+    const int step = key == kKeyRight ? 1 : -1;
+    for (int k = col + step; k >= 0 && k < static_cast<int>(c.cols.size()); k += step)
+      if (c.cols[static_cast<size_t>(k)].editable()) {
+        show_key_cell(s, c, row, k);
+        break;
+      }
+    return true;
+  }
   const bool typed = key > 32 && key < 256 && key != 127;
   if (key != 13 && key != ' ' && key != 339 && !typed) return false;
   if (col < 0 || col >= static_cast<int>(c.cols.size()) || !c.cols[col].editable()) return false;
@@ -280,10 +307,17 @@ bool tabel_key(Sheet& s, Control& c, int key) {
   }
   const int ry = c.y0 + (row - c.top) * kTabRowH;
   if (!c.cols[col].menu.empty()) {
-    if (typed) return true;
     if (row == n) {
       ensure_rows(c, n + 1);
       report(s, c);
+    }
+    // A letter takes the first entry that starts with it; a key no entry
+    // starts with opens the menu, as Enter does.
+    const int at = typed ? menu_entry_starting(c.cols[col].menu, key) : -1;
+    if (at >= 0) {
+      if (set_cell(c, row, col, c.cols[col].menu[static_cast<size_t>(at)])) report(s, c, c.cols[col].code);
+      show_key_cell(s, c, row, col);
+      return true;
     }
     pick_cell(s, c, row, col, c.cols[col].x, ry + kTabRowH);
     return true;

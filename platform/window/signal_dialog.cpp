@@ -22,6 +22,7 @@ volatile int g_pending = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free flag");
 Signal_Abort_Fct g_abort = nullptr;
 Signal_End_Question g_end_question = nullptr;
+Signal_Abort_Fct g_end_unasked = nullptr;
 // Bit s: signal s ends the program without the dialog.
 unsigned long long g_ending = 0;
 volatile std::sig_atomic_t g_fault_exit_code = 2;
@@ -139,6 +140,8 @@ void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code) {
 
 void Set_Signal_End_Question(Signal_End_Question question) { g_end_question = question; }
 
+void Set_Signal_End_Unasked(Signal_Abort_Fct keep) { g_end_unasked = keep; }
+
 void Set_Signals_Ending_Without_Dialog(const int* signals, int count) {
   g_ending = 0;
   for (int i = 0; signals && i < count; ++i)
@@ -152,6 +155,7 @@ void Show_Signal_Dialog() {
   g_pending = 0;
   const int signal = g_signal.load();
   if (signal > 0 && signal < 64 && (g_ending >> signal) & 1) {
+    if (g_end_unasked) g_end_unasked();
     End_Run();
     std::exit(g_fault_exit_code);
   }

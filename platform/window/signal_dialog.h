@@ -41,6 +41,11 @@ void Set_Signal_End_Question(Signal_End_Question question);
 // except a hang-up the program was started to ignore.
 // Replaces the set named before; none at start.
 void Set_Signals_Ending_Without_Dialog(const int* signals, int count);
+// Runs before the abort action when a signal ends the program without the
+// dialog: what the program keeps of the user's work when nobody can be
+// asked, as the answers its end question starts with would keep it. Null:
+// nothing, the default.
+void Set_Signal_End_Unasked(Signal_Abort_Fct keep);
 // The text after "TYP:" of a signal and sub-code ("TYP: CONTROL C"); "TYP:"
 // alone for one without a name.
 const char* Signal_Type_Text(int signal, int sub_code);

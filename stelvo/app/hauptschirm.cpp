@@ -427,21 +427,47 @@ void Reset_Hauptschirm_Zustand() {
 
 WSM_Projekt* Main_Screen_Project() { return &Z().Projekt; }
 
+namespace {
+
+// The save of a session ended by a signal: the wall's proportions asked
+// about first, as at "Ende". A calculation under way may hold the
+// earth-pressure geometry of the stem alone: the file gets the whole
+// wall's, as at "Ende", from a copy (its arrays stay the record's), so that
+// a failed save leaves the run as it was. True: saved.
+bool save_before_abort() {
+  if (!wandform_gilt(true)) return false;
+  WSM_Projekt wand = Z().Projekt;
+  Update_Erddruck_Geometrie(&wand, &wand.Erddruck_Einstellungen, &wand.Bodenschichten[0], wand.Anzahl_Bermen,
+                            wand.Bermen, 1);
+  wand.Erddruck_Einstellungen_Arbeit = wand.Erddruck_Einstellungen;
+  return save_project(wand) == 0;
+}
+
+// A box nobody sees while the session ends unasked: its text goes to
+// standard error, and it answers as Esc would (no, OK).
+void box_to_stderr(const char* text) {
+  std::fprintf(stderr, "%s\n", text ? text : "");
+  std::fflush(stderr);
+}
+
+}  // namespace
+
 int Keep_Input_Before_Abort() {
   if (!g_bild_laeuft) return 1;
   const int answer = Finish_Editing_Dialog();
   if (answer < 0) return 0;
   if (answer != 1) return 1;
-  if (!wandform_gilt(true)) return 0;
-  // A calculation under way may hold the earth-pressure geometry of the
-  // stem alone: the file gets the whole wall's, as at "Ende", from a copy
-  // (its arrays stay the record's), so that a failed save leaves the run as
-  // it was.
-  WSM_Projekt wand = Z().Projekt;
-  Update_Erddruck_Geometrie(&wand, &wand.Erddruck_Einstellungen, &wand.Bodenschichten[0], wand.Anzahl_Bermen,
-                            wand.Bermen, 1);
-  wand.Erddruck_Einstellungen_Arbeit = wand.Erddruck_Einstellungen;
-  return save_project(wand) == 0 ? 1 : 0;
+  return save_before_abort() ? 1 : 0;
+}
+
+void Keep_Input_Unasked() {
+  if (!g_bild_laeuft) return;
+  // The end question's switch stands on "save"; the questions behind it (a
+  // wall that is none, a write-protected file) answer no unseen.
+  const Unattended_Box_Fct before = Get_Unattended_Box_Fct();
+  Set_Unattended_Box_Fct(box_to_stderr);
+  (void)save_before_abort();
+  Set_Unattended_Box_Fct(before);
 }
 
 void Show_Not_Available(const char* command) {

@@ -35,6 +35,12 @@ int Run_Main_Screen();
 // save; its cancel, or a save that fails, goes back to the session (0).
 // 1: end (before the picture runs, at once).
 int Keep_Input_Before_Abort();
+// Run when a request to end (SIGTERM, a hang-up) ends the session without
+// the dialog: while the picture runs, the input is saved as the question of
+// "Ende" stands at first (save), unless the wall's proportions or a
+// write-protected file would have asked; nothing is shown, what a box would
+// say goes to standard error.
+void Keep_Input_Unasked();
 // The record the main screen owns (for the dialogs' tests).
 WSM_Projekt* Main_Screen_Project();
 // The message of a command that is not available yet.

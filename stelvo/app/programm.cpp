@@ -212,7 +212,7 @@ int Stelvo_Main(int argc, char** argv) {
   Register_Frame_Screens();
   // New annex factors redraw the check editor's envelope-rule page.
   Set_EC0_Page_Redraw(Show_Current_Extremierung);
-  Install_Signal_Handling(Abort_Program);
+  Install_Signal_Handling(Abort_Program, Keep_Input_Unasked);
   // Ending from the signal dialog first offers to save the input.
   Set_Signal_End_Question(Keep_Input_Before_Abort);
   Init_Desktop_Settings();

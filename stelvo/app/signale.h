@@ -5,6 +5,8 @@
 
 #include "platform/window/signal_dialog.h"
 
-// Installs the handling for SIGABRT, SIGBREAK, SIGFPE and SIGINT (and SIGTERM,
-// taken like SIGINT) with the abort action of the dialog.
-void Install_Signal_Handling(Signal_Abort_Fct abort_action);
+// Installs the handling for SIGABRT, SIGBREAK, SIGFPE and SIGINT with the
+// abort action of the dialog. A request to end (SIGTERM, as a logout sends
+// it, and a hang-up) leaves nobody to answer the dialog: it runs keep_input
+// and then the abort action at once, without the dialog.
+void Install_Signal_Handling(Signal_Abort_Fct abort_action, Signal_Abort_Fct keep_input);

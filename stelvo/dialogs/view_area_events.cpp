@@ -352,7 +352,16 @@ int Handle_View_Area_Event(int area) {
     }
     if (is_field(e)) {
       wait_release();
-      discard_keys();
+      if (const int first = take_first_key()) {
+        // A field opened by a typed key starts its edit with that key and
+        // the keys typed after it, which wait already: all of them go to
+        // the edit in their order.
+        std::vector<int> keys{first};
+        while (hitkey() >= 0) keys.push_back(getkey());
+        for (int k : keys) zw::push_key(k);
+      } else {
+        discard_keys();  // a click drops the keys pressed before it
+      }
       int edited = edit_field(a, e, r[0], r[1]);
       if (edited) Redraw_View_Area(area);
       // Tab goes on to the next field, Shift+Tab back to the previous one.

@@ -296,17 +296,67 @@ void Set_View_Area_Sheet_Keys(int area, int escape_area) {
 
 bool View_Area_Has_Sheet_Keys(int area) { return used(area) && g_focus[area].on && g_focus[area].escape_area; }
 
+namespace {
+
+// The keys the sheet keeps while the area has its keyboard: Esc (cancel),
+// F1 (help), and PgUp and PgDn, which page the sheet.
+constexpr int KEY_ESCAPE = 27, KEY_F1 = 315;
+bool sheet_key(int key) {
+  return key == KEY_ESCAPE || key == KEY_F1 || key == VIEW_KEY_PAGE_UP || key == VIEW_KEY_PAGE_DOWN;
+}
+
+// A key typed into a text: a character of the code page.
+bool typed(int key) { return key > 32 && key < 256 && key != 127; }
+
+// Whether a typed key opens the focused field, as its first key: a digit, a
+// sign or a decimal point or comma opens a number field, any typed key a
+// text field.
+bool opens(const View_Area_Element* e, int key) {
+  if (!e || !typed(key)) return false;
+  if (e->kind == VIEW_ELEM_TEXT_FIELD) return true;
+  return e->kind == VIEW_ELEM_FLOAT && ((key >= '0' && key <= '9') || key == '+' || key == '-' || key == '.' || key == ',');
+}
+
+// The key that opened the focused field, for its edit to start with.
+int g_first_key = 0;
+
+}  // namespace
+
+namespace view_area {
+
+int take_first_key() {
+  const int key = g_first_key;
+  g_first_key = 0;
+  return key;
+}
+
+}  // namespace view_area
+
 bool View_Area_Sheet_Key_Pending(int area) {
   if (!used(area) || !g_focus[area].on || !g_focus[area].escape_area) return false;
   if (Key_Focus_Escape_Area() != g_focus[area].escape_area) return false;
   const int key = hitkey();
-  return key == VIEW_KEY_TAB || key == QMU_KEY_SHIFT_TAB || key == VIEW_KEY_SPACE || key == 13;
+  return key >= 0 && !sheet_key(key);
 }
 
 int View_Area_Sheet_Key(int area) {
-  if (!View_Area_Sheet_Key_Pending(area)) return -1;
   Scrollable_View_Area* a = used(area);
-  const int key = getkey();
+  int key = -1;
+  // A key that nothing in the area uses goes at once, so that it never
+  // holds up the next one.
+  for (bool dropped = false;; dropped = true) {
+    if (!View_Area_Sheet_Key_Pending(area)) return dropped ? 0 : -1;
+    key = getkey();
+    if (key == 13 || key == VIEW_KEY_SPACE || key == VIEW_KEY_TAB || key == QMU_KEY_SHIFT_TAB) break;
+    const View_Area_Element* e = View_Area_Focused(area);
+    if (opens(e, key)) {
+      // The field opens with the key typed, which replaces its number.
+      g_first_key = key;
+      const int worked = View_Area_Focus_Key(area, VIEW_KEY_SPACE);
+      g_first_key = 0;
+      return worked > 0 ? 1 : 0;
+    }
+  }
   if (key == 13 || key == VIEW_KEY_SPACE) return View_Area_Focus_Key(area, VIEW_KEY_SPACE) > 0 ? 1 : 0;
   // Tab past the last enabled control (Shift+Tab before the first) leaves
   // the area for the sheet's next control.

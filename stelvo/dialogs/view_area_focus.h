@@ -24,11 +24,15 @@ void Set_View_Area_Tab_Focus(int area, int flag);
 void Set_View_Area_Sheet_Keys(int area, int escape_area);
 // The area was joined to its sheet's keyboard order.
 bool View_Area_Has_Sheet_Keys(int area);
-// A key the sheet handed to the area is waiting.
+// A key the sheet handed to the area is waiting: any but the sheet's own
+// (Esc, F1, PgUp and PgDn).
 bool View_Area_Sheet_Key_Pending(int area);
 // Takes such a key: 1 when Enter or the space bar worked an element (as
-// Handle_View_Area_Event after a click), 0 when the focus moved, -1 when no
-// key of the area was waiting.
+// Handle_View_Area_Event after a click), or a typed key opened the focused
+// field with that key as its first (a digit, sign, point or comma a number
+// field, any typed key a text field); 0 when the focus moved or only keys
+// the area does not use waited, which are dropped; -1 when no key of the
+// area was waiting.
 int View_Area_Sheet_Key(int area);
 // Takes a focus key: 1 when the space bar worked an element (values may
 // have changed, as after Handle_View_Area_Event), 0 when the focus moved,

@@ -56,6 +56,59 @@ Plot_Geometrie Baue_Geometrie(const WSM_Projekt& p) {
   return g;
 }
 
+// The line loads at the stem head: arrows PFEIL paper cm long with a head
+// SPITZE long and BREITE wide beyond the tail, labels SCHRIFT cm high; a
+// moment's label 0.25 cm below its point. A label is taken as ZEICHEN of its
+// height a character wide (the rendered digits take about 0.78).
+constexpr double PFEIL = 1.3, SPITZE = 0.12, BREITE = 0.132, SCHRIFT = 0.18, ZEICHEN = 0.85;
+
+bool Linienlasten_Gezeigt(const WSM_Projekt& p) { return (p.Ausgabe_Linienlasten & 1) && p.Linienlasten; }
+
+// The point at the stem head's axis a line load acts on, z above it.
+void Linienlast_Punkt(const Plot_Geometrie& g, const WSM_Linienlast& l, double* y, double* z) {
+  *y = (g.wy[3] + g.wy[4]) / 2, *z = (g.wz[3] + g.wz[4]) / 2 - l.z;
+}
+
+// A line load's label (empty without the values switched on).
+std::string Linienlast_Text(const WSM_Projekt& p, double wert, const char* einheit) {
+  if (!(p.Ausgabe_Linienlasten & 2)) return "";
+  char text[40];
+  std::snprintf(text, sizeof text, "%.2lf %s", wert, einheit);
+  return text;
+}
+
+// Widens the plot window {left, bottom, right, top} (plot units, d a paper
+// cm) to the line loads' arrows and labels with a margin of 0.2 cm: a
+// horizontal arrow ends at its point with its label left of its tail, a
+// vertical one points down on it with its label above its tail, a moment's
+// label stands centred below.
+void Linienlasten_Raum(const WSM_Projekt& p, const Plot_Geometrie& g, double d, double fenster[4]) {
+  if (!Linienlasten_Gezeigt(p)) return;
+  const double rand = 0.2 * d, h = SCHRIFT * d, schwanz = (PFEIL + BREITE) * d;
+  auto umfasse = [&](double y0, double z0, double y1, double z1) {
+    fenster[0] = std::min(fenster[0], y0 - rand), fenster[1] = std::min(fenster[1], z0 - rand);
+    fenster[2] = std::max(fenster[2], y1 + rand), fenster[3] = std::max(fenster[3], z1 + rand);
+  };
+  auto breite = [&](const std::string& t) { return ZEICHEN * h * static_cast<double>(t.size()); };
+  for (int i = 0; i < p.Anzahl_Linienlasten; ++i) {
+    const WSM_Linienlast& l = p.Linienlasten[i];
+    double y, z;
+    Linienlast_Punkt(g, l, &y, &z);
+    if (!Null(l.Py)) {
+      const double w = breite(Linienlast_Text(p, l.Py, "kN/m"));
+      umfasse(y - schwanz - w, z - std::max(h, BREITE * d) / 2, y, z + std::max(h, BREITE * d) / 2);
+    }
+    if (!Null(l.Pz)) {
+      const double w = breite(Linienlast_Text(p, l.Pz, "kN/m"));
+      umfasse(y - std::max(w, BREITE * d) / 2, z, y + std::max(w, BREITE * d) / 2, z + schwanz + h);
+    }
+    if (!Null(l.M)) {
+      const double w = breite(Linienlast_Text(p, l.M, "kNm/m"));
+      umfasse(y - w / 2, z - 0.25 * d - h, y + w / 2, z);
+    }
+  }
+}
+
 int Anzahl_Bermen(const WSM_Projekt& p) { return p.Bermen ? std::max(p.Anzahl_Bermen, 0) : 0; }
 int Anzahl_Lasten(const WSM_Projekt& p) { return p.Flaechenlasten ? std::max(p.Anzahl_Flaechenlasten, 0) : 0; }
 
@@ -404,29 +457,25 @@ struct Plot {
   }
 
   void Linienlasten(FILE* f) const {
-    if (!(p.Ausgabe_Linienlasten & 1) || !p.Linienlasten) return;
+    if (!Linienlasten_Gezeigt(p)) return;
     Oli_Graf_Set_Fill_RGB(255, 20, 20);
-    const bool werte = p.Ausgabe_Linienlasten & 2;
     for (int i = 0; i < p.Anzahl_Linienlasten; ++i) {
       const WSM_Linienlast& l = p.Linienlasten[i];
-      const double y = (g.wy[3] + g.wy[4]) / 2, z = (g.wz[3] + g.wz[4]) / 2 - l.z;
-      char text[40] = "";
-      if (!Null(l.Py)) {
-        if (werte) std::snprintf(text, sizeof text, "%.2lf kN/m", l.Py);
-        Oli_Graf_Load_Arrow(y, z, 0, 1.3 * d, 0.12 * d, 0.132 * d, 2, 0.18, text);
-      }
-      if (!Null(l.Pz)) {
-        if (werte) std::snprintf(text, sizeof text, "%.2lf kN/m", l.Pz);
-        Oli_Graf_Load_Arrow(y, z, 3 * PI / 2, 1.3 * d, 0.12 * d, 0.132 * d, 2, 0.18, text);
-      }
+      double y, z;
+      Linienlast_Punkt(g, l, &y, &z);
+      if (!Null(l.Py))
+        Oli_Graf_Load_Arrow(y, z, 0, PFEIL * d, SPITZE * d, BREITE * d, 2, SCHRIFT,
+                            Linienlast_Text(p, l.Py, "kN/m").c_str());
+      if (!Null(l.Pz))
+        Oli_Graf_Load_Arrow(y, z, 3 * PI / 2, PFEIL * d, SPITZE * d, BREITE * d, 2, SCHRIFT,
+                            Linienlast_Text(p, l.Pz, "kN/m").c_str());
       if (!Null(l.M)) {
-        text[0] = 0;
-        if (werte) std::snprintf(text, sizeof text, "%.2lf kNm/m", l.M);
+        const std::string text = Linienlast_Text(p, l.M, "kNm/m");
         Oli_Graf_Group_Begin();
-        Fprintf_If_Open(f, " 13 %lf\n", 0.18);
+        Fprintf_If_Open(f, " 13 %lf\n", SCHRIFT);
         Fprintf_If_Open(f, " 8 %d\n", 6);
         Oli_Graf_Set_Text_Angle(0);
-        Oli_Graf_Box_Text(y, z - 0.25 * d, text);
+        Oli_Graf_Box_Text(y, z - 0.25 * d, text.c_str());
         std::fprintf(f, "34 %f %f MomPf-\n", y / d, z / d);
         Oli_Graf_Group_End();
       }
@@ -496,7 +545,11 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
   Oli_Set_Left_Margin(f, 0.4);
 
   Oli_Graf_Captions leer{};
-  Oli_Graf_Open(f, links - 1.3 * d, unten - 1.4 * d, rechts + 2 * d, oben + 0.6 * n * d, 1.0 / d, 0, &leer);
+  // Room for the marks round the wall and the stacked area loads above,
+  // and for every line load's arrow and label.
+  double fenster[4] = {links - 1.3 * d, unten - 1.4 * d, rechts + 2 * d, oben + 0.6 * n * d};
+  Linienlasten_Raum(p, g, d, fenster);
+  Oli_Graf_Open(f, fenster[0], fenster[1], fenster[2], fenster[3], 1.0 / d, 0, &leer);
   Oli_Graf_Set_Dim_Flag(8);
   std::vector<Hoehenmarke> marken;
   Plot plot{p, g, d, std::min(90.0 / d, 1.0), (p.Ausgabe_Schichtnummern & 1) != 0, (p.Ausgabe_Hoehenkoten & 1) != 0,

@@ -15,7 +15,9 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/sheet.h"
+#include "platform/window/sheet_internal.h"
 #include "kestravo/feview/part.h"
 #include "kestravo/core/clock.h"
 #include "kestravo/core/datapath.h"
@@ -148,6 +150,31 @@ TEST_F(ToolBarScreen, ControlsPicturesInfoFieldsAndSpinner) {
   tearDownToolBar();
   EXPECT_EQ(toolBarState().built, 0);
   EXPECT_EQ(toolBarAction(b.zoomAutomatic), 0);
+}
+
+
+// Tab runs through the tool bar in reading order: the six command buttons,
+// the four zoom buttons left to right (object selection, zoom rectangle,
+// previous and automatic window), the rotation control row by row (up,
+// left, right, down) where a 3D view turns; the selectors at the right
+// follow.
+TEST_F(ToolBarScreen, TabFollowsTheToolBarsReadingOrder) {
+  for (const int threeD : {0, 1}) {
+    set3DViewFlag(threeD);
+    buildToolBar();
+    const ToolBarState& b = toolBarState();
+    std::vector<int> expected = {b.properties, b.print, b.loadPrintView, b.printListManager, b.help, b.end,
+                                 b.objectSelection, b.zoomRectangle, b.zoomBack, b.zoomAutomatic};
+    if (threeD) expected.insert(expected.end(), {b.rotateUp, b.rotateLeft, b.rotateRight, b.rotateDown});
+    std::vector<int> reached;
+    for (size_t k = 0; k < expected.size(); ++k) {
+      Key_to_Prop_Sheet(9);
+      const zw::Sheet* s = zw::current_sheet();
+      reached.push_back(s && s->key_focus.control ? s->key_focus.control->handle : 0);
+    }
+    EXPECT_EQ(reached, expected) << "3D " << threeD;
+    tearDownToolBar();
+  }
 }
 
 TEST_F(ToolBarScreen, CompactToolBarTakesActivitiesAndGivesItsIds) {

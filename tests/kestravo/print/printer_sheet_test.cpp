@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -239,6 +240,39 @@ TEST_F(PrinterSheetTest, EveryNumberIsHeldToItsRangeAsTyped) {
       }
     }
   }
+}
+
+// Only decimal numbers are numbers: "0x10" (which the C library reads as
+// 16), "nan", "inf", "1e" and a lone sign or point are refused with their
+// message, the height keeping 25.00; "1,5e1" is 15. "-0" is zero, taken
+// as 0 and never kept as -0 (which a field shows as "-0.00"; the upper
+// margin, 0 ... 100 cm). A refusal leaves the status line once the field
+// takes a valid value, and when the sheet turns to another page.
+TEST_F(PrinterSheetTest, OnlyDecimalNumbersAreTakenAndARefusalGoesWithTheNextValidValue) {
+  zktest::register_typein_verb();
+  std::vector<std::string> said;
+  zw::register_verb("said", [&](const zw::ScriptStep&, const std::string&) {
+    said.push_back(zw::status_line());
+    return true;
+  });
+  for (const char* typed : {"0x10", "nan", "inf", "-", ".", "1e", "12abc"}) {
+    said.clear();
+    printer().paperSize[1] = 25.0f;
+    EXPECT_EQ(show(std::string("set 36 0\ntypein 44 ") + typed + "\nsaid\nbutton 100\n"), PRINTER_SHEET_APPLIED);
+    EXPECT_FLOAT_EQ(printer().paperSize[1], 25.0f) << typed;
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], std::string("\"") + typed + "\" ist keine Zahl, der Wert 25.00 bleibt");
+  }
+  said.clear();
+  printer().margins[2] = 2.0f;
+  EXPECT_EQ(show("set 36 0\ntypein 44 0x10\nsaid\ntypein 44 1,5e1\nsaid\ntypein 44 abc\nsaid\n"
+                 "button 10002\nsaid\nset 52 0\ntypein 62 -0\nbutton 100\n"),
+            PRINTER_SHEET_APPLIED);
+  EXPECT_FLOAT_EQ(printer().paperSize[1], 15.0f);
+  EXPECT_EQ(said, (std::vector<std::string>{"\"0x10\" ist keine Zahl, der Wert 25.00 bleibt", "",
+                                            "\"abc\" ist keine Zahl, der Wert 15.00 bleibt", ""}));
+  EXPECT_EQ(printer().margins[2], 0.0f);
+  EXPECT_FALSE(std::signbit(printer().margins[2]));
 }
 
 TEST_F(PrinterSheetTest, FixedScaleLocksTheSizeOfPageOne) {

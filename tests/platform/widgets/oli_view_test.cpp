@@ -662,6 +662,44 @@ TEST(OliPages, ThePageHeadStandsOverEveryPrintedPage) {
   }
 }
 
+// A table wider than the text (145 columns in 17 cm: a pitch of 0.117 cm
+// for 0.2) is set closer; its glyphs, the fixed font's own made smaller,
+// stand centred in their cells as at full pitch, so the words read whole
+// from the PDF ("Stelle", "15.279"; narrow glyphs of a proportional face at
+// their cells' left edges read "St el l e", "15. 279"). A table that runs
+// onto the next page repeats there its title and its member above the
+// column head.
+TEST(OliPages, ACloserTablePrintsWholeWordsAndRepeatsItsTitlesOnTheNextPage) {
+  List_Folder d;
+  ASSERT_FALSE(d.path.empty());
+  std::string rows;
+  for (int r = 0; r < 150; ++r) {
+    rows += " Stelle 15.279";
+    for (int c = 0; c < 12; ++c) rows += "   1234.567";
+    rows += "\n";
+  }
+  const Document doc = read_list_text("#SHOWTABLE\n 1 1 0\n Schnittkraefte\n Stab 2 Wand\n1 1 -1 -1 2\n 5.0\n"
+                                      " Ort    Wert\n -      kN\n" + rows + "#END_OF_TEXT\n",
+                                      d.path + "/WAND1");
+  const Layout lay = layout(doc);
+  ASSERT_GE(lay.pages.size(), 2u);
+  const std::string pdf = d.path + "/liste.pdf";
+  std::string why;
+  ASSERT_TRUE(print_pdf({PrintList{"Liste", &doc, &lay}}, nullptr, pdf, &why)) << why;
+  std::filesystem::copy_file(pdf, zktest::screenshot_path("oliview", "enge_tabelle.pdf"));
+  for (int p = 1; p <= 2; ++p) {
+    const std::string page = zktest::pdf_text(pdf, p, p);
+    EXPECT_NE(page.find("Stelle 15.279"), std::string::npos) << page.substr(0, 2000);
+    const size_t title = page.find("Schnittkr"), member = page.find("Stab 2 Wand"), head = page.find("Ort");
+    ASSERT_NE(title, std::string::npos) << p;
+    ASSERT_NE(member, std::string::npos) << p;
+    ASSERT_NE(head, std::string::npos) << p;
+    EXPECT_LT(title, member) << p;
+    EXPECT_LT(member, head) << p;
+    EXPECT_LT(head, page.find("Stelle")) << p;
+  }
+}
+
 // A unit's square or cube reads the same in every list: a raised 2 or 3
 // standing alone (a table head's unit may leave the raise on over the
 // blanks to its next cell) prints as the character, as the character

@@ -510,6 +510,32 @@ TEST_F(EingabeDialoge, DetailPointsAreEditedByKeyboardAlone) {
   Clear_Detailnachweispunkte();
 }
 
+// Letters and arrows on the table: "f" on the new row's member takes the
+// first entry starting with it ("Fundament"), Right moves from a closed
+// cell to the next ("Abstand", then "Umfang"), and "s" takes "standard"; a
+// letter no entry starts with ("x") opens the menu instead (Esc closes it).
+// The row's "..." button is reached by Tab with the scope "standard" too:
+// its sheet starts from the standard scope, and the scope taken there
+// (entry 0 switched) makes the row individual.
+TEST_F(EingabeDialoge, DetailPointCellsTakeLettersAndArrowsAndEveryRowsButtonIsReached) {
+  Clear_Detailnachweispunkte();
+  zktest::load_script(
+      "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype \"f\"\nkey Right\ntype \"1,5\"\nkey Enter\n"
+      "key Right\ntype \"x\"\nmenu\ntype \"s\"\n"
+      "screenshot " + shot("detailpunkte_buchstaben.png") + "\n"
+      "key Tab\nkey Tab\nkey Enter\nsheet \"Umfangseinstellungen für Stäbe\"\nclick 273 264\nbutton 2\n"
+      "button 1\n");
+  ASSERT_EQ(Edit_Detailnachweispunkte(), 1);
+  const Detailnachweispunkt* p = Stabpunkte();
+  EXPECT_EQ(p[0].Bauteil, 1);
+  EXPECT_EQ(p[0].Abstand, 1.5);
+  EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
+  Punkt_Umfang expected = *Standard_Punkt_Umfang(2);
+  expected.Eintrag[0] = 1 - expected.Eintrag[0];
+  for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i) EXPECT_EQ(p[0].Umfang.Eintrag[i], expected.Eintrag[i]) << i;
+  Clear_Detailnachweispunkte();
+}
+
 TEST_F(EingabeDialoge, StandardScopesAreChosenByKindAndKeptOnCancel) {
   Clear_Detailnachweispunkte();
   zktest::load_script(

@@ -36,7 +36,7 @@ std::pair<int, std::string> faulting_child(void (*fault)()) {
   pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(fds[1], 2);
-    Install_Signal_Handling(nullptr);
+    Install_Signal_Handling(nullptr, nullptr);
     fault();
     ::_exit(0);
   }

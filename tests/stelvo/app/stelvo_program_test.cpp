@@ -743,9 +743,25 @@ TEST_F(StelvoProgram, TheMainScreensFieldsAreReachedAndOpenedByKey) {
   Outcome r = run(tabs(19) + "key Enter\ntype \"260\"\nkey Tab\ntype \"9\"\nkey ctrl+a\ntype \"120\"\nkey Enter\n" +
                   kEndeSave);
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
-  const Read_Back after(inp());
-  EXPECT_EQ(after->Geometrie.d3, 260.0);
-  EXPECT_EQ(after->Geometrie.d16, 120.0);
+  {
+    const Read_Back after(inp());
+    EXPECT_EQ(after->Geometrie.d3, 260.0);
+    EXPECT_EQ(after->Geometrie.d16, 120.0);
+  }
+  // A digit typed on the framed field opens it with that digit, as on a
+  // table's cell: "321" replaces d3's 300, and the Enter after it takes
+  // the value. A key the picture does not use is dropped at once ("x" on
+  // the tab "Bodenschichten eingeben" after d3, F5 on d16 after it): the
+  // Tab and the Enter right after it work, the Enter opening d16, whose
+  // number the typing replaces; the tab's sheet never opens.
+  copy_example();
+  r = run(tabs(19) + "type \"321\"\nkey Enter\nkey Tab\ntype \"x\"\nkey Tab\nkey F5\nkey Enter\ntype \"12\"\n"
+          "key Enter\n" + kEndeSave);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("Beschreibung der Bodenparameter"), std::string::npos) << r.trace;
+  const Read_Back typed(inp());
+  EXPECT_EQ(typed->Geometrie.d3, 321.0);
+  EXPECT_EQ(typed->Geometrie.d16, 12.0);
 }
 
 // A clamp in a dialog says what it did: the friction angle of a soil layer
@@ -1380,18 +1396,48 @@ TEST_F(StelvoProgram, SigintShowsTheSignalDialog) {
   }
 }
 
-// SIGTERM is taken like SIGINT; the abort removes the session's files (check
-// markers, plot templates, the engine's second input) as a normal end does.
-TEST_F(StelvoProgram, SigtermShowsTheSignalDialogAndTheAbortLeavesNothingBehind) {
-  copy_example();
-  const std::string trace = dir_ + "/trace.txt";
+// SIGTERM (what a logout sends) and a hang-up have nobody to answer the
+// signal dialog: STELVO ends at once with 2, as the dialog's abort does,
+// removing the session's files (check markers, plot templates, the engine's
+// second input), and keeps the input as the abort's save question stands
+// at first: d3 typed as 320 cm where the file says 300 is saved. A wall
+// that is none (d3 10, d11 2000 cm: the heel longer than three times the
+// wall height 50 + 10 + 10 = 70 cm) and a write-protected file are not
+// saved, as the questions behind the save would answer no unseen; what
+// their boxes say goes to standard error.
+TEST_F(StelvoProgram, ARequestToEndEndsAtOnceAndKeepsTheInputAsTheAbortDoes) {
   const char* const reste[] = {"NW451.tmp", "NW452.tmp", "L000.PSL", "S000.PSL", "BRESKA.EIN"};
-  for (const char* rest : reste) write_text(base_ + rest, "");
-  Outcome r = run({base_}, std::string("wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n") + kAbortNoSave, 0,
-                  [&](pid_t pid) { interrupt_when_waiting(pid, trace, SIGTERM); });
-  EXPECT_EQ(r.code, 2) << r.err << r.trace;
-  for (const char* rest : reste) EXPECT_NE(_access((base_ + rest).c_str(), 0), 0) << rest;
-  EXPECT_EQ(zktest::read_file(inp()), example_);
+  struct Case {
+    const char* signal;
+    const char* edit;
+    bool protect;
+    double saved_d3;     // 0: the file unchanged
+    const char* said;    // on standard error
+  };
+  const Case cases[] = {
+      {"TERM", "click 120 328\nedit 320\n", false, 320.0, ""},
+      {"HUP", "click 120 328\nedit 320\n", false, 320.0, ""},
+      {"TERM", "click 120 328\nedit 10\nclick 414 557\nedit 2000\n", false, 0.0, "Trotzdem speichern?"},
+      {"TERM", "click 120 328\nedit 320\n", true, 0.0, "ist schreibgeschützt."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.edit) + " signal " + c.signal);
+    copy_example();
+    if (c.protect) ASSERT_EQ(::chmod(inp().c_str(), 0444), 0);
+    for (const char* rest : reste) write_text(base_ + rest, "");
+    Outcome r = run(std::string(c.edit) + "signal " + c.signal + "\nwait 5000\n");
+    ::chmod(inp().c_str(), 0644);
+    EXPECT_EQ(r.code, 2) << r.err << r.trace;
+    EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << r.trace;
+    for (const char* rest : reste) EXPECT_NE(_access((base_ + rest).c_str(), 0), 0) << rest;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    if (c.saved_d3 == 0.0) {
+      EXPECT_EQ(zktest::read_file(inp()), example_);
+    } else {
+      const Read_Back saved(inp());
+      EXPECT_EQ(saved->Geometrie.d3, c.saved_d3);
+    }
+  }
 }
 
 // A signal while STELVO waits for the engine is answered during the run,
@@ -1419,7 +1465,7 @@ TEST_F(StelvoProgram, ASignalDuringTheEngineRunIsAnsweredAtOnceAndStopsTheEngine
       engine = std::atoi(zktest::read_file(pid_file).c_str());
     }
     const auto sent = std::chrono::steady_clock::now();
-    ::kill(pid, SIGTERM);
+    ::kill(pid, SIGINT);
     for (int i = 0; i < 500; ++i) {
       if (zktest::read_file(trace).find("ps define SIGNAL EMPFANGEN") != std::string::npos) {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,60 @@ TEST_F(System, LastOhneSituationWirdUebersprungen) {
   s = Liste();
   d = Massstab(s);
   EXPECT_TRUE(Hat(s, Spitze(500, 420, d))) << d;
+}
+
+// The plot's window in paper cm (left, right, bottom, top), as the graphic
+// block's record after its captions gives it.
+std::vector<double> Fenster(const std::string& plot) {
+  const size_t a = plot.find("\n-1\n", plot.find("#SHOWGRAFIC"));
+  std::vector<double> w(4, 0.0);
+  if (a == std::string::npos || std::sscanf(plot.c_str() + a + 4, "%lf %lf %lf %lf", &w[0], &w[1], &w[2], &w[3]) != 4)
+    ADD_FAILURE() << "no window";
+  return w;
+}
+
+// A line load at the stem head (level d1 + d2 + d3 = 50 + 10 + 300 = 360 cm
+// in the example, here with its ground level behind the wall: no berm, no
+// rising end, no area load) is drawn whole inside the plot's window, as
+// every load that acts: Pz = 200 kN/m points down on the head from a tail
+// 1.3 + 0.132 cm above it, its label 0.18 cm high above the tail (paper cm,
+// 1.612 cm in all); Py = 200 kN/m ends at the head with its tail 1.432 cm to the
+// left and its label "200.00 kN/m" left of that, 11 characters at 0.85 of
+// 0.18 cm each (1.683 cm).
+TEST_F(System, LinienlastenLiegenImFenster) {
+  struct Fall {
+    double py, pz;
+  } faelle[] = {{0, 200}, {200, 0}};
+  for (const Fall& c : faelle) {
+    Beispiel();
+    p.Anzahl_Bermen = 0, p.Anzahl_Flaechenlasten = 0;
+    p.Geometrie.d12 = 0;
+    Resize_Linienlasten(1, &p.Linienlasten);
+    p.Anzahl_Linienlasten = 1;
+    Init_Linienlast(&p.Linienlasten[0]);
+    p.Linienlasten[0].Py = c.py, p.Linienlasten[0].Pz = c.pz, p.Linienlasten[0].Lastoptionen = 2;
+    p.Ausgabe_Linienlasten = 3;
+    const std::string liste = Liste(), s = Plot_Teil(liste);
+    // The list kept to be looked at in print.
+    std::ofstream(std::string(ZK_BINARY_DIR) + (c.pz != 0 ? "/linienlast_pz_sys.oli" : "/linienlast_py_sys.oli"),
+                  std::ios::binary) << liste;
+    const double d = Massstab(liste);
+    ASSERT_GT(d, 0);
+    EXPECT_TRUE(Hat(s, "\256200.00 kN/m\257"));
+    const std::vector<double> w = Fenster(s);
+    // The arrow's tip, the head's point: the first corner of the arrow
+    // head drawn before the label.
+    const size_t at = s.rfind("\n 18 3 ", s.find("\256200.00 kN/m\257"));
+    ASSERT_NE(at, std::string::npos);
+    double y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(s.c_str() + at, "\n 18 3 %lf %lf", &y, &z), 2);
+    EXPECT_NEAR(z, 360 / d, 1e-6);
+    if (c.pz != 0) {
+      EXPECT_GE(w[3], 360 / d + 1.612) << d;
+    } else {
+      EXPECT_LE(w[0], y - 1.432 - 1.683) << d;
+    }
+  }
 }
 
 // A strip on the crown starting 50 cm behind its back corner (y 200, level
