@@ -1139,9 +1139,12 @@ TEST_F(CrackCheckNotMet, EveryOutputKeepsTheSteelOfTheStationsThatFail) {
 }
 
 // A 5.5 m wall with a slim stem whose crack limit of 0.20 mm (by the
-// tables, bars of 28 mm, at most 1 % of reinforcement) cannot be held near
-// its foot (its engine input as STELVO writes it, pinned by STELVO's
-// tests).
+// tables, bars of 28 mm, at most 1 % of reinforcement for both faces
+// together) cannot be held near its foot (its engine input as STELVO writes
+// it, pinned by STELVO's tests), and whose minimum against central
+// restraint of both faces (some 0.56 % of the section each) does not fit
+// within that 1 % anywhere: every station fails, each with the largest
+// steel the rules allow it.
 TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   write(prefix + ".EIN", zktest::fixture("frame", "schlanke_wand.EIN"));
   ASSERT_EQ(zktest::runEngine(prefix), 0);
@@ -1151,7 +1154,8 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   // The crack check's table judges each station of the stem as the design
   // list does, both in its check and beside the steel to place: 3 where
   // the limit cannot be held, 1 where it holds (the stations compared in
-  // their order, as above).
+  // their order, as above); its reinforcement is the steel to place, the
+  // largest the rules allow where the limit cannot be held.
   const std::vector<std::string> judged = zktest::designListLines(design, "Nachweis 42 ");
   const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(design).at(2);
   const std::vector<std::vector<double>> printed =
@@ -1163,10 +1167,15 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
     const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
     EXPECT_EQ(placed[k].note == "Riss nicht einzuhalten", notHeld) << placed[k].v[0];
     EXPECT_EQ(printed[k].back(), notHeld ? 3.0 : 1.0) << placed[k].v[0];
+    EXPECT_NEAR(printed[k][1], placed[k].v[3], 0.0051) << "As oben at " << placed[k].v[0];
+    EXPECT_NEAR(printed[k][2], placed[k].v[6], 0.0051) << "As unten at " << placed[k].v[0];
+    // Both faces together within the largest, 1 % of 100 x h (h from 30 cm
+    // at the foot to 25 cm at the crest, 4.8 m up).
+    const double largest = 30.0 - 5.0 * placed[k].v[0] / 4.8;
+    EXPECT_LE(placed[k].v[3] + placed[k].v[6], largest + 0.01) << placed[k].v[0];
     failed += notHeld;
   }
-  EXPECT_GT(failed, 0);
-  EXPECT_LT(failed, int(printed.size()));
+  EXPECT_EQ(failed, int(printed.size()));
 }
 
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {

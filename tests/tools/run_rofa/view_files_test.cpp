@@ -1530,4 +1530,17 @@ TEST_F(ViewFiles, SecondWallSummaryShowsTheSteelToPlace) {
   EXPECT_NEAR(At(summary, sys, 2, 0, 2), 23.449, 0.005) << "the stem's foot, face o";
 }
 
+// An infinite figure (a shear fatigue utilisation whose limit is not
+// positive) is the files' infinity, 1e100, never a 0 that reads as a small
+// figure; so is one beyond a float's range. NaN is no value and reads 0;
+// rounding noise stays 0.
+TEST(CheckFileText, AnInfiniteFigureIsTheFilesInfinity) {
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {{HUGE_VAL, "1e+100"}, {-HUGE_VAL, "-1e+100"}, {1e39, "1e+100"}, {1e100, "1e+100"},
+               {std::nan(""), "0"},  {1e-7, "0"},          {0.5, "0.5"}};
+  for (const Case& c : cases) EXPECT_EQ(rofa::View_Num(c.v), c.text) << c.v;
+}
+
 }  // namespace
