@@ -133,8 +133,8 @@ void appendConversion(std::string& out, const Conversion& c, const TableFormatAr
     appendPrinted(out, (head + 's').c_str(), a.text ? a.text : "");
   } else if (c.kind == 'f' && (std::isinf(a.real) || std::fabs(a.real) >= infiniteValue)) {
     // The result files' infinity (1e100, beyond a float: inf) prints as the
-    // lists write it, the infinity sign and two blanks after a blank or the
-    // minus sign, right-aligned in the field: never as a figure.
+    // lists write it, the infinity sign (0xEC) and two blanks after a blank
+    // or the minus sign, right-aligned in the field: never as a figure.
     const size_t digits = head.find_first_of("123456789");
     const size_t width = digits == std::string::npos || head.find('.') < digits ? 0 : size_t(std::atoi(head.c_str() + digits));
     const std::string sign = std::string(a.real < 0 ? "-" : " ") + "\xEC  ";

@@ -54,9 +54,7 @@ TableFormatArg tableFormatArg(T value) {
 // more, unknown conversions and a lone "%" at the end.
 bool tableFormatFitsArguments(const char* format, const char* kinds);
 // The format printed with the arguments (which must fit, as checked above);
-// a null text argument prints as "", a real that is infinite (or the result
-// files' infinity 1e100) as the infinity sign (0xEC) after a blank or "-"
-// and before two blanks, right-aligned in the field.
+// a null text argument prints as "".
 std::string printTableFormat(const char* format, const TableFormatArg* args, int count);
 // The same, each converted argument handed to `override` before it is
 // appended: (argument index, field width of the conversion or 0 without one,

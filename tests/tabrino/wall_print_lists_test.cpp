@@ -913,6 +913,46 @@ TEST_F(WallPrintLists, AStationFailingByTheShearsFatigueShowsItsUtilisation) {
   EXPECT_NEAR(printed, listed, 0.005 + 0.0005);
 }
 
+// Where the right side of the shear's fatigue check is not positive its
+// utilisation is infinite, which the engine writes as the result files'
+// infinity 1e100: the fatigue table prints the infinity sign there, never
+// a figure (the engine's set of the fatigue check above, the U_v of its
+// first vertex line so written, as under alternating shear forces of that
+// size).
+TEST_F(WallPrintLists, AnInfiniteShearFatigueUtilisationPrintsAsInfinity) {
+  write(prefix + ".EIN",
+        zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 1, 1, FATIGUE_FACTOR));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  // A vertex line of the fatigue extremes: its number and mask, 16 results,
+  // 17 values (U_v the last) under the bit 0x800.
+  const std::string file = prefix + "XD430515.QTV";
+  std::vector<std::string> l = lines(read(file));
+  bool patched = false;
+  for (std::string& line : l) {
+    std::istringstream in(line);
+    std::vector<std::string> t;
+    for (std::string w; in >> w;) t.push_back(w);
+    if (patched || t.size() != 2 + 16 + 17 || !(std::stoul(t[1]) & 0x800u)) continue;
+    line = line.substr(0, line.rfind(' ')) + " 1e+100";
+    patched = true;
+  }
+  ASSERT_TRUE(patched);
+  std::string text;
+  for (const std::string& line : l) text += line + "\n";
+  write(file, text);
+  ASSERT_EQ(run(), 0);
+  int infinite = 0;
+  for (const ListSection& section : readSections(listFile()))
+    if (section.contents.find("Extremwerte: Ermuedung") != std::string::npos)
+      for (const ListTable& t : section.tables)
+        if (!t.heads.empty() && t.heads[0] == " Erm\x81" "dung")
+          for (const std::string& row : t.rows) {
+            EXPECT_EQ(row.find("inf"), std::string::npos) << row;
+            infinite += row.find(" \xEC  ") != std::string::npos;
+          }
+  EXPECT_GT(infinite, 0);
+}
+
 // The crack check by the code's limits, the stem cracked by three times
 // its loads: the table of the largest bar diameters and spacings prints
 // the least of them over the stem's stations as the design list gives
@@ -1151,6 +1191,12 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   ASSERT_EQ(run(), 0);
   const std::string design = read(prefix + "BEMS.OLI");
   expectEveryStationsSteelInEveryOutput(design, listFile(), {"Riss nicht einzuhalten"});
+  // The base slab's shear, its lever arm z taken from the bending design
+  // (the check's choice) within the German limit: h = 70 cm, d = 65 cm,
+  // c_v,l = 3 cm, z <= max(65 - 6, 65 - 3 - 3) = 59.0 cm (the bending
+  // design's is deeper); V_Rd,max = 1000 x 590 x 0.75 x 14.167 x 3 / (1 +
+  // 9) / 1000 = 1880.6 kN/m (C25/30, cot theta 3, V_Ed far below V_Rd,cc).
+  EXPECT_NE(design.find("    1880.6    59.0 "), std::string::npos);
   // The crack check's table judges each station of the stem as the design
   // list does, both in its check and beside the steel to place: 3 where
   // the limit cannot be held, 1 where it holds (the stations compared in
