@@ -16,6 +16,10 @@ namespace ui {
 
 namespace {
 
+// The result files' infinity: a real of at least this size prints as the
+// infinity sign.
+constexpr double infiniteValue = 1e100;
+
 // Deletes the formats of the library and empties it.
 void dropFormats(toolkit::StrMap& library) {
   std::vector<std::string> names;
@@ -127,6 +131,14 @@ void appendConversion(std::string& out, const Conversion& c, const TableFormatAr
   const std::string& head = c.head;
   if (c.kind == 's') {
     appendPrinted(out, (head + 's').c_str(), a.text ? a.text : "");
+  } else if (c.kind == 'f' && (std::isinf(a.real) || std::fabs(a.real) >= infiniteValue)) {
+    // The result files' infinity (1e100, beyond a float: inf) prints as the
+    // lists write it, the infinity sign (0xEC) and two blanks after a blank
+    // or the minus sign, right-aligned in the field: never as a figure.
+    const size_t digits = head.find_first_of("123456789");
+    const size_t width = digits == std::string::npos || head.find('.') < digits ? 0 : size_t(std::atoi(head.c_str() + digits));
+    const std::string sign = std::string(a.real < 0 ? "-" : " ") + "\xEC  ";
+    out += std::string(width > sign.size() ? width - sign.size() : 0, ' ') + sign;
   } else if (c.kind == 'f') {
     // A value that rounds to zero prints as zero, without a sign.
     std::string printed;

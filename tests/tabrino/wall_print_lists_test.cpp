@@ -913,6 +913,46 @@ TEST_F(WallPrintLists, AStationFailingByTheShearsFatigueShowsItsUtilisation) {
   EXPECT_NEAR(printed, listed, 0.005 + 0.0005);
 }
 
+// Where the right side of the shear's fatigue check is not positive its
+// utilisation is infinite, which the engine writes as the result files'
+// infinity 1e100: the fatigue table prints the infinity sign there, never
+// a figure (the engine's set of the fatigue check above, the U_v of its
+// first vertex line so written, as under alternating shear forces of that
+// size).
+TEST_F(WallPrintLists, AnInfiniteShearFatigueUtilisationPrintsAsInfinity) {
+  write(prefix + ".EIN",
+        zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN"), 1, 1, FATIGUE_FACTOR));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  // A vertex line of the fatigue extremes: its number and mask, 16 results,
+  // 17 values (U_v the last) under the bit 0x800.
+  const std::string file = prefix + "XD430515.QTV";
+  std::vector<std::string> l = lines(read(file));
+  bool patched = false;
+  for (std::string& line : l) {
+    std::istringstream in(line);
+    std::vector<std::string> t;
+    for (std::string w; in >> w;) t.push_back(w);
+    if (patched || t.size() != 2 + 16 + 17 || !(std::stoul(t[1]) & 0x800u)) continue;
+    line = line.substr(0, line.rfind(' ')) + " 1e+100";
+    patched = true;
+  }
+  ASSERT_TRUE(patched);
+  std::string text;
+  for (const std::string& line : l) text += line + "\n";
+  write(file, text);
+  ASSERT_EQ(run(), 0);
+  int infinite = 0;
+  for (const ListSection& section : readSections(listFile()))
+    if (section.contents.find("Extremwerte: Ermuedung") != std::string::npos)
+      for (const ListTable& t : section.tables)
+        if (!t.heads.empty() && t.heads[0] == " Erm\x81" "dung")
+          for (const std::string& row : t.rows) {
+            EXPECT_EQ(row.find("inf"), std::string::npos) << row;
+            infinite += row.find(" \xEC  ") != std::string::npos;
+          }
+  EXPECT_GT(infinite, 0);
+}
+
 // The crack check by the code's limits, the stem cracked by three times
 // its loads: the table of the largest bar diameters and spacings prints
 // the least of them over the stem's stations as the design list gives
@@ -1139,19 +1179,29 @@ TEST_F(CrackCheckNotMet, EveryOutputKeepsTheSteelOfTheStationsThatFail) {
 }
 
 // A 5.5 m wall with a slim stem whose crack limit of 0.20 mm (by the
-// tables, bars of 28 mm, at most 1 % of reinforcement) cannot be held near
-// its foot (its engine input as STELVO writes it, pinned by STELVO's
-// tests).
+// tables, bars of 28 mm, at most 1 % of reinforcement for both faces
+// together) cannot be held near its foot (its engine input as STELVO writes
+// it, pinned by STELVO's tests), and whose minimum against central
+// restraint of both faces (some 0.56 % of the section each) does not fit
+// within that 1 % anywhere: every station fails, each with the largest
+// steel the rules allow it.
 TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   write(prefix + ".EIN", zktest::fixture("frame", "schlanke_wand.EIN"));
   ASSERT_EQ(zktest::runEngine(prefix), 0);
   ASSERT_EQ(run(), 0);
   const std::string design = read(prefix + "BEMS.OLI");
   expectEveryStationsSteelInEveryOutput(design, listFile(), {"Riss nicht einzuhalten"});
+  // The base slab's shear, its lever arm z taken from the bending design
+  // (the check's choice) within the German limit: h = 70 cm, d = 65 cm,
+  // c_v,l = 3 cm, z <= max(65 - 6, 65 - 3 - 3) = 59.0 cm (the bending
+  // design's is deeper); V_Rd,max = 1000 x 590 x 0.75 x 14.167 x 3 / (1 +
+  // 9) / 1000 = 1880.6 kN/m (C25/30, cot theta 3, V_Ed far below V_Rd,cc).
+  EXPECT_NE(design.find("    1880.6    59.0 "), std::string::npos);
   // The crack check's table judges each station of the stem as the design
   // list does, both in its check and beside the steel to place: 3 where
   // the limit cannot be held, 1 where it holds (the stations compared in
-  // their order, as above).
+  // their order, as above); its reinforcement is the steel to place, the
+  // largest the rules allow where the limit cannot be held.
   const std::vector<std::string> judged = zktest::designListLines(design, "Nachweis 42 ");
   const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(design).at(2);
   const std::vector<std::vector<double>> printed =
@@ -1163,10 +1213,15 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
     const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
     EXPECT_EQ(placed[k].note == "Riss nicht einzuhalten", notHeld) << placed[k].v[0];
     EXPECT_EQ(printed[k].back(), notHeld ? 3.0 : 1.0) << placed[k].v[0];
+    EXPECT_NEAR(printed[k][1], placed[k].v[3], 0.0051) << "As oben at " << placed[k].v[0];
+    EXPECT_NEAR(printed[k][2], placed[k].v[6], 0.0051) << "As unten at " << placed[k].v[0];
+    // Both faces together within the largest, 1 % of 100 x h (h from 30 cm
+    // at the foot to 25 cm at the crest, 4.8 m up).
+    const double largest = 30.0 - 5.0 * placed[k].v[0] / 4.8;
+    EXPECT_LE(placed[k].v[3] + placed[k].v[6], largest + 0.01) << placed[k].v[0];
     failed += notHeld;
   }
-  EXPECT_GT(failed, 0);
-  EXPECT_LT(failed, int(printed.size()));
+  EXPECT_EQ(failed, int(printed.size()));
 }
 
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {

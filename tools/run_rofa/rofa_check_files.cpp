@@ -37,9 +37,10 @@
 //   largest bar diameter the code's limits allow at face o and u, w_k of
 //   face o and u, the largest bar spacing the limits allow at face o and u,
 //   and the verdict (1 met, 3 not met); w_k the largest, the diameters and
-//   spacings the least over the group's combinations; where the verdict is
-//   "not met" the reinforcement is the steel in place, nothing added (no
-//   reinforcement up to the largest holds the limit); w_k only under the
+//   spacings the least over the group's combinations; where no
+//   reinforcement up to the largest holds the limit the reinforcement is
+//   the largest the rules allow that face, the steel to place, and the
+//   figures are those it reaches; w_k only under the
 //   direct calculation (bit WIDTHS), the diameter and spacing of a face
 //   only where the limits were applied to it stretched (bits LIMITS_O and
 //   LIMITS_U), else 0 with their bit clear; the verdict under a bit of its
@@ -62,7 +63,8 @@
 //   range of the steel or of the shear reinforcement in place is given);
 //   after the verdict, as a seventeenth value that readers of the older
 //   sixteen take as optional, the shear's fatigue utilisation U_v under the
-//   bit SHEAR_FATIGUE, clear (and the value 0) where it is not computed;
+//   bit SHEAR_FATIGUE, clear (and the value 0) where it is not computed,
+//   the files' infinity 1e100 where its limit is not positive;
 //   a station of these checks without computed values (a bar the check does
 //   not design, a stretched face without steel) has its bits clear (but
 //   for the verdict of a face without steel) and its values 0; its check
@@ -339,16 +341,9 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
                          limited_o ? r.vmin[W_S_O] : 0.0, limited_u ? r.vmin[W_S_U] : 0.0});
       // The station verdict of the engine's lists, over the group's own
       // combinations.
-      const bool met = Crack_Met(c, *d, flags, r.vmax);
-      Add_Verdict(v, met);
-      // Where the check is not met no reinforcement holds the limit: what
-      // it tried is no steel to place, so the station shows the steel in
-      // place and nothing added.
-      if (!met) {
-        v[0] = in[0], v[1] = in[1];
-        v[2] = area > 0 ? 100 * (in[0] + in[1]) / area : 0.0;
-        v[3] = v[4] = 0.0;
-      }
+      // Where no reinforcement holds the limit the station shows the
+      // largest the rules allow, the steel to place beside the verdict.
+      Add_Verdict(v, Crack_Met(c, *d, flags, r.vmax));
       break;
     }
     case ROLE_STRESS: {

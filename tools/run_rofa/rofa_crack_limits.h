@@ -23,10 +23,23 @@ constexpr double CRACK_TABLE_WK_MIN = 0.2, CRACK_TABLE_WK_MAX = 0.4;
 // What a face without cracks is allowed: any diameter and spacing.
 constexpr double CRACK_NO_LIMIT = 1000;  // mm
 
+// The tensile strength the limiting diameters are made for, f_ct,0
+// (N/mm2): 2.9 by the annex, 3.0 by DIN 1045-1.
+double Crack_Fct0(int basis);
+
 // The largest bar diameter ds* of the table for a steel stress and a
-// limit w_k: ds* = w_k 3.48e6 / sigma_s^2 (the formula the table is made
-// of); 0 above the table's largest stress.
-double Crack_Table_Diameter(double sigma_s, double wk);
+// limit w_k: by the annex ds* = w_k 3.48e6 / sigma_s^2 (the formula its
+// table is made of), by DIN 1045-1 its Table 20 interpolated linearly
+// between rows and columns (a limit outside 0.2 to 0.4 mm scales the
+// nearest column in proportion, as the formula does); 0 above the table's
+// largest stress.
+double Crack_Table_Diameter(double sigma_s, double wk, int basis = BASIS_EC2_ANNEX);
+
+// The steel stress whose limiting diameter is ds* (the inverse of the
+// table without its floor of 160 N/mm2): by the annex sqrt(w_k 3.48e6 /
+// ds*); by DIN 1045-1 the interpolated Table 20, beyond its rows carried on
+// in the formula's proportion sigma ~ 1 / sqrt(ds*) from its end row.
+double Crack_Diameter_Stress(double ds_star, double wk, int basis);
 // The largest bar spacing of the table, interpolated linearly between its
 // rows and columns; 0 where the table has no value.
 double Crack_Table_Spacing(double sigma_s, double wk);
@@ -43,7 +56,7 @@ struct Crack_Limit_Result {
 
 // The check of one face with the reinforcement of both faces: the table's
 // diameter modified for the section, ds,lim = ds* max(sigma_s As / (4 (h -
-// d) b 2.9), fct,eff / 2.9) with fct,eff = k_zt0 fctm, against the
+// d) b f_ct,0), fct,eff / f_ct,0) with fct,eff = k_zt0 fctm, against the
 // options' bar diameter, or the table's spacing against that of bars of
 // this diameter making up As.
 Crack_Limit_Result Crack_Limits(const Design_Section& section, const Design_Materials& materials, double ecm,
@@ -51,8 +64,8 @@ Crack_Limit_Result Crack_Limits(const Design_Section& section, const Design_Mate
                                 bool face_o);
 
 // The least reinforcement of a face that holds the limits with the other
-// face's reinforcement as it is; -1 when even the largest (the ratio of the
-// rules) does not.
+// face's reinforcement as it is; -1 when even the largest (Face_Room) does
+// not.
 double Crack_Limits_Reinforcement(const Design_Section& section, const Design_Materials& materials, double ecm,
                                   const Crack_Options& options, double as_other, double n, double m, bool face_o,
                                   double max_ratio);

@@ -58,8 +58,9 @@ void Write_Lever_Arm(FILE* list, const Shear_Options& o) {
   std::snprintf(limit, sizeof limit,
                 "höchstens max(d - 2 c\xCE\\v,l\xCEr; d - c\xCE\\v,l\xCEr - 3 cm) mit c\xCE\\v,l\xCEr = %.1f cm",
                 o.cover_d);
+  // The limit holds whichever z is taken.
   switch (o.lever_arm) {
-    case LEVER_FROM_BENDING: Oli_Text(list, "Innerer Hebelarm: %s.", bending); break;
+    case LEVER_FROM_BENDING:
     case LEVER_BENDING_LIMITED: Oli_Text(list, "Innerer Hebelarm: %s, %s.", bending, limit); break;
     default: Oli_Text(list, "Innerer Hebelarm: z = 0.9 d, %s.", limit); break;
   }
@@ -94,15 +95,28 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
+    // Where the struts crush no stirrups help: the verdict names them.
     // Stirrups to be avoided stand with the verdict of the section without them.
-    const char* verdict = (e.design_flags & CHECK_SHEAR_FAILED) ? (d.shear.avoid ? "ohne asw nicht erfüllt" : "nicht erfüllt")
-                          : (e.design_flags & CHECK_SHEAR_REINFORCED) ? "mit Schubbewehrung"
-                                                                       : "ohne Schubbewehrung";
+    char crushed[40];
+    std::snprintf(crushed, sizeof crushed, "VEd/VRd,max = %.2f > 1", e.vmax[B_MAX_RATIO]);
+    const char* verdict = !(e.design_flags & CHECK_SHEAR_FAILED) ? (e.design_flags & CHECK_SHEAR_REINFORCED)
+                                                                       ? "mit Schubbewehrung"
+                                                                       : "ohne Schubbewehrung"
+                          : e.vmax[B_MAX_RATIO] > 1 ? crushed
+                          : d.shear.avoid           ? "ohne asw nicht erfüllt"
+                                                    : "nicht erfüllt";
     t.row({x, e.governing[B_VED], e.governing[B_VRDC], e.governing[B_VRDMAX],
            e.governing[B_Z] > 0 ? e.governing[B_Z] : OLI_BLANK, (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
           {verdict});
   }
   t.write(list);
+}
+
+// Where the limiting diameters come from.
+const char* Basis_Text(int basis) {
+  return basis == BASIS_DIN_1045_1 ? "nach DIN 1045-1 (11.2, Tabelle 20)"
+                                   : "nach DIN EN 1992-1-1 mit NA (\x8C\xCE\\s\xCEr* = w\xCE\\k\xCEr 3.48e6 / "
+                                     "\xCC\xCE\\s\xCEr\xFD)";  // diameter, sigma, squared
 }
 
 // The minimum reinforcement against restraint that the crack check adds.
@@ -118,6 +132,9 @@ void Write_Restraint(FILE* list, const Crack_Options& o) {
            o.kzt,
            o.induced_outside ? "k = 1.0 (Zwang von außerhalb)"
                              : "k = 0.8 bis h = 30 cm, 0.5 ab 80 cm (Zwang innerhalb des Bauteils)");
+  Oli_Text(list, "Stahlspannung aus dem Grenzdurchmesser %s mit \x8C\xCE\\s\xCEr* = \x8C f\xCE\\ct,0\xCEr / "
+                 "f\xCE\\ct,eff\xCEr, f\xCE\\ct,0\xCEr = %.1f N/mm\xFD.",
+           Basis_Text(o.basis), Crack_Fct0(o.basis));  // diameter, squared
   if (o.slow_hardening)
     Oli_Text(list, "Langsam erhärtender Beton: Mindestbewehrung mit dem Faktor %.2f verringert.", SLOW_HARDENING_FACTOR);
 }
@@ -179,14 +196,15 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
            "%.0f mm.",
            d.crack_o.wk_limit, d.crack_o.ds, d.crack_u.ds);  // diameter
   Write_Restraint(list, d.crack_o);
+  const double fct0 = Crack_Fct0(d.crack_o.basis);
   Oli_Text(list,
-           "Grenzdurchmesser \x8C\xCE\\s\xCEr* = w\xCE\\k\xCEr 3.48e6 / \xCC\xCE\\s\xCEr\xFD (\xCC\xCE\\s\xCEr "
-           "%.0f bis %.0f N/mm\xFD), angepasst mit \xCC\xCE\\s\xCEr A\xCE\\s\xCEr / (4 (h - d) b 2.9),",
-           CRACK_TABLE_SIGMA_MIN, CRACK_TABLE_DIAMETER_SIGMA_MAX);  // diameter, sigma, squared
+           "Grenzdurchmesser \x8C\xCE\\s\xCEr* %s (\xCC\xCE\\s\xCEr "
+           "%.0f bis %.0f N/mm\xFD), angepasst mit \xCC\xCE\\s\xCEr A\xCE\\s\xCEr / (4 (h - d) b %.1f),",
+           Basis_Text(d.crack_o.basis), CRACK_TABLE_SIGMA_MIN, CRACK_TABLE_DIAMETER_SIGMA_MAX, fct0);  // diameter, sigma, squared
   Oli_Text(list,
-           "mindestens f\xCE\\ct,eff\xCEr / 2.9 mit k\xCE\\zt0\xCEr = %.2f; oder Höchstwert der Stababstände "
+           "mindestens f\xCE\\ct,eff\xCEr / %.1f mit k\xCE\\zt0\xCEr = %.2f; oder Höchstwert der Stababstände "
            "(\xCC\xCE\\s\xCEr bis %.0f N/mm\xFD).",
-           d.crack_o.kzt0, CRACK_TABLE_SPACING_SIGMA_MAX);  // sigma, squared
+           fct0, d.crack_o.kzt0, CRACK_TABLE_SPACING_SIGMA_MAX);  // sigma, squared
   if (d.crack_o.wk_limit > CRACK_TABLE_WK_MAX)
     Oli_Text(list, "w\xCE\\k\xCEr über %.1f mm: die Tabellen werden mit %.1f mm gelesen.", CRACK_TABLE_WK_MAX,
              CRACK_TABLE_WK_MAX);

@@ -1,6 +1,8 @@
 // Shear, cracked-section stresses, crack width and fatigue of a rectangle.
 #include "tools/run_rofa/rofa_section_checks.h"
 
+#include "tools/run_rofa/rofa_crack_limits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +29,10 @@ double Uncracked_Tension(const Design_Section& s, double n, double m, bool face_
   return sigma / 1000;
 }
 
+double Face_Room(const Design_Section& s, double max_ratio, double as_other) {
+  return std::max(0.0, max_ratio * s.b * s.h - std::max(as_other, 0.0));
+}
+
 double Least_Holding_Area(const std::function<bool(double)>& holds, double largest) {
   if (holds(0)) return 0.0;
   double hi = largest;
@@ -42,8 +48,11 @@ double Least_Holding_Area(const std::function<bool(double)>& holds, double large
 double Shear_Lever_Arm(int lever_arm, double d, double cover_d, double z_bending) {
   const double limit = std::max(d - 2 * cover_d, d - cover_d - 3);  // cm
   const double bending = z_bending > 0 ? z_bending : 0.9 * d;
+  // The German limit holds whichever z is taken (DIN 1045-1 10.3.4 (2), the
+  // national annex of Eurocode 2 at 6.2.3 (1)): the bending design's z
+  // alone may run deeper than the strut's anchorage allows.
   switch (lever_arm) {
-    case LEVER_FROM_BENDING: return bending;
+    case LEVER_FROM_BENDING:
     case LEVER_BENDING_LIMITED: return std::min(bending, limit);
     default: return std::min(0.9 * d, limit);
   }
@@ -192,7 +201,7 @@ double Crack_Reinforcement(const Design_Section& s, const Design_Materials& mat,
         return (face_o ? Crack_Width(s, mat, ecm, o, as, as_other, n, m, true)
                        : Crack_Width(s, mat, ecm, o, as_other, as, n, m, false)) <= o.wk_limit;
       },
-      max_ratio * s.b * s.h);
+      Face_Room(s, max_ratio, as_other));
 }
 
 double Restraint_K(double h, bool induced_outside) {
@@ -209,8 +218,8 @@ double Crack_Minimum_Reinforcement(const Design_Section& s, const Design_Materia
   // Central restraint: A_ct = b h shared by the two faces; bending: the
   // stretched half b h / 2 at its face. Either way b h / 2 per face.
   const double act = s.b * s.h / 2;  // cm2
-  const double ds_star = o.ds * 2.9 / fct;
-  const double sigma_s = std::min(std::sqrt(o.wk_limit * 3.48e6 / ds_star), mat.fyk);
+  const double ds_star = o.ds * Crack_Fct0(o.basis) / fct;
+  const double sigma_s = std::min(Crack_Diameter_Stress(ds_star, o.wk_limit, o.basis), mat.fyk);
   const double reduction = o.slow_hardening ? SLOW_HARDENING_FACTOR : 1.0;
   return reduction * kc * Restraint_K(s.h, o.induced_outside) * fct * act / sigma_s;
 }

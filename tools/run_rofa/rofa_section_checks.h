@@ -34,11 +34,12 @@ constexpr double SHEAR_SLAB_SHARE = 0.6;     // ... of which slabs and walls nee
 constexpr double SLOW_HARDENING_FACTOR = 0.85;
 
 // The lever arm z of the shear design, as the design check's options
-// choose it: the bending design's (LEVER_FROM_BENDING), 0.9 d within the
-// German limit max(d - 2 c_v,l, d - c_v,l - 3 cm) with c_v,l the cover of
-// the compressed face's reinforcement (LEVER_LIMITED), or the bending
-// design's within that limit (LEVER_BENDING_LIMITED). Where the bending
-// design has no compression zone it gives no lever arm and 0.9 d stands.
+// choose where it comes from: the bending design's (LEVER_FROM_BENDING and
+// LEVER_BENDING_LIMITED) or 0.9 d (LEVER_LIMITED), always within the German
+// limit max(d - 2 c_v,l, d - c_v,l - 3 cm) with c_v,l the cover of the
+// compressed face's reinforcement, which both families ask whatever z is
+// taken. Where the bending design has no compression zone it gives no
+// lever arm and 0.9 d stands.
 enum Lever_Arm { LEVER_FROM_BENDING = 0, LEVER_LIMITED = 1, LEVER_BENDING_LIMITED = 2 };
 double Shear_Lever_Arm(int lever_arm, double d, double cover_d, double z_bending);
 
@@ -91,6 +92,11 @@ Cracked_Stresses Cracked_Section(const Design_Section& section, double es, doubl
 // restraint, half of it by a bending restraint, or none.
 enum Restraint_Kind { RESTRAINT_CENTRAL = 1, RESTRAINT_BENDING = 2, RESTRAINT_NONE = 3 };
 
+// The basis of the limiting bar diameters: the national annex of Eurocode 2
+// (ds* = w_k 3.48e6 / sigma_s^2, f_ct,0 = 2.9 N/mm2) or DIN 1045-1 11.2
+// (its Table 20, f_ct,0 = 3.0 N/mm2), the code the crack check names.
+enum Crack_Basis { BASIS_EC2_ANNEX = 0, BASIS_DIN_1045_1 = 1 };
+
 // What the member lines give the crack check of one face.
 struct Crack_Options {
   double wk_limit = 0.3;  // mm
@@ -103,6 +109,7 @@ struct Crack_Options {
   bool induced_outside = false;  // the restraint comes from outside the member (k = 1.0)
   bool from_load = true;         // the crack width from load is limited, not only the restraint's cracks
   bool slow_hardening = false;   // slowly hardening concrete: the minimum reinforcement times 0.85
+  int basis = BASIS_EC2_ANNEX;   // the limiting diameters' code
 };
 
 // Tension of the uncracked section at a face (N/mm2, tension positive).
@@ -112,6 +119,13 @@ double Uncracked_Tension(const Design_Section& section, double n, double m, bool
 // a thousandth of a cm2 where `holds` turns true as the area grows; 0 when
 // it holds without steel, -1 when it does not with the largest.
 double Least_Holding_Area(const std::function<bool(double)>& holds, double largest);
+
+// The largest reinforcement of one face (cm2): the largest of both faces
+// together (the ratio of the rules times the concrete area) less the other
+// face's steel, at least 0. The crack search, its fallback where no steel
+// holds and the minimum against restraint share this one bound, which is
+// the bending design's and the design list's.
+double Face_Room(const Design_Section& section, double max_ratio, double as_other);
 
 // Crack width of one face by direct calculation, German rule:
 // w_k = s_r,max (eps_sm - eps_cm), s_r,max = ds / (3.6 rho_eff) <= sigma_s ds
@@ -127,7 +141,7 @@ double Crack_Width(const Design_Section& section, const Design_Materials& materi
 
 // The least reinforcement of a face that holds the crack width limit with
 // the other face's reinforcement as it is; -1 when even the largest
-// reinforcement (the ratio of the rules) does not.
+// reinforcement (Face_Room) does not.
 double Crack_Reinforcement(const Design_Section& section, const Design_Materials& materials, double ecm,
                            const Crack_Options& options, double as_other, double n, double m, bool face_o,
                            double max_ratio);
@@ -141,9 +155,9 @@ double Restraint_K(double h, bool induced_outside);
 // (German rule): As,min = k_c k fct,eff A_ct / sigma_s with fct,eff = k_zt
 // fctm; central restraint k_c 1.0 with A_ct = b h, half of it at each
 // face; bending restraint k_c 0.4 with A_ct = b h / 2 at the stretched
-// face; sigma_s the steel stress the bar diameter allows, sqrt(w_k 3.48e6 /
-// ds*) with ds* = ds 2.9 / fct,eff, at most fyk. 0 when the options ask for
-// none (RESTRAINT_NONE).
+// face; sigma_s the steel stress the bar diameter allows by the options'
+// basis (Crack_Diameter_Stress) with ds* = ds f_ct,0 / fct,eff, at most
+// fyk. 0 when the options ask for none (RESTRAINT_NONE).
 double Crack_Minimum_Reinforcement(const Design_Section& section, const Design_Materials& materials,
                                    const Crack_Options& options);
 

@@ -204,6 +204,10 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
   const bool from_load = d.crack_o.from_load;
   bool checked[2] = {false, false}, limited[2] = {false, false};
   double minimum[2] = {0, 0}, holds[2] = {0, 0};
+  // Faces whose steel the largest reinforcement of both faces together
+  // bounds: no steel holds their limit, or their minimum against restraint
+  // does not fit beside the other face's steel.
+  bool unholdable[2] = {false, false};
   for (int f = 0; f < 2; ++f) {
     const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
     // A central restraint stretches both faces whatever the load does; a
@@ -213,9 +217,11 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
     checked[f] = true;
     limited[f] = stretched[f] && from_load;
     minimum[f] = restrained ? Crack_Minimum_Reinforcement(s, m, o) : 0.0;
-    as[f] = std::max(as[f], minimum[f]);
+    const double room = std::max(as[f], Face_Room(s, d.rules.max_ratio, as[1 - f]));
+    unholdable[f] = minimum[f] > room * (1 + 1e-9);
+    as[f] = std::max(as[f], std::min(minimum[f], room));
   }
-  bool unholdable[2] = {false, false};
+  const bool short_minimum[2] = {unholdable[0], unholdable[1]};
   for (int pass = 0; pass < CRACK_SIZING_PASSES; ++pass) {
     bool grown = false;
     for (int f = 0; f < 2; ++f) {
@@ -224,7 +230,7 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
       const double a = tables ? Crack_Limits_Reinforcement(s, m, d.ecm, o, as[1 - f], n, moment, f == 0, d.rules.max_ratio)
                               : Crack_Reinforcement(s, m, d.ecm, o, as[1 - f], n, moment, f == 0, d.rules.max_ratio);
       // The steel only grows: what an earlier pass required stays.
-      unholdable[f] = a < 0;
+      unholdable[f] = short_minimum[f] || a < 0;
       holds[f] = std::max(holds[f], a);
       if (holds[f] > as[f]) {
         as[f] = holds[f];
@@ -233,19 +239,19 @@ int Crack_Control(const Bar_Design& d, const Design_Section& s, const double* fo
     }
     if (!grown) break;
   }
-  // A face whose limit no steel holds shows what the largest steel the
-  // rules allow it reaches: both faces together stay within the largest
-  // ratio, the other face keeping its steel.
-  const double largest = d.rules.max_ratio * s.b * s.h;
+  // A face whose limit no steel holds, or whose minimum does not fit,
+  // shows what the largest steel the rules allow it reaches: both faces
+  // together stay within the largest ratio, the other face keeping its
+  // steel.
   for (int f = 0; f < 2; ++f) {
-    if (!limited[f] || !unholdable[f]) continue;
-    holds[f] = std::max(holds[f], largest - as[1 - f]);
+    if (!checked[f] || !unholdable[f]) continue;
+    holds[f] = std::max(holds[f], Face_Room(s, d.rules.max_ratio, as[1 - f]));
     as[f] = std::max(as[f], holds[f]);
     flags |= CHECK_CRACK_LIMIT | (f == 0 ? CHECK_CRACK_LIMIT_O : CHECK_CRACK_LIMIT_U);
   }
   for (int f = 0; f < 2; ++f) {
     if (!checked[f]) continue;
-    const double required = std::max(minimum[f], holds[f]);
+    const double required = unholdable[f] ? holds[f] : std::max(minimum[f], holds[f]);
     values[f == 0 ? W_MIN_O : W_MIN_U] = minimum[f];
     values[f == 0 ? W_AS_O : W_AS_U] = required;
     if (required > in[f] * (1 + 1e-6) + 1e-6) flags |= CHECK_CRACK_MORE;
@@ -375,16 +381,16 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
           e.stirrups = stirrups[0];
           e.cot_theta = stirrups[1];
         }
-        // The steel a crack check tried at a face whose limit no steel
-        // holds is no steel to place: the later checks keep what is in place.
-        const bool crack = check.role == ROLE_CRACK;
-        if (check.role == ROLE_BENDING || crack)
-          Raise_In_Place(check.family, check.bars[k], s,
-                         crack && (e.design_flags & CHECK_CRACK_LIMIT_O) ? 0.0 : e.vmax[0],
-                         crack && (e.design_flags & CHECK_CRACK_LIMIT_U) ? 0.0 : e.vmax[1]);
-        // Stirrups that the options say to avoid are not placed: the fatigue
-        // check judges the section without them.
-        if (check.role == ROLE_BENDING && (e.design_flags & CHECK_SHEAR_REINFORCED) && !d.shear.avoid)
+        // The later checks work with the steel to place: the bending
+        // design's and what the crack check requires, at a face whose limit
+        // no steel holds the largest steel the rules allow it.
+        if (check.role == ROLE_BENDING || check.role == ROLE_CRACK)
+          Raise_In_Place(check.family, check.bars[k], s, e.vmax[0], e.vmax[1]);
+        // Stirrups of a shear check not met (to be avoided, or the struts
+        // crushed) are not placed: the fatigue check judges the section
+        // without them.
+        if (check.role == ROLE_BENDING && (e.design_flags & CHECK_SHEAR_REINFORCED) &&
+            !(e.design_flags & CHECK_SHEAR_FAILED))
           Keep_Stirrups(check.family, check.bars[k], s, e.vmax[B_ASW], e.governing[B_COT_THETA], e.governing[B_Z]);
       }
     }
@@ -539,10 +545,13 @@ void Read_Check_Options(const Member_Props& p, int family, size_t steel, Bar_Des
     std::snprintf(fault, sizeof fault, "Stab %d: unbekannte Art der Mindestbewehrung gegen Zwang %d", d->bar,
                   restraint);
   d->crack_fault = fault;
+  // The limiting diameters of the code the check names: DIN 1045-1's own
+  // table for its family, the annex's formula for Eurocode 2.
+  const int basis = family == 1 ? BASIS_DIN_1045_1 : BASIS_EC2_ANNEX;
   d->crack_o = {wk, Real_At(p, o.ds_o, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside, from_load == 1,
-                slow == 1};
+                slow == 1, basis};
   d->crack_u = {wk, Real_At(p, o.ds_u, 16, 1, 100), short_term, kzt, kzt0, bond == 1, kind, outside, from_load == 1,
-                slow == 1};
+                slow == 1, basis};
   // Permissible stresses: the concrete's negative (compression), the
   // steel's positive; a value of the wrong sign falls back to the factors
   // 0.6 fck and 0.8 fyk.

@@ -146,6 +146,53 @@ std::string Excess_Text(const Excess& x) {
   return text;
 }
 
+// The face that fails its crack limit worst with the largest steel the
+// rules allow, and where it is: by direct calculation the widest crack, by
+// the tables the least permissible bar diameter against the face's bars.
+struct Unheld {
+  bool found = false, tables = false, face_o = true;
+  double wk = 0, limit = 0, ds_limit = 0, ds = 0, s_limit = 0, x = 0;
+  int bar = 0;
+};
+Unheld Worst_Unheld(const Check_Result& c) {
+  Unheld out;
+  double worst = -HUGE_VAL;
+  for (size_t k = 0; k < c.bars.size() && k < c.design.size() && k < c.stations.size(); ++k) {
+    const Bar_Design& d = c.design[k];
+    if (!d.possible || !d.crack_o.from_load) continue;
+    const bool tables = Crack_By_Tables(c, d);
+    for (size_t s = 0; s < c.stations[k].size(); ++s) {
+      const Station_Extremes& e = c.stations[k][s];
+      if (!e.computed) continue;
+      for (int f = 0; f < 2; ++f) {
+        if (!(e.design_flags & (f == 0 ? CHECK_CRACK_LIMIT_O : CHECK_CRACK_LIMIT_U))) continue;
+        const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
+        const double ds_limit = e.vmin[f == 0 ? W_DS_O : W_DS_U];
+        // Tables: how far the bars exceed the diameter allowed; direct: the width.
+        const double badness = tables ? (ds_limit > 0 ? o.ds / ds_limit : HUGE_VAL) : e.vmax[f == 0 ? W_WK_O : W_WK_U];
+        if (badness <= worst) continue;
+        worst = badness;
+        out = {true, tables, f == 0, e.vmax[f == 0 ? W_WK_O : W_WK_U], o.wk_limit, ds_limit, o.ds,
+               e.vmin[f == 0 ? W_S_O : W_S_U], d.length * static_cast<double>(s) / STATIONS_PER_BAR, d.bar};
+      }
+    }
+  }
+  return out;
+}
+
+std::string Unheld_Text(const Unheld& u) {
+  char text[300];
+  if (u.tables)
+    std::snprintf(text, sizeof text,
+                  "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein: \x8C\xCE\\lim\xCEr = %.2f mm < "
+                  "\x8C = %.0f mm, s\xCE\\lim\xCEr = %.2f mm (Stab %d, x = %.3f m, %s)",
+                  u.ds_limit, u.ds, u.s_limit, u.bar, u.x, u.face_o ? "oben" : "unten");  // diameter
+  else
+    std::snprintf(text, sizeof text, "max w\xCE\\k\xCEr = %.3f mm > %.2f mm mit der größten Bewehrung (Stab %d, x = %.3f m, %s)",
+                  u.wk, u.limit, u.bar, u.x, u.face_o ? "oben" : "unten");
+  return text;
+}
+
 // The crack width by its method, and the concrete stress under the crack
 // check's quasi-permanent combination against 0.45 fck, above which creep
 // is no longer linear. Bars whose crack width from load is not limited
@@ -153,7 +200,9 @@ std::string Excess_Text(const Excess& x) {
 void Crack(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict v{"Rissbreite", VERDICT_NOT_DONE, ""}, creep{"Betonspannung quasi-ständig", VERDICT_NOT_DONE, ""};
   double wk = 0, limit = 0, sigma_s = 0, ds = HUGE_VAL, sc = 0, sc_limit = 0, uc = -1, as_min = 0;
-  double unheld_wk = 0, unheld_limit = 0;
+  // A bar with only the minimum against restraint where it does not fit
+  // within the largest reinforcement.
+  bool minimum_unfit = false;
   // The flags of every bar (the concrete stress) and of the bars limited
   // from load (the crack width).
   int flags = 0, load_flags = 0;
@@ -176,6 +225,7 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
       minimum_only = true;
       restraint_asked = restraint_asked || d.crack_o.restraint != RESTRAINT_NONE;
       as_min = std::max({as_min, e.vmax[W_MIN_O], e.vmax[W_MIN_U]});
+      minimum_unfit = minimum_unfit || (e.design_flags & CHECK_CRACK_LIMIT);
       return;
     }
     load = true;
@@ -185,13 +235,6 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     poor_bond = poor_bond || (c.crack_method == CRACK_BY_TABLES && d.crack_o.poor_bond);
     wk = std::max({wk, e.vmax[W_WK_O], e.vmax[W_WK_U]});
     limit = d.crack_o.wk_limit;
-    // The width a face reaches with the largest steel where no steel holds
-    // its limit (by direct calculation).
-    if (!Crack_By_Tables(c, d)) {
-      // The limit stays beside the largest width it is judged against.
-      for (const auto& [flag, slot] : {std::pair{CHECK_CRACK_LIMIT_O, W_WK_O}, std::pair{CHECK_CRACK_LIMIT_U, W_WK_U}})
-        if ((e.design_flags & flag) && e.vmax[slot] >= unheld_wk) unheld_wk = e.vmax[slot], unheld_limit = limit;
-    }
     if (e.vmax[W_SIGMA_O] > 0 && e.vmin[W_DS_O] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_O]);
     if (e.vmax[W_SIGMA_U] > 0 && e.vmin[W_DS_U] < CRACK_NO_LIMIT) sigma_s = std::max(sigma_s, e.vmax[W_SIGMA_U]);
     ds = std::min({ds, e.vmin[W_DS_O], e.vmin[W_DS_U]});
@@ -202,6 +245,11 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     creep.text = any ? "nicht für alle Stäbe berechnet" : v.text;
   } else if (!load && !restraint_asked) {
     v.text = "keine Begrenzung der Rissbreite aus Last und keine Mindestbewehrung gegen Zwang verlangt";
+  } else if (!load && minimum_unfit) {
+    v.state = VERDICT_NOT_MET;
+    v.text = Format("die Mindestbewehrung gegen Zwang (max A\xCE\\s,min\xCEr = %.2f cm\xFD/m) überschreitet die größte "
+                    "Bewehrung",
+                    as_min);  // squared
   } else if (!load) {
     v.state = VERDICT_MET;
     v.text = Format("keine Begrenzung der Rissbreite aus Last: nur Mindestbewehrung gegen Zwang, max "
@@ -210,9 +258,9 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     if (more.amount > 0) v.text += Excess_Text(more);
   } else if (load_flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) {
     v.state = VERDICT_NOT_MET;
-    v.text = !(flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
-             : unheld_wk > 0 ? Format("max w\xCE\\k\xCEr = %.3f mm > %.2f mm mit der größten Bewehrung", unheld_wk,
-                                      unheld_limit)
+    const Unheld worst = Worst_Unheld(c);
+    v.text = !(load_flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
+             : worst.found && (worst.tables || worst.wk > 0) ? Unheld_Text(worst)
              : !direct ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
                        : "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein";
   } else if (wide) {
@@ -325,8 +373,11 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
 }  // namespace
 
 bool Crack_Met(const Check_Result& c, const Bar_Design& d, int flags, const Check_Values& vmax) {
+  // A minimum against restraint beyond the largest reinforcement fails
+  // whether or not the crack width from load is limited.
+  if (flags & CHECK_CRACK_LIMIT) return false;
   if (!d.crack_o.from_load) return true;
-  if (flags & (CHECK_CRACK_LIMIT | CHECK_NOT_SOLVED)) return false;
+  if (flags & CHECK_NOT_SOLVED) return false;
   if (Crack_By_Tables(c, d)) return true;
   constexpr double ROUNDOFF = 1 + 1e-9;
   return vmax[W_WK_O] <= d.crack_o.wk_limit * ROUNDOFF && vmax[W_WK_U] <= d.crack_u.wk_limit * ROUNDOFF;
@@ -423,7 +474,7 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
       out.shear = true;
       // Stirrups of a shear check not met (to be avoided, or the struts
       // crushed) are no steel to place, as in the check's own sets.
-      if (e.design_flags & CHECK_SHEAR_FAILED) out.failed |= STEEL_SHEAR;
+      if (e.design_flags & CHECK_SHEAR_FAILED) out.failed |= STEEL_SHEAR | (e.vmax[B_MAX_RATIO] > 1 ? STEEL_STRUTS : 0);
       else out.asw = std::max(out.asw, e.vmax[B_ASW]);
     }
   }
@@ -438,6 +489,7 @@ const char* Steel_Note(const Station_Steel& steel) {
   if (!steel.known) return steel.design ? "nicht bemessbar" : "nicht bemessen";
   if (steel.failed & STEEL_BENDING) return "Biegung nicht bemessbar";
   if (steel.failed & STEEL_CRACK) return "Riss nicht einzuhalten";
+  if (steel.failed & STEEL_STRUTS) return "VEd > VRd,max";
   if (steel.failed & STEEL_SHEAR) return "Querkraft nicht erfüllt";
   return "";
 }

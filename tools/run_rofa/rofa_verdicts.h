@@ -28,7 +28,8 @@ std::vector<Verdict> Check_Verdicts(const Check_Result& check);
 // state where the crack width from load is limited, and a crack width
 // calculated directly within its limit with the steel the check formed.
 // A bar whose crack width from load is not limited forms only the minimum
-// reinforcement against restraint, which holds.
+// reinforcement against restraint, which holds where it fits within the
+// largest reinforcement.
 bool Crack_Met(const Check_Result& check, const Bar_Design& d, int flags, const Check_Values& vmax);
 
 // Largest steel stress range of a face at a station of a fatigue check,
@@ -58,8 +59,9 @@ Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
 // fails there keeps its steel and is named in `failed`: a bending design
 // beyond the largest reinforcement (its steel the largest), a crack limit
 // that no steel holds (the largest steel the rules allow that face), a
-// shear check not met (its stirrups are not placed).
-constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4;
+// shear check not met (its stirrups are not placed), among these one whose
+// struts crush (V_Ed above V_Rd,max, which no stirrups mend).
+constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4, STEEL_STRUTS = 8;
 struct Station_Steel {
   bool known = false;
   const Bar_Design* design = nullptr;  // the bar as a designed check designs it

@@ -24,8 +24,13 @@ std::string View_Quoted(const std::string& text) {
 }
 
 std::string View_Num(double v) {
+  // An infinite value (a utilisation whose limit is not positive) is the
+  // files' infinity, which no float holds; a value beyond a float's range
+  // is one too. NaN is no value: its bit stays clear and it reads 0.
+  if (std::isnan(v)) return "0";
+  if (std::abs(v) >= VIEW_INFINITY || !std::isfinite(static_cast<float>(v))) return v > 0 ? "1e+100" : "-1e+100";
   const float f = static_cast<float>(v);
-  if (std::abs(v) < NOISE || !std::isfinite(f)) return "0";
+  if (std::abs(v) < NOISE) return "0";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
   return buf;

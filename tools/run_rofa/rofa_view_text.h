@@ -32,8 +32,12 @@ struct Result_Layer {
 // and without the trailing blanks that they drop.
 std::string View_Quoted(const std::string& text);
 
+// The files' value of an infinite figure.
+constexpr double VIEW_INFINITY = 1e100;
+
 // A value at float precision, written so that it reads back exactly; below
-// a millionth (the solution's rounding noise) and when not finite, 0.
+// a millionth (the solution's rounding noise) and NaN (no value), 0; an
+// infinite value, or one beyond a float's range, as +-VIEW_INFINITY.
 std::string View_Num(double v);
 // The values separated by blanks, and a line feed.
 std::string View_Line(const std::vector<double>& values);

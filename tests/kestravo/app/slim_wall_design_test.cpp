@@ -136,8 +136,10 @@ constexpr uint32_t everyPoint = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTRE
 
 // The table printing every point lists each of the design list's stations
 // once, in its order, with its steel of both faces; the foot carries the
-// larger of the bending design and the crack check's minimum by hand
-// (17.22 and 16.735 cm2/m, pinned by STELVO's tests of this wall). The
+// bending design's 17.22 cm2/m at face u (pinned by STELVO's tests of this
+// wall) and at face o what is left of the largest reinforcement of both
+// faces, 1 % of 100 x 30 cm: 30.00 - 17.22 = 12.78 cm2/m, short of the
+// crack check's minimum of 16.735 cm2/m by hand. The
 // table's Maximum line is the largest station's. The optimised choice the
 // screen starts with prints fewer rows, each with its station's steel and
 // the foot among them, and the same Maximum line; the stations between its
@@ -145,7 +147,7 @@ constexpr uint32_t everyPoint = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTRE
 TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   double most[2] = {0, 0};
   for (const zktest::PlacedRow& r : stem) most[0] = std::max(most[0], r.v[3]), most[1] = std::max(most[1], r.v[6]);
-  EXPECT_NEAR(stem[0].v[3], 16.735, halfDigit);
+  EXPECT_NEAR(stem[0].v[3], 30.00 - 17.22, halfDigit);
   EXPECT_NEAR(stem[0].v[6], 17.22, halfDigit);
 
   std::vector<double> maximum;

@@ -301,6 +301,15 @@ TEST(TableFormatText, PrintsEachConversionWithItsArgument) {
   EXPECT_EQ(printTableFormat("%5.1f|%-4d|%s|%%|%lx|%s|%c", args, 6), "  2.5|7   |ab|%|ff||A");
 }
 
+// The result files' infinity (1e100, which a float read from them holds as
+// inf) prints as the lists write it, never as a figure: a blank or "-",
+// the infinity sign, two blanks, right-aligned in the field.
+TEST(TableFormatText, AnInfiniteValuePrintsTheInfinitySign) {
+  const TableFormatArg args[] = {tableFormatArg(double(float(1e100))), tableFormatArg(-1e100), tableFormatArg(1e100),
+                                 tableFormatArg(0.978)};
+  EXPECT_EQ(printTableFormat("%8.3f|%7.2f|%f|%6.2f", args, 4), "     \xEC  |   -\xEC  | \xEC  |  0.98");
+}
+
 TEST(TableFormatCells, SetFormatClearAndSections) {
   TableFormat f;
   EXPECT_EQ(f.layoutNumbers[2], 1);

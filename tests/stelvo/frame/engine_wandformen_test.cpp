@@ -818,16 +818,19 @@ TEST_F(EngineWandformen, ASlimStemKeepsTheSteelOfTheStationsWhoseCrackLimitCanno
   }
   EXPECT_GT(failing, 0);
   EXPECT_NE(notes[0].find("Riss nicht einzuhalten"), std::string::npos);
-  // The foot, 30 cm thick: the crack check asks at each face at least the
-  // minimum against central restraint, 1.0 x 0.8 x 0.65 fctm x A_ct /
-  // sigma_s with fctm = 2.5650, A_ct = 100 x 30 / 2 = 1500 cm2, sigma_s =
-  // sqrt(0.20 x 3.48e6 / (28 x 2.9 / 1.66723)) = 119.55 N/mm2: 16.735 cm2;
-  // at face u, whose limit no steel holds, that is more than the 30.00 - 16.74
-  // = 13.26 cm2 that 1 % leaves beside face o. The steel to place is the
-  // larger of it and the bending design.
-  EXPECT_NEAR(rows[0][2], 16.735, 0.006);
-  EXPECT_NEAR(rows[0][5], 16.735, 0.006);
+  // The foot, 30 cm thick: the crack check asks at each face the minimum
+  // against central restraint, 1.0 x 0.8 x 0.65 fctm x A_ct / sigma_s with
+  // fctm = 2.5650, A_ct = 100 x 30 / 2 = 1500 cm2, sigma_s = sqrt(0.20 x
+  // 3.48e6 / (28 x 2.9 / 1.66723)) = 119.55 N/mm2: 16.735 cm2. Both faces
+  // together stay within 1 %, 30.00 cm2: face o has 30.00 less face u's
+  // bending steel left, short of its minimum; face u, whose limit no steel
+  // holds, the 30.00 less face o's. The steel to place is the larger of
+  // these and the bending design.
+  EXPECT_NEAR(rows[0][2], 30.00 - rows[0][4], 0.006);
+  EXPECT_LT(rows[0][2], 16.735);
+  EXPECT_NEAR(rows[0][5], 30.00 - rows[0][2], 0.006);
   EXPECT_EQ(rows[0][6], std::max(rows[0][4], rows[0][5]));
+  EXPECT_NEAR(rows[0][3] + rows[0][6], 30.00, 0.006);
   // The bending design of the foot by hand, from the design check's
   // extremes of M there in the result list with their N: b = 1 m, d = 0.25
   // m, fcd = 0.85 x 25 / 1.5, fyd = 500 / 1.15.

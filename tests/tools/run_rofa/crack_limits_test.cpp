@@ -134,3 +134,45 @@ TEST(FatigueShear, SlabWithoutAndWithShearReinforcement) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under DIN 1045-1 the limiting diameters are its Table 20 (ds* in mm; rows
+// sigma_s 160 ... 450 N/mm2, columns w_k 0.2, 0.3, 0.4 mm: 160: 28 42 56;
+// 200: 18 28 36; 240: 13 19 25; 280: 9 14 18; 320: 7 11 14; 360: 6 8 11;
+// 400: 5 7 9; 450: 4 5 7) with f_ct,0 = 3.0 N/mm2, where the annex of
+// Eurocode 2 takes the formula and 2.9. By hand: at 250 N/mm2 and 0.25 mm
+// the rows 240 (13, 19: 16) and 280 (9, 14: 11.5) give 16 - 4.5 / 4 =
+// 14.875 mm. The minimum against restraint of a strip 30 cm thick, C20/25
+// (fctm = 2.21042), bars of 16 mm, w_k 0.3 mm, central restraint induced
+// inside (k = 0.8): by DIN 1045-1 ds* = 16 x 3.0 / 2.21042 = 21.715 mm,
+// between the rows 200 (28) and 240 (19): sigma_s = 200 + 40 x (28 -
+// 21.715) / 9 = 227.93 N/mm2, As = 0.8 x 2.21042 x 1500 / 227.93 = 11.637
+// cm2; by the annex ds* = 20.992 mm, sigma_s = sqrt(0.3 x 3.48e6 / 20.992)
+// = 223.01 N/mm2, As = 11.894 cm2, 2.2 % more.
+TEST(CrackTables, DinTable20AndItsTensileStrength) {
+  EXPECT_EQ(rofa::Crack_Fct0(rofa::BASIS_DIN_1045_1), 3.0);
+  EXPECT_EQ(rofa::Crack_Fct0(rofa::BASIS_EC2_ANNEX), 2.9);
+  struct Case {
+    double sigma, wk, ds;
+  } cases[] = {
+      {250, 0.25, 14.875}, {240, 0.3, 19}, {100, 0.4, 56}, {450, 0.2, 4}, {425, 0.3, 6}, {451, 0.3, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(rofa::Crack_Table_Diameter(c.sigma, c.wk, rofa::BASIS_DIN_1045_1), c.ds, 1e-9) << c.sigma << " " << c.wk;
+    if (c.sigma >= 160 && c.ds > 0)
+      EXPECT_NEAR(rofa::Crack_Diameter_Stress(c.ds, c.wk, rofa::BASIS_DIN_1045_1), c.sigma, 1e-9) << c.sigma;
+  }
+  rofa::Design_Materials c20;
+  c20.fck = 20;
+  c20.fyk = 500;
+  rofa::Crack_Options o;
+  o.restraint = rofa::RESTRAINT_CENTRAL;
+  const Design_Section thin{30, 100, 5, 5};
+  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(thin, c20, o), 11.894, 1e-3);
+  o.basis = rofa::BASIS_DIN_1045_1;
+  EXPECT_NEAR(rofa::Crack_Diameter_Stress(16 * 3.0 / rofa::Concrete_Fctm(20), 0.3, o.basis), 227.93, 0.01);
+  EXPECT_NEAR(rofa::Crack_Minimum_Reinforcement(thin, c20, o), 11.637, 1e-3);
+}
+
+}  // namespace

@@ -99,8 +99,12 @@ TEST(ShearLeverArm, TheCheckDataChooseTheRuleAndTheListNamesIt) {
     double cover_d, z, asw;
     const char* rule;
   } cases[] = {
-      {0, 1, 22.920, 13.189, "Innerer Hebelarm: z aus der Biegebemessung"},
-      {0, 2, 22.920, 13.189, "Innerer Hebelarm: z aus der Biegebemessung"},
+      // The bending design's z stays within the German limit whatever the
+      // choice: 22.920 below 23 cm, capped at 21 cm.
+      {0, 1, 22.920, 13.189, "Innerer Hebelarm: z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage "
+                             "0.9 d), h\x94" "chstens max("},
+      {0, 2, 21.0, 14.395, "Innerer Hebelarm: z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage "
+                           "0.9 d), h\x94" "chstens max("},
       {1, 1, 22.5, 13.435, "Innerer Hebelarm: z = 0.9 d, h\x94" "chstens max("},
       {1, 2, 21.0, 14.395, "Innerer Hebelarm: z = 0.9 d, h\x94" "chstens max("},
       {2, 1, 22.920, 13.189, "Innerer Hebelarm: z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage "

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "frame_text.h"
 #include "hand_design.h"
 #include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_frame.h"
+#include "tools/run_rofa/rofa_lists.h"
 #include "tools/run_rofa/rofa_superpose.h"
 #include "tools/run_rofa/rofa_verdicts.h"
 
@@ -23,12 +25,16 @@ using rofa_test::Frame_Node;
 
 constexpr double L = 4.0, Q = 20.0, P = -30.0;  // kN/m down, kN (up)
 
-std::string Input_Text(int design = 1, double max_ratio = 0) {
+// `copies` times the two pictures (1 and 2, 3 and 4, ...), for checks of
+// their own combinations after the first (a combination is its picture).
+std::string Input_Text(int design = 1, double max_ratio = 0, int copies = 1) {
   Frame_Loads loads;
-  loads.uniform = {"1 1 'G' 20.0"};
-  loads.point = {"2 1 'G' 4.0 -30.0"};
-  const std::string frame =
-      rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, L, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 30.0}}, loads, 2);
+  for (int k = 0; k < copies; ++k) {
+    loads.uniform.push_back(std::to_string(2 * k + 1) + " 1 'G' 20.0");
+    loads.point.push_back(std::to_string(2 * k + 2) + " 1 'G' 4.0 -30.0");
+  }
+  const std::string frame = rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, L, 0, 0, 0, 0}},
+                                                    {{1, 1, 2, 30000.0, 30.0}}, loads, 2 * copies);
   // The bar designed, and a check of it whose second combination is accidental.
   std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
   text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 4.000000\n" + rofa_test::Member_Lines(design, 0, 0, max_ratio);
@@ -104,12 +110,22 @@ TEST(CheckSuperposition, MemberSwitchedOffIsNotDesigned) {
 // A crack check by direct calculation of the cantilever under both
 // pictures, whose member lines hold 0 in every int but the design switch
 // and those given (position, value).
-std::vector<rofa::Check_Result> Crack_Check(const std::map<int, int>& given, double max_ratio = 0) {
-  std::string text = Input_Text(1, max_ratio);
+// `after`: further checks of the same combinations after it, by type and name.
+std::vector<rofa::Check_Result> Crack_Check(const std::map<int, int>& given, double max_ratio = 0,
+                                            const std::vector<std::pair<int, std::string>>& after = {}) {
+  std::string text = Input_Text(1, max_ratio, 1 + static_cast<int>(after.size()));
   text = text.substr(0, text.find("\n#NACHWEISE"));
-  text += "\n#NACHWEISE\n 42 42 0 0 1 'Rissbreite' 1 /\n /\n 4 0 0 0 0 0 0 0 0 0 /\n1 0 0 'quasi' /\n2 /\n"
-          "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
-          "    2 0 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n    1 2 /\n 0 /\n";
+  // Each check combines its own copy of the two pictures.
+  int picture = 0;
+  const auto check = [&picture](int type, const std::string& name, const char* data) {
+    const std::string t = std::to_string(type), a = std::to_string(++picture), b = std::to_string(++picture);
+    return " " + t + " " + t + " 0 0 1 '" + name + "' 1 /\n /\n " + data + " 0 0 0 0 0 0 0 0 0 /\n1 0 0 'quasi' /\n2 /\n"
+           "    " + a + " 0 1 'Kombination 1/1' /\n        " + a + " 1.000000 1.000000 /\n"
+           "    " + b + " 0 1 'Kombination 1/2' /\n        " + b + " 1.000000 1.000000 /\n    1 2 /\n";
+  };
+  text += "\n#NACHWEISE\n" + check(42, "Rissbreite", "4");
+  for (const auto& [type, name] : after) text += check(type, name, "0");
+  text += " 0 /\n";
   const size_t from = text.find("   70 116\n") + 10;
   std::string ints = " 1";
   for (int i = 1; i < 70; ++i) ints += " " + std::to_string(given.count(i) ? given.at(i) : 0);
@@ -238,7 +254,8 @@ TEST(CheckSuperposition, CrackSteelOfAFaceIsSizedWithTheOtherFacesFinalSteel) {
 // against restraint (int 47 = 3). At the root picture 1's 160 kNm stretch
 // face o and picture 2's -120 kNm face u, the other face compressed and
 // without steel: each face shows the whole 12.00 cm2 and w_k with it, and
-// the verdict names the widest of these against the limit 0.3 mm. By hand
+// the verdict names the widest of these against the limit 0.3 mm and where
+// it is (the root, face o). By hand
 // (the textbook's cracked section, C20/25: fctm = 2.2104, Ecm = 22000 x
 // 2.8^0.3 = 29962 N/mm2, alpha_e = 6.675; d = 25 cm): face o, x = 5.578
 // cm, sigma_s = 160 / (12.00e-4 x (0.25 - 0.05578 / 3)) = 576.2 N/mm2,
@@ -271,8 +288,8 @@ TEST(CheckSuperposition, ACrackLimitNoSteelHoldsShowsTheLargestSteelAndTheWidthI
   const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(c);
   ASSERT_FALSE(verdicts.empty());
   EXPECT_EQ(verdicts[0].state, rofa::VERDICT_NOT_MET);
-  EXPECT_EQ(verdicts[0].text, "max w\xCE\\k\xCEr = 0.769 mm > 0.30 mm mit der größten Bewehrung; keine "
-            "Mindestbewehrung gegen Zwang verlangt");
+  EXPECT_EQ(verdicts[0].text, "max w\xCE\\k\xCEr = 0.769 mm > 0.30 mm mit der größten Bewehrung (Stab 1, x = "
+            "0.000 m, oben); keine Mindestbewehrung gegen Zwang verlangt");
 }
 
 // Stirrups the options say to avoid are not placed: a cantilever of 1 m,
@@ -283,31 +300,46 @@ TEST(CheckSuperposition, ACrackLimitNoSteelHoldsShowsTheLargestSteelAndTheWidthI
 // verdict names the figures of the section without them, and the fatigue
 // check after it judges that section (V_Ed against V_Rd,c); otherwise it
 // takes the stirrups of the bending check.
+// A cantilever 60 cm thick (C20/25) of the given length, held at its
+// start, with a tip load (kN) down, designed with shear and the switch
+// "avoid shear reinforcement"; a bending check and a fatigue check after
+// it, each of a picture of its own with that load.
+std::vector<rofa::Check_Result> Shear_Then_Fatigue(int avoid, double load, double length, rofa::Input& input) {
+  rofa_test::Frame_Loads loads;
+  char tip[80];
+  for (int picture : {1, 2}) {
+    std::snprintf(tip, sizeof tip, "%d 1 'G' %f %f", picture, length, load);
+    loads.point.push_back(tip);
+  }
+  const std::string frame =
+      rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, length, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 60.0}}, loads, 2);
+  std::string lines = rofa_test::Member_Lines(1);
+  const size_t from = lines.find("   70 116\n") + 10, to = lines.find('\n', from);
+  std::string ints = " 1";
+  for (int i = 1; i < 70; ++i) ints += i == 40 ? " 1" : i == 49 ? " " + std::to_string(avoid) : " 0";
+  lines.replace(from, to - from, ints);
+  // The cover of the compressed face's layer c_v,l (the Eurocode's real 99): 3 cm.
+  size_t real = lines.find('\n', from) + 1;
+  for (int k = 0; k < 99; ++k) real = lines.find(' ', real + 1);
+  lines.replace(real + 1, lines.find(' ', real + 1) - real - 1, "3.000000");
+  std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
+  text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 " + std::to_string(length) + "\n" + lines;
+  const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
+  text += rest.substr(0, rest.find("\n#NACHWEISE")) + "\n#NACHWEISE\n";
+  for (const char* check : {" 41 41 0 0 1 'Bemessung' 1 /", " 43 43 0 0 1 'Ermuedung' 1 /"}) {
+    const std::string c = check[2] == '1' ? "1" : "2";
+    text += std::string(check) + "\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n1 /\n    " + c +
+            " 0 1 'Kombination' /\n        " + c + " 1.000000 1.000000 /\n    1 2 /\n";
+  }
+  text += " 0 /\n";
+  rofa::Parse_Input(text, input);
+  return rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+}
+
 TEST(CheckSuperposition, StirrupsToBeAvoidedAreNotCountedByTheFatigueCheck) {
   for (const int avoid : {1, 0}) {
-    rofa_test::Frame_Loads loads;
-    // Each check combines a picture of its own, both with the same load.
-    loads.point = {"1 1 'G' 1.0 250.0", "2 1 'G' 1.0 250.0"};
-    const std::string frame =
-        rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, 1.0, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 60.0}}, loads, 2);
-    std::string lines = rofa_test::Member_Lines(1);
-    const size_t from = lines.find("   70 116\n") + 10, to = lines.find('\n', from);
-    std::string ints = " 1";
-    for (int i = 1; i < 70; ++i) ints += i == 40 ? " 1" : i == 49 ? " " + std::to_string(avoid) : " 0";
-    lines.replace(from, to - from, ints);
-    std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
-    text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 1.000000\n" + lines;
-    const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
-    text += rest.substr(0, rest.find("\n#NACHWEISE")) + "\n#NACHWEISE\n";
-    for (const char* check : {" 41 41 0 0 1 'Bemessung' 1 /", " 43 43 0 0 1 'Ermuedung' 1 /"}) {
-      const std::string c = check[2] == '1' ? "1" : "2";
-      text += std::string(check) + "\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n1 /\n    " + c +
-              " 0 1 'Kombination' /\n        " + c + " 1.000000 1.000000 /\n    1 2 /\n";
-    }
-    text += " 0 /\n";
     rofa::Input input;
-    rofa::Parse_Input(text, input);
-    const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+    const std::vector<rofa::Check_Result> checks = Shear_Then_Fatigue(avoid, 250.0, 1.0, input);
     ASSERT_EQ(checks.size(), 2u);
     const rofa::Station_Extremes& bending = checks[0].stations[0][0];
     const rofa::Station_Extremes& fatigue = checks[1].stations[0][0];
@@ -325,6 +357,114 @@ TEST(CheckSuperposition, StirrupsToBeAvoidedAreNotCountedByTheFatigueCheck) {
                           0),
               0u)
         << shear;
+  }
+}
+
+// Where the struts crush no stirrups are placed, whether or not they are
+// to be avoided: the cantilever 0.2 m long under 2500 kN at its tip. With
+// cot theta from the crack friction (V_Rd,cc = 0.24 x 20^(1/3) x 1000 x 490
+// / 1000 = 319.2 kN, cot theta = 1.2 / (1 - 319.2 / 2500) = 1.3756) and z =
+// max(d - 2 c_v,l, d - c_v,l - 3 cm) = 49 cm (d = 55 cm, c_v,l = 3 cm),
+// below the bending design's: V_Rd,max = 1000 x 490 x 0.75 x 11.333 x
+// 1.3756 / (1 + 1.3756^2) / 1000 = 1980.9 kN < 2500 kN. The fatigue check judges
+// the section without stirrups: |V| / V_Rd,c against min(0.5 + 0.45 |V| /
+// V_Rd,c, 0.9) = 0.9 (one state); the design list's shear table and the
+// steel to place name the struts.
+TEST(CheckSuperposition, StirrupsWhereTheStrutsCrushAreNotCountedByTheFatigueCheck) {
+  for (const int avoid : {0, 1}) {
+    rofa::Input input;
+    const std::vector<rofa::Check_Result> checks = Shear_Then_Fatigue(avoid, 2500.0, 0.2, input);
+    ASSERT_EQ(checks.size(), 2u);
+    const rofa::Station_Extremes& bending = checks[0].stations[0][0];
+    const rofa::Station_Extremes& fatigue = checks[1].stations[0][0];
+    ASSERT_TRUE(bending.computed && fatigue.computed) << avoid;
+    EXPECT_NEAR(bending.governing[rofa::B_VRDMAX], 1980.9, 0.5) << avoid;
+    EXPECT_NEAR(bending.governing[rofa::B_Z], 49.0, 1e-9) << avoid;
+    EXPECT_NEAR(bending.vmax[rofa::B_MAX_RATIO], 2500 / 1980.9, 1e-3) << avoid;
+    ASSERT_TRUE(bending.design_flags & rofa::CHECK_SHEAR_FAILED) << avoid;
+    EXPECT_EQ(fatigue.stirrups, 0.0) << avoid;
+    const double v_rdc = fatigue.vmin[rofa::F_VRDC];
+    ASSERT_GE(v_rdc, 174.7 - 0.05) << "at least v_min b d";
+    EXPECT_NEAR(rofa::Fatigue_Shear(checks[1].design[0], fatigue), 2500 / v_rdc / 0.9, 1e-9) << avoid;
+    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 1, 0);
+    EXPECT_EQ(steel.asw, 0.0);
+    EXPECT_STREQ(rofa::Steel_Note(steel), "VEd > VRd,max") << avoid;
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::string> notes;
+    ASSERT_TRUE(rofa::Write_Design_List(f, {input, rofa::Analyse_Pictures(input), checks, notes}));
+    std::rewind(f);
+    std::string list;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
+    std::fclose(f);
+    EXPECT_NE(list.find("VEd/VRd,max = 1.26 > 1"), std::string::npos) << avoid;
+    EXPECT_EQ(list.find("ohne asw nicht erf"), std::string::npos) << avoid;
+  }
+}
+
+// The checks after the crack check work with the steel to place: where no
+// steel holds the crack limit (the cantilever's crack check as in the test
+// above, the largest reinforcement 0.4 %, 12.00 cm2 for both faces, each
+// face in its combination) that is the largest steel each face is allowed,
+// 12.00 cm2 at both faces at the root, and the stress and fatigue checks
+// take it. By hand, the cracked section with 12.00 cm2 at both faces (d =
+// 25 cm, d2 = 5 cm, alpha_e = 6.675) under picture 1's 160 kNm: 50 x^2 +
+// 160.2 x - 2403 = 0, x = 5.513 cm, I = 100 x^3 / 3 + 80.1 (x - 5)^2 + 80.1
+// (25 - x)^2 = 36024 cm4, sigma_s = 6.675 x 16000 x 19.487 / 36024 = 577.7
+// N/mm2. Without the crack steel no steel is in place and no cracked state
+// is found.
+TEST(CheckSuperposition, TheChecksAfterTheCrackCheckWorkWithTheSteelToPlace) {
+  const std::vector<rofa::Check_Result> checks =
+      Crack_Check({{47, 3}, {64, 1}}, 0.4, {{44, "Spannungen"}, {43, "Ermuedung"}});
+  ASSERT_EQ(checks.size(), 3u);
+  ASSERT_TRUE(checks[0].stations[0][0].design_flags & rofa::CHECK_CRACK_LIMIT);
+  for (size_t k : {1u, 2u}) {
+    const rofa::Station_Extremes& root = checks[k].stations[0][0];
+    ASSERT_TRUE(root.computed) << k;
+    EXPECT_FALSE(root.design_flags & rofa::CHECK_NOT_SOLVED) << k;
+    EXPECT_NEAR(root.in_place[0], 12.00, 1e-9) << k;
+    EXPECT_NEAR(root.in_place[1], 12.00, 1e-9) << k;
+  }
+  EXPECT_NEAR(checks[1].stations[0][0].vmax[rofa::S_SIGMA_S_O], 577.7, 0.1);
+  EXPECT_NEAR(checks[2].stations[0][0].vmax[rofa::F_SIGMA_S_O], 577.7, 0.1);
+}
+
+// One rule for the largest reinforcement: both faces together within the
+// ratio of the member lines, in the crack search, its fallback and the
+// minimum against restraint. The cantilever's root under a central
+// restraint (11.894 cm2 per face, by hand above): with the largest 4 %
+// (120 cm2) face o holds w_k 0.3 mm with the steel the search finds beside
+// face u's minimum (picture 1) and face u with its own (picture 2); with
+// 1 % (30 cm2) face o has only 30 - 11.894 = 18.106 cm2 beside face u's
+// minimum, less than it needs, so it fails with that steel while face u
+// still holds; with 0.6 % (18 cm2) and only the minimum asked, face o takes
+// its 11.894 cm2 and face u the 18 - 11.894 = 6.106 cm2 left, short of its
+// minimum: not met.
+TEST(CheckSuperposition, TheLargestReinforcementBoundsBothFacesTogether) {
+  const std::vector<rofa::Check_Result> free = Crack_Check({{47, 1}, {64, 1}});
+  const rofa::Station_Extremes& wide = free[0].stations[0][0];
+  ASSERT_FALSE(wide.design_flags & rofa::CHECK_CRACK_LIMIT);
+  ASSERT_GT(wide.vmax[rofa::W_AS_O], 18.106 + 0.1) << "face o needs more than the room left at 1 %";
+  ASSERT_LT(wide.vmax[rofa::W_AS_U], 18.106 - 0.1);
+  struct Case {
+    int from_load;
+    double ratio;
+    int limit;  // the faces flagged
+    double as_o, as_u;
+  } cases[] = {
+      {1, 1.0, rofa::CHECK_CRACK_LIMIT_O, 18.106, wide.vmax[rofa::W_AS_U]},
+      {0, 0.6, rofa::CHECK_CRACK_LIMIT_U, 11.894, 6.106},
+  };
+  for (const Case& k : cases) {
+    const std::vector<rofa::Check_Result> checks = Crack_Check({{47, 1}, {64, k.from_load}}, k.ratio);
+    const rofa::Station_Extremes& root = checks[0].stations[0][0];
+    EXPECT_EQ(root.design_flags & (rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_O | rofa::CHECK_CRACK_LIMIT_U),
+              rofa::CHECK_CRACK_LIMIT | k.limit)
+        << k.ratio;
+    EXPECT_NEAR(root.vmax[rofa::W_AS_O], k.as_o, 2e-3) << k.ratio;
+    EXPECT_NEAR(root.vmax[rofa::W_AS_U], k.as_u, 2e-3) << k.ratio;
+    const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(checks[0]);
+    EXPECT_EQ(verdicts.at(0).state, rofa::VERDICT_NOT_MET) << k.ratio << ": " << verdicts[0].text;
   }
 }
 

@@ -312,4 +312,34 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
   }
 }
 
+// A crack limit by the tables that no steel holds: the verdict names the
+// figures of the face that fails worst, the permissible diameter against
+// the bars' (18.66 mm against 28 mm at the foot of face u, where 20.10 mm
+// higher up fails less) and the permissible spacing, and where it is.
+TEST(CheckVerdicts, TheLimitsMethodsFailedVerdictNamesTheFiguresAndTheStation) {
+  rofa::Check_Result c = One_Station(rofa::ROLE_CRACK, 42);
+  c.crack_method = rofa::CRACK_BY_TABLES;
+  rofa::Bar_Design& d = c.design[0];
+  d.length = 4.8;
+  d.crack_o.ds = d.crack_u.ds = 28;
+  rofa::Station_Extremes foot = c.stations[0][0];
+  foot.design_flags |= rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U;
+  foot.vmin[rofa::W_DS_O] = rofa::CRACK_NO_LIMIT;
+  foot.vmin[rofa::W_S_O] = rofa::CRACK_NO_LIMIT;
+  foot.vmin[rofa::W_DS_U] = 18.66;
+  foot.vmin[rofa::W_S_U] = 172.97;
+  rofa::Station_Extremes above = foot;
+  above.vmin[rofa::W_DS_U] = 20.10;
+  c.stations[0] = {above, foot, above};
+  const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+  const rofa::Verdict* crack = Find(all, "Rissbreite");
+  ASSERT_NE(crack, nullptr);
+  EXPECT_EQ(crack->state, rofa::VERDICT_NOT_MET);
+  EXPECT_EQ(crack->text.rfind("die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein: \x8C\xCE\\lim\xCEr = "
+                              "18.66 mm < \x8C = 28 mm, s\xCE\\lim\xCEr = 172.97 mm (Stab 2, x = 0.240 m, unten)",
+                              0),
+            0u)
+      << crack->text;
+}
+
 }  // namespace

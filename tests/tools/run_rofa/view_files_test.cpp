@@ -802,14 +802,14 @@ TEST(CheckFileText, EachGroupsSetJudgesByItsOwnCombinations) {
       EXPECT_EQ(At(sets[1], sys, 1, 20, first + 15), 3.0) << name;
       if (c.type == 42) {
         EXPECT_GT(std::max(At(sets[1], sys, 1, 20, first + 11), At(sets[1], sys, 1, 20, first + 12)), 0.3) << name;
-        // No steel up to the largest holds the limit: what the check tried
-        // is no steel to place. The reinforcement shown is the steel in
-        // place, nothing added.
+        // No steel up to the largest holds the limit: the station shows the
+        // largest steel the rules allow, the steel to place, 4 cm2 for both
+        // faces together (none in place before), all of it added.
         for (int face = 0; face < 2; ++face) {
-          EXPECT_EQ(At(sets[1], sys, 1, 20, first + face), At(sets[1], sys, 1, 20, first + 5 + face)) << name;
-          EXPECT_EQ(At(sets[1], sys, 1, 20, first + 3 + face), 0.0) << name;
+          EXPECT_EQ(At(sets[1], sys, 1, 20, first + 5 + face), 0.0) << name;
+          EXPECT_NEAR(At(sets[1], sys, 1, 20, first + face), At(sets[1], sys, 1, 20, first + 3 + face), 1e-5) << name;
         }
-        EXPECT_LT(At(sets[1], sys, 1, 20, first) + At(sets[1], sys, 1, 20, first + 1), 4.0) << name;
+        EXPECT_NEAR(At(sets[1], sys, 1, 20, first) + At(sets[1], sys, 1, 20, first + 1), 4.0, 1e-5) << name;
       } else {
         for (int k = first; k < first + 15; ++k) EXPECT_EQ(At(sets[1], sys, 1, 20, k), 0.0) << name << " " << k;
       }
@@ -856,12 +856,14 @@ TEST(CheckFileText, PoorBondUnderTheTablesShowsTheDirectCrackWidth) {
 // its foot) the bending design is not computed: its bits stay clear in the
 // bending check's files and its values are not written; the other results
 // stand. The design summary keeps the station's steel to place: the base
-// reinforcement (2.0 cm2 at face o, 1.0 at face u) and the crack check's
+// reinforcement (2.0 cm2 at face o, 1.0 at face u). The crack check's
 // minimum against restraint at face u (bending restraint induced inside:
 // 0.4 x k x fctm x A_ct / sigma_s with k = 0.8 - (40 - 30) / 50 x 0.3 =
 // 0.74, fctm = 2.2104, A_ct = 100 x 40 / 2 = 2000 cm2, sigma_s = sqrt(0.3 x
-// 3.48e6 / (16 x 2.9 / 2.2104)) = 223.01 N/mm2: 5.8677 cm2), the ratio
-// (2.0 + 5.8677) / 4000 = 0.19669 %.
+// 3.48e6 / (16 x 2.9 / 2.2104)) = 223.01 N/mm2: 5.8677 cm2) does not fit
+// within the largest reinforcement of both faces, which the base steel
+// already exceeds: the face keeps its 1.0 cm2, the ratio (2.0 + 1.0) /
+// 4000 = 0.075 %.
 TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
   rofa::Input input;
   rofa::Parse_Input(Two_Bars_Checked(0.01), input);
@@ -885,7 +887,7 @@ TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
   }
   EXPECT_EQ(Mask_At(summary, sys, 1, 20), 1u);
   EXPECT_EQ(Mask_At(summary, sys, 2, 0), 1u);
-  const double steel[] = {2.0, 1.0, 2.0, 5.8677, 0.19669, 0, 0};
+  const double steel[] = {2.0, 1.0, 2.0, 1.0, 0.075, 0, 0};
   for (int k = 0; k < 7; ++k) EXPECT_NEAR(At(summary, sys, 1, 20, k), steel[k], 5e-5) << k;
   EXPECT_EQ(At(extremes, sys, 1, 20, 13), 10.0);
   EXPECT_EQ(At(values, sys, 1, 20, 5), 10.0) << "the combination governing the group's design elsewhere";
@@ -1526,6 +1528,19 @@ TEST_F(ViewFiles, SecondWallSummaryShowsTheSteelToPlace) {
   }
   EXPECT_EQ(rows_seen, 3 * 21);
   EXPECT_NEAR(At(summary, sys, 2, 0, 2), 23.449, 0.005) << "the stem's foot, face o";
+}
+
+// An infinite figure (a shear fatigue utilisation whose limit is not
+// positive) is the files' infinity, 1e100, never a 0 that reads as a small
+// figure; so is one beyond a float's range. NaN is no value and reads 0;
+// rounding noise stays 0.
+TEST(CheckFileText, AnInfiniteFigureIsTheFilesInfinity) {
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {{HUGE_VAL, "1e+100"}, {-HUGE_VAL, "-1e+100"}, {1e39, "1e+100"}, {1e100, "1e+100"},
+               {std::nan(""), "0"},  {1e-7, "0"},          {0.5, "0.5"}};
+  for (const Case& c : cases) EXPECT_EQ(rofa::View_Num(c.v), c.text) << c.v;
 }
 
 }  // namespace
