@@ -116,7 +116,9 @@ bool Library_Design(const Design_Section& s, const Design_Materials& m, double n
   if (Calc_Querschnitt_Modus(4, &request, &out) != 1) return false;
   *r = Design_Result{};
   (face_o ? r->as_o : r->as_u) = out.omega * VARIABLE_AREA * 1e4;  // cm2
-  r->flags = DESIGN_DONE | (out.lambda < 0.999 ? DESIGN_LIMIT : 0);
+  // The load factor reached against the safety required of that state.
+  const double required = m.safety > 0 ? m.safety : Global_Safety(out.eps_s_max);
+  r->flags = DESIGN_DONE | (out.lambda < 0.999 * required ? DESIGN_LIMIT : 0);
   // A lever arm of internal forces needs a stretched layer and a compression
   // zone; the concrete's extreme strains lie at the faces, the least at the
   // compressed one.
@@ -192,6 +194,13 @@ double Compression_Depth(const Design_Materials& m, double h, double eps_near, d
     }
   }
   return force > 1e-12 * h ? moment / force : -1.0;
+}
+
+double Global_Safety(double eps_s) {
+  constexpr double NO_STRAIN = 2.1;
+  if (eps_s >= GLOBAL_SAFETY_STRAIN) return GLOBAL_SAFETY_YIELDING;
+  if (eps_s <= 0) return NO_STRAIN;
+  return NO_STRAIN - (NO_STRAIN - GLOBAL_SAFETY_YIELDING) * eps_s / GLOBAL_SAFETY_STRAIN;
 }
 
 double Concrete_Fctm(double fck) {

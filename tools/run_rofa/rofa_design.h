@@ -27,7 +27,12 @@ struct Design_Materials {
 
 // The global safety factor of DIN 1045 (7.88) where the steel yields far
 // enough (a steel strain of 3 per mille and more).
-constexpr double GLOBAL_SAFETY_YIELDING = 1.75;
+constexpr double GLOBAL_SAFETY_YIELDING = 1.75, GLOBAL_SAFETY_STRAIN = 3.0;
+
+// The global safety factor of DIN 1045 (7.88) for the largest steel strain
+// of an ultimate state (per mille): 2.1 at 0 and below, falling linearly to
+// 1.75 at 3 and more.
+double Global_Safety(double eps_s);
 
 struct Design_Section {
   double h = 0, b = 0;              // thickness and width

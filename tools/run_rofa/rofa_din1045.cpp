@@ -30,9 +30,6 @@ constexpr int COMPRESSION_MEMBER = 2;  // the minimum-reinforcement kind "Druckg
 // The parabola-rectangle law of DIN 1045 (7.88): beta_R reached at 2 per
 // mille, the edge strain up to 3.5 per mille.
 constexpr double EPS_PARABOLA = -2.0, EPS_EDGE = -3.5, PARABOLA_EXPONENT = 2.0;
-// Strains of the global safety factor: 2.1 at and below 0, 1.75 from
-// 3 per mille on.
-constexpr double SAFETY_NO_STRAIN = 2.1, STRAIN_FULL_SAFETY = 3.0;
 // The slab factors k = a / d + 0.33 (d in m), within 0.5 and 1.0.
 constexpr double K1_A = 0.2, K2_A = 0.12, K_B = 0.33, K_MIN = 0.5, K_MAX = 1.0;
 // The lever arm of the shear where the bending design has none, as a
@@ -128,7 +125,7 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   Din1045_Tau worst, range_2;  // the largest tau0 against its range-1 limit, and against tau02
   double worst_ratio = -1, worst_02 = -1;
   int flags = 0;
-  bool shear_on = false, full = false, precast = false;
+  bool shear_on = false, full = false, precast = false, worst_k2 = false;
   const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
     flags |= e.design_flags;
     top = std::max(top, e.as_o);
@@ -138,7 +135,8 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
     full = full || d.d88.cover != COVER_REDUCED;
     precast = precast || d.d88.precast;
     const Din1045_Tau t = Din1045_Shear_Stresses(d, s, e.governing);
-    if (t.range_1 > 0 && t.tau0 / t.range_1 > worst_ratio) worst_ratio = t.tau0 / t.range_1, worst = t;
+    if (t.range_1 > 0 && t.tau0 / t.range_1 > worst_ratio)
+      worst_ratio = t.tau0 / t.range_1, worst = t, worst_k2 = d.d88.k2;
     const Din1045_Tau m = Din1045_Shear_Stresses(d, s, e.vmax);
     if (m.tau02 > 0 && e.vmax[B_MAX_RATIO] > worst_02) worst_02 = e.vmax[B_MAX_RATIO], range_2 = m;
     asw = std::max(asw, e.vmax[B_ASW]);
@@ -152,7 +150,7 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   bending.state = (flags & (DESIGN_LIMIT | DESIGN_FAILED)) ? VERDICT_NOT_MET : VERDICT_MET;
   bending.text = Format("erf. As oben %.2f cm\xFD/m, unten %.2f cm\xFD/m; globaler Sicherheitsbeiwert %.2f bis %.2f "
                         "nach der Stahldehnung",
-                        top, bottom, GLOBAL_SAFETY_YIELDING, SAFETY_NO_STRAIN);  // squared
+                        top, bottom, GLOBAL_SAFETY_YIELDING, Global_Safety(0));  // squared
   if (flags & DESIGN_LIMIT) bending.text += "; die größte Bewehrung reicht nicht";
   if (flags & DESIGN_FAILED) bending.text += "; kein Bruchzustand gefunden";
   if (const std::string r = Refusals(c); !r.empty()) bending.text += "; nicht bemessen: " + r;
@@ -172,9 +170,11 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
     shear.text += full ? " (volle Schubdeckung)" : " (verminderte Schubdeckung)";
   } else {
     shear.state = VERDICT_MET;
-    shear.text = Format("Schubbereich 1: max tau0 = %.3f N/mm\xFD \xF3 k tau011 = %.3f N/mm\xFD, "
-                        "ohne Schubbewehrung",
-                        worst.tau0, worst.range_1);
+    shear.text = Format(worst_k2 ? "Schubbereich 1: max tau0 = %.3f N/mm\xFD \xF3 k2 tau012 = %.3f N/mm\xFD, "
+                                   "ohne Schubbewehrung"
+                                 : "Schubbereich 1: max tau0 = %.3f N/mm\xFD \xF3 k1 tau011 = %.3f N/mm\xFD, "
+                                   "ohne Schubbewehrung",
+                        worst.tau0, worst.range_1);  // less or equal, squared
   }
   if (shear_on && precast) shear.text += "; die Fuge zur Ortbetonergänzung ist nicht nachgewiesen";
   out.push_back(shear);
@@ -208,15 +208,13 @@ void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
 
 }  // namespace
 
-double Din1045_Safety(double eps_s) {
-  if (eps_s >= STRAIN_FULL_SAFETY) return GLOBAL_SAFETY_YIELDING;
-  if (eps_s <= 0) return SAFETY_NO_STRAIN;
-  return SAFETY_NO_STRAIN - (SAFETY_NO_STRAIN - GLOBAL_SAFETY_YIELDING) * eps_s / STRAIN_FULL_SAFETY;
-}
-
 double Din1045_Slab_Factor(double h, bool k2) {
   if (h <= 0) return K_MIN;
   return std::clamp((k2 ? K2_A : K1_A) / (h / 100.0) + K_B, K_MIN, K_MAX);
+}
+
+double Din1045_Range_1(const Din1045_Shear_Options& o, double h) {
+  return o.k2 ? Din1045_Slab_Factor(h, true) * o.tau012 : Din1045_Slab_Factor(h, false) * o.tau011;
 }
 
 void Din1045_Design_Of(const Member_Props& p, Bar_Design* d) {
@@ -247,9 +245,10 @@ void Din1045_Design_Of(const Member_Props& p, Bar_Design* d) {
   d->shear.designed = p.ints[D88_SHEAR] == 1;
   d->shear.fywk = stirrups.beta_S / KN_M2;
   d->d88.tau011 = concrete.tau011_a / KN_M2;
+  d->d88.tau012 = concrete.tau011_b / KN_M2;
   d->d88.tau02 = concrete.tau02 / KN_M2;
   d->d88.cover = p.ints[D88_COVER];
-  d->d88.factor_k2 = p.ints[D88_STAGGERED] == 1 || p.ints[D88_SHEAR_K] == 2;
+  d->d88.k2 = p.ints[D88_SHEAR_K] == 2 && p.ints[D88_STAGGERED] == 0;
   d->d88.precast = p.ints[D88_PRECAST] == 1;
   d->d88.sigma_sw = d->shear.fywk / GLOBAL_SAFETY_YIELDING;
   d->fatigue_range = p.ints[D88_FATIGUE] == 1 ? p.reals[D88_FATIGUE_RANGE] : 0.0;
@@ -259,9 +258,8 @@ int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double
   const double depth = s.h - std::max(s.cover_o, s.cover_u);
   const double z = z_bending > 0 ? z_bending : SHEAR_LEVER_ARM * depth;  // cm
   const double area = s.b * z / 1e4;                                     // m2
-  const double k = Din1045_Slab_Factor(s.h, d.d88.factor_k2);
   // Forces the limits stand for (kN): tau in N/mm2 is 1000 kN/m2.
-  const double v_1 = k * d.d88.tau011 * 1000 * area, v_02 = d.d88.tau02 * 1000 * area;
+  const double v_1 = Din1045_Range_1(d.d88, s.h) * 1000 * area, v_02 = d.d88.tau02 * 1000 * area;
   const double v_ed = std::fabs(v);
   values[B_VED] = v_ed;
   values[B_VRDC] = v_1;
@@ -282,7 +280,7 @@ int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double
 
 Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& d, const Design_Section& s, const Check_Values& v) {
   Din1045_Tau t;
-  t.range_1 = Din1045_Slab_Factor(s.h, d.d88.factor_k2) * d.d88.tau011;
+  t.range_1 = Din1045_Range_1(d.d88, s.h);
   t.tau02 = d.d88.tau02;
   const double area = s.b * v[B_Z] / 1e4;
   t.tau0 = area > 0 ? v[B_VED] / area / 1000 : 0.0;
@@ -304,7 +302,7 @@ void Din1045_Write_Materials(FILE* list, const Bar_Design& d) {
   Oli_Text(list,
            "Gebrauchslasten mit globalem Sicherheitsbeiwert %.2f bei einer Stahldehnung ab %.1f Promille, linear "
            "steigend bis %.2f bei 0 Promille.",
-           GLOBAL_SAFETY_YIELDING, STRAIN_FULL_SAFETY, SAFETY_NO_STRAIN);
+           GLOBAL_SAFETY_YIELDING, GLOBAL_SAFETY_STRAIN, Global_Safety(0));
   const Member_Props& p = *d.props;
   if (p.reals.size() > 2)
     Oli_Text(list, "Achsabstände der Bewehrung: oben %.1f cm, unten %.1f cm", p.reals[0], p.reals[2]);
@@ -326,8 +324,8 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
   }
   Oli_Text(list,
            "Schubbemessung für Platten: tau0 = Q / (b z) mit z aus der Biegebemessung (ohne sie 0.85 h); "
-           "Schubbereich 1 bis %s tau011 (tau011 = %.2f N/mm\xFD) ohne Schubbewehrung.",
-           d.d88.factor_k2 ? "k2" : "k1", d.d88.tau011);  // squared
+           "Schubbereich 1 bis %s = %.2f N/mm\xFD) ohne Schubbewehrung.",
+           d.d88.k2 ? "k2 tau012 (tau012" : "k1 tau011 (tau011", d.d88.k2 ? d.d88.tau012 : d.d88.tau011);  // squared
   Oli_Text(list, "Schubbereich 2 bis tau02 = %.2f N/mm\xFD mit Bügeln für %s; zul. \xCC\xCE\\s\xCEr = %.1f N/mm\xFD.",
            d.d88.tau02,
            d.d88.cover != COVER_REDUCED ? "tau = tau0 (volle Schubdeckung)"
@@ -336,7 +334,7 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
   Table t;
   t.number("x", "m", 7, 3);
   t.number("tau0", "N/mm\xFD", 9, 3);
-  t.number("k tau011", "N/mm\xFD", 9, 3);
+  t.number("Grenze 1", "N/mm\xFD", 9, 3);
   t.number("tau02", "N/mm\xFD", 9, 2);
   t.number("z", "cm", 7, 1);
   t.number("asw", "cm\xFD/m\xFD", 9, 2);  // squared

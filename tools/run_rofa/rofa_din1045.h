@@ -2,7 +2,8 @@
 // longitudinal force on the parabola-rectangle law of beta_R with the global
 // safety factor from the steel strain (2.1 at 0, 1.75 from 3 per mille on),
 // the minimum reinforcement of compression members; shear of slabs by the
-// shear ranges (tau0 against k tau011 and tau02, stirrups for the full or
+// shear ranges (tau0 against k1 tau011 or k2 tau012 and against tau02,
+// stirrups for the full or
 // the reduced shear cover); the range of the steel stress under
 // non-static loads. The crack check by the limiting diameters and spacings
 // is not carried out: the engine says so in its verdict.
@@ -27,13 +28,12 @@ constexpr double DIN1045_MODULAR_RATIO = 10.0;
 // Why the crack check of DIN 1045 (7.88) is not carried out.
 extern const char* const DIN1045_CRACK_NOT_DONE;
 
-// The global safety factor of a steel strain (per mille).
-double Din1045_Safety(double eps_s);
-
 // The slab factor of shear range 1 for a slab h cm thick: k1 = 0.2 / d +
-// 0.33 or, for staggered reinforcement, k2 = 0.12 / d + 0.33 (d in m),
-// each within 0.5 and 1.0.
+// 0.33 or k2 = 0.12 / d + 0.33 (d in m), each within 0.5 and 1.0.
 double Din1045_Slab_Factor(double h, bool k2);
+// The end of shear range 1 of a slab h cm thick (N/mm2): k1 tau011, or k2
+// tau012 where the options ask for k2.
+double Din1045_Range_1(const Din1045_Shear_Options& options, double h);
 
 // The bar's design from the DIN 1045 (7.88) fields of its member lines
 // (grades, minimum reinforcement, shear and fatigue options); a field a
@@ -43,7 +43,7 @@ void Din1045_Design_Of(const Member_Props& props, Bar_Design* design);
 
 // The shear of one combination at a station (v the shear force, z_bending
 // the lever arm of the bending design, 0 for none): fills the bending
-// check's shear values (V_Ed, the force of k tau011 and of tau02, their
+// check's shear values (V_Ed, the force of the end of range 1 and of tau02, their
 // ratios, a_sw, cot theta 1, z) and returns the CHECK_SHEAR_* flags.
 int Din1045_Shear(const Bar_Design& design, const Design_Section& section, double v, double z_bending,
                   double* values);

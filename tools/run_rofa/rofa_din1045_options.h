@@ -14,9 +14,14 @@ constexpr int FAMILY_DIN1045_88 = 3;
 enum Din1045_Cover { COVER_REDUCED = 0, COVER_FULL_ALL = 1, COVER_FULL_RANGE_2 = 2 };
 
 struct Din1045_Shear_Options {
-  double tau011 = 0, tau02 = 0;  // N/mm2, limits of the basic shear stress of the grade (slabs)
+  // N/mm2, limits of the basic shear stress of the grade for slabs: of
+  // range 1 (tau011, and tau012 for bars that are not staggered) and of
+  // range 2 (tau02).
+  double tau011 = 0, tau012 = 0, tau02 = 0;
   int cover = COVER_REDUCED;
-  bool factor_k2 = false;        // the slab factor k2 (staggered reinforcement) in place of k1
+  // Range 1 ends at k2 tau012 (the option "k2" with bars that are not
+  // staggered) in place of k1 tau011.
+  bool k2 = false;
   bool precast = false;          // precast member with in-situ topping
   double sigma_sw = 0;           // N/mm2, permissible stress of the stirrups (beta_S / 1.75)
 };

@@ -111,7 +111,20 @@ TEST(Din1045Bending, MinimumOfCompressionMembersAtBothFaces) {
 
 TEST(Din1045Bending, GlobalSafetyFactorFromTheSteelStrain) {
   const double cases[][2] = {{-1, 2.1}, {0, 2.1}, {1.5, 1.925}, {3, 1.75}, {5, 1.75}};
-  for (const auto& c : cases) EXPECT_NEAR(rofa::Din1045_Safety(c[0]), c[1], 1e-12) << c[0];
+  for (const auto& c : cases) EXPECT_NEAR(rofa::Global_Safety(c[0]), c[1], 1e-12) << c[0];
+}
+
+// The largest reinforcement is judged against the safety the ultimate
+// state needs: h = 20 cm with M = 79.90 kNm needs 32.20 cm2/m (above), 1.6
+// % of the concrete; 1 % (20 cm2/m) does not suffice, 2 % does.
+TEST(Din1045Bending, TheLargestReinforcementAgainstTheGlobalSafety) {
+  const Member_Props p = Lines();
+  Bar_Design d = Design(p);
+  for (const double ratio : {0.01, 0.02}) {
+    d.rules.max_ratio = ratio;
+    const Design_Result r = Design_Rectangle({20, 100, 5, 5}, d.persistent, 0, 79.90, d.rules);
+    EXPECT_EQ((r.flags & rofa::DESIGN_LIMIT) != 0, ratio < 0.016) << ratio;
+  }
 }
 
 // Slab h = 70 cm of B 25 (tau011 = 0.35, tau02 = 1.80 N/mm2), z = 60 cm, b
@@ -148,6 +161,32 @@ TEST(Din1045Shear, ShearRangesOfSlabs) {
     EXPECT_NEAR(v[rofa::B_VRDMAX], 1.8 * 600, 1e-9) << c.why;
     const rofa::Din1045_Tau tau = rofa::Din1045_Shear_Stresses(d, {70, 100, 5, 5}, v);
     EXPECT_NEAR(tau.tau0, std::fabs(c.v) / 600, 1e-12) << c.why;
+  }
+}
+
+// Range 1 of the slab of 70 cm (z = 60 cm, b = 1 m): k1 tau011 = 0.6157
+// x 0.35 = 0.2155 N/mm2 (129.3 kN), or with the option k2 and bars that are
+// not staggered k2 tau012 = (0.12 / 0.7 + 0.33) x 0.50 = 0.2507 N/mm2
+// (150.4 kN); V = 140 kN (tau0 = 0.233) needs stirrups by the first only.
+TEST(Din1045Shear, RangeOneEndsAtK1Tau011OrK2Tau012) {
+  const struct {
+    int k;
+    int staggered;
+    double limit;
+    int flags;
+  } cases[] = {{1, 0, (0.2 / 0.7 + 0.33) * 0.35, rofa::CHECK_SHEAR_REINFORCED},
+               {2, 0, (0.12 / 0.7 + 0.33) * 0.50, 0},
+               {2, 1, (0.2 / 0.7 + 0.33) * 0.35, rofa::CHECK_SHEAR_REINFORCED},
+               {1, 1, (0.2 / 0.7 + 0.33) * 0.35, rofa::CHECK_SHEAR_REINFORCED}};
+  for (const auto& c : cases) {
+    Member_Props p = Lines();
+    p.ints[9] = c.k;
+    p.ints[7] = c.staggered;
+    const Bar_Design d = Design(p);
+    rofa::Check_Values v{};
+    EXPECT_EQ(rofa::Din1045_Shear(d, {70, 100, 5, 5}, 140, 60, v.data()), c.flags) << c.k << c.staggered;
+    EXPECT_NEAR(v[rofa::B_VRDC], c.limit * 600, 0.01) << c.k << c.staggered;
+    EXPECT_NEAR(rofa::Din1045_Range_1(d.d88, 70), c.limit, 1e-12);
   }
 }
 

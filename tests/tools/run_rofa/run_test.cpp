@@ -210,37 +210,15 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
   }
 }
 
-// The member lines as the option module writes them under DIN 1045 (7.88):
-// the count line "34 49" and only the groups of that code, the ints of
-// lines 1 to 8 and the reals of lines 18 to 27 (the example's text lines:
-// keep 2, leave 3, keep 8, leave 12).
-std::string Din1045_Layout(std::string text) {
-  const std::string count = "   70 116\n";
-  for (size_t at = text.find(count); at != std::string::npos; at = text.find(count, at + 1)) {
-    text.replace(at, count.size(), "   34 49\n");
-    size_t line = at + 9;
-    for (const int keep : {2, -3, 8, -12})
-      for (int k = 0; k < std::abs(keep); ++k) {
-        const size_t end = text.find('\n', line) + 1;
-        if (keep > 0) line = end;
-        else text.erase(line, end - line);
-      }
-  }
-  return text;
-}
-
 // The example with its design, crack and fatigue checks under DIN 1045
 // (7.88), the member lines of that code: the bending design places steel,
 // the fatigue check judges the range of the steel stress with it, the
 // crack check says why it is not carried out; the steel to place stands in
 // the list and in the visualiser's summary.
 TEST_F(EngineRun, Din1045DesignsWithItsOwnMemberLines) {
-  std::string input = Din1045_Layout(zktest::example_with_more_checks(Example()));
-  for (const char* type : {"1", "2", "3"}) {
-    const std::string newer = std::string(" 4") + type + " 4" + type + " 0 0 3";
-    input = Replace(input, newer, std::string(" ") + type + " " + type + " 0 0 3");
-  }
+  const std::string input = zktest::example_under_din1045(zktest::example_with_more_checks(Example()));
   ASSERT_EQ(input.find("70 116"), std::string::npos);
+  ASSERT_NE(input.find(" 3 3 0 0 3"), std::string::npos);
   ASSERT_EQ(Run_With(input), 0) << Error_File();
   const std::string design = zktest::read_file(base_ + "BEMS.OLI");
   for (const char* text : {"Biegebemessung: erfüllt (erf. As oben", "Querkraft: erfüllt (Schubbereich 1",
