@@ -134,11 +134,12 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
     shear_on = true;
     full = full || d.d88.cover != COVER_REDUCED;
     precast = precast || d.d88.precast;
+    // The governing combination has the largest tau0: both limits stand
+    // for forces in proportion to b z.
     const Din1045_Tau t = Din1045_Shear_Stresses(d, s, e.governing);
     if (t.range_1 > 0 && t.tau0 / t.range_1 > worst_ratio)
       worst_ratio = t.tau0 / t.range_1, worst = t, worst_k2 = d.d88.k2;
-    const Din1045_Tau m = Din1045_Shear_Stresses(d, s, e.vmax);
-    if (m.tau02 > 0 && e.vmax[B_MAX_RATIO] > worst_02) worst_02 = e.vmax[B_MAX_RATIO], range_2 = m;
+    if (t.tau02 > 0 && t.tau0 / t.tau02 > worst_02) worst_02 = t.tau0 / t.tau02, range_2 = t;
     asw = std::max(asw, e.vmax[B_ASW]);
   });
   if (!any) {
@@ -290,7 +291,7 @@ Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& d, const Design_Section& s,
 void Din1045_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   if (c.role == ROLE_BENDING) Bending_Verdicts(c, out);
   else if (c.role == ROLE_FATIGUE) Fatigue_Verdicts(c, out);
-  else out.push_back({"Nachweis", VERDICT_NOT_DONE, Not_Computed(c)});
+  else out.push_back({c.role == ROLE_CRACK ? "Rissbreite" : "Nachweis", VERDICT_NOT_DONE, Not_Computed(c)});
 }
 
 void Din1045_Write_Materials(FILE* list, const Bar_Design& d) {
@@ -346,7 +347,7 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
-    const Din1045_Tau tau = Din1045_Shear_Stresses(d, d.sections[s], e.vmax);
+    const Din1045_Tau tau = Din1045_Shear_Stresses(d, d.sections[s], e.governing);
     const char* verdict = (e.design_flags & CHECK_SHEAR_FAILED) ? "tau0 > tau02: nicht erfüllt"
                           : (e.design_flags & CHECK_SHEAR_REINFORCED) ? "Schubbereich 2"
                                                                        : "Schubbereich 1";

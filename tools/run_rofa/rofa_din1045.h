@@ -56,7 +56,8 @@ struct Din1045_Tau {
 Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& design, const Design_Section& section,
                                    const Check_Values& values);
 
-// The verdicts of a bending-and-shear or a fatigue check of the family.
+// The verdicts of a check of the family: bending and shear, the range of
+// the steel stress, or the crack check's reason for not being carried out.
 void Din1045_Verdicts(const Check_Result& check, std::vector<Verdict>& out);
 
 // The design list's lines of a bar: materials, rules, shear and fatigue.

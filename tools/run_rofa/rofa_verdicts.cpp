@@ -364,18 +364,14 @@ double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {
 
 std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
   std::vector<Verdict> out;
-  // DIN 1045 (7.88) has verdicts of its own; its crack check says why it
-  // is not carried out.
-  const bool din1045 = c.family == FAMILY_DIN1045_88 && c.role != ROLE_CRACK;
-  switch (din1045 ? ROLE_NONE : c.role) {
-    case ROLE_NONE:
-      if (din1045) Din1045_Verdicts(c, out);
-      else out.push_back({"Nachweis", VERDICT_NOT_DONE, Reason_None(c)});
-      break;
+  // DIN 1045 (7.88) has verdicts of its own.
+  if (c.family == FAMILY_DIN1045_88) Din1045_Verdicts(c, out);
+  else switch (c.role) {
     case ROLE_BENDING: Bending(c, out); break;
     case ROLE_CRACK: Crack(c, out); break;
     case ROLE_STRESS: Stress(c, out); break;
     case ROLE_FATIGUE: Fatigue(c, out); break;
+    default: out.push_back({"Nachweis", VERDICT_NOT_DONE, Reason_None(c)}); break;
   }
   // Springs that pull carry the soil's tension into the section forces of
   // every bar of the frame: each verdict formed from them says so.

@@ -200,6 +200,61 @@ TEST(Din1045Shear, SlabFactors) {
   for (const auto& c : cases) EXPECT_NEAR(rofa::Din1045_Slab_Factor(c.h, c.k2), c.k, 1e-12) << c.h;
 }
 
+// A check of the family with one computed station of the slab above (h =
+// 70 cm, z = 60 cm): its verdicts name the shear range and its figures,
+// the range of the steel stress against the fatigue range of 180 N/mm2.
+rofa::Check_Result One_Station(const Member_Props& p, rofa::Check_Role role) {
+  rofa::Check_Result c;
+  c.type = c.number = role == rofa::ROLE_BENDING ? 1 : 3;
+  c.role = role;
+  c.family = rofa::FAMILY_DIN1045_88;
+  c.superposed = true;
+  c.bars = {2};
+  Bar_Design d = Design(p);
+  d.sections = {{70, 100, 5, 5}};
+  c.design = {d};
+  rofa::Station_Extremes e;
+  e.computed = true;
+  e.design_flags = rofa::DESIGN_DONE;
+  c.stations = {{e}};
+  return c;
+}
+
+TEST(Din1045Verdicts, ShearRangeAndFatigueRange) {
+  const Member_Props p = Lines();
+  const struct {
+    double v;
+    rofa::Verdict_State state;
+    const char* text;
+  } shear[] = {
+      {100, rofa::VERDICT_MET, "Schubbereich 1: max tau0 = 0.167 N/mm\xFD \xF3 k1 tau011 = 0.21"},  // 0.2155
+      {300, rofa::VERDICT_MET,
+       "Schubbereich 2: max tau0 = 0.500 N/mm\xFD \xF3 tau02 = 1.80 N/mm\xFD, max a\xCE\\sw\xCEr = 7.00 "
+       "cm\xFD/m\xFD (verminderte Schubdeckung)"},
+      {1200, rofa::VERDICT_NOT_MET, "max tau0 = 2.000 N/mm\xFD > tau02 = 1.80 N/mm\xFD"},
+  };
+  for (const auto& k : shear) {
+    rofa::Check_Result c = One_Station(p, rofa::ROLE_BENDING);
+    rofa::Station_Extremes& e = c.stations[0][0];
+    e.design_flags |= rofa::Din1045_Shear(c.design[0], c.design[0].sections[0], k.v, 60, e.governing.data());
+    e.vmax = e.governing;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].what, "Querkraft");
+    EXPECT_EQ(all[1].state, k.state) << k.v;
+    EXPECT_NE(all[1].text.find(k.text), std::string::npos) << all[1].text;
+  }
+  for (const double range : {170.0, 180.0, 190.0}) {
+    rofa::Check_Result c = One_Station(p, rofa::ROLE_FATIGUE);
+    c.stations[0][0].vmax[rofa::F_SIGMA_S_U] = 200 + range;
+    c.stations[0][0].vmin[rofa::F_SIGMA_S_U] = 200;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].state, range <= 180 ? rofa::VERDICT_MET : rofa::VERDICT_NOT_MET) << range;
+    EXPECT_NE(all[0].text.find("zul. Schwingbreite 180.0"), std::string::npos) << all[0].text;
+  }
+}
+
 // Values a wall cannot have leave the bar refused with the field named.
 TEST(Din1045Options, FieldsOutsideTheirChoicesAreRefused) {
   const struct {

@@ -226,6 +226,7 @@ TEST_F(EngineRun, Din1045DesignsWithItsOwnMemberLines) {
                            "Schwingbreite Betonstahl: erfüllt (max ", "zul. Schwingbreite 180.0 N/mm"})
     EXPECT_NE(design.find(text), std::string::npos) << text;
   EXPECT_EQ(design.find("kein gerissener Zustand"), std::string::npos);
+  EXPECT_EQ(design.find("quasi-ständig"), std::string::npos);  // no verdict of the newer codes
   // The stem foot (bar 2 at x = 0, 70 cm) places the bending steel at face u.
   const size_t place = design.find("Zu verlegende Bewehrung");
   ASSERT_NE(place, std::string::npos);
