@@ -227,6 +227,9 @@ TEST_F(EngineRun, Din1045DesignsWithItsOwnMemberLines) {
     EXPECT_NE(design.find(text), std::string::npos) << text;
   EXPECT_EQ(design.find("kein gerissener Zustand"), std::string::npos);
   EXPECT_EQ(design.find("quasi-ständig"), std::string::npos);  // no verdict of the newer codes
+  // The list's head names the code's safety concept, not the annex of the newer codes.
+  EXPECT_NE(design.find("Nachweise nach DIN 1045 (7.88) je Kombination unter Gebrauchslasten"), std::string::npos);
+  EXPECT_EQ(design.find("gleich DIN 1045-1"), std::string::npos);
   // The stem foot (bar 2 at x = 0, 70 cm) places the bending steel at face u.
   const size_t place = design.find("Zu verlegende Bewehrung");
   ASSERT_NE(place, std::string::npos);
