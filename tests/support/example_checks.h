@@ -58,4 +58,30 @@ inline std::string example_with_more_checks(std::string text, double crack_facto
   return text.substr(0, last) + checks + text.substr(last);
 }
 
+// The example under DIN 1045 (7.88): its checks of kinds 41 to 43 become
+// the design, crack and fatigue checks 1 to 3 of that code, and the member
+// lines take the layout the option module writes under it: the count line
+// "34 49" and only the groups of that code, the ints of lines 1 to 8 and
+// the reals of lines 18 to 27 (of the example's text lines: keep 2, leave
+// 3, keep 8, leave 12).
+inline std::string example_under_din1045(std::string text) {
+  const std::string count = "   70 116\n";
+  for (size_t at = text.find(count); at != std::string::npos; at = text.find(count, at + 1)) {
+    text.replace(at, count.size(), "   34 49\n");
+    size_t line = at + 9;
+    for (const int keep : {2, -3, 8, -12})
+      for (int k = 0; k < (keep > 0 ? keep : -keep); ++k) {
+        const size_t end = text.find('\n', line) + 1;
+        if (keep > 0) line = end;
+        else text.erase(line, end - line);
+      }
+  }
+  for (const char* type : {"1", "2", "3"}) {
+    const std::string newer = std::string(" 4") + type + " 4" + type + " 0 0 3";
+    if (const size_t at = text.find(newer); at != std::string::npos)
+      text.replace(at, newer.size(), std::string(" ") + type + " " + type + " 0 0 3");
+  }
+  return text;
+}
+
 }  // namespace zktest

@@ -1224,6 +1224,27 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   EXPECT_EQ(failed, int(printed.size()));
 }
 
+// Under DIN 1045 (7.88) the engine designs the members too: the print
+// list's table of the design set prints the stem's steel to place as the
+// design list names it, station by station, and the stem needs steel.
+TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheSteelToPlace) {
+  write(prefix + ".EIN", zktest::example_under_din1045(zktest::fixture("frame", "beispiel.EIN")));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  const std::vector<zktest::PlacedRow> stem = zktest::steelToPlace(read(prefix + "BEMS.OLI")).at(2);
+  const std::vector<std::vector<double>> printed =
+      printedStemRows(readSections(listFile()), "RUN_ROFA: Bemessung 1: Bemessung", " Bewehrung", 5);
+  ASSERT_EQ(printed.size(), stem.size());
+  double most = 0;
+  for (size_t k = 0; k < printed.size(); ++k) {
+    EXPECT_NEAR(printed[k][1], stem[k].v[3], 0.0051) << "As oben at " << stem[k].v[0];
+    EXPECT_NEAR(printed[k][2], stem[k].v[6], 0.0051) << "As unten at " << stem[k].v[0];
+    EXPECT_EQ(stem[k].note, "") << stem[k].v[0];
+    most = std::max({most, printed[k][1], printed[k][2]});
+  }
+  EXPECT_GT(most, 0.5);
+}
+
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {
   expectVerdicts(" 0 0 0 0 0 0 0 0 0 0 /", " Rissbreite", 6, true);
 }

@@ -9,6 +9,7 @@
 #include "stelvo/zelkextr/xmasque.h"
 #include "stelvo/zelkextr/xmasque_modus.h"
 #include "stelvo/zelkextr/xmasque_prepare.h"
+#include "tools/run_rofa/rofa_din1045_options.h"
 
 namespace rofa {
 
@@ -69,6 +70,9 @@ class Library_Section {
 };
 
 double Fyd(const Design_Materials& m) { return m.fyk / m.gamma_s; }                // N/mm2
+// The safety of a section whose steel alone carries the forces: it yields
+// far beyond 3 per mille, so the global factor is its least value.
+double Tension_Safety(const Design_Materials& m) { return m.safety > 0 ? m.safety : GLOBAL_SAFETY_YIELDING; }
 double Fcd(const Design_Materials& m) { return m.alpha * m.fck / m.gamma_c * 1000.0; }  // kN/m2
 
 // Tension inside the layers: the lever rule between them.
@@ -77,7 +81,7 @@ bool Lever_Rule(const Design_Section& s, const Design_Materials& m, double n, do
   const double e = 100.0 * moment / n;  // cm towards face o
   const double z_o = s.h / 2 - s.cover_o, z_u = s.h / 2 - s.cover_u;
   if (e > z_o || e < -z_u || z_o + z_u <= 0) return false;
-  const double fyd = Fyd(m) / 10.0;  // kN/cm2
+  const double fyd = Fyd(m) / Tension_Safety(m) / 10.0;  // kN/cm2
   out->as_o = n * (z_u + e) / (z_o + z_u) / fyd;
   out->as_u = n * (z_o - e) / (z_o + z_u) / fyd;
   out->flags = DESIGN_DONE;
@@ -102,16 +106,19 @@ bool Library_Design(const Design_Section& s, const Design_Materials& m, double n
   qs.variable_bar(st, b / 2, face_o ? h - s.cover_o / 100.0 : s.cover_u / 100.0, VARIABLE_AREA);
   Set_Aktueller_Querschnitt(nullptr, nullptr, nullptr, qs.get(), 1, 1);  // forces about the section's centre
 
-  // Request: forces, required safety 1 (design values on both sides), no
-  // lower reinforcement, the upper bound as the library forms it from the
-  // sixth value (value x 100 x concrete area).
+  // Request: forces, the required safety (1 for design values on both
+  // sides, 0 for the global factor from the steel strain), no lower
+  // reinforcement, the upper bound as the library forms it from the sixth
+  // value (value x 100 x concrete area).
   const double upper = max_ratio / (100.0 * VARIABLE_AREA);
-  const Modus_Eingabe request{{n, moment, 0.0, 1.0, 0.0, upper}};
+  const Modus_Eingabe request{{n, moment, 0.0, m.safety > 0 ? m.safety : 0.0, 0.0, upper}};
   Querschnitt_Ergebnis out{};
   if (Calc_Querschnitt_Modus(4, &request, &out) != 1) return false;
   *r = Design_Result{};
   (face_o ? r->as_o : r->as_u) = out.omega * VARIABLE_AREA * 1e4;  // cm2
-  r->flags = DESIGN_DONE | (out.lambda < 0.999 ? DESIGN_LIMIT : 0);
+  // The load factor reached against the safety required of that state.
+  const double required = m.safety > 0 ? m.safety : Global_Safety(out.eps_s_max);
+  r->flags = DESIGN_DONE | (out.lambda < 0.999 * required ? DESIGN_LIMIT : 0);
   // A lever arm of internal forces needs a stretched layer and a compression
   // zone; the concrete's extreme strains lie at the faces, the least at the
   // compressed one.
@@ -189,6 +196,13 @@ double Compression_Depth(const Design_Materials& m, double h, double eps_near, d
   return force > 1e-12 * h ? moment / force : -1.0;
 }
 
+double Global_Safety(double eps_s) {
+  constexpr double NO_STRAIN = 2.1;
+  if (eps_s >= GLOBAL_SAFETY_STRAIN) return GLOBAL_SAFETY_YIELDING;
+  if (eps_s <= 0) return NO_STRAIN;
+  return NO_STRAIN - (NO_STRAIN - GLOBAL_SAFETY_YIELDING) * eps_s / GLOBAL_SAFETY_STRAIN;
+}
+
 double Concrete_Fctm(double fck) {
   return fck <= 50.0 ? 0.30 * std::cbrt(fck * fck) : 2.12 * std::log(1.0 + (fck + 8.0) / 10.0);
 }
@@ -196,6 +210,11 @@ double Concrete_Fctm(double fck) {
 double Minimum_Reinforcement(const Design_Section& s, const Design_Materials& m, int family, bool face_o) {
   const double d = s.h - (face_o ? s.cover_o : s.cover_u);
   if (d <= 0 || m.fyk <= 0) return 0.0;
+  // DIN 1045 (7.88) for compression members: 0.8 % of the concrete area
+  // together, half of it at each face (the allowed reduction to the
+  // statically required area is not taken).
+  constexpr double COMPRESSION_MEMBER_RATIO = 0.008;
+  if (family == FAMILY_DIN1045_88) return COMPRESSION_MEMBER_RATIO / 2 * s.b * s.h;
   if (family != 1 && family != 2) return 0.0;
   // The crack moment over the steel's yield force at the lever arm; the
   // annex of Eurocode 2 takes DIN 1045-1's rule in place of 0.26 fctm / fyk
@@ -210,7 +229,7 @@ Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& 
   if (r.flags & DESIGN_FAILED) return r;
   if (rules.minimum) {
     for (const bool face_o : {true, false}) {
-      if (!Stretched(s, n, moment, face_o)) continue;
+      if (!rules.both_faces && !Stretched(s, n, moment, face_o)) continue;
       double& as = face_o ? r.as_o : r.as_u;
       const double minimum = Minimum_Reinforcement(s, m, rules.family, face_o);
       if (minimum > as) {

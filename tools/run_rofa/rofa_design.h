@@ -18,7 +18,21 @@ struct Design_Materials {
   double fck = 0, alpha = 0.85, eps_c2 = -2.0, eps_c2u = -3.5, n = 2.0;  // concrete
   double fyk = 0, eps_su = 25.0, es = 200000.0;                          // reinforcing steel
   double gamma_c = 1.5, gamma_s = 1.15;
+  // The safety the ultimate state must hold against the forces: 1 where the
+  // forces are design values (partial factors on the materials); 0 for the
+  // global factor of DIN 1045 (7.88), taken from the steel strain of the
+  // ultimate state (2.1 at 0, falling linearly to 1.75 at 3 per mille).
+  double safety = 1.0;
 };
+
+// The global safety factor of DIN 1045 (7.88) where the steel yields far
+// enough (a steel strain of 3 per mille and more).
+constexpr double GLOBAL_SAFETY_YIELDING = 1.75, GLOBAL_SAFETY_STRAIN = 3.0;
+
+// The global safety factor of DIN 1045 (7.88) for the largest steel strain
+// of an ultimate state (per mille): 2.1 at 0 and below, falling linearly to
+// 1.75 at 3 and more.
+double Global_Safety(double eps_s);
 
 struct Design_Section {
   double h = 0, b = 0;              // thickness and width
@@ -49,9 +63,12 @@ constexpr double DESIGN_MAX_RATIO = 0.04;
 // slabs and walls by the rule of the code family, and the largest
 // reinforcement.
 struct Design_Rules {
-  int family = 0;        // 1 DIN 1045-1 and DIN-Fachbericht 102, 2 Eurocode 2
+  int family = 0;        // 1 DIN 1045-1 and DIN-Fachbericht 102, 2 Eurocode 2, 3 DIN 1045 (7.88)
   bool minimum = false;  // the member lines' minimum-reinforcement switch
   double max_ratio = DESIGN_MAX_RATIO;
+  // The minimum holds at both faces whatever the forces do (compression
+  // members), not only at the faces they stretch.
+  bool both_faces = false;
 };
 
 // The depth of the compression resultant of the concrete's
@@ -69,7 +86,8 @@ double Concrete_Fctm(double fck);
 // (DIN 1045-1 and the German annex of Eurocode 2): the crack moment of the
 // gross section M_cr = fctm b h2 / 6 carried by the steel at fyk with the
 // lever arm of the internal forces taken as z = 0.9 d, As = M_cr / (fyk z).
-// 0 for another family.
+// Under DIN 1045 (7.88) (family 3) the minimum of compression members:
+// 0.4 % of the concrete area at each face. 0 for another family.
 double Minimum_Reinforcement(const Design_Section& section, const Design_Materials& materials, int family,
                              bool face_o);
 

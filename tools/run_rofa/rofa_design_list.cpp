@@ -6,6 +6,7 @@
 
 #include "stelvo/lists/ioliwrt.h"
 #include "tools/run_rofa/rofa_crack_limits.h"
+#include "tools/run_rofa/rofa_din1045.h"
 #include "tools/run_rofa/rofa_lists.h"
 #include "tools/run_rofa/rofa_table.h"
 #include "tools/run_rofa/rofa_verdicts.h"
@@ -15,6 +16,7 @@ namespace rofa {
 namespace {
 
 void Write_Materials(FILE* list, const Bar_Design& d) {
+  if (d.rules.family == FAMILY_DIN1045_88) return Din1045_Write_Materials(list, d);
   const Design_Materials& m = d.persistent;
   Oli_Text(list, "Beton: fck = %.1f N/mm\xFD, \xBA" "cc = %.2f, Parabel-Rechteck mit %.2f / %.2f Promille, n = %.2f",
            m.fck, m.alpha, m.eps_c2, m.eps_c2u, m.n);  // squared, alpha
@@ -31,6 +33,7 @@ void Write_Materials(FILE* list, const Bar_Design& d) {
 
 // The minimum and largest reinforcement the member lines ask for.
 void Write_Rules(FILE* list, const Bar_Design& d) {
+  if (d.rules.family == FAMILY_DIN1045_88) return Din1045_Write_Rules(list, d);
   if (d.rules.minimum)
     Oli_Text(list, "Mindestbewehrung für Platten bzw. Wände je gedehnter Seite (Duktilität): Rissmoment des "
                    "Bruttoquerschnitts Mcr = fctm * b * h\xFD/6, As = Mcr / (fyk * z) mit z = 0.9 d");  // squared
@@ -70,6 +73,7 @@ void Write_Lever_Arm(FILE* list, const Shear_Options& o) {
 // V_Rd,c, its resistances and the largest shear reinforcement required.
 void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
+  if (d.rules.family == FAMILY_DIN1045_88) return Din1045_Write_Shear(list, c, k, length);
   if (!d.shear.designed) {
     Oli_Text(list, "Querkraftnachweis: in den Bemessungsvorgaben ausgeschaltet, nicht geführt.");
     return;
@@ -319,6 +323,7 @@ void Write_Stress(FILE* list, const Check_Result& c, size_t k, double length) {
 
 void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
+  if (d.rules.family == FAMILY_DIN1045_88) return Din1045_Write_Fatigue(list, c, k, length);
   const double limit = d.fatigue_range / GAMMA_S_FAT;
   Oli_Text(list,
            "Schwingbreite des Betonstahls im gerissenen Zustand gegen \xA3\xCC\xCE\\Rsk\xCEr / \xC0\xCE\\s,fat\xCEr = "
@@ -473,9 +478,15 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
 bool Write_Design_List(FILE* list, const Lists& lists) {
   Open_List(list);
   Oli_Heading(list, 2, "Bemessung");
-  Oli_Text(list, "Nachweise je Kombination, die Bemessung mit den Teilsicherheitsbeiwerten ihrer Bemessungssituation; "
-                 "Bewehrung je Stabbreite, oben: Seite gegen die Querrichtung des Stabes. Beiwerte des "
-                 "deutschen nationalen Anhangs (gleich DIN 1045-1).");
+  const bool din1045 = std::any_of(lists.checks.begin(), lists.checks.end(),
+                                   [](const Check_Result& c) { return c.family == FAMILY_DIN1045_88; });
+  if (din1045)
+    Oli_Text(list, "Nachweise nach DIN 1045 (7.88) je Kombination unter Gebrauchslasten, die Biegebemessung mit dem "
+                   "globalen Sicherheitsbeiwert; Bewehrung je Stabbreite, oben: Seite gegen die Querrichtung des Stabes.");
+  else
+    Oli_Text(list, "Nachweise je Kombination, die Bemessung mit den Teilsicherheitsbeiwerten ihrer Bemessungssituation; "
+                   "Bewehrung je Stabbreite, oben: Seite gegen die Querrichtung des Stabes. Beiwerte des "
+                   "deutschen nationalen Anhangs (gleich DIN 1045-1).");
   for (size_t k = 0; k < lists.checks.size(); ++k) {
     const Check_Result& c = lists.checks[k];
     const Check_Info& info = lists.input.check_info[k];
@@ -496,7 +507,7 @@ bool Write_Verdict_List(FILE* list, const Lists& lists) {
   std::vector<std::pair<const Check_Result*, std::vector<Verdict>>> all;
   for (size_t k = 0; k < lists.checks.size() && k < lists.input.check_info.size(); ++k) {
     const Check_Result& c = lists.checks[k];
-    if (Code_Family(c.type) == 0 && !(c.type >= 1 && c.type <= 3)) continue;  // not a reinforced-concrete check
+    if (Code_Family(c.type) == 0) continue;  // not a reinforced-concrete check
     all.emplace_back(&c, Check_Verdicts(c));
     for (const Verdict& v : all.back().second) ++counts[v.state];
   }

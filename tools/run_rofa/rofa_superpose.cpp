@@ -13,6 +13,7 @@
 #include "stelvo/zelkextr/nachweis_walk.h"
 #include "stelvo/zelkextr/zelkextr.h"
 #include "tools/run_rofa/rofa_crack_limits.h"
+#include "tools/run_rofa/rofa_din1045.h"
 #include "tools/run_rofa/rofa_error.h"
 
 namespace rofa {
@@ -64,10 +65,10 @@ struct Run {
   // Per code family, bar and station the reinforcement of face o and u
   // that the checks computed so far require: the bending design's, then
   // the crack check's; the later checks of the family work with it.
-  std::map<int, std::vector<std::array<double, 2>>> in_place[3];
+  std::map<int, std::vector<std::array<double, 2>>> in_place[4];
   // Per code family, bar and station the shear reinforcement the bending
   // check requires and the cot theta and lever arm it was designed with.
-  std::map<int, std::vector<std::array<double, 3>>> stirrups[3];
+  std::map<int, std::vector<std::array<double, 3>>> stirrups[4];
 };
 
 // The points: bars in ascending id order, STATIONS points each, then the
@@ -113,7 +114,7 @@ int Check_Bar_Of(const Check_Result& check, int point) {
 // family's checks so far require.
 std::array<double, 2> In_Place(const Bar_Design& d, int family, int station) {
   std::array<double, 2> as{Base_Reinforcement(*d.props, true), Base_Reinforcement(*d.props, false)};
-  if (run && family >= 1 && family <= 2) {
+  if (run && family >= 1 && family <= FAMILY_DIN1045_88) {
     const auto& bars = run->in_place[family];
     if (const auto it = bars.find(d.bar); it != bars.end() && static_cast<size_t>(station) < it->second.size())
       for (int f = 0; f < 2; ++f) as[f] = std::max(as[f], it->second[static_cast<size_t>(station)][f]);
@@ -126,7 +127,7 @@ std::array<double, 2> In_Place(const Bar_Design& d, int family, int station) {
 // lever arm (0 where the bending check requires none).
 std::array<double, 3> Stirrups_In_Place(const Bar_Design& d, int family, int station) {
   std::array<double, 3> out{d.base_stirrups, 0.0, 0.0};
-  if (run && family >= 1 && family <= 2) {
+  if (run && family >= 1 && family <= FAMILY_DIN1045_88) {
     const auto& bars = run->stirrups[family];
     if (const auto it = bars.find(d.bar); it != bars.end() && static_cast<size_t>(station) < it->second.size()) {
       out[0] = std::max(out[0], it->second[static_cast<size_t>(station)][0]);
@@ -138,14 +139,14 @@ std::array<double, 3> Stirrups_In_Place(const Bar_Design& d, int family, int sta
 }
 
 void Keep_Stirrups(int family, int bar, int station, double asw, double cot_theta, double z) {
-  if (!run || family < 1 || family > 2) return;
+  if (!run || family < 1 || family > FAMILY_DIN1045_88) return;
   auto& stations = run->stirrups[family][bar];
   if (stations.size() < STATIONS) stations.resize(STATIONS, {0.0, 0.0, 0.0});
   stations[static_cast<size_t>(station)] = {asw, cot_theta, z};
 }
 
 void Raise_In_Place(int family, int bar, int station, double as_o, double as_u) {
-  if (!run || family < 1 || family > 2) return;
+  if (!run || family < 1 || family > FAMILY_DIN1045_88) return;
   auto& stations = run->in_place[family][bar];
   if (stations.size() < STATIONS) stations.resize(STATIONS, {0.0, 0.0});
   auto& as = stations[static_cast<size_t>(station)];
@@ -161,6 +162,7 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   values[B_AS_U] = r.as_u;
   int flags = r.flags;
   if (!d.shear.designed || (r.flags & DESIGN_FAILED)) return flags;
+  if (d.rules.family == FAMILY_DIN1045_88) return flags | Din1045_Shear(d, s, forces[1], r.z, values);
   const Shear_Result v = Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2],
                                      std::max(r.as_o, Base_Reinforcement(*d.props, true)),
                                      std::max(r.as_u, Base_Reinforcement(*d.props, false)), r.z);
@@ -563,6 +565,16 @@ void Read_Check_Options(const Member_Props& p, int family, size_t steel, Bar_Des
   d->t0 = Int_At(p, o.t0, 28) > 0 ? Int_At(p, o.t0, 28) : 28;
 }
 
+// The bar's length and its sections at the stations, for a bar that can be
+// designed.
+void Station_Sections(const Input& input, const Member_Props& p, Bar_Design* d) {
+  const Bar* b = input.bar(d->bar);
+  if (!d->possible || !b) return;
+  d->length = Bar_Length(input, *b);
+  for (int s = 0; s < STATIONS; ++s)
+    d->sections.push_back(Station_Section(input, *b, p, d->length * s / STATIONS_PER_BAR));
+}
+
 Bar_Design Design_Of(const Input& input, int type, int bar) {
   Bar_Design d;
   d.bar = bar;
@@ -574,14 +586,19 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
     d.switched_off = true;
     return d;
   }
+  // A ratio outside (0, 100] per cent is no ratio a section can have: the default stands.
+  if (p->reals.size() > MAX_RATIO && p->reals[MAX_RATIO] > 0 && p->reals[MAX_RATIO] <= 100)
+    d.rules.max_ratio = p->reals[MAX_RATIO] / 100.0;
+  if (family == FAMILY_DIN1045_88) {
+    Din1045_Design_Of(*p, &d);
+    Station_Sections(input, *p, &d);
+    return d;
+  }
   const size_t concrete = family == 2 ? EC2_CONCRETE : D1_CONCRETE, steel = family == 2 ? EC2_STEEL : D1_STEEL;
   if (p->reals.size() < steel + 4) return d;
   d.rules.family = family;
   const size_t minimum = family == 2 ? EC2_MINIMUM : D1_MINIMUM;
   d.rules.minimum = p->ints.size() > minimum && p->ints[minimum] > 0;
-  // A ratio outside (0, 100] per cent is no ratio a section can have: the default stands.
-  if (p->reals.size() > MAX_RATIO && p->reals[MAX_RATIO] > 0 && p->reals[MAX_RATIO] <= 100)
-    d.rules.max_ratio = p->reals[MAX_RATIO] / 100.0;
   double factors[BOP_FACTORS];
   Bop_Partial_Factors(type, factors);
   // Pairs of (gamma_c, gamma_s): the first for the persistent and transient
@@ -590,11 +607,7 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   d.accidental = Materials(p->reals, concrete, steel, factors[4], factors[5]);
   d.possible = Usable(d.persistent) && Usable(d.accidental);
   Read_Check_Options(*p, family, steel, &d);
-  if (const Bar* b = input.bar(bar); d.possible && b) {
-    const double length = Bar_Length(input, *b);
-    d.length = length;
-    for (int s = 0; s < STATIONS; ++s) d.sections.push_back(Station_Section(input, *b, *p, length * s / STATIONS_PER_BAR));
-  }
+  Station_Sections(input, *p, &d);
   return d;
 }
 
@@ -680,6 +693,7 @@ Check_Role Role_Of(int check_type) {
 }
 
 int Code_Family(int check_type) {
+  if (check_type >= 1 && check_type <= 3) return FAMILY_DIN1045_88;
   if ((check_type >= 31 && check_type <= 34) || (check_type >= 61 && check_type <= 64)) return 1;
   if ((check_type >= 41 && check_type <= 44) || (check_type >= 91 && check_type <= 94)) return 2;
   return 0;
@@ -703,6 +717,7 @@ int Design_Family(int check_type) {
     case 41:
     case 91:
       return 2;
+    case 1: return FAMILY_DIN1045_88;
     default:
       return 0;
   }
@@ -815,7 +830,8 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
       if (const Bar* b = input.bar(bar); b && b->kind == BAR_CONCRETE) c.bars.push_back(bar);
     c.stations.resize(c.bars.size());
     for (int bar : c.bars) c.design.push_back(Design_Of(input, info.type, bar));
-    if (c.role == ROLE_CRACK) Choose_Crack_Method(info, c);
+    if (c.role == ROLE_CRACK && c.family == FAMILY_DIN1045_88) c.not_done = DIN1045_CRACK_NOT_DONE;
+    else if (c.role == ROLE_CRACK) Choose_Crack_Method(info, c);
     if (c.role == ROLE_BENDING) Choose_Lever_Arm(info, c);
     c.pulling = Find_Pulling_Springs(input, results, info);
     r.checks[c.number] = &c;

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "tools/run_rofa/rofa_design.h"
+#include "tools/run_rofa/rofa_din1045_options.h"
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_input.h"
 #include "tools/run_rofa/rofa_section_checks.h"
@@ -83,8 +84,7 @@ constexpr int CHECK_NOT_SOLVED = 256;       // no cracked state found (a stretch
 constexpr int CHECK_CRACK_LIMIT_O = 512, CHECK_CRACK_LIMIT_U = 1024;
 
 // The role of a check type, and its code family: 1 DIN 1045-1 and
-// DIN-Fachbericht 102, 2 Eurocode 2, 0 none (DIN 1045 (7.88) and the
-// other types).
+// DIN-Fachbericht 102, 2 Eurocode 2, 3 DIN 1045 (7.88), 0 none.
 Check_Role Role_Of(int check_type);
 int Code_Family(int check_type);
 // The count of check values of a role.
@@ -148,6 +148,7 @@ struct Bar_Design {
   // The checks beyond bending.
   double ecm = 0;                       // N/mm2
   Shear_Options shear;
+  Din1045_Shear_Options d88;            // the shear of DIN 1045 (7.88)
   Crack_Options crack_o, crack_u;       // per face: w_k, bar diameter, duration
   double sigma_c_limit = 0, sigma_s_limit = 0;  // permissible stresses (concrete negative)
   double fatigue_range = 0;             // Delta sigma_Rsk of the steel, N/mm2
@@ -205,7 +206,8 @@ void Prepare_Check_Points(const Input& input);
 const int* Check_Descriptor_Param(int check_type);
 
 // The code family whose design the engine performs for a check type: 1
-// DIN 1045-1 and DIN-Fachbericht 102, 2 Eurocode 2, 0 none.
+// DIN 1045-1 and DIN-Fachbericht 102, 2 Eurocode 2, 3 DIN 1045 (7.88), 0
+// none.
 int Design_Family(int check_type);
 
 // Every check of the input; throws Failure when the engine fails on one.

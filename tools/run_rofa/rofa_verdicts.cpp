@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "tools/run_rofa/rofa_crack_limits.h"
+#include "tools/run_rofa/rofa_din1045.h"
 
 namespace rofa {
 
@@ -27,11 +28,7 @@ std::string Numbers_Text(const char* one, const char* more, const std::vector<in
 // Why a check computed nothing: the first reason that applies.
 std::string Reason_None(const Check_Result& c) {
   if (!c.not_done.empty()) return c.not_done;
-  if (c.family == 0) {
-    if (c.type >= 1 && c.type <= 3)
-      return "Nachweise nach DIN 1045 (7.88) führt das Stabwerksprogramm nicht";
-    return "keine Nachweisart des Stahlbetons";
-  }
+  if (c.family == 0) return "keine Nachweisart des Stahlbetons";
   if (c.bars.empty()) return "der Nachweis nennt keine Betonstäbe";
   bool props = false, on = false;
   for (const Bar_Design& d : c.design) {
@@ -418,7 +415,9 @@ double Fatigue_Concrete(const Bar_Design& d, const Station_Extremes& e) {
 
 std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
   std::vector<Verdict> out;
-  switch (c.role) {
+  // DIN 1045 (7.88) has verdicts of its own.
+  if (c.family == FAMILY_DIN1045_88) Din1045_Verdicts(c, out);
+  else switch (c.role) {
     case ROLE_BENDING: Bending(c, out); break;
     case ROLE_CRACK: Crack(c, out); break;
     case ROLE_STRESS: Stress(c, out); break;

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "frame_text.h"
+#include "support/example_checks.h"
 #include "support/golden.h"
 
 namespace fs = std::filesystem;
@@ -182,8 +183,8 @@ TEST_F(EngineRun, ARepeatedLoadPictureIsNamedOnce) {
 
 // The example's combinations under the other check kinds: each computes
 // its own verification and says its verdict in the design list and the
-// overview; the old DIN 1045 family says why it is not carried out. None of
-// them is an error of the run.
+// overview; the crack check of DIN 1045 (7.88) says why it is not carried
+// out. None of them is an error of the run.
 TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
   struct Case {
     const char* kind;
@@ -192,8 +193,12 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
       {" 42 42 0 0 3", {"Rissbreite: erfüllt (max w", "Rissbreite durch direkte Berechnung", "wk o"}},
       {" 44 44 0 0 3", {"Betonspannungen: ", "Stahlspannungen: ", "zul \xCC\xCE\\s\xCEr = 400.0"}},
       {" 43 43 0 0 3", {"Ermüdung Betonstahl: ", "Ermüdung Beton: ", "175.0 / 1.15 = 152.2", "Ermüdung Querkraft: "}},
-      {" 2 2 0 0 3",
-       {"Nachweis: nicht geführt (Nachweise nach DIN 1045 (7.88) führt das Stabwerksprogramm nicht)"}},
+      {" 1 1 0 0 3",
+       {"Biegebemessung: erfüllt (erf. As oben", "globaler Sicherheitsbeiwert 1.75 bis 2.10",
+        "Querkraft: erfüllt (Schubbereich 1: max tau0 = ", "Beton: betaR = 17.5 N/mm",
+        "Biegeglied: ohne Mindestbewehrung", "Zu verlegende Bewehrung"}},
+      {" 2 2 0 0 3", {"Rissbreite: nicht geführt (die Grenzdurchmesser und Stababstände der DIN 1045 (7.88)"}},
+      {" 3 3 0 0 3", {"Schwingbreite Betonstahl: ", "zulässige Schwingbreite 180.0 N/mm"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run_With(Replace(Example(), " 41 41 0 0 3", c.kind)), 0) << c.kind;
@@ -203,6 +208,38 @@ TEST_F(EngineRun, EveryCheckKindGivesItsVerdictOrItsReason) {
     const std::string overview = zktest::read_file(base_ + "NWUE.OLI");
     EXPECT_NE(overview.find(c.texts[0]), std::string::npos) << c.kind;
   }
+}
+
+// The example with its design, crack and fatigue checks under DIN 1045
+// (7.88), the member lines of that code: the bending design places steel,
+// the fatigue check judges the range of the steel stress with it, the
+// crack check says why it is not carried out; the steel to place stands in
+// the list and in the visualiser's summary.
+TEST_F(EngineRun, Din1045DesignsWithItsOwnMemberLines) {
+  const std::string input = zktest::example_under_din1045(zktest::example_with_more_checks(Example()));
+  ASSERT_EQ(input.find("70 116"), std::string::npos);
+  ASSERT_NE(input.find(" 3 3 0 0 3"), std::string::npos);
+  ASSERT_EQ(Run_With(input), 0) << Error_File();
+  const std::string design = zktest::read_file(base_ + "BEMS.OLI");
+  for (const char* text : {"Biegebemessung: erfüllt (erf. As oben", "Querkraft: erfüllt (Schubbereich 1",
+                           "Rissbreite: nicht geführt (die Grenzdurchmesser",
+                           "Schwingbreite Betonstahl: erfüllt (max ", "zul. Schwingbreite 180.0 N/mm"})
+    EXPECT_NE(design.find(text), std::string::npos) << text;
+  EXPECT_EQ(design.find("kein gerissener Zustand"), std::string::npos);
+  EXPECT_EQ(design.find("quasi-ständig"), std::string::npos);  // no verdict of the newer codes
+  // The list's head names the code's safety concept, not the annex of the newer codes.
+  EXPECT_NE(design.find("Nachweise nach DIN 1045 (7.88) je Kombination unter Gebrauchslasten"), std::string::npos);
+  EXPECT_EQ(design.find("gleich DIN 1045-1"), std::string::npos);
+  // The stem foot (bar 2 at x = 0, 70 cm) places the bending steel at face u.
+  const size_t place = design.find("Zu verlegende Bewehrung");
+  ASSERT_NE(place, std::string::npos);
+  const std::regex foot("\n +0\\.000 +0\\.00 +0\\.00 +0\\.00 +([0-9.]+) +0\\.00 +([0-9.]+)");
+  std::smatch m;
+  const std::string after = design.substr(place);
+  ASSERT_TRUE(std::regex_search(after, m, foot)) << after.substr(0, 2000);
+  EXPECT_GT(std::stod(m[1]), 0.5);
+  EXPECT_EQ(m[1], m[2]);
+  EXPECT_TRUE(fs::exists(base_ + "BEMS.QTV"));
 }
 
 // The crack check's method comes with its check data: the code's limits of

@@ -1,0 +1,285 @@
+// The member design to DIN 1045 (7.88) against hand calculations: bending
+// on the parabola-rectangle law of beta_R with the global safety factor from
+// the steel strain, the minimum of compression members, the shear ranges of
+// slabs with the full and the reduced shear cover, and the member lines'
+// fields a wall cannot have.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tools/run_rofa/rofa_din1045.h"
+
+namespace {
+
+using rofa::Bar_Design;
+using rofa::Design_Rectangle;
+using rofa::Design_Result;
+using rofa::Design_Section;
+using rofa::Member_Props;
+
+// Member lines of the short layout (34 ints, 49 reals) with the DIN 1045
+// (7.88) fields of the option record's template: B 25, BSt 500 for both
+// steels, shear design on, not staggered, reduced shear cover, k1, cast in
+// situ, "Biegeglied", fatigue check on with 180 N/mm2.
+Member_Props Lines() {
+  Member_Props p;
+  p.designed = true;
+  p.ints.assign(34, 0);
+  p.reals.assign(49, 0.0);
+  const int d88[] = {1, 1, 0, 1, 2, 2, 1, 0, 0, 1, 0, 1, 0, 1, 1};  // positions 0 to 14
+  for (size_t i = 0; i < std::size(d88); ++i) p.ints[i] = d88[i];
+  p.reals[0] = p.reals[2] = 5.0;  // axis distances o and u
+  p.reals[19] = 180.0;            // fatigue range
+  return p;
+}
+
+Bar_Design Design(const Member_Props& p) {
+  Bar_Design d;
+  d.bar = 2;
+  d.props = &p;
+  rofa::Din1045_Design_Of(p, &d);
+  return d;
+}
+
+// B 25 / BSt 500 of the member lines: beta_R = 17.5 N/mm2, beta_S = 500
+// N/mm2, Es = 210000 N/mm2, steel strain up to 5 per mille.
+TEST(Din1045Bending, TensionSteelWithTheGlobalSafetyFactor) {
+  const Member_Props p = Lines();
+  const Bar_Design d = Design(p);
+  ASSERT_TRUE(d.possible) << d.refused;
+  EXPECT_EQ(d.persistent.fck, 17.5);
+  EXPECT_EQ(d.persistent.fyk, 500.0);
+  struct Case {
+    double h, m, as;
+    const char* why;
+  } cases[] = {
+      // The example's stem foot: h = 70 cm, d = 65 cm, M = 25.65 kNm/m,
+      // k_h = 65 / sqrt(25.65) = 12.8, k_s = 3.5 by the tables: As = 3.5 x
+      // 25.65 / 65 = 1.38 cm2/m. On the law itself: steel at 5 per mille,
+      // so gamma = 1.75, M_u = 44.89 kNm; the concrete at -0.261 per mille
+      // gives x = 65 x 0.261 / 5.261 = 3.22 cm, fullness eps (6 - eps) / 12
+      // = 0.1246, its force at (8 - eps) / (4 (6 - eps)) x = 0.337 x, so z
+      // = 63.91 cm, C = 0.1246 x 3.22 x 100 x 1.75 = 70.23 kN = M_u / z,
+      // As = 70.23 / 50 = 1.405 cm2/m.
+      {70, 25.65, 1.405, "stem foot, steel strain 5 per mille"},
+      // h = 20 cm, d = 15 cm, the concrete at -3.5 and the steel at 2 per
+      // mille: x = 15 x 3.5 / 5.5 = 9.545 cm, C = 17/21 x 9.545 x 100 x
+      // 1.75 = 1352.3 kN at z = 15 - 99/238 x 9.545 = 11.029 cm, M_u =
+      // 149.15 kNm; gamma = 2.1 - 0.35 x 2 / 3 = 1.867, M = 79.90 kNm;
+      // sigma_s = 2 x 210 = 420 N/mm2, As = 1352.3 / 42 = 32.20 cm2/m.
+      {20, 79.90, 32.20, "steel strain 2 per mille, gamma 1.867"},
+  };
+  for (const Case& c : cases) {
+    for (const double sign : {1.0, -1.0}) {
+      const Design_Section s{c.h, 100, 5, 5};
+      const Design_Result r = Design_Rectangle(s, d.persistent, 0, sign * c.m, d.rules);
+      EXPECT_EQ(r.flags, rofa::DESIGN_DONE) << c.why;
+      EXPECT_NEAR(sign > 0 ? r.as_o : r.as_u, c.as, 0.005 * c.as) << c.why << " " << sign;
+      EXPECT_EQ(sign > 0 ? r.as_u : r.as_o, 0.0) << c.why;
+    }
+  }
+}
+
+// A tension inside the layers: the steel alone, yielding far beyond 3 per
+// mille, so gamma = 1.75: N = 100 kN centric in h = 70 cm gives each layer
+// 50 kN x 1.75 / 50 kN/cm2 = 1.75 cm2/m.
+TEST(Din1045Bending, TensionInsideTheLayersWithTheLeastFactor) {
+  const Member_Props p = Lines();
+  const Bar_Design d = Design(p);
+  const Design_Result r = Design_Rectangle({70, 100, 5, 5}, d.persistent, 100, 0, d.rules);
+  EXPECT_NEAR(r.as_o, 1.75, 1e-9);
+  EXPECT_NEAR(r.as_u, 1.75, 1e-9);
+}
+
+// "Druckglied": 0.8 % of the concrete, 0.4 % at each face whatever the
+// forces do (h = 70 cm, b = 100 cm: 0.004 x 7000 = 28.0 cm2/m); "Biegeglied": no minimum, so a wall
+// whose concrete carries the compression (2.1 x 500 = 1050 kN against
+// 17.5 x 70 x 100 / 10 = 12250 kN) needs none.
+TEST(Din1045Bending, MinimumOfCompressionMembersAtBothFaces) {
+  Member_Props p = Lines();
+  const Design_Section s{70, 100, 5, 5};
+  EXPECT_NEAR(Design_Rectangle(s, Design(p).persistent, -500, 0, Design(p).rules).as_o, 0.0, 0.005);
+  p.ints[11] = 2;
+  const Bar_Design d = Design(p);
+  for (const double m : {0.0, 25.65}) {
+    const Design_Result r = Design_Rectangle(s, d.persistent, -500, m, d.rules);
+    EXPECT_NEAR(r.as_o, 28.0, 1e-9) << m;
+    EXPECT_NEAR(r.as_u, 28.0, 1e-9) << m;
+    EXPECT_TRUE(r.flags & rofa::DESIGN_MINIMUM);
+  }
+}
+
+TEST(Din1045Bending, GlobalSafetyFactorFromTheSteelStrain) {
+  const double cases[][2] = {{-1, 2.1}, {0, 2.1}, {1.5, 1.925}, {3, 1.75}, {5, 1.75}};
+  for (const auto& c : cases) EXPECT_NEAR(rofa::Global_Safety(c[0]), c[1], 1e-12) << c[0];
+}
+
+// The largest reinforcement is judged against the safety the ultimate
+// state needs: h = 20 cm with M = 79.90 kNm needs 32.20 cm2/m (above), 1.6
+// % of the concrete; 1 % (20 cm2/m) does not suffice, 2 % does.
+TEST(Din1045Bending, TheLargestReinforcementAgainstTheGlobalSafety) {
+  const Member_Props p = Lines();
+  Bar_Design d = Design(p);
+  for (const double ratio : {0.01, 0.02}) {
+    d.rules.max_ratio = ratio;
+    const Design_Result r = Design_Rectangle({20, 100, 5, 5}, d.persistent, 0, 79.90, d.rules);
+    EXPECT_EQ((r.flags & rofa::DESIGN_LIMIT) != 0, ratio < 0.016) << ratio;
+  }
+}
+
+// Slab h = 70 cm of B 25 (tau011 = 0.35, tau02 = 1.80 N/mm2), z = 60 cm, b
+// = 1 m: k1 = 0.2 / 0.7 + 0.33 = 0.6157, so range 1 up to k1 tau011 =
+// 0.2155 N/mm2 = 129.3 kN; stirrups of BSt 500 at 500 / 1.75 = 285.71
+// N/mm2, a_sw = tau x 100 cm x 100 / 285.71 cm2/m.
+TEST(Din1045Shear, ShearRangesOfSlabs) {
+  struct Case {
+    double v;
+    int cover;
+    int flags;
+    double asw;
+    const char* why;
+  } cases[] = {
+      {100, 0, 0, 0, "tau0 = 0.167 <= 0.2155: range 1"},
+      // tau0 = 0.5: reduced tau = 0.25 / 1.8 = 0.139 < 0.4 x 0.5 = 0.2
+      {300, 0, rofa::CHECK_SHEAR_REINFORCED, 0.2 * 1e4 / (500 / 1.75), "range 2, reduced cover at its least"},
+      {300, 1, rofa::CHECK_SHEAR_REINFORCED, 0.5 * 1e4 / (500 / 1.75), "range 2, full cover"},
+      {300, 2, rofa::CHECK_SHEAR_REINFORCED, 0.5 * 1e4 / (500 / 1.75), "range 2, full cover in range 2"},
+      // tau0 = 1.5: tau = 2.25 / 1.8 = 1.25 > 0.6
+      {-900, 0, rofa::CHECK_SHEAR_REINFORCED, 1.25 * 1e4 / (500 / 1.75), "range 2, reduced cover"},
+      // tau0 = 2.0 > tau02 = 1.8: beyond what a slab may carry
+      {1200, 1, rofa::CHECK_SHEAR_REINFORCED | rofa::CHECK_SHEAR_FAILED, 2.0 * 1e4 / (500 / 1.75), "tau0 > tau02"},
+  };
+  for (const Case& c : cases) {
+    Member_Props p = Lines();
+    p.ints[8] = c.cover;
+    const Bar_Design d = Design(p);
+    rofa::Check_Values v{};
+    const int flags = rofa::Din1045_Shear(d, {70, 100, 5, 5}, c.v, 60, v.data());
+    EXPECT_EQ(flags, c.flags) << c.why;
+    EXPECT_NEAR(v[rofa::B_ASW], c.asw, 1e-9) << c.why;
+    EXPECT_NEAR(v[rofa::B_VRDC], 0.61571 * 0.35 * 600, 0.01) << c.why;
+    EXPECT_NEAR(v[rofa::B_VRDMAX], 1.8 * 600, 1e-9) << c.why;
+    const rofa::Din1045_Tau tau = rofa::Din1045_Shear_Stresses(d, {70, 100, 5, 5}, v);
+    EXPECT_NEAR(tau.tau0, std::fabs(c.v) / 600, 1e-12) << c.why;
+  }
+}
+
+// Range 1 of the slab of 70 cm (z = 60 cm, b = 1 m): k1 tau011 = 0.6157
+// x 0.35 = 0.2155 N/mm2 (129.3 kN), or with the option k2 and bars that are
+// not staggered k2 tau012 = (0.12 / 0.7 + 0.33) x 0.50 = 0.2507 N/mm2
+// (150.4 kN); V = 140 kN (tau0 = 0.233) needs stirrups by the first only.
+TEST(Din1045Shear, RangeOneEndsAtK1Tau011OrK2Tau012) {
+  const struct {
+    int k;
+    int staggered;
+    double limit;
+    int flags;
+  } cases[] = {{1, 0, (0.2 / 0.7 + 0.33) * 0.35, rofa::CHECK_SHEAR_REINFORCED},
+               {2, 0, (0.12 / 0.7 + 0.33) * 0.50, 0},
+               {2, 1, (0.2 / 0.7 + 0.33) * 0.35, rofa::CHECK_SHEAR_REINFORCED},
+               {1, 1, (0.2 / 0.7 + 0.33) * 0.35, rofa::CHECK_SHEAR_REINFORCED}};
+  for (const auto& c : cases) {
+    Member_Props p = Lines();
+    p.ints[9] = c.k;
+    p.ints[7] = c.staggered;
+    const Bar_Design d = Design(p);
+    rofa::Check_Values v{};
+    EXPECT_EQ(rofa::Din1045_Shear(d, {70, 100, 5, 5}, 140, 60, v.data()), c.flags) << c.k << c.staggered;
+    EXPECT_NEAR(v[rofa::B_VRDC], c.limit * 600, 0.01) << c.k << c.staggered;
+    EXPECT_NEAR(rofa::Din1045_Range_1(d.d88, 70), c.limit, 1e-12);
+  }
+}
+
+// k1 = 0.2 / d + 0.33 and k2 = 0.12 / d + 0.33 within 0.5 and 1.0.
+TEST(Din1045Shear, SlabFactors) {
+  const struct {
+    double h;
+    bool k2;
+    double k;
+  } cases[] = {{70, false, 0.2 / 0.7 + 0.33}, {70, true, 0.12 / 0.7 + 0.33}, {20, false, 1.0}, {100, true, 0.5}};
+  for (const auto& c : cases) EXPECT_NEAR(rofa::Din1045_Slab_Factor(c.h, c.k2), c.k, 1e-12) << c.h;
+}
+
+// A check of the family with one computed station of the slab above (h =
+// 70 cm, z = 60 cm): its verdicts name the shear range and its figures,
+// the range of the steel stress against the fatigue range of 180 N/mm2.
+rofa::Check_Result One_Station(const Member_Props& p, rofa::Check_Role role) {
+  rofa::Check_Result c;
+  c.type = c.number = role == rofa::ROLE_BENDING ? 1 : 3;
+  c.role = role;
+  c.family = rofa::FAMILY_DIN1045_88;
+  c.superposed = true;
+  c.bars = {2};
+  Bar_Design d = Design(p);
+  d.sections = {{70, 100, 5, 5}};
+  c.design = {d};
+  rofa::Station_Extremes e;
+  e.computed = true;
+  e.design_flags = rofa::DESIGN_DONE;
+  c.stations = {{e}};
+  return c;
+}
+
+TEST(Din1045Verdicts, ShearRangeAndFatigueRange) {
+  const Member_Props p = Lines();
+  const struct {
+    double v;
+    rofa::Verdict_State state;
+    const char* text;
+  } shear[] = {
+      {100, rofa::VERDICT_MET, "Schubbereich 1: max tau0 = 0.167 N/mm\xFD \xF3 k1 tau011 = 0.21"},  // 0.2155
+      {300, rofa::VERDICT_MET,
+       "Schubbereich 2: max tau0 = 0.500 N/mm\xFD \xF3 tau02 = 1.80 N/mm\xFD, max a\xCE\\sw\xCEr = 7.00 "
+       "cm\xFD/m\xFD (verminderte Schubdeckung)"},
+      {1200, rofa::VERDICT_NOT_MET, "max tau0 = 2.000 N/mm\xFD > tau02 = 1.80 N/mm\xFD"},
+  };
+  for (const auto& k : shear) {
+    rofa::Check_Result c = One_Station(p, rofa::ROLE_BENDING);
+    rofa::Station_Extremes& e = c.stations[0][0];
+    e.design_flags |= rofa::Din1045_Shear(c.design[0], c.design[0].sections[0], k.v, 60, e.governing.data());
+    e.vmax = e.governing;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].what, "Querkraft");
+    EXPECT_EQ(all[1].state, k.state) << k.v;
+    EXPECT_NE(all[1].text.find(k.text), std::string::npos) << all[1].text;
+  }
+  for (const double range : {170.0, 180.0, 190.0}) {
+    rofa::Check_Result c = One_Station(p, rofa::ROLE_FATIGUE);
+    c.stations[0][0].vmax[rofa::F_SIGMA_S_U] = 200 + range;
+    c.stations[0][0].vmin[rofa::F_SIGMA_S_U] = 200;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].state, range <= 180 ? rofa::VERDICT_MET : rofa::VERDICT_NOT_MET) << range;
+    EXPECT_NE(all[0].text.find("zul. Schwingbreite 180.0"), std::string::npos) << all[0].text;
+  }
+}
+
+// Values a wall cannot have leave the bar refused with the field named.
+TEST(Din1045Options, FieldsOutsideTheirChoicesAreRefused) {
+  const struct {
+    size_t at;
+    int value;
+    const char* text;
+  } cases[] = {
+      {3, 5, "Betongüte"},          {4, -1, "Längsbewehrung"},   {5, 3, "Schubbewehrung"},
+      {8, 3, "Schubdeckung"},       {9, 0, "Beiwerts k"},         {11, 0, "Mindestbewehrung"},
+      {14, 2, "Schwingbreitennachweis"},
+  };
+  for (const auto& c : cases) {
+    Member_Props p = Lines();
+    p.ints[c.at] = c.value;
+    const Bar_Design d = Design(p);
+    EXPECT_FALSE(d.possible) << c.at;
+    EXPECT_NE(d.refused.find(c.text), std::string::npos) << d.refused;
+    EXPECT_EQ(d.refused.rfind("Stab 2: ", 0), 0u) << d.refused;
+  }
+  Member_Props p = Lines();
+  p.reals[19] = 0;
+  EXPECT_NE(Design(p).refused.find("Schwingbreite 0.0"), std::string::npos);
+  p.ints[14] = 0;  // the fatigue check off: its range does not matter
+  EXPECT_TRUE(Design(p).refused.empty());
+  EXPECT_EQ(Design(p).fatigue_range, 0.0);
+}
+
+}  // namespace

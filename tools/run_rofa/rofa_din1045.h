@@ -1,0 +1,69 @@
+// The member design to DIN 1045 (7.88) under working loads: bending with
+// longitudinal force on the parabola-rectangle law of beta_R with the global
+// safety factor from the steel strain (2.1 at 0, 1.75 from 3 per mille on),
+// the minimum reinforcement of compression members; shear of slabs by the
+// shear ranges (tau0 against k1 tau011 or k2 tau012 and against tau02,
+// stirrups for the full or
+// the reduced shear cover); the range of the steel stress under
+// non-static loads. The crack check by the limiting diameters and spacings
+// is not carried out: the engine says so in its verdict.
+//
+// Units as in the rest of the design: kN, kNm and cm per bar width, N/mm2,
+// per mille, cm2.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/run_rofa/rofa_superpose.h"
+#include "tools/run_rofa/rofa_verdicts.h"
+
+namespace rofa {
+
+// Modular ratio Es / Eb of the stresses under working loads in the cracked
+// state.
+constexpr double DIN1045_MODULAR_RATIO = 10.0;
+
+// Why the crack check of DIN 1045 (7.88) is not carried out.
+extern const char* const DIN1045_CRACK_NOT_DONE;
+
+// The slab factor of shear range 1 for a slab h cm thick: k1 = 0.2 / d +
+// 0.33 or k2 = 0.12 / d + 0.33 (d in m), each within 0.5 and 1.0.
+double Din1045_Slab_Factor(double h, bool k2);
+// The end of shear range 1 of a slab h cm thick (N/mm2): k1 tau011, or k2
+// tau012 where the options ask for k2.
+double Din1045_Range_1(const Din1045_Shear_Options& options, double h);
+
+// The bar's design from the DIN 1045 (7.88) fields of its member lines
+// (grades, minimum reinforcement, shear and fatigue options); a field a
+// wall cannot have leaves the bar refused with the reason. The largest
+// ratio and the bar are set by the caller.
+void Din1045_Design_Of(const Member_Props& props, Bar_Design* design);
+
+// The shear of one combination at a station (v the shear force, z_bending
+// the lever arm of the bending design, 0 for none): fills the bending
+// check's shear values (V_Ed, the force of the end of range 1 and of tau02, their
+// ratios, a_sw, cot theta 1, z) and returns the CHECK_SHEAR_* flags.
+int Din1045_Shear(const Bar_Design& design, const Design_Section& section, double v, double z_bending,
+                  double* values);
+
+// The basic shear stress tau0 of a station's governing combination and its
+// limits (N/mm2), from the check values.
+struct Din1045_Tau {
+  double tau0 = 0, range_1 = 0, tau02 = 0;
+};
+Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& design, const Design_Section& section,
+                                   const Check_Values& values);
+
+// The verdicts of a check of the family: bending and shear, the range of
+// the steel stress, or the crack check's reason for not being carried out.
+void Din1045_Verdicts(const Check_Result& check, std::vector<Verdict>& out);
+
+// The design list's lines of a bar: materials, rules, shear and fatigue.
+void Din1045_Write_Materials(FILE* list, const Bar_Design& design);
+void Din1045_Write_Rules(FILE* list, const Bar_Design& design);
+void Din1045_Write_Shear(FILE* list, const Check_Result& check, size_t k, double length);
+void Din1045_Write_Fatigue(FILE* list, const Check_Result& check, size_t k, double length);
+
+}  // namespace rofa
