@@ -90,18 +90,18 @@ TEST(LastfallBeitrag, EachKindAboutTheBaseCentre) {
   }
 }
 
-// A split load's weight on the heel counts where it is unfavourable: base
-// pressure, settlement and bearing capacity (the design force); sliding,
-// the gaping joint and displacement leave it out.
-TEST(LastfallBeitrag, SplitTerrainLoadCountsForBasePressureSettlementAndBearingCapacity) {
+// A split load's weight on the heel is in the base loads of every check of
+// those loads (the check then also tries its combinations without it and
+// keeps the worse); only overturning, which factors that weight row by
+// row, leaves it out of them.
+TEST(LastfallBeitrag, SplitTerrainLoadIsInTheBaseLoadsOfEveryCheckButOverturning) {
   Projekt p;
   p->Flaechenlasten[0].Lastoptionen |= 1;
-  for (int typ : {401, 406, 431, 436, 402, 404, 405, 434, 435, 451, 452, 460, 473}) {
+  for (int typ : {401, 406, 431, 436, 402, 404, 405, 434, 435, 451, 452, 460, 473, 430, 450}) {
     SCOPED_TRACE(typ);
     Sohlfugen_Last s{};
     Add_Lastfall_Sohlfugen_Last(typ, &s, LFA_LINIENLAST, p.get(), 1.0, p.Gelaendelast());
-    const bool zaehlt =
-        typ == 401 || typ == 406 || typ == 431 || typ == 436 || typ == 405 || typ == 435 || typ == 452 || typ == 460;
+    const bool zaehlt = typ != 430 && typ != 450;
     EXPECT_EQ(zaehlt ? 20.0 : 0.0, s.V);
   }
   // A permanent load is never split: the flag a file may bring with it
