@@ -1423,7 +1423,9 @@ TEST_F(StelvoProgram, ARequestToEndEndsAtOnceAndKeepsTheInputAsTheAbortDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.edit) + " signal " + c.signal);
     copy_example();
-    if (c.protect) ASSERT_EQ(::chmod(inp().c_str(), 0444), 0);
+    if (c.protect) {
+      ASSERT_EQ(::chmod(inp().c_str(), 0444), 0);
+    }
     for (const char* rest : reste) write_text(base_ + rest, "");
     Outcome r = run(std::string(c.edit) + "signal " + c.signal + "\nwait 5000\n");
     ::chmod(inp().c_str(), 0644);

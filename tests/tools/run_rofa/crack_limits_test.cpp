@@ -160,8 +160,9 @@ TEST(CrackTables, DinTable20AndItsTensileStrength) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(rofa::Crack_Table_Diameter(c.sigma, c.wk, rofa::BASIS_DIN_1045_1), c.ds, 1e-9) << c.sigma << " " << c.wk;
-    if (c.sigma >= 160 && c.ds > 0)
+    if (c.sigma >= 160 && c.ds > 0) {
       EXPECT_NEAR(rofa::Crack_Diameter_Stress(c.ds, c.wk, rofa::BASIS_DIN_1045_1), c.sigma, 1e-9) << c.sigma;
+    }
   }
   rofa::Design_Materials c20;
   c20.fck = 20;
