@@ -75,12 +75,16 @@ void settle_rows() {
   }
 }
 
-// Polled while the sheet waits: the button of every row there is is active,
-// so that Tab reaches it whatever the row's scope.
+bool individual(int row) {
+  return row < Inquire_Tabel_Length(D.table) &&
+         menu_index(Get_Text_Column_of_Tabel(D.table, COL_UMFANG, row), kUmfang, 3) == 2;
+}
+
+// Polled while the sheet waits: a row's button is active for an individual scope.
 void enable_row_buttons() {
   const int first = Inquire_Tabel_Scroll(D.table);
   for (int i = 0; i < VISIBLE_ROWS; ++i) {
-    const int want = first + i < Inquire_Tabel_Length(D.table) ? 1 : -1;
+    const int want = individual(first + i) ? 1 : -1;
     if ((ActivState_of_Button_PS(D.row_buttons[i]) == 1) != (want == 1)) Change_Activity_PS(D.row_buttons[i], want);
   }
 }
@@ -198,21 +202,12 @@ int Edit_Detailnachweispunkte() {
     } else if (id >= ID_ROW && id < ID_ROW + VISIBLE_ROWS) {
       const int row = id - ID_ROW + Inquire_Tabel_Scroll(D.table);
       if (row < Inquire_Tabel_Length(D.table)) {
-        // The sheet starts from the scope the row has: its own when
-        // individual, else the maximal or the standard one; a scope taken
-        // from it makes the row individual.
         Punkt_Umfang scope;
-        const int mode = menu_index(Get_Text_Column_of_Tabel(D.table, COL_UMFANG, row), kUmfang, 3);
-        if (mode == 2)
-          Unpack_Punkt_Umfang(static_cast<unsigned>(Get_Doub_Column_of_Tabel(D.table, COL_PACKED, row)), &scope);
-        else
-          scope = mode == 0 ? *Maximal_Punkt_Umfang() : *Standard_Punkt_Umfang(2);
+        Unpack_Punkt_Umfang(static_cast<unsigned>(Get_Doub_Column_of_Tabel(D.table, COL_PACKED, row)), &scope);
         // The member number shown behind "Stab": 1 the wall, 2 the base slab.
         const int member = menu_index(Get_Text_Column_of_Tabel(D.table, COL_BAUTEIL, row), kBauteil, 2) + 1;
-        if (Edit_Punkt_Umfang(2, &scope, member, Get_Doub_Column_of_Tabel(D.table, COL_ABSTAND, row))) {
+        if (Edit_Punkt_Umfang(2, &scope, member, Get_Doub_Column_of_Tabel(D.table, COL_ABSTAND, row)))
           Fill_Doub_Column_of_Tabel(D.table, COL_PACKED, row, Pack_Punkt_Umfang(&scope));
-          Fill_Text_Column_of_Tabel(D.table, COL_UMFANG, row, kUmfang[2]);
-        }
       }
     }
     enable_row_buttons();

@@ -6,10 +6,8 @@
 
 // The table of member points (wall or base slab, distance, scope). OK takes
 // the rows as the new member list (the points of the other kinds go) and sets
-// Eingabe_Geaendert; cancel keeps the list. Each row's "..." button opens
-// the sheet of its scope, from the scope the row has; a scope taken there
-// makes the row "individuell". Returns the number of member points
-// afterwards.
+// Eingabe_Geaendert; cancel keeps the list. Returns the number of member
+// points afterwards.
 int Edit_Detailnachweispunkte();
 // Edits an output scope of a point of the kind (1..4) with its number and
 // distance; kind 0 asks for the kind first ("für Stäbe", "für Knoten") and

@@ -512,16 +512,15 @@ TEST_F(EingabeDialoge, DetailPointsAreEditedByKeyboardAlone) {
 
 // Letters and arrows on the table: "f" on the new row's member takes the
 // first entry starting with it ("Fundament"), Right moves from a closed
-// cell to the next ("Abstand", then "Umfang"), and "s" takes "standard"; a
-// letter no entry starts with ("x") opens the menu instead (Esc closes it).
-// The row's "..." button is reached by Tab with the scope "standard" too:
-// its sheet starts from the standard scope, and the scope taken there
-// (entry 0 switched) makes the row individual.
-TEST_F(EingabeDialoge, DetailPointCellsTakeLettersAndArrowsAndEveryRowsButtonIsReached) {
+// cell to the next ("Abstand", then "Umfang"), and "i" takes "individuell";
+// a letter no entry starts with ("x") opens the menu instead. The row's
+// "..." button, active for an individual scope, is then reached by Tab and
+// its sheet starts from the row's scope (the standard one of members).
+TEST_F(EingabeDialoge, DetailPointCellsTakeLettersAndArrows) {
   Clear_Detailnachweispunkte();
   zktest::load_script(
       "key Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\ntype \"f\"\nkey Right\ntype \"1,5\"\nkey Enter\n"
-      "key Right\ntype \"x\"\nmenu\ntype \"s\"\n"
+      "key Right\ntype \"x\"\nmenu\ntype \"i\"\n"
       "screenshot " + shot("detailpunkte_buchstaben.png") + "\n"
       "key Tab\nkey Tab\nkey Enter\nsheet \"Umfangseinstellungen für Stäbe\"\nclick 273 264\nbutton 2\n"
       "button 1\n");
