@@ -36,6 +36,19 @@ class EingabeDialoge : public ::testing::Test {
     zktest::close_headless_screen();
   }
   static std::string shot(const char* name) { return zktest::screenshot_path("eingabe_dialoge", name); }
+  // Runs the detail points' sheet and expects the one point it leaves: on
+  // the base slab at `abstand`, with an individual scope; returns it.
+  static const Detailnachweispunkt& one_individual_base_slab_point(double abstand) {
+    static const Detailnachweispunkt none{};
+    const int n = Edit_Detailnachweispunkte();
+    EXPECT_EQ(n, 1);
+    if (n < 1 || !Stabpunkte()) return none;
+    const Detailnachweispunkt& p = Stabpunkte()[0];
+    EXPECT_EQ(p.Bauteil, 1);
+    EXPECT_EQ(p.Abstand, abstand);
+    EXPECT_EQ(p.Umfang_Modus, UMFANG_INDIVIDUELL);
+    return p;
+  }
 };
 
 // The berm sheet lies at (133, 47); its view area starts at screen (142, 88),
@@ -455,11 +468,7 @@ TEST_F(EingabeDialoge, DetailPointsAreChosenFromMenusAndLieOnTheirMember) {
       "screenshot " + shot("detailpunkte_menue.png") + "\n"
       "button 1\nanswer ok \"Der Abstand in Zeile 1 liegt nicht auf dem Bauteil\"\n"
       "cell 4 0 1 3,5\nbutton 1\n");
-  ASSERT_EQ(Edit_Detailnachweispunkte(), 1);
-  const Detailnachweispunkt* p = Stabpunkte();
-  EXPECT_EQ(p[0].Bauteil, 1);
-  EXPECT_EQ(p[0].Abstand, 3.5);
-  EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
+  one_individual_base_slab_point(3.5);
   Clear_Detailnachweispunkte();
 }
 
@@ -501,12 +510,8 @@ TEST_F(EingabeDialoge, DetailPointsAreEditedByKeyboardAlone) {
       "screenshot " + shot("detailpunkte_tastatur.png") + "\n"
       "key Tab\nkey Tab\nkey Enter\nsheet \"Umfangseinstellungen für Stäbe\"\nclick 273 264\nbutton 2\n"
       "button 1\n");
-  ASSERT_EQ(Edit_Detailnachweispunkte(), 1);
-  const Detailnachweispunkt* p = Stabpunkte();
-  EXPECT_EQ(p[0].Bauteil, 1);
-  EXPECT_EQ(p[0].Abstand, 1.5);
-  EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
-  EXPECT_EQ(p[0].Umfang.Eintrag[0], 1 - Standard_Punkt_Umfang(2)->Eintrag[0]) << "the row's scope sheet edited";
+  const Detailnachweispunkt& p = one_individual_base_slab_point(1.5);
+  EXPECT_EQ(p.Umfang.Eintrag[0], 1 - Standard_Punkt_Umfang(2)->Eintrag[0]) << "the row's scope sheet edited";
   Clear_Detailnachweispunkte();
 }
 
@@ -524,14 +529,10 @@ TEST_F(EingabeDialoge, DetailPointCellsTakeLettersAndArrows) {
       "screenshot " + shot("detailpunkte_buchstaben.png") + "\n"
       "key Tab\nkey Tab\nkey Enter\nsheet \"Umfangseinstellungen für Stäbe\"\nclick 273 264\nbutton 2\n"
       "button 1\n");
-  ASSERT_EQ(Edit_Detailnachweispunkte(), 1);
-  const Detailnachweispunkt* p = Stabpunkte();
-  EXPECT_EQ(p[0].Bauteil, 1);
-  EXPECT_EQ(p[0].Abstand, 1.5);
-  EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
+  const Detailnachweispunkt& p = one_individual_base_slab_point(1.5);
   Punkt_Umfang expected = *Standard_Punkt_Umfang(2);
   expected.Eintrag[0] = 1 - expected.Eintrag[0];
-  for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i) EXPECT_EQ(p[0].Umfang.Eintrag[i], expected.Eintrag[i]) << i;
+  for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i) EXPECT_EQ(p.Umfang.Eintrag[i], expected.Eintrag[i]) << i;
   Clear_Detailnachweispunkte();
 }
 
