@@ -70,6 +70,8 @@ TAU, TAU0 = (TAU_, STRESS), (TAU_ + " 0", STRESS)
 # more room than thirteen of the common width.
 NARROW = 6
 RANGE_SB, RANGE_AB = ("SB", "-"), ("AB", "-")
+# The design summary's mark of a station's failing check.
+MARK_NW = ("NW", "-")
 UC = ("Uc", "-")
 FATIGUE_UC, FATIGUE_UV, FATIGUE_AB = ("Uc", "-", NARROW), ("Uv", "-", NARROW), ("AB", "-", NARROW)
 W_MM = "mm"
@@ -111,6 +113,7 @@ TABLES = [
     ("B_AS", 9, "Längsbewehrung", [AS_O, AS_U]),
     ("B_AS0", 9, "Grundbewehrung", [AS0_O, AS0_U]),
     ("B_ASALL", 9, "Bewehrung", REINF),
+    ("B_ASALLNW", 9, "Bewehrung", REINF + [MARK_NW]),
     ("B_ASQ", 9, "Schubbewehrung", [ASQ]),
     ("B_BASALL", 9, "Bemessung", DESIGN),
     ("B_Bemessung1NASQ", 9, "Schubnachweis", [RANGE_SB, VED, VRDCT, VRDMAX, ASQ]),
@@ -279,6 +282,8 @@ GRID_CELL = PART.join(("", " Raster %.2f x %.2f ab %.2f, %.2f"))
 # The line under a table's extreme lines that explains its verdict column.
 VERDICT_AB = " AB: 1 erfüllt, 3 nicht erfüllt"
 LEGENDS = {
+    "B_ASALLNW": " NW: 0 erfüllt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max,"
+                 " 4 Querkraft nicht erfüllt",
     "B_Bemessung1NASQ": " SB: 1 ohne, 2 mit Schubbewehrung, 3 nicht erfüllt (asü 0)",
     "B_Ermuedung1NWRES": VERDICT_AB + " (Schwingbreite über der Grenze, Uc oder Uv über 1); Uv der Querkraft, ---- nicht geführt",
     "B_Riss1NWRES": VERDICT_AB,

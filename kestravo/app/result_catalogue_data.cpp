@@ -165,6 +165,7 @@ constexpr ComponentName names[] = {
     {343, 1, "Asu", "Bewehrung (unten)"},
     {344, 1, "µs", "Bewehrungsgrad"},
     {345, 1, "asbü", "Schubbewehrung"},
+    {346, 1, "NW", "Nachweis der Bemessung"},
     {352, 1, "U", "Ausnutzung"},
     {361, 1, "\xCC" /* sigma */ "o", "Randspannung (oben)"},
     {362, 1, "\xCC" /* sigma */ "u", "Randspannung (unten)"},
@@ -1038,7 +1039,7 @@ constexpr TableDefinition tables[] = {
     {33069, "Bewehrungsgrad", "BO_MUE", 65, 128, O::Beams},  // T133
     {33070, "Schubbewehrung", "BO_ASQ", 65, 128, O::Beams},  // T134
     {33066, "Ausnutzung", "B_U", 9, 0, O::All},  // T135
-    {33062, "Bewehrung", "B_ASALL", 9, 0, O::All},  // T136
+    {33062, "Bewehrung", "B_ASALLNW", 9, 0, O::All},  // T136
     {33064, "Bewehrungsgrad", "B_MUE", 9, 0, O::All},  // T137
     {33063, "Längsbewehrung", "B_AS", 9, 0, O::All},  // T138
     {33065, "Schubbewehrung", "B_ASQ", 9, 0, O::All},  // T139

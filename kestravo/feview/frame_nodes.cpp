@@ -400,7 +400,11 @@ float ROFA2DBeamVertex::valueAt(int32_t* status, int32_t component, int32_t) con
   }
   if (c >= 308 && c <= 323) index = gated(2, wordsFor(tableA, checkKind), 16, 308, 300);
   else if (c >= 324 && c <= 339) index = gated(2, wordsFor(tableB, checkKind), 16, 324, 308);
-  else if (c >= 340 && c <= 345) index = gated(2, tableM0, 7, 340, 340);
+  // The wall's design summary (family 2) carries its seventh float, the
+  // mark of a station's failing check, as code 346; families 1 and 3 read
+  // their summary from 346 on.
+  else if ((c >= 340 && c <= 345) || (c == 346 && resultFamily == vertexFamily2))
+    index = gated(2, tableM0, 7, 340, 340);
   else if (c >= 346 && c <= 352) {
     if (resultFamily == 1 || resultFamily == 3) index = gated(resultFamily, tableM0, 7, 346, 346);
   } else if (c >= 361 && c <= 371) index = gated(1, tableS1, 11, 361, 353);

@@ -151,7 +151,7 @@ const ComponentGroup componentGroups[] = {
     {0x8123, noAlias, {mx(326)}},
     {0x8124, noAlias, {mx(335)}},
     {0x8125, noAlias, {340, 341}},
-    {0x8126, noAlias, {342, 343, 344, 345}},
+    {0x8126, noAlias, {342, 343, 344, 345, 346}},
     {0x8127, noAlias, {342, 343}},
     {0x8128, noAlias, {344}},
     {0x8129, noAlias, {345}},

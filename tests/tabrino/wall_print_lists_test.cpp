@@ -354,8 +354,8 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
   const Expected expected[] = {
       {" Lagerreaktionen je Lagerknoten", "Nr R y R z M", "[kN/m] [kN/m] [kNm/m]"},
       {" Extremale Lagerreaktionen je Lagerknoten", "Nr R y R z M", "[kN/m] [kN/m] [kNm/m]"},
-      {" Bewehrung", "Nr Stelle As oben As unten \xC6" /* mu */ " s as\x81",
-       "[m] [cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
+      {" Bewehrung", "Nr Stelle As oben As unten \xC6" /* mu */ " s as\x81 NW",
+       "[m] [cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD] [-]"},
       {" Bewehrung je Stab", "Nr As oben As unten \xC6" /* mu */ " s as\x81",
        "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
       {" Extremale Schnittgr\x94\xE1"
@@ -1125,14 +1125,26 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
   EXPECT_GT(failing, 0) << "the stem's foot fails";
   const std::vector<ListSection> sections = readSections(printList);
   const char* const set = "RUN_ROFA: Bemessung 1: Bemessung";
-  // The stem's table: Stelle, As oben, As unten, mu s, asw.
-  const std::vector<std::vector<double>> printed = printedStemRows(sections, set, " Bewehrung", 5);
+  // The stem's table: Stelle, As oben, As unten, mu s, asw, and the mark
+  // of the check the list names as failing at the station (none, 0, where
+  // every check holds), explained under the table.
+  const std::vector<std::vector<double>> printed = printedStemRows(sections, set, " Bewehrung", 6);
   const std::vector<zktest::PlacedRow>& stem = listed.at(2);
   ASSERT_EQ(printed.size(), stem.size());
   for (size_t k = 0; k < printed.size(); ++k) {
     EXPECT_NEAR(printed[k][1], stem[k].v[3], 0.0051) << "As oben at " << stem[k].v[0];
     EXPECT_NEAR(printed[k][2], stem[k].v[6], 0.0051) << "As unten at " << stem[k].v[0];
+    EXPECT_EQ(printed[k][5], zktest::steelMark(stem[k].note)) << "NW at " << stem[k].v[0] << " " << stem[k].note;
   }
+  int legends = 0;
+  for (const ListSection& section : sections)
+    if (section.contents.find(set) != std::string::npos)
+      for (const ListTable& t : section.tables)
+        if (!t.heads.empty() && t.heads[0] == " Bewehrung")
+          legends += std::count(t.rows.begin(), t.rows.end(),
+                                " NW: 0 erf\x81llt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max,"
+                                " 4 Querkraft nicht erf\x81llt");
+  EXPECT_GT(legends, 0) << "the marks explained under the table";
   // The stem's Maximum line, the table per bar and the picture's maximum.
   int checked = 0;
   for (const ListSection& section : sections) {
@@ -1233,13 +1245,14 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheSteelToPlace) {
   ASSERT_EQ(run(), 0);
   const std::vector<zktest::PlacedRow> stem = zktest::steelToPlace(read(prefix + "BEMS.OLI")).at(2);
   const std::vector<std::vector<double>> printed =
-      printedStemRows(readSections(listFile()), "RUN_ROFA: Bemessung 1: Bemessung", " Bewehrung", 5);
+      printedStemRows(readSections(listFile()), "RUN_ROFA: Bemessung 1: Bemessung", " Bewehrung", 6);
   ASSERT_EQ(printed.size(), stem.size());
   double most = 0;
   for (size_t k = 0; k < printed.size(); ++k) {
     EXPECT_NEAR(printed[k][1], stem[k].v[3], 0.0051) << "As oben at " << stem[k].v[0];
     EXPECT_NEAR(printed[k][2], stem[k].v[6], 0.0051) << "As unten at " << stem[k].v[0];
     EXPECT_EQ(stem[k].note, "") << stem[k].v[0];
+    EXPECT_EQ(printed[k][5], 0.0) << "no failing check at " << stem[k].v[0];
     most = std::max({most, printed[k][1], printed[k][2]});
   }
   EXPECT_GT(most, 0.5);

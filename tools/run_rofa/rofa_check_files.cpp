@@ -75,10 +75,14 @@
 //   all designed checks, its minimum included, and what the crack checks
 //   require, their minimum against restraint included), the ratio, the
 //   largest shear reinforcement (under the shear bit; 0 where the shear
-//   check is not met) and 0 for the last float, which no design list reads;
-//   a station where a check fails keeps its steel (the largest the rules
-//   allow where no steel holds), as the design list shows it beside the
-//   verdict; only a station without an ultimate state has no values;
+//   check is not met) and, as the last float under a bit of its own
+//   (SUMMARY_MARK), the mark of the check that fails there, the one the
+//   design list names beside the steel (0 none, 1 bending, 2 crack limit, 3
+//   struts crushing, 4 shear), so that a table of the steel shows a failing
+//   station as such; a station where a check fails keeps its steel (the
+//   largest the rules allow where no steel holds), as the design list shows
+//   it beside the verdict; only a station without an ultimate state has no
+//   values;
 //   values no bit enables are always computed; a value whose bit is clear
 //   is written as 0;
 //   a set's description is the group's number and «check name: group
@@ -108,6 +112,7 @@ constexpr unsigned LIMITS_O = 0x80, LIMITS_U = 0x100;  // the crack limits' bar 
 constexpr unsigned WIDTHS = 0x200;  // the crack widths calculated directly
 constexpr unsigned VERDICT = 0x400; // the verdict of a crack, stress or fatigue check
 constexpr unsigned SHEAR_FATIGUE = 0x800;  // the shear's fatigue utilisation U_v
+constexpr unsigned SUMMARY_MARK = 0x100;  // the design summary's mark of the station's failing check
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
@@ -515,8 +520,9 @@ std::string Summary_Set(const Frame_View& view, const std::vector<Check_Result>&
           const Design_Row row = Design_Values(*steel.design->props, steel.design->sections[static_cast<size_t>(k)],
                                                std::max(steel.bending[0], steel.crack[0]),
                                                std::max(steel.bending[1], steel.crack[1]));
-          v = {row[5], row[6], row[0], row[1], row[2], steel.shear ? steel.asw : 0.0, 0.0};
-          mask = Design_Summary_Layout().bits | (steel.shear ? SHEAR : 0u);
+          v = {row[5], row[6], row[0], row[1], row[2], steel.shear ? steel.asw : 0.0,
+               static_cast<double>(Steel_Mark(steel))};
+          mask = Design_Summary_Layout().bits | (steel.shear ? SHEAR : 0u) | SUMMARY_MARK;
         }
         out += Vertex(vertex++, mask, v);
       }

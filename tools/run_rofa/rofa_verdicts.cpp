@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "tools/run_rofa/rofa_crack_limits.h"
 #include "tools/run_rofa/rofa_din1045.h"
@@ -484,13 +485,31 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
   return out;
 }
 
+namespace {
+
+// The failures a station's steel can carry, in the order in which the list
+// names the first of them; the mark is the position plus one.
+struct Steel_Failure {
+  int bit;
+  const char* note;
+};
+constexpr Steel_Failure STEEL_FAILURES[] = {{STEEL_BENDING, "Biegung nicht bemessbar"},
+                                            {STEEL_CRACK, "Riss nicht einzuhalten"},
+                                            {STEEL_STRUTS, "VEd > VRd,max"},
+                                            {STEEL_SHEAR, "Querkraft nicht erfüllt"}};
+
+}  // namespace
+
 const char* Steel_Note(const Station_Steel& steel) {
   if (!steel.known) return steel.design ? "nicht bemessbar" : "nicht bemessen";
-  if (steel.failed & STEEL_BENDING) return "Biegung nicht bemessbar";
-  if (steel.failed & STEEL_CRACK) return "Riss nicht einzuhalten";
-  if (steel.failed & STEEL_STRUTS) return "VEd > VRd,max";
-  if (steel.failed & STEEL_SHEAR) return "Querkraft nicht erfüllt";
-  return "";
+  const int mark = Steel_Mark(steel);
+  return mark ? STEEL_FAILURES[mark - 1].note : "";
+}
+
+int Steel_Mark(const Station_Steel& steel) {
+  for (size_t k = 0; k < std::size(STEEL_FAILURES); ++k)
+    if (steel.failed & STEEL_FAILURES[k].bit) return static_cast<int>(k) + 1;
+  return 0;
 }
 
 const char* Verdict_Word(Verdict_State state) {

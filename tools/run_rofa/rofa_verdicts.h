@@ -74,6 +74,11 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
 // The design list's note of a station's steel: why it is not known, or the
 // first check that fails there; empty where every check holds.
 const char* Steel_Note(const Station_Steel& steel);
+// The mark of that first failing check, as the design summary set carries
+// it: 0 none, 1 bending beyond the largest reinforcement, 2 a crack limit
+// no steel holds, 3 the struts crushing (V_Ed above V_Rd,max), 4 a shear
+// check not met otherwise.
+int Steel_Mark(const Station_Steel& steel);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);

@@ -135,7 +135,9 @@ constexpr double halfDigit = 0.005 + 0.0005;
 constexpr uint32_t everyPoint = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTREMES | ui::TABLE_PRINT_INTERMEDIATE;
 
 // The table printing every point lists each of the design list's stations
-// once, in its order, with its steel of both faces; the foot carries the
+// once, in its order, with its steel of both faces and the mark of the
+// check the list names as failing there (2 where the crack limit cannot be
+// held, 0 where every check holds); the foot carries the
 // bending design's 17.22 cm2/m at face u (pinned by STELVO's tests of this
 // wall) and at face o what is left of the largest reinforcement of both
 // faces, 1 % of 100 x 30 cm: 30.00 - 17.22 = 12.78 cm2/m, short of the
@@ -151,21 +153,23 @@ TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   EXPECT_NEAR(stem[0].v[6], 17.22, halfDigit);
 
   std::vector<double> maximum;
-  // Stelle, As oben, As unten, mu s, asw.
-  const std::vector<std::vector<double>> every = stemTable("B_ASALL", 5, everyPoint, maximum);
+  // Stelle, As oben, As unten, mu s, asw, NW.
+  const std::vector<std::vector<double>> every = stemTable("B_ASALLNW", 6, everyPoint, maximum);
   ASSERT_EQ(every.size(), stem.size());
   for (size_t k = 0; k < every.size(); ++k) {
     SCOPED_TRACE("station " + std::to_string(stem[k].v[0]) + " " + stem[k].note);
     EXPECT_NEAR(every[k][0] - every[0][0], stem[k].v[0], 0.0005);
     EXPECT_NEAR(every[k][1], stem[k].v[3], halfDigit) << "As oben";
     EXPECT_NEAR(every[k][2], stem[k].v[6], halfDigit) << "As unten";
+    // The failing check's mark beside the steel, the one the list names.
+    EXPECT_EQ(every[k][5], zktest::steelMark(stem[k].note)) << "NW";
   }
   ASSERT_GE(maximum.size(), 2u);
   EXPECT_NEAR(maximum[0], most[0], halfDigit);
   EXPECT_NEAR(maximum[1], most[1], halfDigit);
 
   const std::vector<std::vector<double>> optimised =
-      stemTable("B_ASALL", 5, everyPoint | 1u << ui::TABLE_PRINT_MODE_SHIFT, maximum);
+      stemTable("B_ASALLNW", 6, everyPoint | 1u << ui::TABLE_PRINT_MODE_SHIFT, maximum);
   ASSERT_GE(optimised.size(), 2u);
   EXPECT_LT(optimised.size(), stem.size());
   EXPECT_NEAR(optimised.front()[0], every.front()[0], 0.0005) << "the foot";
@@ -251,8 +255,8 @@ TEST_F(SlimWallDesign, TheLimitLinesAsHaveNoGapOverTheFailingStations) {
   }
 }
 
-// The design set's table has no verdict; the crack check's values set
-// has: its table "Grenzdurchmesser" judges each station of the stem as the
+// The design set's table marks the failing check; the crack check's values
+// set judges the check itself: its table "Grenzdurchmesser" judges each station of the stem as the
 // design list does, in the check and beside the steel to place: 3 where
 // the limit cannot be held, 1 where it holds.
 TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {

@@ -217,7 +217,9 @@ TEST(ROFA2DBeamVertex, CheckCodesUnderTheirMasks) {
       {1, 9, 0x3D, 340, 0},
       {1, 0, 0x100000, 352, 106},
       {3, 0, 0x2, 351, 105},
-      {2, 0, 0x3D, 346, 0},     // codes 346 to 352: family 1 or 3 only
+      {2, 0, 0x3D, 346, 0},     // family 2's summary without its mark (an older file)
+      {2, 0, 0x100, 346, 106},  // its mark of a failing check, the seventh float, under 0x100
+      {2, 0, 0x100, 347, 0},    // codes 347 to 352: family 1 or 3 only
       {1, 0, 0x4000, 371, 118}, // S1 word 10
       {1, 0, 0x4000, 374, 118}, // S2 word 2
       {1, 0, 0x1000, 384, 128},

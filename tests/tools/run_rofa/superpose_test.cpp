@@ -389,6 +389,7 @@ TEST(CheckSuperposition, StirrupsWhereTheStrutsCrushAreNotCountedByTheFatigueChe
     const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 1, 0);
     EXPECT_EQ(steel.asw, 0.0);
     EXPECT_STREQ(rofa::Steel_Note(steel), "VEd > VRd,max") << avoid;
+    EXPECT_EQ(rofa::Steel_Mark(steel), 3) << avoid;
     std::FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     const std::vector<std::string> notes;

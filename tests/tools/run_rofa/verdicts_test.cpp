@@ -280,15 +280,19 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
     bool known;
     double place_u, asw;
     const char* note;
+    int mark;  // of the design summary set: 0 none, 1 bending, 2 crack, 3 struts, 4 shear
   } cases[] = {
-      {"all met", 0, 0, 24.24, 20.0, true, 24.24, 2.0, ""},
+      {"all met", 0, 0, 24.24, 20.0, true, 24.24, 2.0, "", 0},
       {"crack limit", 0, rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U, 24.24, 30.0, true, 30.0, 2.0,
-       "Riss nicht einzuhalten"},
-      {"largest reinforcement", rofa::DESIGN_LIMIT, 0, 30.0, 20.0, true, 30.0, 2.0, "Biegung nicht bemessbar"},
+       "Riss nicht einzuhalten", 2},
+      {"largest reinforcement", rofa::DESIGN_LIMIT, 0, 30.0, 20.0, true, 30.0, 2.0, "Biegung nicht bemessbar", 1},
+      {"bending and crack fail, the list names bending",
+       rofa::DESIGN_LIMIT, rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U, 30.0, 30.0, true, 30.0, 2.0,
+       "Biegung nicht bemessbar", 1},
       {"stirrups to be avoided", rofa::CHECK_SHEAR_FAILED, 0, 24.24, 20.0, true, 24.24, 0.0,
-       "Querkraft nicht erfüllt"},
-      {"no ultimate state", rofa::DESIGN_FAILED, 0, 0.0, 20.0, false, 20.0, 0.0, "nicht bemessbar"},
-      {"not designed", -1, 0, 0.0, 20.0, false, 0.0, 0.0, "nicht bemessen"},
+       "Querkraft nicht erfüllt", 4},
+      {"no ultimate state", rofa::DESIGN_FAILED, 0, 0.0, 20.0, false, 20.0, 0.0, "nicht bemessbar", 0},
+      {"not designed", -1, 0, 0.0, 20.0, false, 0.0, 0.0, "nicht bemessen", 0},
   };
   for (const Case& k : cases) {
     rofa::Check_Result bending = One_Station(rofa::ROLE_BENDING, 41);
@@ -309,6 +313,7 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
     EXPECT_NEAR(steel.place[1], k.place_u, 1e-12) << k.name;
     EXPECT_EQ(steel.asw, k.asw) << k.name;
     EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
+    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "frame_text.h"
+#include "support/design_list.h"
 #include "support/example_checks.h"
 #include "support/golden.h"
 #include "platform/desktop/keyfile.h"
@@ -863,7 +864,8 @@ TEST(CheckFileText, PoorBondUnderTheTablesShowsTheDirectCrackWidth) {
 // 3.48e6 / (16 x 2.9 / 2.2104)) = 223.01 N/mm2: 5.8677 cm2) does not fit
 // within the largest reinforcement of both faces, which the base steel
 // already exceeds: the face keeps its 1.0 cm2, the ratio (2.0 + 1.0) /
-// 4000 = 0.075 %.
+// 4000 = 0.075 %; its mark (the last float) is 1, the bending design that
+// fails, as the design list names it first.
 TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
   rofa::Input input;
   rofa::Parse_Input(Two_Bars_Checked(0.01), input);
@@ -885,9 +887,10 @@ TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
     EXPECT_EQ(Mask_At(*c.set, sys, 1, 0), 1u) << "no moment at the post's top";
     EXPECT_EQ(Mask_At(*c.set, sys, 2, 0), 1u) << "the slab keeps the default ratio";
   }
-  EXPECT_EQ(Mask_At(summary, sys, 1, 20), 1u);
-  EXPECT_EQ(Mask_At(summary, sys, 2, 0), 1u);
-  const double steel[] = {2.0, 1.0, 2.0, 1.0, 0.075, 0, 0};
+  // The bending design's values and the mark of a failing check (none).
+  EXPECT_EQ(Mask_At(summary, sys, 1, 20), 0x101u);
+  EXPECT_EQ(Mask_At(summary, sys, 2, 0), 0x101u);
+  const double steel[] = {2.0, 1.0, 2.0, 1.0, 0.075, 0, 1};
   for (int k = 0; k < 7; ++k) EXPECT_NEAR(At(summary, sys, 1, 20, k), steel[k], 5e-5) << k;
   EXPECT_EQ(At(extremes, sys, 1, 20, 13), 10.0);
   EXPECT_EQ(At(values, sys, 1, 20, 5), 10.0) << "the combination governing the group's design elsewhere";
@@ -983,7 +986,7 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
     double top = 0, bottom = 0, summary_top = 0, summary_bottom = 0;
     for (int s = 0; s <= 20; ++s) {
       EXPECT_EQ(Mask_At(values, sys, bar, s), 3u);  // bending and shear
-      EXPECT_EQ(Mask_At(summary, sys, bar, s), 3u);
+      EXPECT_EQ(Mask_At(summary, sys, bar, s), 0x103u);  // and the mark of a failing check
       // The wall passes without shear reinforcement: a_sw 0, V_Ed within
       // V_Rd,c (range 1), as the design list says.
       EXPECT_EQ(At(values, sys, bar, s, 8 + 11), 0.0);
@@ -1523,6 +1526,8 @@ TEST_F(ViewFiles, SecondWallSummaryShowsTheSteelToPlace) {
       EXPECT_NEAR(v[5], std::max(v[3], v[4]), 0.0051) << bar << " " << s;
       EXPECT_NEAR(At(summary, sys, bar, s, 2), v[2], 0.0051) << bar << " " << s;
       EXPECT_NEAR(At(summary, sys, bar, s, 3), v[5], 0.0051) << bar << " " << s;
+      // The last float marks the check the list names as failing there.
+      EXPECT_EQ(At(summary, sys, bar, s, 6), zktest::steelMark(r[7])) << bar << " " << s << " " << r[7];
       ++rows_seen;
     }
   }
