@@ -8,7 +8,8 @@
 //                   and stress checks whose bars the engine designs;
 //   "BEMS.QTV"      category 5, the governing design over all designed
 //                   checks: per face the steel to place, the largest of
-//                   the bending design and the crack control.
+//                   the bending design and the crack control, and the
+//                   mark of the check that fails there.
 // A check gives one set per generated group whose superposition succeeded;
 // checks of one type share the code and so the file.
 #pragma once
