@@ -146,7 +146,7 @@ TEST_F(TableDefinitions, EveryNameOfTheCatalogueAndItsWriter) {
       for (int32_t k = 0; k < 4; ++k) EXPECT_TRUE(cellTakes(f, 2, k, "f")) << name << " " << k;
     }
   }
-  EXPECT_EQ(tables, 93);
+  EXPECT_EQ(tables, 94);
   EXPECT_EQ(sets, 32);
   EXPECT_EQ(curves, 102);
 }
