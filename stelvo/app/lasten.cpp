@@ -118,7 +118,7 @@ void switched_on(int on, double* value, Wert_Feld feld) {
 // pressure spreads it over that length. A row that loses its length (its
 // place became the toe) loses its force, and the status line says so.
 void drop_horizontal_force(Flaechenlast_Zeile* r) {
-  if (r->laenge || !(r->H > 0.0)) return;
+  if (r->laenge || r->H == 0.0) return;
   Send_Hinweis(0, "Die Horizontallast H = %.2f kN/m braucht eine Lastlänge: sie wurde auf 0 gesetzt", r->H);
   r->H = 0.0;
 }

@@ -64,7 +64,8 @@
 //   after the verdict, as a seventeenth value that readers of the older
 //   sixteen take as optional, the shear's fatigue utilisation U_v under the
 //   bit SHEAR_FATIGUE, clear (and the value 0) where it is not computed,
-//   the files' infinity 1e100 where its limit is not positive;
+//   the files' infinity 1e100 where V_Rd,c without stirrups is not
+//   positive (with stirrups and no range limit it is not computed);
 //   a station of these checks without computed values (a bar the check does
 //   not design, a stretched face without steel) has its bits clear (but
 //   for the verdict of a face without steel) and its values 0; its check
@@ -112,7 +113,9 @@ constexpr unsigned LIMITS_O = 0x80, LIMITS_U = 0x100;  // the crack limits' bar 
 constexpr unsigned WIDTHS = 0x200;  // the crack widths calculated directly
 constexpr unsigned VERDICT = 0x400; // the verdict of a crack, stress or fatigue check
 constexpr unsigned SHEAR_FATIGUE = 0x800;  // the shear's fatigue utilisation U_v
-constexpr unsigned SUMMARY_MARK = 0x100;  // the design summary's mark of the station's failing check
+// The design summary's mark of the station's failing check; its bits are
+// the summary's own, so it shares a value with LIMITS_U of the crack sets.
+constexpr unsigned SUMMARY_MARK = 0x100;
 constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
 constexpr int DESIGN_VALUES = 16;
 constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind

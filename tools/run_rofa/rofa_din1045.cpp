@@ -255,6 +255,15 @@ void Din1045_Design_Of(const Member_Props& p, Bar_Design* d) {
   d->fatigue_range = p.ints[D88_FATIGUE] == 1 ? p.reals[D88_FATIGUE_RANGE] : 0.0;
 }
 
+namespace {
+// The shear stress tau0 = V / (b z) in N/mm2 of a force (kN) on an area
+// (m2); without an area any force is an infinite stress, never none.
+double Shear_Stress(double v_ed, double area) {
+  if (area > 0) return v_ed / area / 1000;
+  return v_ed > 0 ? HUGE_VAL : 0.0;
+}
+}  // namespace
+
 int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double z_bending, double* values) {
   const double depth = s.h - std::max(s.cover_o, s.cover_u);
   const double z = z_bending > 0 ? z_bending : SHEAR_LEVER_ARM * depth;  // cm
@@ -272,7 +281,7 @@ int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double
   if (v_ed <= v_1 * ROUNDOFF) return 0;
   // Stirrups for the shear stress of the cover: the full tau0, or the
   // reduced tau0^2 / tau02, at least 0.4 tau0.
-  const double tau0 = area > 0 ? v_ed / area / 1000 : HUGE_VAL;  // N/mm2
+  const double tau0 = Shear_Stress(v_ed, area);  // N/mm2
   const double tau = d.d88.cover != COVER_REDUCED ? tau0 : std::max(tau0 * tau0 / d.d88.tau02, REDUCED_COVER_MIN * tau0);
   // a_sw per metre of length for the bar's width (cm2/m): tau b / sigma.
   values[B_ASW] = d.d88.sigma_sw > 0 ? tau * s.b * 100.0 / d.d88.sigma_sw : HUGE_VAL;
@@ -284,7 +293,7 @@ Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& d, const Design_Section& s,
   t.range_1 = Din1045_Range_1(d.d88, s.h);
   t.tau02 = d.d88.tau02;
   const double area = s.b * v[B_Z] / 1e4;
-  t.tau0 = area > 0 ? v[B_VED] / area / 1000 : 0.0;
+  t.tau0 = Shear_Stress(v[B_VED], area);
   return t;
 }
 
