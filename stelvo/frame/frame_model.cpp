@@ -138,19 +138,12 @@ void Add_Stiff_Frame_Beam(Frame_Model& frame, const Rahmen_Lauf& lauf, int id,
   Anhaengen(frame, b);
 }
 
-void Prepare_Frame_Model(Rahmen_Lauf& lauf) {
-  lauf.rahmen.reset();
-  WSM_Projekt* projekt = lauf.projekt;
-  if (!projekt) return;
-  Frame_Model m = {};
-  const WSM_Geometrie& g = projekt->Geometrie;
+void Frame_Model_Nodes(const Rahmen_Lauf& lauf, Frame_Node k[FRAME_KNOTEN_MAX]) {
   const double* Y = lauf.umriss_y;
   const double* Z = lauf.umriss_z;
   const bool sporn = Y[2] - Y[1] > MIN_LAENGE;
   const bool ferse = Y[6] - Y[5] > MIN_LAENGE;
 
-  // Node records in cm, z downward; index id - 1.
-  Frame_Node k[FRAME_KNOTEN_MAX];
   for (int i = 0; i < FRAME_KNOTEN_MAX; ++i) Knoten(&k[i], -1, 0.0, 0.0);
   Knoten(&k[1], 2, (Y[2] + Y[5]) / 2, -(Z[2] + Z[5]) / 2);
   Knoten(&k[2], 3, (Y[3] + Y[4]) / 2, -(Z[3] + Z[4]) / 2);
@@ -170,20 +163,33 @@ void Prepare_Frame_Model(Rahmen_Lauf& lauf) {
   Line_Intersection_Param(&y1, &z1, achse_y, achse_z, platte_y, platte_z);
   Knoten(&k[0], 1, k[1].y, z1);
 
+  const int position = lauf.projekt ? lauf.projekt->Lagerposition : 2;
   int lager = 1;  // support position 2: under the stem's foot
-  if (projekt->Lagerposition == 1) lager = sporn ? 4 : 5;
-  if (projekt->Lagerposition == 3) lager = ferse ? 7 : 6;
+  if (position == 1) lager = sporn ? 4 : 5;
+  if (position == 3) lager = ferse ? 7 : 6;
   k[lager - 1].horizontal_support = -1.0;
+}
 
+namespace {
+
+// The run's frame on the node records `k` (cm) of its outline: with a project,
+// the frame of its bars and groups; without, none. Writes nothing else.
+void Rahmen_Bauen(Rahmen_Lauf& lauf, Frame_Node k[FRAME_KNOTEN_MAX]) {
+  lauf.rahmen.reset();
+  const WSM_Projekt* projekt = lauf.projekt;
+  if (!projekt) return;
+  Frame_Model_Nodes(lauf, k);
+  Frame_Model m = {};
   for (int i = 0; i < FRAME_KNOTEN_MAX; ++i) {
-    projekt->Rahmenknoten[i] = k[i];
     if (k[i].id < 0) continue;
     Frame_Node n = k[i];
     n.y *= 0.01;
     n.z *= 0.01;
     m.nodes[m.node_count++] = n;
   }
-
+  const bool sporn = k[3].id > 0;
+  const bool ferse = k[6].id > 0;
+  const WSM_Geometrie& g = projekt->Geometrie;
   const double t = g.d7 + g.d8 + g.d9 + g.d10 + g.d11;
   const double bettung = projekt->Bettungsmodul;
   Add_Frame_Beam(m, lauf, 2, k, 2, 3, g.d8 + g.d9 + g.d10, g.d9, 0.0);
@@ -199,6 +205,14 @@ void Prepare_Frame_Model(Rahmen_Lauf& lauf) {
   Gruppe(m, &m.groups[1], "Fundament", {sporn ? 3 : 0, 4, 5, ferse ? 6 : 0});
   m.group_count = 2;
   lauf.rahmen = m;
+}
+
+}  // namespace
+
+void Prepare_Frame_Model(Rahmen_Lauf& lauf) {
+  Frame_Node k[FRAME_KNOTEN_MAX];
+  Rahmen_Bauen(lauf, k);
+  if (lauf.projekt) std::copy(k, k + FRAME_KNOTEN_MAX, lauf.projekt->Rahmenknoten);
 }
 
 int Find_Group_Beam_At(const Frame_Model& frame, int group, double abscissa, double* local) {
@@ -228,7 +242,9 @@ int Find_Group_Beam_At(const Frame_Model& frame, int group, double abscissa, dou
 }
 
 double Get_Beam_Group_Length(Rahmen_Lauf& lauf, int group) {
-  Prepare_Frame_Model(lauf);
+  // The project's copy keeps the nodes of its last frame-analysis run.
+  Frame_Node k[FRAME_KNOTEN_MAX];
+  Rahmen_Bauen(lauf, k);
   if (!lauf.rahmen || group < 0 || group >= lauf.rahmen->group_count) return 0.0;
   return lauf.rahmen->groups[group].length;
 }

@@ -57,6 +57,12 @@ struct Frame_Model {
   int group_count;
 };
 
+// The seven node records (cm, z downward, index id - 1; id -1 for a node the
+// wall does not have) of the run's outline: nodes 4 and 7 only with a toe or
+// a heel, the horizontal support at the project's support position (under
+// the stem's foot without a project). Writes nothing else.
+void Frame_Model_Nodes(const Rahmen_Lauf& lauf, Frame_Node k[FRAME_KNOTEN_MAX]);
+
 // Builds nodes, bars and the groups "Wand" and "Fundament" from the run's
 // project, outline and cut-off switch into the run's own `rahmen`: nodes 4
 // and 7 only with a toe or a heel, the horizontal support at the project's
@@ -85,5 +91,6 @@ void Add_Stiff_Frame_Beam(Frame_Model& frame, const Rahmen_Lauf& lauf, int id,
 int Find_Group_Beam_At(const Frame_Model& frame, int group, double abscissa, double* local);
 
 // Rebuilds the frame of the run and answers the length (m) of group `group`;
-// 0.0 for an unknown group or a run without project.
+// 0.0 for an unknown group or a run without project. The project's copy of
+// the nodes stays as its last frame-analysis run left it.
 double Get_Beam_Group_Length(Rahmen_Lauf& lauf, int group);

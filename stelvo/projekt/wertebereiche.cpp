@@ -244,8 +244,8 @@ void Bauteil_Laengen(WSM_Projekt* p, double laenge[2]) {
 }
 
 double Stielhoehe(WSM_Projekt* p) {
-  Rahmen_Lauf lauf = Init_Rahmen_Lauf(p);
-  Prepare_Frame_Model(lauf);
+  Frame_Node k[FRAME_KNOTEN_MAX];
+  Frame_Model_Nodes(Init_Rahmen_Lauf(p), k);
   // Node 2 is the stem's foot, node 3 its crown (index id - 1).
-  return std::fabs(p->Rahmenknoten[1].z - p->Rahmenknoten[2].z);
+  return std::fabs(k[1].z - k[2].z);
 }

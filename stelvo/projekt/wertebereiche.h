@@ -90,5 +90,6 @@ bool Teilsicherheiten_Pruefen(Teilsicherheitsbeiwerte_Satz* s, int line, std::ve
 void Bauteil_Laengen(WSM_Projekt* p, double laenge[2]);
 // The height (cm) of the stem's bar in the frame of the project, from its
 // crown down to its foot on the base slab: a line load on the stem lies at
-// most this far below the crown.
+// most this far below the crown. Neither this nor Bauteil_Laengen changes
+// the project (they serve the reading of a file and the opening of a sheet).
 double Stielhoehe(WSM_Projekt* p);

@@ -363,4 +363,33 @@ TEST_F(Rahmen, EachRunKeepsItsOwnFrame) {
   EXPECT_NEAR(1.0, lokal, 1e-9);
 }
 
+// The stem height and the part lengths, asked for while a file is read or the
+// loads sheet opens, come from the wall alone: the project, with its copy of
+// the nodes of its last run, stays byte for byte. The stem reaches from the
+// mean level of its two feet (P2 at d1 + d2 or d1 without a toe, P5 at
+// d4 + d5) up to the crown (P2 + d3):
+//   default wall      60, 60 -> 410: 410 - 60 = 350
+//   battered, heel foot at 60 + 30 = 90: 410 - (60 + 90) / 2 = 335
+//   no toe, sole dropped by 20: P2 = 50, P5 = 60, crown 400: 400 - 55 = 345
+TEST_F(Rahmen, StemHeightAndPartLengthsLeaveTheProjectAlone) {
+  struct Fall {
+    double d2, d4, d5, d6, d7, d8, d10, hoehe;
+  } faelle[] = {{10, 50, 10, 0, 100, 10, 10, 350.0},
+                {10, 60, 30, 0, 100, 20, 15, 335.0},
+                {0, 50, 10, 20, 0, 10, 10, 345.0}};
+  Bauen();  // the project's last run
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.hoehe);
+    WSM_Geometrie& g = p.Geometrie;
+    g.d2 = f.d2, g.d4 = f.d4, g.d5 = f.d5, g.d6 = f.d6, g.d7 = f.d7, g.d8 = f.d8, g.d10 = f.d10;
+    WSM_Projekt vorher;
+    std::memcpy(&vorher, &p, sizeof p);
+    EXPECT_NEAR(f.hoehe, Stielhoehe(&p), 1e-9);
+    double laenge[2] = {};
+    Bauteil_Laengen(&p, laenge);
+    EXPECT_GT(laenge[1], 0.0);
+    EXPECT_EQ(0, std::memcmp(&vorher, &p, sizeof p));
+  }
+}
+
 }  // namespace
