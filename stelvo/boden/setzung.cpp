@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -331,6 +332,13 @@ void Nicht_Moeglich(FILE *liste, int ebene, const char *grund, int n, int notizl
   }
   Set_Massgebende_Kombination(-1);
 }
+// x as the list shows it with n decimals.
+double Gezeigt(double x, int n) {
+  char t[64];
+  std::snprintf(t, sizeof t, "%.*f", n, x);
+  return std::strtod(t, nullptr);
+}
+
 }  // namespace
 
 void Setzung_Felder::Anlegen(int anzahl) {
@@ -474,10 +482,13 @@ std::string Setzung_Vergleich(bool ok, double wert, double grenze, double faktor
     std::snprintf(t, sizeof t, "%.*f%s (ohne Grenzwert)\316r", stellen, faktor * wert, einheit);
   } else {
     // The sign compares the figures as shown; a value over its limit gets
-    // ">" and as many decimals (up to 4) as set it apart from the limit.
+    // ">" and as many decimals as set its figure above the limit's (a tilt
+    // judged over its limit exceeds it by at least 0.5e-12 rad, 2.9e-11
+    // degrees, and shows apart at 11 decimals).
     const double w = faktor * wert, g = faktor * grenze;
-    while (!ok && stellen < 4 && Round_To_Decimals(w - g, stellen) <= 0.0) ++stellen;
-    const char zeichen = ok ? Oli_Compare_Sign(w, g, stellen) : '>';
+    while (!ok && stellen < 12 && Gezeigt(w, stellen) <= Gezeigt(g, stellen)) ++stellen;
+    const double gw = Gezeigt(w, stellen), gg = Gezeigt(g, stellen);
+    const char zeichen = ok ? (gw < gg ? '<' : gw > gg ? '>' : '=') : '>';
     std::snprintf(t, sizeof t, "%s%.*f%s %c %.*f%s\316r%s", ok ? "" : "\316b", stellen, w,
                   einheit_je_zahl ? einheit : "", zeichen, stellen, g, einheit_je_zahl ? einheit : "",
                   einheit_je_zahl ? "" : einheit);

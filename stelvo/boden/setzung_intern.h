@@ -130,7 +130,9 @@ bool Setzung_Ohne_Grenze(double grenze);
 int Setzung_Neigung_Stellen(int n, const double *grad);
 // The comparison "value <> limit" of the summary line, scaled by faktor with
 // the given decimals and unit (after each number for degrees, once at the
-// end otherwise), bold when the limit is not kept; only the value with
+// end otherwise), bold when the limit is not kept; the sign agrees with the
+// figures as shown, and a value over its limit gets the further decimals that
+// show it above the limit; only the value with
 // "(ohne Grenzwert)" when no limit was given.
 std::string Setzung_Vergleich(bool ok, double wert, double grenze, double faktor, int stellen, const char *einheit,
                               bool einheit_je_zahl);

@@ -265,6 +265,33 @@ TEST_F(SetzungTest, TiltLimitIsComparedUnrounded) {
   }
 }
 
+// The summary's comparison shows figures that agree with its sign: a value
+// over its limit gets as many decimals as set its figure above the limit's.
+//   tilt 0.11464 deg over 0.11456: both 0.1146 at 4 decimals, apart at 5
+//   tilt 0.114603 over 0.1146: apart only at 6 decimals
+//   settlement 2.14 cm over 2.06 (0.8 mm, over the millimetre): both 2.1
+//   0.20305 over 0.18: apart at the 2 decimals given
+//   1.96 cm within 2.04: both 2.0, so "=" and not "<"
+TEST(SetzungVergleich, AFailingFigureStandsAboveItsLimit) {
+  const struct {
+    bool ok;
+    double wert, grenze, faktor;
+    int stellen;
+    bool je_zahl;
+    const char *zeile;
+  } faelle[] = {
+      {false, 0.11464, 0.11456, 1.0, 4, true, "\316b0.11464° > 0.11456°\316r"},
+      {false, 0.114603, 0.1146, 1.0, 1, true, "\316b0.114603° > 0.114600°\316r"},
+      {false, 0.0214, 0.0206, 100.0, 1, false, "\316b2.14 > 2.06\316r cm"},
+      {false, 0.20305, 0.18, 1.0, 2, true, "\316b0.20° > 0.18°\316r"},
+      {true, 0.0196, 0.0204, 100.0, 1, false, "2.0 = 2.0\316r cm"},
+  };
+  for (const auto &f : faelle) {
+    const char *einheit = f.je_zahl ? "°" : " cm";
+    EXPECT_EQ(f.zeile, Setzung_Vergleich(f.ok, f.wert, f.grenze, f.faktor, f.stellen, einheit, f.je_zahl)) << f.wert;
+  }
+}
+
 TEST_F(SetzungTest, EmptyLayerTable) {
   d.schichten_gegeben = 0;
   Schichten({});
