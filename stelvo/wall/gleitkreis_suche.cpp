@@ -95,6 +95,14 @@ void Build_Raster(const WSM_Gleitkreis_Lauf* l, Raster* r) {
   Rechteck(l->raster_y1, l->raster_z1, l->raster_y2, l->raster_z2, ny, nz, r);
 }
 
+// Whether the centre (y, z) is an outermost point of the rectangle: on its
+// edge to the centimetre the list shows (a grid of one line lies wholly on
+// its edge). A circle beyond such a centre may be worse.
+bool Am_Rand(const Raster& r, double y, double z) {
+  return Round_To_Decimals(y - r.y_min, 2) <= 0 || Round_To_Decimals(r.y_max - y, 2) <= 0 ||
+         Round_To_Decimals(z - r.z_min, 2) <= 0 || Round_To_Decimals(r.z_max - z, 2) <= 0;
+}
+
 // Fixed-width name texts of the tables.
 std::vector<char> Namen(const std::vector<std::string>& namen, int breite) {
   std::vector<char> t(std::max<size_t>(1, namen.size()) * breite, 0);
@@ -421,12 +429,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
 
   for (Zentrum& c0 : zen) c0.kehrwert = c0.wert < KEIN ? Gleitkreis_Ausnutzung(c0.wert) : 0.0;
   if (lauf->raster_art == 1) {
-    const double yb = zen[k_best].y, zb = zen[k_best].z;
-    const bool innen = Round_To_Decimals(yb - (raster.y_min + raster.dy), 2) > 0 &&
-                       Round_To_Decimals(raster.y_max - raster.dy - yb, 2) > 0 &&
-                       Round_To_Decimals(zb - (raster.z_min + raster.dz), 2) > 0 &&
-                       Round_To_Decimals(raster.z_max - raster.dz - zb, 2) > 0;
-    suche.ergebnis = innen ? 0 : -1;
+    suche.ergebnis = Am_Rand(raster, zen[k_best].y, zen[k_best].z) ? -1 : 0;
   }
 
   for (int c = 0; c < m; ++c) {
@@ -439,8 +442,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
   suche.urteil = Urteil(lauf, kom);
   if (lauf->raster_art == 1 && suche.urteil.massgebend >= 0) {
     const Kombi& g = kom[static_cast<size_t>(suche.urteil.massgebend)];
-    suche.am_rand = Round_To_Decimals(g.y - raster.y_min, 2) <= 0 || Round_To_Decimals(raster.y_max - g.y, 2) <= 0 ||
-                    Round_To_Decimals(g.z - raster.z_min, 2) <= 0 || Round_To_Decimals(raster.z_max - g.z, 2) <= 0;
+    suche.am_rand = Am_Rand(raster, g.y, g.z);
   }
   return suche;
 }

@@ -92,11 +92,16 @@ bool Gelistet(const std::string& liste, const Bester& b) {
   return true;
 }
 
+// The circles through P1 are least safe near the centre (0.75, -0.5): on the
+// grid y 0.25 ... 2.25 by 0.5, z -2 ... 1 by 0.75 it is the second column,
+// one step inside the rim; on y 0.75 ... 2.75 the first, on the rim. The
+// search's result and the list's hint answer the same.
 TEST_F(Gleitkreis_Suche_Test, RectangleFindsTheBestCentreAndTellsTheRim) {
   struct Fall {
     double y1, z1, y2, z2;
     bool rand;
-  } faelle[] = {{-0.5, -3, 1.5, 1, false}, {0.5, -1, 2.5, 3, true}, {1.5, 1, -0.5, -3, false}};
+  } faelle[] = {{-0.5, -3, 1.5, 1, false}, {0.5, -1, 2.5, 3, true}, {1.5, 1, -0.5, -3, false},
+                {0.25, -2, 2.25, 1, false}, {0.75, -2, 2.75, 1, true}};
   lauf.liste_detailliert = 1;
   lauf.plot_sicherheit = 1;
   for (const Fall& f : faelle) {
