@@ -152,7 +152,7 @@ int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM
   if (p->Passiv_Optionen & 1)
     Oli_Text(f, "Abminderungsfaktor f\316\\red\316r für passiven (luftseitigen) Erddruck = %.3lf",
              Get_Nachweis_Abminderung_Erdwiderstand(p, typ));
-  const std::vector<Schnittkraft_Zeile> zeilen = Schnittkraft_Zeilen(p, typ, lk, e, index);
+  const std::vector<Schnittkraft_Zeile> zeilen = Schnittkraft_Zeilen(p, lk, e, index);
   const double summe_h = Print_Schnittkraft_Tabelle(f, p, zeilen, true);
   // Earth-side pressure acts in -y. The check takes the earth resistance
   // only as far as the thrust asks for it: the sum then comes to 0.

@@ -112,7 +112,7 @@ void Erddruck_Zeile(Zeilen& z, int art, const char* name, int n, const double* e
 
 }  // namespace
 
-std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int, const Lastkollektiv_Satz* lk,
+std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, const Lastkollektiv_Satz* lk,
                                                     const Erddruck_Lastfaelle* e, int index) {
   Zeilen z(p, lk);
   const Wand_Arbeitswerte& w = p->Arbeitswerte;
@@ -244,7 +244,7 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
 }
 
 void Print_Schnittkraft_Tabelle_Charakteristisch(FILE* list, const WSM_Projekt* p, const Erddruck_Lastfaelle* e) {
-  std::vector<Schnittkraft_Zeile> rows = Schnittkraft_Zeilen(p, 0, nullptr, e, 0), widerstand;
+  std::vector<Schnittkraft_Zeile> rows = Schnittkraft_Zeilen(p, nullptr, e, 0), widerstand;
   for (const Schnittkraft_Zeile& r : rows)
     if (r.art == ERDWIDERSTAND) widerstand.push_back(r);
   std::erase_if(rows, [](const Schnittkraft_Zeile& r) { return r.art == ERDWIDERSTAND; });

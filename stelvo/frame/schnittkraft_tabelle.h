@@ -26,9 +26,10 @@ struct Schnittkraft_Zeile {
 // The rows for a combination (lk given: its load cases only, forces times
 // their factors, earth pressure of the set's case `index`) or the
 // characteristic rows (lk null: every row, earth pressure of the set's last
-// case per side). `typ` is the check type; the rows follow the combination,
-// whose record names the parts of loads it leaves out.
-std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int typ, const Lastkollektiv_Satz* lk,
+// case per side). What is particular to a check comes with its combination,
+// whose record names the parts of loads it leaves out, and with its earth
+// pressures, computed with its reduction of the earth resistance.
+std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, const Lastkollektiv_Satz* lk,
                                                     const Erddruck_Lastfaelle* e, int index);
 
 // Writes the reference-point line, registers the legend entries and writes

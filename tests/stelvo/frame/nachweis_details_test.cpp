@@ -105,7 +105,7 @@ struct Details : ::testing::Test {
 TEST_F(Details, RowsOfAGoverningCombination) {
   // A combination lists the split terrain load where it keeps its weight on
   // the heel, and leaves it out where its record leaves that weight out.
-  const auto rows = Schnittkraft_Zeilen(p.get(), 406, &lk, &e, 1);
+  const auto rows = Schnittkraft_Zeilen(p.get(), &lk, &e, 1);
   struct Expected {
     int art;
     const char *typ, *name;
@@ -148,7 +148,7 @@ TEST_F(Details, RowsOfAGoverningCombination) {
   EXPECT_EQ(rows[5].a, OLI_MISSING);
 
   lk.ohne_fersenanteil = 1;
-  const auto gleiten = Schnittkraft_Zeilen(p.get(), 404, &lk, &e, 1);
+  const auto gleiten = Schnittkraft_Zeilen(p.get(), &lk, &e, 1);
   EXPECT_EQ(gleiten.size(), rows.size() - 1);
   for (const auto& r : gleiten) EXPECT_NE(r.art, 6);
 }
@@ -171,7 +171,7 @@ TEST_F(Details, SoilBodiesNameTheirSideInFull) {
     SCOPED_TRACE(f.schicht);
     std::snprintf(p->Bodenschichten[0].Name, sizeof p->Bodenschichten[0].Name, "%s", f.schicht);
     std::vector<std::string> namen;
-    for (const auto& r : Schnittkraft_Zeilen(p.get(), 404, nullptr, &e, 0))
+    for (const auto& r : Schnittkraft_Zeilen(p.get(), nullptr, &e, 0))
       if (r.art == 5) namen.push_back(r.name);
     EXPECT_EQ(namen, (std::vector<std::string>{f.luft, f.erde}));
   }
@@ -184,20 +184,20 @@ TEST_F(Details, RowsFollowTheLoadCasesOfTheCombination) {
   double one[] = {1.0};
   Lastkollektiv_Satz soil{};
   soil.lastfall = only_soil, soil.faktor = one, soil.anzahl = 1;
-  const auto rows = Schnittkraft_Zeilen(p.get(), 406, &soil, &e, 0);
+  const auto rows = Schnittkraft_Zeilen(p.get(), &soil, &e, 0);
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front().art, 4);
   for (const auto& r : rows) EXPECT_TRUE(r.art == 4 || r.art == 5 || r.art == 9) << r.art;
   // The characteristic table lists every row with the last case per side.
-  const auto chars = Schnittkraft_Zeilen(p.get(), 404, nullptr, &e, 0);
+  const auto chars = Schnittkraft_Zeilen(p.get(), nullptr, &e, 0);
   EXPECT_EQ(chars.size(), 7u);  // the split terrain load is listed too
   EXPECT_DOUBLE_EQ(chars.back().h, -60.0);
   EXPECT_DOUBLE_EQ(chars.front().v, 100.0);
   // Reference point A leaves y as stored; B moves it by the base width.
   p->Momentenbezugspunkt = 0;
-  EXPECT_DOUBLE_EQ(Schnittkraft_Zeilen(p.get(), 404, nullptr, &e, 0).front().y, 150.0);
+  EXPECT_DOUBLE_EQ(Schnittkraft_Zeilen(p.get(), nullptr, &e, 0).front().y, 150.0);
   p->Momentenbezugspunkt = 2;
-  EXPECT_DOUBLE_EQ(Schnittkraft_Zeilen(p.get(), 404, nullptr, &e, 0).front().y, 150.0 - 2 * b2);
+  EXPECT_DOUBLE_EQ(Schnittkraft_Zeilen(p.get(), nullptr, &e, 0).front().y, 150.0 - 2 * b2);
 }
 
 // The characteristic table with an earth resistance in front: its sums hold
