@@ -466,8 +466,15 @@ void Keep_Input_Unasked() {
   // wall that is none, a write-protected file) answer no unseen.
   const Unattended_Box_Fct before = Get_Unattended_Box_Fct();
   Set_Unattended_Box_Fct(box_to_stderr);
-  (void)save_before_abort();
+  const bool gesichert = save_before_abort();
   Set_Unattended_Box_Fct(before);
+  if (gesichert) return;
+  // The save leaves the file as it was: the end says the input is lost.
+  Programm_Zustand& prog = Programm_Zustand_Global();
+  std::fprintf(stderr, "Die Eingabe wurde nicht gespeichert; die Projektdatei %s%s bleibt, wie sie war.\n",
+               prog.Projekt_Basisname, prog.Suffix_INP);
+  std::fflush(stderr);
+  prog.Exit_Code = STELVO_EXIT_INPUT_LOST;
 }
 
 void Show_Not_Available(const char* command) {

@@ -39,7 +39,8 @@ int Keep_Input_Before_Abort();
 // the dialog: while the picture runs, the input is saved as the question of
 // "Ende" stands at first (save), unless the wall's proportions or a
 // write-protected file would have asked; nothing is shown, what a box would
-// say goes to standard error.
+// say goes to standard error. Input not saved is said there too, and the
+// program's end code becomes STELVO_EXIT_INPUT_LOST.
 void Keep_Input_Unasked();
 // The record the main screen owns (for the dialogs' tests).
 WSM_Projekt* Main_Screen_Project();

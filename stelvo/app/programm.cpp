@@ -122,10 +122,11 @@ void Remove_Interrupted_Run_Files() {
 }
 
 // The abort of the signal dialog is a failure end; it leaves no more behind
-// than a normal end.
+// than a normal end. A request to end that could not save the input keeps
+// the code that says so.
 void Abort_Program() {
   Remove_Run_Files();
-  Z().Exit_Code = STELVO_EXIT_FAILURE;
+  if (Z().Exit_Code != STELVO_EXIT_INPUT_LOST) Z().Exit_Code = STELVO_EXIT_FAILURE;
   Terminate_Program();
 }
 

@@ -4,12 +4,14 @@
 //
 // Exit codes: 1 the project was saved at "Ende", 0 it ended without saving,
 // 2 every failure end (bad argument, files not openable at start, graphics,
-// environment, the abort of the signal dialog).
+// environment, the abort of the signal dialog), 3 a request to end (SIGTERM,
+// a hang-up) that found the input could not be saved.
 #pragma once
 
 constexpr int STELVO_EXIT_SAVED = 1;
 constexpr int STELVO_EXIT_NOT_SAVED = 0;
 constexpr int STELVO_EXIT_FAILURE = 2;
+constexpr int STELVO_EXIT_INPUT_LOST = 3;
 // Characters of the project base path that count (the prefix's limit).
 constexpr int BASISNAME_MAX = 260;
 

@@ -1403,37 +1403,44 @@ TEST_F(StelvoProgram, SigintShowsTheSignalDialog) {
 // at first: d3 typed as 320 cm where the file says 300 is saved. A wall
 // that is none (d3 10, d11 2000 cm: the heel longer than three times the
 // wall height 50 + 10 + 10 = 70 cm) and a write-protected file are not
-// saved, as the questions behind the save would answer no unseen; what
-// their boxes say goes to standard error.
+// saved, as the questions behind the save would answer no unseen, nor is a
+// file on a full disk (the file-size limit); what their boxes say goes to
+// standard error. Input not kept is said there too, the file stays as it
+// was, and the end code is 3, so that whoever sent the signal can tell.
 TEST_F(StelvoProgram, ARequestToEndEndsAtOnceAndKeepsTheInputAsTheAbortDoes) {
   const char* const reste[] = {"NW451.tmp", "NW452.tmp", "L000.PSL", "S000.PSL", "BRESKA.EIN"};
+  const char* const nicht_gesichert = "Die Eingabe wurde nicht gespeichert";
   struct Case {
     const char* signal;
     const char* edit;
     bool protect;
+    long file_limit;
     double saved_d3;     // 0: the file unchanged
     const char* said;    // on standard error
   };
   const Case cases[] = {
-      {"TERM", "click 120 328\nedit 320\n", false, 320.0, ""},
-      {"HUP", "click 120 328\nedit 320\n", false, 320.0, ""},
-      {"TERM", "click 120 328\nedit 10\nclick 414 557\nedit 2000\n", false, 0.0, "Trotzdem speichern?"},
-      {"TERM", "click 120 328\nedit 320\n", true, 0.0, "ist schreibgeschützt."},
+      {"TERM", "click 120 328\nedit 320\n", false, 0, 320.0, ""},
+      {"HUP", "click 120 328\nedit 320\n", false, 0, 320.0, ""},
+      {"TERM", "click 120 328\nedit 10\nclick 414 557\nedit 2000\n", false, 0, 0.0, "Trotzdem speichern?"},
+      {"TERM", "click 120 328\nedit 320\n", true, 0, 0.0, "ist schreibgeschützt."},
+      {"TERM", "click 120 328\nedit 320\n", false, 1024, 0.0, "Schreibfehler !!!"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.edit) + " signal " + c.signal);
+    SCOPED_TRACE(std::string(c.edit) + " signal " + c.signal + " limit " + std::to_string(c.file_limit));
     copy_example();
     if (c.protect) {
       ASSERT_EQ(::chmod(inp().c_str(), 0444), 0);
     }
     for (const char* rest : reste) write_text(base_ + rest, "");
-    Outcome r = run(std::string(c.edit) + "signal " + c.signal + "\nwait 5000\n");
+    Outcome r = run({base_}, std::string(c.edit) + "signal " + c.signal + "\nwait 5000\n", c.file_limit);
     ::chmod(inp().c_str(), 0644);
-    EXPECT_EQ(r.code, 2) << r.err << r.trace;
+    const bool saved = c.saved_d3 != 0.0;
+    EXPECT_EQ(r.code, saved ? 2 : 3) << r.err << r.trace;
     EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << r.trace;
     for (const char* rest : reste) EXPECT_NE(_access((base_ + rest).c_str(), 0), 0) << rest;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
-    if (c.saved_d3 == 0.0) {
+    EXPECT_EQ(r.err.find(nicht_gesichert) == std::string::npos, saved) << r.err;
+    if (!saved) {
       EXPECT_EQ(zktest::read_file(inp()), example_);
     } else {
       const Read_Back saved(inp());
