@@ -44,9 +44,21 @@ Ausnutzung_Entry &Set_Names(int index, const char *key, const char *label, const
   return row;
 }
 
+// The row of the key for a number of the kind: a row that held a text in
+// place of its value holds a number again.
+int Number_Row_For(const char *key, int kind) {
+  const int i = Row_For(key, kind);
+  Ausnutzung_Entry &row = reg.rows[i];
+  if (row.kind == AUSNUTZUNG_TEXT) {
+    row.kind = kind;
+    Free_And_Null(&row.owned_text);
+  }
+  return i;
+}
+
 int Add_Limited(const char *key, const char *label, const char *symbol, const char *unit, double value,
                 double maximum, double minimum, int decimals, const char *text) {
-  const int i = Row_For(key, AUSNUTZUNG_LIMIT);
+  const int i = Number_Row_For(key, AUSNUTZUNG_LIMIT);
   Ausnutzung_Entry &row = Set_Names(i, key, label, symbol, unit);
   row.second_value = value;
   row.maximum = maximum;
@@ -91,7 +103,7 @@ void Replace_Ausnutzung(Ausnutzung_Entry *rows, int count) {
 const Ausnutzung_Register *Get_Ausnutzung() { return &reg; }
 
 int Ausnutzung_Add(const char *key, const char *label, const char *symbol, const char *unit, double value) {
-  const int i = Row_For(key, AUSNUTZUNG_UTILISATION);
+  const int i = Number_Row_For(key, AUSNUTZUNG_UTILISATION);
   Ausnutzung_Entry &row = Set_Names(i, key, label, symbol, unit);
   row.value = value;
   row.decimals = 2;
@@ -113,6 +125,19 @@ int Ausnutzung_Add_Range(const char *key, const char *label, const char *symbol,
 int Ausnutzung_Add_Minimum(const char *key, const char *label, const char *symbol, const char *unit,
                            double value, double minimum, int decimals, const char *text) {
   return Add_Limited(key, label, symbol, unit, value, AUSNUTZUNG_NO_MAXIMUM, minimum, decimals, text);
+}
+
+int Ausnutzung_Add_Text(const char *key, const char *label, const char *symbol, const char *unit,
+                        const char *value) {
+  const int i = Row_For(key, AUSNUTZUNG_TEXT);
+  Ausnutzung_Entry &row = Set_Names(i, key, label, symbol, unit);
+  row.kind = AUSNUTZUNG_TEXT;
+  row.value = row.second_value = -1.0;
+  Free_And_Null(&row.owned_text);
+  row.owned_text = Dup_String(value ? value : "");
+  row.decimals = 0;
+  row.text[0] = 0;
+  return i;
 }
 
 int Ausnutzung_Add_Title(const char *text, int style) {

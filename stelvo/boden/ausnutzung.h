@@ -47,7 +47,8 @@ struct Ausnutzung_Register {
 const Ausnutzung_Register *Get_Ausnutzung();
 
 // Filing: each returns the index of the row written. A key already filed
-// under the current position updates that row (its kind stays); otherwise a
+// under the current position updates that row (its kind stays, except that a
+// text in place of a value and a number replace each other); otherwise a
 // new row is appended. A null label shows the key.
 int Ausnutzung_Add(const char *key, const char *label, const char *symbol, const char *unit, double value);
 int Ausnutzung_Add_Tagged(const char *key, const char *label, const char *symbol, const char *unit,
@@ -56,6 +57,10 @@ int Ausnutzung_Add_Range(const char *key, const char *label, const char *symbol,
                          double value, double maximum, int decimals, const char *text);
 int Ausnutzung_Add_Minimum(const char *key, const char *label, const char *symbol, const char *unit,
                            double value, double minimum, int decimals, const char *text);
+// A text in place of the value ("n.e." for a value not determined): a text
+// row, which the list shows and the sheet leaves out.
+int Ausnutzung_Add_Text(const char *key, const char *label, const char *symbol, const char *unit,
+                        const char *value);
 // Always appended. The title's text (may be null) becomes the row's owned
 // text; style 0 indented, 1 plain, 2 centred.
 int Ausnutzung_Add_Title(const char *text, int style);

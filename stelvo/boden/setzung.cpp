@@ -34,6 +34,7 @@ constexpr const char *KEY_NEIGUNG_Y = "Schiefstellung (um y-Achse)";
 constexpr const char *KEIN_BETTUNGSMODUL = "Der Bettungsmodul konnte nicht aus der Setzung ermittelt werden.";
 constexpr const char *DS = "d\316\\s\316r";
 constexpr const char *KEINE_VORGABE = "keine Vorgabe (unbegrenzt)";
+constexpr const char *NICHT_ERMITTELT = "n.e.";  // as the tables show a value not determined
 constexpr const char *DS_TEXT = "Grenztiefe bzw. Dicke der zusammendrückbaren Schicht unter der Fundamentsohle";
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
@@ -293,12 +294,19 @@ void Ergebnisse(Setzung_Rechnung &r, const Setzung_Optionen &o) {
   r.massgebend = g;
 }
 
-void Neigung_Ablegen(const char *achse, const char *key, double A, double grenze) {
+// The summary's value and the register's row of a value not determined.
+void Nicht_Ermittelt_Ablegen(const char *key, const char *symbol, const char *index) {
+  Oli_Notes_Add(SUMMENLISTE, "\316b= %s", NICHT_ERMITTELT);
+  Ausnutzung_Add_Text(key, "", symbol, index, NICHT_ERMITTELT);
+}
+
+void Neigung_Ablegen(const char *achse, const char *key, double A, double grenze, bool ermittelt) {
   char symbol[40], index[10];
   std::snprintf(symbol, sizeof symbol, "%s\316\\max,%s\316r", SETZUNG_ALPHA, achse);
   std::snprintf(index, sizeof index, "max,%s", achse);
   Oli_Notes_Add(SUMMENLISTE, "\316bSchiefstellung");
   Oli_Notes_Add(SUMMENLISTE, "\316b%s\316b", symbol);
+  if (!ermittelt) return Nicht_Ermittelt_Ablegen(key, SETZUNG_ALPHA, index);
   const double grad[2] = {Rad_To_Deg(A), Rad_To_Deg(grenze)};
   const int stellen = Setzung_Neigung_Stellen(2, grad);
   Oli_Notes_Add(SUMMENLISTE, "\316b= %.*f°", stellen, grad[0]);
@@ -312,11 +320,16 @@ void Register(const Setzung_Summe &s, const Setzung_Optionen &o) {
   if (Find_Ausnutzung(Get_Ausnutzung()->position, KEY_SETZUNG) < 0) Ausnutzung_Add_Blank(0.5);
   Oli_Notes_Add(SUMMENLISTE, "\316bSetzung");
   Oli_Notes_Add(SUMMENLISTE, "\316bs\316\\max\316r\316b");
-  Oli_Notes_Add(SUMMENLISTE, "\316b= %.1f cm", 100.0 * s.S);
-  Ausnutzung_Add_Range(KEY_SETZUNG, "", "s", "max", 100.0 * s.S,
-                       Setzung_Ohne_Grenze(o.zul_setzung) ? AUSNUTZUNG_NO_MAXIMUM : 100.0 * o.zul_setzung, 1, "cm");
-  Neigung_Ablegen("x", KEY_NEIGUNG_X, s.A_x, o.zul_neigung_x);
-  if (!Streifen()) Neigung_Ablegen("y", KEY_NEIGUNG_Y, s.A_y, o.zul_neigung_y);
+  // Without every combination's settlement the largest values are unknown.
+  if (s.vollstaendig) {
+    Oli_Notes_Add(SUMMENLISTE, "\316b= %.1f cm", 100.0 * s.S);
+    Ausnutzung_Add_Range(KEY_SETZUNG, "", "s", "max", 100.0 * s.S,
+                         Setzung_Ohne_Grenze(o.zul_setzung) ? AUSNUTZUNG_NO_MAXIMUM : 100.0 * o.zul_setzung, 1, "cm");
+  } else {
+    Nicht_Ermittelt_Ablegen(KEY_SETZUNG, "s", "max");
+  }
+  Neigung_Ablegen("x", KEY_NEIGUNG_X, s.A_x, o.zul_neigung_x, s.vollstaendig);
+  if (!Streifen()) Neigung_Ablegen("y", KEY_NEIGUNG_Y, s.A_y, o.zul_neigung_y, s.vollstaendig);
 }
 
 // The check cannot be made: the heading and the reason, every result and
@@ -332,6 +345,7 @@ void Nicht_Moeglich(FILE *liste, int ebene, const char *grund, int n, int notizl
   }
   Set_Massgebende_Kombination(-1);
 }
+
 // x as the list shows it with n decimals.
 double Gezeigt(double x, int n) {
   char t[64];
@@ -392,6 +406,7 @@ Setzung_Rechnung Rechne_Setzung(int n, const Sohlfugen_Last *lasten, const Setzu
   if (Kreis()) {
     // The circle has no summary; its settlement and tilts count as exceeded.
     r.summe.setzung_ok = r.summe.neigung_ok = false;
+    r.summe.vollstaendig = false;
   } else {
     r.summe = Rechne_Setzung_Summe(f, o, Streifen());
   }

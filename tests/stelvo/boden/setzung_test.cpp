@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -416,6 +417,51 @@ TEST_F(SetzungTest, CircleHasNoSettlement) {
   EXPECT_TRUE(Notiz(1, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten."));
   EXPECT_TRUE(Notiz(1, KEIN_MODUL));
   EXPECT_EQ(std::string::npos, liste.find("nan"));
+}
+
+// Where the settlement of a combination could not be determined (E_s 0 in
+// the layer within d_s: no combination has one) or the shape has none (the
+// circle), the largest settlement and tilt are not known: the summary and
+// the register say "n.e." in their place, no 0.0 that would seem to keep the
+// limits. A later run that determines them files the figures again: V = 200
+// on the stiff layers gives s_max = 0.0125214 m (the centric load above),
+// 1.25 cm, and no tilt.
+TEST_F(SetzungTest, UndeterminedSettlementIsFiledAsNotDetermined) {
+  const char *const keys[] = {"Setzung", "Schiefstellung (um x-Achse)"};
+  struct Fall {
+    bool weich, kreis, ermittelt;
+  } faelle[] = {{true, false, false}, {false, false, true}, {false, true, false}};
+  for (const Fall &f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.weich << f.kreis);
+    Oli_Notes_Open(9);
+    if (f.weich) Schichten({{1.0, 18.0, 5000.0}, {2.0, 20.0, 0.0}, {100.0, 20.0, 40000.0}});
+    else Schichten({{1.0, 18.0, 5000.0}, {2.0, 20.0, 10000.0}, {100.0, 20.0, 40000.0}});
+    if (f.kreis) {
+      d.grundriss = GRUNDRISS_KREIS;
+      d.x[0] = 1.5;
+    }
+    Lauf(nullptr, {Last(200.0)});
+    const std::vector<std::string> summe = Notizen(9);
+    // The circle files a tilt about either axis.
+    EXPECT_EQ(f.ermittelt ? 0 : f.kreis ? 3 : 2, std::count(summe.begin(), summe.end(), "\316b= n.e."));
+    for (const char *key : keys) {
+      SCOPED_TRACE(key);
+      const int i = Find_Ausnutzung("", key);
+      ASSERT_GE(i, 0);
+      const Ausnutzung_Entry &row = Get_Ausnutzung()->rows[i];
+      EXPECT_EQ(f.ermittelt ? AUSNUTZUNG_LIMIT : AUSNUTZUNG_TEXT, row.kind);
+      if (f.ermittelt) {
+        EXPECT_EQ(nullptr, row.owned_text);
+      } else {
+        ASSERT_NE(nullptr, row.owned_text);
+        EXPECT_STREQ("n.e.", row.owned_text);
+      }
+    }
+    if (f.ermittelt) {
+      EXPECT_NEAR(1.25214, Registerwert("Setzung"), 1e-3);  // coefficients to 3 decimals
+      EXPECT_NE(summe.end(), std::find(summe.begin(), summe.end(), "\316b= 1.3 cm"));
+    }
+  }
 }
 
 // Five runs: one blank row and one row per key.
