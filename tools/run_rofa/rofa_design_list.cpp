@@ -81,8 +81,10 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
   Oli_Text(list,
            "Querkraftnachweis: V\xCE\\Rd,c\xCEr ohne Schubbewehrung mit v\xCE\\min\xCEr, V\xCE\\Rd,max\xCEr mit "
            "cot \xB0 zwischen %.2f und %.2f%s; Schubbewehrung a\xCE\\sw\xCEr, wo V\xCE\\Ed\xCEr > V\xCE\\Rd,c\xCEr%s.",
-           SHEAR_COT_MIN, SHEAR_COT_MAX, d.shear.strut_angle > 0 ? " (vorgegebener Druckstrebenwinkel)" : "",
+           d.shear.cot_min, d.shear.cot_max, d.shear.strut_angle > 0 ? " (vorgegebener Druckstrebenwinkel)" : "",
            d.shear.minimum ? ", mindestens die Mindestschubbewehrung von Platten" : "");  // theta
+  if (d.fachbericht)
+    Oli_Text(list, "Druckstrebenneigung nach DIN-Fachbericht 102 (II-4.3.2.4.4): 4/7 \xF3 cot \xB0 \xF3 7/4.");  // theta
   Write_Lever_Arm(list, d.shear);
   Table t;
   t.number("x", "m", 7, 3);
@@ -301,6 +303,18 @@ void Write_Stress(FILE* list, const Check_Result& c, size_t k, double length) {
            "Spannungen im gerissenen Zustand mit der vorhandenen Bewehrung: zul \xCC\xCE\\c\xCEr = %.2f N/mm\xFD, "
            "zul \xCC\xCE\\s\xCEr = %.1f N/mm\xFD.",
            d.sigma_c_limit, d.sigma_s_limit);  // sigma, squared
+  if (d.fachbericht) {
+    Oli_Text(list,
+             "Grenzen nach DIN-Fachbericht 102 (II-4.4.1) unter der seltenen Kombination in jedem Fall: "
+             "|\xCC\xCE\\c\xCEr| \xF3 %.2f f\xCE\\ck\xCEr = %.2f N/mm\xFD, \xCC\xCE\\s\xCEr \xF3 %.2f f\xCE\\yk\xCEr = "
+             "%.1f N/mm\xFD;",
+             FACHBERICHT_SIGMA_C_SHARE, FACHBERICHT_SIGMA_C_SHARE * d.persistent.fck, FACHBERICHT_SIGMA_S_SHARE,
+             FACHBERICHT_SIGMA_S_SHARE * d.persistent.fyk);  // sigma, squared
+    Oli_Text(list,
+             "Vorgaben der Bemessung zul \xCC\xCE\\c\xCEr = %.2f N/mm\xFD, zul \xCC\xCE\\s\xCEr = %.1f N/mm\xFD: es "
+             "gilt jeweils der strengere Wert.",
+             d.sigma_c_given, d.sigma_s_given);  // sigma, squared
+  }
   Table t;
   t.number("x", "m", 7, 3);
   t.number("min \xCC" "c", "N/mm\xFD", 9, 2);  // sigma, squared

@@ -85,7 +85,7 @@ Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, c
   const double alpha = o.reinf_angle > 0 && o.reinf_angle <= 90 ? o.reinf_angle * PI / 180 : PI / 2;
   const double cot_alpha = std::fabs(std::cos(alpha)) < 1e-12 ? 0.0 : 1 / std::tan(alpha);
   const double sin_alpha = std::sin(alpha);
-  double cot_theta = SHEAR_COT_MAX;
+  double cot_theta = o.cot_max;
   if (o.strut_angle > 0 && o.strut_angle < 90) {
     cot_theta = 1 / std::tan(o.strut_angle * PI / 180);
   } else {
@@ -95,7 +95,7 @@ Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, c
     const double v_rdcc = 0.24 * std::cbrt(mat.fck) * (1 - 1.2 * sigma_cp / fcd) * b_mm * 10 * z / 1000;  // kN
     if (r.v_ed > v_rdcc) cot_theta = (1.2 + 1.4 * sigma_cp / fcd) / (1 - v_rdcc / r.v_ed);
   }
-  cot_theta = std::clamp(cot_theta, SHEAR_COT_MIN, SHEAR_COT_MAX);
+  cot_theta = std::clamp(cot_theta, o.cot_min, o.cot_max);
   r.cot_theta = cot_theta;
   const double nu = SHEAR_NU1 * (mat.fck > 50 ? std::max(0.75, 1.1 - mat.fck / 500) : 1.0);
   r.v_rdmax = b_mm * 10 * z * nu * fcd * (cot_theta + cot_alpha) / (1 + cot_theta * cot_theta) / 1000;  // kN

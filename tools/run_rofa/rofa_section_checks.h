@@ -26,6 +26,9 @@ constexpr double SHEAR_K1 = 0.12;            // ... + k1 sigma_cp
 constexpr double SHEAR_NU1 = 0.75;           // strength reduction of the struts
 constexpr double SHEAR_COT_MIN = 0.5773503;  // cot theta between cot 60 degrees ...
 constexpr double SHEAR_COT_MAX = 3.0;        // ... and 3
+// DIN-Fachbericht 102 bounds the struts of reinforced concrete narrower:
+// 4/7 <= cot theta <= 7/4, with the same formula for cot theta within.
+constexpr double FACHBERICHT_COT_MIN = 4.0 / 7, FACHBERICHT_COT_MAX = 7.0 / 4;
 constexpr double SHEAR_RHO_W_MIN = 0.16;     // rho_w,min = 0.16 fctm / fyk of beams ...
 constexpr double SHEAR_SLAB_SHARE = 0.6;     // ... of which slabs and walls need 60 %
 
@@ -49,6 +52,7 @@ struct Shear_Options {
   bool minimum = true;          // minimum shear reinforcement where any is needed
   bool avoid = false;           // shear reinforcement is to be avoided
   double strut_angle = 0;       // degrees; 0: cot theta as large as the code allows
+  double cot_min = SHEAR_COT_MIN, cot_max = SHEAR_COT_MAX;  // the code's bounds of cot theta
   double reinf_angle = 90;      // angle of the shear reinforcement, degrees
   double cover_d = 3;           // cm, cover of the compressed face's reinforcement (lever arm)
   double fywk = 500;            // shear reinforcement's steel

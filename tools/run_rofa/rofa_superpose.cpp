@@ -559,6 +559,17 @@ void Read_Check_Options(const Member_Props& p, int family, size_t steel, Bar_Des
   // 0.6 fck and 0.8 fyk.
   d->sigma_c_limit = Real_At(p, o.sigma_c, -0.6 * fck, -1000, -0.001);
   d->sigma_s_limit = Real_At(p, o.sigma_s, 0.8 * d->persistent.fyk, 0.001, 5000);
+  if (d->fachbericht) {
+    // The Fachbericht's struts and its stress limits of the rare
+    // combination, whatever the exposure; a stricter value of the lines
+    // stands.
+    d->shear.cot_min = FACHBERICHT_COT_MIN;
+    d->shear.cot_max = FACHBERICHT_COT_MAX;
+    d->sigma_c_given = d->sigma_c_limit;
+    d->sigma_s_given = d->sigma_s_limit;
+    d->sigma_c_limit = std::max(d->sigma_c_limit, -FACHBERICHT_SIGMA_C_SHARE * fck);
+    d->sigma_s_limit = std::min(d->sigma_s_limit, FACHBERICHT_SIGMA_S_SHARE * d->persistent.fyk);
+  }
   d->fatigue_range = Real_At(p, o.range, 0, 0, 5000);
   d->fatigue_range_v = Real_At(p, o.range_v, 0, 0, 5000);
   d->base_stirrups = Real_At(p, BASE_STIRRUPS, 0, 0, 1e4);
@@ -606,6 +617,7 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   d.persistent = Materials(p->reals, concrete, steel, factors[2], factors[3]);
   d.accidental = Materials(p->reals, concrete, steel, factors[4], factors[5]);
   d.possible = Usable(d.persistent) && Usable(d.accidental);
+  d.fachbericht = Fachbericht_Type(type);
   Read_Check_Options(*p, family, steel, &d);
   Station_Sections(input, *p, &d);
   return d;
@@ -694,10 +706,12 @@ Check_Role Role_Of(int check_type) {
 
 int Code_Family(int check_type) {
   if (check_type >= 1 && check_type <= 3) return FAMILY_DIN1045_88;
-  if ((check_type >= 31 && check_type <= 34) || (check_type >= 61 && check_type <= 64)) return 1;
+  if ((check_type >= 31 && check_type <= 34) || Fachbericht_Type(check_type)) return 1;
   if ((check_type >= 41 && check_type <= 44) || (check_type >= 91 && check_type <= 94)) return 2;
   return 0;
 }
+
+bool Fachbericht_Type(int check_type) { return check_type >= 61 && check_type <= 64; }
 
 int Value_Count(Check_Role role) {
   switch (role) {

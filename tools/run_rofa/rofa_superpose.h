@@ -87,6 +87,10 @@ constexpr int CHECK_CRACK_LIMIT_O = 512, CHECK_CRACK_LIMIT_U = 1024;
 // DIN-Fachbericht 102, 2 Eurocode 2, 3 DIN 1045 (7.88), 0 none.
 Check_Role Role_Of(int check_type);
 int Code_Family(int check_type);
+// Whether a check type is one of DIN-Fachbericht 102 (61 to 64): designed
+// as DIN 1045-1 (family 1) but with the Fachbericht's own rules where they
+// differ (the struts' bounds, the stress limits).
+bool Fachbericht_Type(int check_type);
 // The count of check values of a role.
 int Value_Count(Check_Role role);
 
@@ -151,6 +155,11 @@ struct Bar_Design {
   Din1045_Shear_Options d88;            // the shear of DIN 1045 (7.88)
   Crack_Options crack_o, crack_u;       // per face: w_k, bar diameter, duration
   double sigma_c_limit = 0, sigma_s_limit = 0;  // permissible stresses (concrete negative)
+  // DIN-Fachbericht 102's rules (Fachbericht_Type): then the permissible
+  // stresses are those the member lines give, kept within the code's
+  // limits of the rare combination, and these the values the lines give.
+  bool fachbericht = false;
+  double sigma_c_given = 0, sigma_s_given = 0;
   double fatigue_range = 0;             // Delta sigma_Rsk of the steel, N/mm2
   double fatigue_range_v = 0;           // Delta sigma_Rsk of the shear reinforcement, N/mm2
   double base_stirrups = 0;             // cm2/m
@@ -163,6 +172,11 @@ struct Bar_Design {
   // crack checks; empty otherwise.
   std::string crack_fault;
 };
+
+// DIN-Fachbericht 102 limits the stresses under the rare combination in
+// every case: the concrete's compression to 0.60 fck, the steel's to 0.80
+// fyk.
+constexpr double FACHBERICHT_SIGMA_C_SHARE = 0.60, FACHBERICHT_SIGMA_S_SHARE = 0.80;
 
 // The partial factor of the steel in the fatigue check.
 constexpr double GAMMA_S_FAT = 1.15;

@@ -1641,6 +1641,11 @@ TEST_F(StelvoProgram, TheFachberichtDesignsTheWallWithItsLoads) {
     EXPECT_NE(engine.find(check), std::string::npos) << check;
   EXPECT_EQ(engine.find("keine Kombinationen"), std::string::npos);
   EXPECT_EQ(engine.find("der Nachweis nennt kein Verfahren"), std::string::npos);
+  // The members are designed with the Fachbericht's own struts and stress
+  // limits, which the design list names.
+  for (const char* rule : {"cot \xB0 zwischen 0.57 und 1.75", "Druckstrebenneigung nach DIN-Fachbericht 102",
+                           "Grenzen nach DIN-Fachbericht 102 (II-4.4.1)"})
+    EXPECT_NE(engine.find(rule), std::string::npos) << rule;
 }
 
 // Where the texts of a list page end, drawn at the print's scale with the

@@ -21,22 +21,27 @@ void Block(std::string& out, const std::vector<std::string>& records, const char
 }  // namespace
 
 std::string Member_Lines(int design, double base_o, double base_u, double max_ratio) {
+  return Member_Lines_Set(design, {}, {{6, base_o}, {8, base_u}, {46, max_ratio}});
+}
+
+std::string Member_Lines_Set(int design, const std::map<int, int>& ints, const std::map<int, double>& reals) {
   std::string text = "  2 20 0\n    9 3";
   for (int k = 0; k < 20; ++k) text += " 1.0";
   text += "\n   70 116\n " + std::to_string(design);
   // The minimum reinforcement against restraint of both families (ints 29
   // and 47): a bending restraint induced inside the member; the crack
   // width from load limited in both (ints 35 and 64).
-  for (int k = 1; k < 70; ++k) text += k == 29 || k == 47 ? " 2" : k == 35 || k == 64 ? " 1" : " 0";
+  for (int k = 1; k < 70; ++k) {
+    const int value = k == 29 || k == 47 ? 2 : k == 35 || k == 64 ? 1 : 0;
+    text += " " + std::to_string(ints.count(k) ? ints.at(k) : value);
+  }
   text += "\n";
-  double reals[116] = {};
-  reals[0] = reals[1] = reals[2] = reals[3] = 5.0;
-  reals[6] = base_o;
-  reals[8] = base_u;
-  reals[46] = max_ratio;
+  double values[116] = {};
+  values[0] = values[1] = values[2] = values[3] = 5.0;
   const double ec2[] = {20, 0.85, -2, -3.5, 2, 500, 525, 25, 200000};
-  for (int k = 0; k < 9; ++k) reals[58 + k] = ec2[k];
-  for (double r : reals) text += " " + std::to_string(r);
+  for (int k = 0; k < 9; ++k) values[58 + k] = ec2[k];
+  for (const auto& [at, value] : reals) values[at] = value;
+  for (double r : values) text += " " + std::to_string(r);
   return text + "\n";
 }
 

@@ -3,6 +3,7 @@
 // options, no detail points, one check whose combinations are the pictures).
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Frame_Loads {
 // and the Eurocode 2 materials C20/25 (alpha_cc 0.85, -2 / -3.5
 // per mille, n = 2) and B500 (25 per mille, Es = 200000) at their places.
 std::string Member_Lines(int design, double base_o = 0, double base_u = 0, double max_ratio = 0);
+// The same lines with further ints and reals set (position, value): another
+// family's materials, the options of a check.
+std::string Member_Lines_Set(int design, const std::map<int, int>& ints, const std::map<int, double>& reals);
 
 std::string Engine_Input(const std::vector<Frame_Node>& nodes, const std::vector<Frame_Bar>& bars,
                          const Frame_Loads& loads, int pictures, bool tension_cutoff = false);
