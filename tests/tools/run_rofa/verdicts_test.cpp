@@ -281,7 +281,7 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
     bool known;
     double place_u, asw;
     const char* note;
-    int mark;  // of the design summary set: 0 none, 1 bending, 2 crack, 3 struts, 4 shear
+    int mark;  // of the design summary set: 0 none, 1 bending, 2 crack, 3 struts, 4 shear, 5 largest
   } cases[] = {
       {"all met", 0, 0, 24.24, 20.0, true, 24.24, 2.0, "", 0},
       {"crack limit", 0, rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U, 24.24, 30.0, true, 30.0, 2.0,
