@@ -282,8 +282,9 @@ GRID_CELL = PART.join(("", " Raster %.2f x %.2f ab %.2f, %.2f"))
 # The line under a table's extreme lines that explains its verdict column.
 VERDICT_AB = " AB: 1 erfüllt, 3 nicht erfüllt"
 LEGENDS = {
-    "B_ASALLNW": " NW: 0 erfüllt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max,"
-                 " 4 Querkraft nicht erfüllt",
+    "B_ASALLNW": (" NW: 0 erfüllt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max,"
+                  " 4 Querkraft nicht erfüllt",
+                  "     5 As > größte Bewehrung (beide Seiten zusammen)"),
     "B_Bemessung1NASQ": " SB: 1 ohne, 2 mit Schubbewehrung, 3 nicht erfüllt (asü 0)",
     "B_Ermuedung1NWRES": VERDICT_AB + " (Schwingbreite über der Grenze, Uc oder Uv über 1); Uv der Querkraft, ---- nicht geführt",
     "B_Riss1NWRES": VERDICT_AB,
@@ -333,10 +334,13 @@ def extremes(places, columns, word="", legend=None):
     their words in the row number column; the room of the places (the
     position, or x and y) stays blank, since the extremes of the columns
     occur at different places; `word` is the room of the rows' min/max
-    word; then the legend of a verdict column, when given."""
+    word; then the legend of a verdict column, when given (a line, or a
+    tuple of lines)."""
     values = " " * len(NUMBER % 0) * places + word + numbers(columns)
     lines = (cell(" Minimum", " Minimum" + values), cell(" Maximum", " Maximum" + values))
-    return (), lines + ((legend,) if legend else ())
+    if not legend:
+        return (), lines
+    return (), lines + (legend if isinstance(legend, tuple) else (legend,))
 
 
 def grid_extremes(n):

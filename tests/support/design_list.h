@@ -77,14 +77,15 @@ inline std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& lis
 // The mark the tables of the steel to place print for a station's note in
 // the list, as their legend names them: 0 none, 1 "Biegung nicht
 // bemessbar", 2 "Riss nicht einzuhalten", 3 "VEd > VRd,max", 4 "Querkraft
-// nicht erfüllt" (whatever code page its last word is in); NaN for any other
-// note (a station without steel to place).
+// nicht erfüllt" (whatever code page its last word is in), 5 "As > größte
+// Bewehrung"; NaN for any other note (a station without steel to place).
 inline double steelMark(const std::string& note) {
   if (note.empty()) return 0;
   if (note == "Biegung nicht bemessbar") return 1;
   if (note == "Riss nicht einzuhalten") return 2;
   if (note == "VEd > VRd,max") return 3;
   if (note.rfind("Querkraft nicht erf", 0) == 0) return 4;
+  if (note.rfind("As > gr", 0) == 0) return 5;
   return NAN;
 }
 

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zktest {
 
@@ -80,6 +82,31 @@ inline std::string example_under_din1045(std::string text) {
     const std::string newer = std::string(" 4") + type + " 4" + type + " 0 0 3";
     if (const size_t at = text.find(newer); at != std::string::npos)
       text.replace(at, newer.size(), std::string(" ") + type + " " + type + " 0 0 3");
+  }
+  return text;
+}
+
+// The example with the stem's member lines (bar 2's) changed: the base
+// reinforcement of face o (cm2/m, the member lines' real 6) and the largest
+// reinforcement of both faces together (per cent of the section, real 46).
+inline std::string example_with_stem_steel(std::string text, double base_o, double max_ratio) {
+  const size_t bar = text.find("\n2 2 3 ", text.find("\nBEAMBEM_PROPS"));
+  const size_t lines = text.find("   70 116\n", bar);
+  if (bar == std::string::npos || lines == std::string::npos) return text;
+  // Where each of the 70 ints and the reals up to the largest ratio stands.
+  std::vector<std::pair<size_t, size_t>> at;
+  for (size_t from = text.find_first_not_of(" \n", lines + 10); at.size() < 70 + 47 && from != std::string::npos;
+       from = text.find_first_not_of(" \n", from)) {
+    const size_t end = text.find_first_of(" \n", from);
+    at.emplace_back(from, end - from);
+    from = end;
+  }
+  if (at.size() < 70 + 47) return text;
+  char value[32];
+  // The later place first, so that the earlier one stays where it is.
+  for (const auto& [k, v] : {std::pair<size_t, double>{70 + 46, max_ratio}, {70 + 6, base_o}}) {
+    std::snprintf(value, sizeof value, "%f", v);
+    text.replace(at[k].first, at[k].second, value);
   }
   return text;
 }

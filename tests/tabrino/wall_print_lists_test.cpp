@@ -1140,10 +1140,13 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
   for (const ListSection& section : sections)
     if (section.contents.find(set) != std::string::npos)
       for (const ListTable& t : section.tables)
-        if (!t.heads.empty() && t.heads[0] == " Bewehrung")
-          legends += std::count(t.rows.begin(), t.rows.end(),
-                                " NW: 0 erf\x81llt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max,"
-                                " 4 Querkraft nicht erf\x81llt");
+        if (!t.heads.empty() && t.heads[0] == " Bewehrung") {
+          const auto first = std::find(t.rows.begin(), t.rows.end(),
+                                       " NW: 0 erf\x81llt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > "
+                                       "VRd,max, 4 Querkraft nicht erf\x81llt");
+          legends += first != t.rows.end() && first + 1 != t.rows.end() &&
+                     first[1] == "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen)";
+        }
   EXPECT_GT(legends, 0) << "the marks explained under the table";
   // The stem's Maximum line, the table per bar and the picture's maximum.
   int checked = 0;
@@ -1188,6 +1191,30 @@ TEST_F(CrackCheckNotMet, EveryOutputKeepsTheSteelOfTheStationsThatFail) {
   ASSERT_EQ(run(), 0);
   expectEveryStationsSteelInEveryOutput(read(prefix + "BEMS.OLI"), listFile(),
                                         {"Riss nicht einzuhalten", "Biegung nicht bemessbar"});
+}
+
+// The example's stem with 7.45 cm2/m of base reinforcement at face o and
+// the largest reinforcement of both faces 0.2 %: where the bending design
+// places steel at face u (7.16 cm2/m at the foot, 6.03 at 1.8 m up, none
+// above) both faces together exceed the largest, at the foot 7.45 + 7.16
+// = 14.61 > 0.2 % x 100 x 70 cm = 14.00 cm2/m, at 1.8 m 7.45 + 6.03 =
+// 13.48 > 0.2 % x 100 x 58 cm = 11.60 (the stem tapers from 70 to 50 cm
+// over 3 m); above it the base reinforcement alone, 7.45 <= 11.40, holds.
+// Every station of the print list's table carries the mark the design
+// list names, 5 from the foot to 1.8 m, 0 above, with its legend.
+TEST_F(WallPrintLists, StationsBeyondTheLargestReinforcementCarryTheirMark) {
+  write(prefix + ".EIN",
+        zktest::example_with_stem_steel(zktest::fixture("frame", "beispiel.EIN"), 7.45, 0.2));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  const std::string design = read(prefix + "BEMS.OLI");
+  expectEveryStationsSteelInEveryOutput(design, listFile(), {"As > gr\x94\xE1te Bewehrung"});
+  const std::vector<zktest::PlacedRow> stem = zktest::steelToPlace(design).at(2);
+  ASSERT_EQ(stem.size(), 21u);
+  for (const zktest::PlacedRow& r : stem)
+    EXPECT_EQ(zktest::steelMark(r.note), r.v[0] < 1.8 + 0.0005 ? 5.0 : 0.0) << r.v[0] << " " << r.note;
+  EXPECT_NEAR(stem[0].v[3] + stem[0].v[6], 14.61, 0.0101);
+  EXPECT_NE(design.find("As > gr\x94\xE1te Bewehrung beider Seiten an 13 Stellen: bis As o + As u = 13.48 "), std::string::npos);
 }
 
 // A 5.5 m wall with a slim stem whose crack limit of 0.20 mm (by the

@@ -442,6 +442,32 @@ void Write_Verdicts(FILE* list, const Check_Result& c) {
   }
 }
 
+// Under a bar's table of the steel to place, where both faces together
+// exceed the largest reinforcement: the figures of the station with the
+// largest excess, and how many stations exceed it.
+void Write_Largest_Exceeded(FILE* list, const std::vector<Station_Steel>& steel, double length) {
+  int count = 0;
+  size_t worst = 0;
+  double excess = 0;
+  for (size_t s = 0; s < steel.size(); ++s) {
+    const Station_Steel& e = steel[s];
+    if (!e.known || !(e.failed & STEEL_LARGEST)) continue;
+    ++count;
+    const double over = e.place[0] + e.place[1] - e.largest;
+    if (count == 1 || over > excess) {
+      worst = s;
+      excess = over;
+    }
+  }
+  if (count == 0) return;
+  const Station_Steel& e = steel[worst];
+  Oli_Text(list,
+           "As > größte Bewehrung beider Seiten an %d %s: bis As o + As u = %.2f cm\xFD/m > %.2f cm\xFD/m "
+           "(x = %.3f m).",
+           count, count == 1 ? "Stelle" : "Stellen", e.place[0] + e.place[1], e.largest,
+           length * static_cast<double>(worst) / STATIONS_PER_BAR);  // squared
+}
+
 // The steel to place per designed bar and station, beside what decides it:
 // the bending design (its minimum included) and the crack control (its
 // minimum against restraint included); the base reinforcement counts too.
@@ -484,6 +510,7 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
       t.row({x, e.bending[0], e.crack[0], e.place[0], e.bending[1], e.crack[1], e.place[1]}, {Steel_Note(e)});
     }
     t.write(list);
+    Write_Largest_Exceeded(list, steel, length);
   }
 }
 

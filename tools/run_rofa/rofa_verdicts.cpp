@@ -479,36 +479,47 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
     }
   }
   out.known = out.design && !unknown;
-  if (out.design)
-    for (int f = 0; f < 2; ++f)
-      out.place[f] = std::max({Base_Reinforcement(*out.design->props, f == 0), out.bending[f], out.crack[f]});
+  if (!out.design) return out;
+  for (int f = 0; f < 2; ++f)
+    out.place[f] = std::max({Base_Reinforcement(*out.design->props, f == 0), out.bending[f], out.crack[f]});
+  if (station < out.design->sections.size()) {
+    const Design_Section& s = out.design->sections[station];
+    out.largest = out.design->rules.max_ratio * s.b * s.h;
+    // The checks' own steel may reach the largest exactly.
+    constexpr double ROUNDOFF = 1 + 1e-9;
+    if (out.place[0] + out.place[1] > out.largest * ROUNDOFF) out.failed |= STEEL_LARGEST;
+  }
   return out;
 }
 
 namespace {
 
 // The failures a station's steel can carry, in the order in which the list
-// names the first of them; the mark is the position plus one.
+// names the first of them: the longitudinal steel's before the shear's. A
+// mark keeps its number whatever its place (older summaries carry 1 to 4).
 struct Steel_Failure {
   int bit;
   const char* note;
+  int mark;
 };
-constexpr Steel_Failure STEEL_FAILURES[] = {{STEEL_BENDING, "Biegung nicht bemessbar"},
-                                            {STEEL_CRACK, "Riss nicht einzuhalten"},
-                                            {STEEL_STRUTS, "VEd > VRd,max"},
-                                            {STEEL_SHEAR, "Querkraft nicht erfüllt"}};
+constexpr Steel_Failure STEEL_FAILURES[] = {{STEEL_BENDING, "Biegung nicht bemessbar", 1},
+                                            {STEEL_CRACK, "Riss nicht einzuhalten", 2},
+                                            {STEEL_LARGEST, "As > größte Bewehrung", 5},
+                                            {STEEL_STRUTS, "VEd > VRd,max", 3},
+                                            {STEEL_SHEAR, "Querkraft nicht erfüllt", 4}};
 
 }  // namespace
 
 const char* Steel_Note(const Station_Steel& steel) {
   if (!steel.known) return steel.design ? "nicht bemessbar" : "nicht bemessen";
-  const int mark = Steel_Mark(steel);
-  return mark ? STEEL_FAILURES[mark - 1].note : "";
+  for (const Steel_Failure& f : STEEL_FAILURES)
+    if (steel.failed & f.bit) return f.note;
+  return "";
 }
 
 int Steel_Mark(const Station_Steel& steel) {
-  for (size_t k = 0; k < std::size(STEEL_FAILURES); ++k)
-    if (steel.failed & STEEL_FAILURES[k].bit) return static_cast<int>(k) + 1;
+  for (const Steel_Failure& f : STEEL_FAILURES)
+    if (steel.failed & f.bit) return f.mark;
   return 0;
 }
 

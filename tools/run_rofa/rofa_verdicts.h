@@ -60,12 +60,20 @@ Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
 // beyond the largest reinforcement (its steel the largest), a crack limit
 // that no steel holds (the largest steel the rules allow that face), a
 // shear check not met (its stirrups are not placed), among these one whose
-// struts crush (V_Ed above V_Rd,max, which no stirrups mend).
-constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4, STEEL_STRUTS = 8;
+// struts crush (V_Ed above V_Rd,max, which no stirrups mend). Each check
+// keeps its steel within the largest reinforcement of both faces, but the
+// faces' steel to place can come from different combinations or checks (a
+// combination stretching face o, another face u; one face's bending steel
+// beside the other's crack steel, or the base reinforcement): where both
+// faces together exceed the largest reinforcement of the section, the
+// station fails as well (STEEL_LARGEST), its steel staying as the checks
+// after the design need it.
+constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4, STEEL_STRUTS = 8, STEEL_LARGEST = 16;
 struct Station_Steel {
   bool known = false;
   const Bar_Design* design = nullptr;  // the bar as a designed check designs it
   double bending[2] = {0, 0}, crack[2] = {0, 0}, place[2] = {0, 0};
+  double largest = 0;  // the largest reinforcement of both faces the section allows, cm2 per bar width (0: unknown)
   bool shear = false;  // the shear is designed
   double asw = 0;      // the largest shear reinforcement to place, cm2/m
   int failed = 0;      // STEEL_* of the checks not met
@@ -77,7 +85,8 @@ const char* Steel_Note(const Station_Steel& steel);
 // The mark of that first failing check, as the design summary set carries
 // it: 0 none, 1 bending beyond the largest reinforcement, 2 a crack limit
 // no steel holds, 3 the struts crushing (V_Ed above V_Rd,max), 4 a shear
-// check not met otherwise.
+// check not met otherwise, 5 both faces' steel to place beyond the largest
+// reinforcement.
 int Steel_Mark(const Station_Steel& steel);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".

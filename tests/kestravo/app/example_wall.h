@@ -37,15 +37,15 @@ inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& 
 
 // The engine's files of a wall, made once per test program from its
 // engine input (a fixture of tests/fixtures/frame/, the example wall's by
-// default).
+// default, or the given text, made once under the name `input`).
 class ExampleFiles {
  public:
-  static ExampleFiles& get(const std::string& input = "beispiel.EIN") {
+  static ExampleFiles& get(const std::string& input = "beispiel.EIN", const std::string& text = {}) {
     // Kept to the program's end (never destroyed), so the worlds they hold
     // stay reachable as the single static did.
     static auto* made = new std::map<std::string, std::unique_ptr<ExampleFiles>>;
     std::unique_ptr<ExampleFiles>& files = (*made)[input];
-    if (!files) files.reset(new ExampleFiles(input));
+    if (!files) files.reset(new ExampleFiles(input, text));
     return *files;
   }
   const std::string& base() const { return base_; }
@@ -55,7 +55,7 @@ class ExampleFiles {
   feview::FEViewWorld* world() const { return world_; }
 
  private:
-  explicit ExampleFiles(const std::string& input);
+  ExampleFiles(const std::string& input, const std::string& text);
   feview_test::TempDir dir_;
   std::string base_;
   bool ok_ = false;
@@ -72,9 +72,9 @@ inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& 
   return std::unique_ptr<geometry::Geometric>(geometry::readQuotedClassObject(in));
 }
 
-inline ExampleFiles::ExampleFiles(const std::string& input) {
+inline ExampleFiles::ExampleFiles(const std::string& input, const std::string& text) {
   base_ = dir_.path() + "/WAND1";
-  std::ofstream(base_ + ".EIN", std::ios::binary) << zktest::fixture("frame", input);
+  std::ofstream(base_ + ".EIN", std::ios::binary) << (text.empty() ? zktest::fixture("frame", input) : text);
   ok_ = feview_test::runEngine(base_) == 0;
   std::unique_ptr<geometry::Geometric> system = readSystemObject(base_ + "SYST.QTV");
   if (system && system->isKindOf(feview::FEViewWorld::desc))
@@ -128,8 +128,11 @@ struct TestMenus {
 // list built, no result set selected yet.
 class ExampleWall : public ::testing::Test {
  protected:
+  // The engine input's name (a fixture's), and its text where it is not
+  // the fixture's (empty: the fixture).
   virtual const char* engineInput() const { return "beispiel.EIN"; }
-  ExampleFiles& files() const { return ExampleFiles::get(engineInput()); }
+  virtual std::string engineText() const { return {}; }
+  ExampleFiles& files() const { return ExampleFiles::get(engineInput(), engineText()); }
 
   void SetUp() override {
     ASSERT_TRUE(files().ok());

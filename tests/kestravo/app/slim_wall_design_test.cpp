@@ -31,6 +31,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/lineal.h"
 #include "support/design_list.h"
+#include "support/example_checks.h"
 
 namespace kestravo {
 namespace {
@@ -54,8 +55,10 @@ class SlimWallDesign : public apptest::ExampleWall {
       failing += !r.note.empty();
     }
     ASSERT_GT(failing, 0);
-    ASSERT_EQ(stem.front().note, "Riss nicht einzuhalten") << "the stem's foot fails";
+    ASSERT_EQ(stem.front().note, footNote()) << "the stem's foot fails";
   }
+  // The design list's note of the stem's foot, which fails.
+  virtual std::string footNote() const { return "Riss nicht einzuhalten"; }
 
   // The beam chain whose table holds the stem's rows.
   feview::ROFA2DBeamGroup* stemChain() {
@@ -68,9 +71,10 @@ class SlimWallDesign : public apptest::ExampleWall {
   // of the format of the current result set, made as the table screen
   // makes it, printing the points of the print selection: the last
   // `numbers` numbers of each row (a filler of a missing value is NaN),
-  // and the table's Maximum line.
+  // and the table's Maximum line; `lines`, where given, takes every line
+  // of the table.
   std::vector<std::vector<double>> stemTable(const char* format, size_t numbers, uint32_t printSelection,
-                                             std::vector<double>& maximum) {
+                                             std::vector<double>& maximum, std::vector<std::string>* lines = nullptr) {
     std::vector<std::vector<double>> rows;
     feview::ROFA2DBeamGroup* chain = stemChain();
     ui::ViewSelectionList* tables = chain ? appSelectionList(chain, 0, 0) : nullptr;
@@ -92,6 +96,7 @@ class SlimWallDesign : public apptest::ExampleWall {
     EXPECT_NE(table, nullptr);
     if (!table) return rows;
     bool inStem = false;
+    if (lines) *lines = table->body;
     for (const std::string& line : table->body) {
       if (line.find("Stabzug") != std::string::npos) inStem = line.find(": Stab 2") != std::string::npos;
       std::istringstream in(line);
@@ -284,6 +289,39 @@ TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
     failed += notHeld;
   }
   EXPECT_EQ(failed, failing);
+}
+
+// The example wall whose stem carries 7.45 cm2/m of base reinforcement at
+// face o beside a largest reinforcement of both faces of 0.2 %: from the
+// foot (7.45 + 7.16 = 14.61 > 0.2 % x 100 x 70 cm = 14.00 cm2/m) to 1.8 m
+// up (7.45 + 6.03 = 13.48 > 0.2 % x 100 x 58 cm = 11.60) the bending
+// steel of face u beside it exceeds the largest, above it (no bending
+// steel, 7.45 <= 11.40) the station holds.
+class StemBeyondTheLargest : public SlimWallDesign {
+ protected:
+  const char* engineInput() const override { return "beispiel.EIN, Grundbewehrung oben 7.45, max 0.2 %"; }
+  std::string engineText() const override {
+    return zktest::example_with_stem_steel(zktest::fixture("frame", "beispiel.EIN"), 7.45, 0.2);
+  }
+  std::string footNote() const override { return "As > gr\x94\xE1te Bewehrung"; }
+};
+
+// The table "Bewehrung" marks each station of the stem as the design list
+// does, 5 from the foot to 1.8 m, 0 above, and its legend names mark 5.
+TEST_F(StemBeyondTheLargest, TheDesignTableMarksTheStationsBeyondTheLargest) {
+  std::vector<double> maximum;
+  std::vector<std::string> lines;
+  // Stelle, As oben, As unten, mu s, asw, NW.
+  const std::vector<std::vector<double>> every = stemTable("B_ASALLNW", 6, everyPoint, maximum, &lines);
+  ASSERT_EQ(every.size(), stem.size());
+  for (size_t k = 0; k < every.size(); ++k) {
+    EXPECT_EQ(zktest::steelMark(stem[k].note), stem[k].v[0] < 1.8 + 0.0005 ? 5.0 : 0.0) << stem[k].v[0];
+    EXPECT_EQ(every[k][5], zktest::steelMark(stem[k].note)) << "NW at " << stem[k].v[0];
+    EXPECT_NEAR(every[k][1], 7.45, halfDigit) << "the base reinforcement of face o";
+  }
+  EXPECT_NEAR(every[0][1] + every[0][2], 14.61, 2 * halfDigit);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen)"),
+            lines.end());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <string>
 
 #include "frame_text.h"
 #include "hand_design.h"
@@ -470,3 +472,62 @@ TEST(CheckSuperposition, TheLargestReinforcementBoundsBothFacesTogether) {
 }
 
 }  // namespace
+
+// The steel to place of both faces together stays within the largest
+// reinforcement although each combination's design does: at the root
+// picture 1 stretches face o (160 kNm, persistent: fcd = 0.85 x 20 / 1.5,
+// fyd = 500 / 1.15; by hand 17.00 cm2) and picture 2 face u (120 kNm,
+// accidental: fcd = 0.85 x 20 / 1.3, fyd = 500; by hand 10.46 cm2), 27.46
+// cm2 in all. With the largest reinforcement 0.9 % of 100 x 30 cm = 27.00
+// cm2 the root fails, while 0.2 m further (144.4 and 114 kNm: 15.08 +
+// 9.89 = 24.97 cm2) holds; with 1 % (30.00 cm2) the root holds. The steel
+// to place stays as designed, and the design list names the figures.
+TEST(CheckSuperposition, FacesStretchedByDifferentCombinationsExceedTheLargestReinforcementTogether) {
+  const rofa_test::Hand_Bending top(1.0, 0.25, 0.30, 0.85 * 20 / 1.5 * 1000, 500 / 1.15 * 1000, 0, Q * L * L / 2);
+  const rofa_test::Hand_Bending bottom(1.0, 0.25, 0.30, 0.85 * 20 / 1.3 * 1000, 500.0 * 1000, 0, -P * L);
+  const rofa_test::Hand_Bending next_top(1.0, 0.25, 0.30, 0.85 * 20 / 1.5 * 1000, 500 / 1.15 * 1000, 0, 144.4);
+  const rofa_test::Hand_Bending next_bottom(1.0, 0.25, 0.30, 0.85 * 20 / 1.3 * 1000, 500.0 * 1000, 0, 114.0);
+  ASSERT_NEAR(top.as + bottom.as, 27.46, 0.005);
+  ASSERT_NEAR(next_top.as + next_bottom.as, 24.97, 0.005);
+  struct Case {
+    double ratio, largest;
+    int root_mark;
+    const char* root_note;
+  } cases[] = {
+      {0.9, 27.00, 5, "As > größte Bewehrung"},
+      {1.0, 30.00, 0, ""},
+  };
+  for (const Case& k : cases) {
+    rofa::Input input;
+    rofa::Parse_Input(Input_Text(1, k.ratio), input);
+    const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_FALSE(checks[0].stations[0][0].design_flags & rofa::DESIGN_LIMIT) << "each combination's design fits";
+    const rofa::Station_Steel root = rofa::Steel_To_Place(checks, 1, 0);
+    ASSERT_TRUE(root.known) << k.ratio;
+    EXPECT_NEAR(root.place[0], top.as, 0.005 * top.as) << k.ratio;
+    EXPECT_NEAR(root.place[1], bottom.as, 0.005 * bottom.as) << k.ratio;
+    EXPECT_NEAR(root.largest, k.largest, 1e-9) << k.ratio;
+    EXPECT_EQ(rofa::Steel_Mark(root), k.root_mark) << k.ratio;
+    EXPECT_STREQ(rofa::Steel_Note(root), k.root_note) << k.ratio;
+    const rofa::Station_Steel next = rofa::Steel_To_Place(checks, 1, 1);
+    EXPECT_EQ(rofa::Steel_Mark(next), 0) << k.ratio;
+
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::string> notes;
+    ASSERT_TRUE(rofa::Write_Design_List(f, {input, rofa::Analyse_Pictures(input), checks, notes}));
+    std::rewind(f);
+    std::string list;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
+    std::fclose(f);
+    const size_t line = list.find("As > größte Bewehrung beider Seiten an 1 Stelle: bis As o + As u = ");
+    EXPECT_EQ(line != std::string::npos, k.root_mark == 5) << k.ratio;
+    if (line == std::string::npos) continue;
+    // The list writes the unit's square as its superscript.
+    const std::string text = list.substr(line, list.find('\n', line) - line);
+    EXPECT_NE(text.find(" > 27.00 cm"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 14), "(x = 0.000 m).") << text;
+    EXPECT_NEAR(std::atof(text.c_str() + text.find("= ") + 2), 27.46, 0.015) << text;
+  }
+}

@@ -2,6 +2,7 @@
 // values: one bar of C25/30 with one computed station.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -280,7 +281,7 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
     bool known;
     double place_u, asw;
     const char* note;
-    int mark;  // of the design summary set: 0 none, 1 bending, 2 crack, 3 struts, 4 shear
+    int mark;  // of the design summary set: 0 none, 1 bending, 2 crack, 3 struts, 4 shear, 5 largest
   } cases[] = {
       {"all met", 0, 0, 24.24, 20.0, true, 24.24, 2.0, "", 0},
       {"crack limit", 0, rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U, 24.24, 30.0, true, 30.0, 2.0,
@@ -312,6 +313,59 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
     EXPECT_EQ(steel.known, k.known) << k.name;
     EXPECT_NEAR(steel.place[1], k.place_u, 1e-12) << k.name;
     EXPECT_EQ(steel.asw, k.asw) << k.name;
+    EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
+    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
+  }
+}
+
+// Both faces' steel to place together within the largest reinforcement,
+// 1 % of 100 x 30 cm = 30.00 cm2, where each check keeps within it alone:
+// face o's steel from one combination or check beside face u's from
+// another (16.00 + 15.00 = 31.00, 16.00 + 14.50 = 30.50 fail; 16.00 +
+// 14.00 = 30.00 reaches it and holds), the base reinforcement of face o
+// (12.00) beside the bending design's 19.00 of face u (31.00). A bending
+// design beyond the largest itself is named as such, and a station whose
+// struts crush as well names the longitudinal steel first.
+TEST(SteelToPlace, BothFacesTogetherWithinTheLargestReinforcement) {
+  struct Case {
+    const char* name;
+    double base_o, bending_o, bending_u, crack_u;
+    int bending_flags;
+    double max_ratio;
+    const char* note;
+    int mark;
+  } cases[] = {
+      {"bending of both faces", 0, 16.0, 15.0, 0, 0, 0, "As > größte Bewehrung", 5},
+      {"bending o beside crack u", 0, 16.0, 0, 14.5, 0, 0, "As > größte Bewehrung", 5},
+      {"reaching the largest", 0, 16.0, 10.0, 14.0, 0, 0, "", 0},
+      {"base o beside bending u", 12.0, 0, 19.0, 0, 0, 0, "As > größte Bewehrung", 5},
+      {"bending beyond the largest", 0, 16.0, 15.0, 0, rofa::DESIGN_LIMIT, 0, "Biegung nicht bemessbar", 1},
+      {"struts crushing too", 0, 16.0, 15.0, 0, rofa::CHECK_SHEAR_FAILED, 2.0, "As > größte Bewehrung", 5},
+  };
+  for (const Case& k : cases) {
+    rofa::Member_Props props;
+    props.reals.assign(9, 0.0);
+    props.reals[6] = k.base_o;  // the base reinforcement of face o
+    rofa::Check_Result bending = One_Station(rofa::ROLE_BENDING, 41);
+    rofa::Bar_Design& d = bending.design[0];
+    d.props = &props;
+    d.rules.max_ratio = 0.01;
+    d.sections = {rofa::Design_Section{30, 100, 5, 5}};
+    d.shear.designed = true;
+    rofa::Station_Extremes& b = bending.stations[0][0];
+    b.design_flags |= k.bending_flags;
+    b.as_o = k.bending_o;
+    b.as_u = k.bending_u;
+    b.vmax[rofa::B_MAX_RATIO] = k.max_ratio;
+    rofa::Check_Result crack = One_Station(rofa::ROLE_CRACK, 42);
+    crack.design[0] = d;
+    crack.stations[0][0].vmax[rofa::W_AS_U] = k.crack_u;
+    const std::vector<rofa::Check_Result> checks{bending, crack};
+    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
+    ASSERT_TRUE(steel.known) << k.name;
+    EXPECT_NEAR(steel.largest, 30.0, 1e-12) << k.name;
+    EXPECT_NEAR(steel.place[0], std::max(k.base_o, k.bending_o), 1e-12) << k.name << ": the steel stays";
+    EXPECT_NEAR(steel.place[1], std::max(k.bending_u, k.crack_u), 1e-12) << k.name;
     EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
     EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
   }
