@@ -38,6 +38,7 @@
 #include "stelvo/zelkextr/nachweis_model.h"
 #include "projekt_ordner.h"
 #include "support/annex_fixture.h"
+#include "support/design_list.h"
 #include "support/golden.h"
 #include "support/recorded_screens.h"
 #include "tools/run_rofa/hand_design.h"
@@ -857,6 +858,77 @@ TEST_F(EngineWandformen, ASlimStemKeepsTheSteelOfTheStationsWhoseCrackLimitCanno
   }
   EXPECT_NEAR(rows[0][4], as, 0.02) << "M " << first[5] << " " << first[7];
   EXPECT_LT(rows[0][4], 30.0);
+}
+
+// A 5.5 m wall with a slim stem (25 cm at its foot, 20 cm at its crest;
+// C25/30, axis distances 5 cm), its reinforcement of both faces together
+// at most 0.6 %, shear reinforcement to be avoided, no crack check, the
+// stress and the fatigue checks switched on, under a variable load of 40
+// kN/m2 on the terrain (the fatigue check's combinations with and without
+// it give the stress ranges). Near the stem's foot no reinforcement up to
+// 0.6 % carries the bending: the steel to place is the largest, with which
+// the stresses and the fatigue fail there; higher up both hold. Its engine
+// input is the fixture of the print lists' and the visualiser's tests of
+// such a wall.
+TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    WSM_Geometrie& g = p.Geometrie;
+    g.d1 = 60, g.d2 = 10, g.d3 = 480, g.d4 = 60, g.d5 = 10, g.d7 = 100, g.d8 = 0, g.d9 = 20, g.d10 = 5, g.d11 = 260;
+    Auflast_ab_Krone(p, 40.0);
+    for (STBEM_DATA* d : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+      d->ec2_crack = 0, d->ec2_fatigue = 1, d->ec2_stress = 1;
+      d->max_reinf_ratio = 0.6;
+      d->ec2_avoid_shear_reinf = 1;
+    }
+  });
+  ASSERT_FALSE(ein.empty());
+  EXPECT_GOLDEN_IN("frame", "spannung_ermuedung_wand.EIN", ein);
+  const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+  const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(list)[2];
+  const std::vector<std::string> stresses = zktest::designListLines(list, "Nachweis 44 ");
+  ASSERT_EQ(placed.size(), 21u);
+  ASSERT_EQ(stresses.size(), 21u);
+  // Both verdicts occur along the stem.
+  int failed = 0;
+  for (const std::string& row : stresses) failed += row.find("nicht erf") != std::string::npos;
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, 21);
+  // The foot, 25 cm thick: the bending design is not possible within the
+  // largest steel, 0.6 % of 100 x 25 = 15.00 cm2/m, all of it at the
+  // stretched face u (face o is never stretched).
+  ASSERT_EQ(placed[0].v.size(), 7u);
+  EXPECT_EQ(placed[0].note, "Biegung nicht bemessbar");
+  EXPECT_NEAR(placed[0].v[6], 15.00, 0.006);
+  EXPECT_NEAR(placed[0].v[3], 0.00, 0.006);
+  // The stresses of the cracked section by hand with that steel, under the
+  // stress check's least M at the foot and its N from the result list:
+  // M = -195.01 kNm/m (face u stretched), N = -21.20 kN/m; b = 100 cm, d =
+  // 20 cm, h = 25 cm, As = 15.00 cm2, alpha_e = Es / Ecm = 200000 / 31476
+  // = 6.354 (Ecm = 22000 (33 / 10)^0.3 for C25/30).
+  // Pure bending: b x^2 / 2 = alpha_e As (d - x), x = 5.294 cm, sigma_s =
+  // M / (As (d - x / 3)) = 19501 kNcm / (15.00 x 18.235) = 71.3 kN/cm2 =
+  // 713 N/mm2. With the compression N at the section's middle: about the
+  // steel Ms = 19501 + 21.20 x 7.5 = 19660 kNcm; C = b x sigma_c / 2 = Ms
+  // / (d - x / 3), T = C - 21.20, T / As = alpha_e sigma_c (d - x) / x,
+  // solved x = 5.339 cm, C = 1079.0 kN, T = 1057.8 kN: sigma_s = 1057.8 /
+  // 15.00 = 705.2 N/mm2 > 400, sigma_c = 2 x 1079.0 / (100 x 5.339) =
+  // 4.042 kN/cm2 = -40.42 N/mm2 beyond -15.00.
+  const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 44 ");
+  ASSERT_FALSE(forces.empty());
+  std::istringstream f(forces[0]);
+  std::vector<double> first;
+  for (double x; f >> x;) first.push_back(x);
+  ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
+  EXPECT_NEAR(first[5], -195.01, 0.006);
+  EXPECT_NEAR(first[6], -21.20, 0.006);
+  std::istringstream s(stresses[0]);
+  std::vector<double> foot;
+  for (double x; s >> x;) foot.push_back(x);
+  ASSERT_EQ(foot.size(), 4u) << "x, min sigma c, max sigma s o and u";
+  EXPECT_NEAR(foot[1], -40.42, 0.006);
+  EXPECT_NEAR(foot[3], 705.2, 0.06);
+  EXPECT_NE(stresses[0].find("nicht erf"), std::string::npos);
 }
 
 }  // namespace
