@@ -45,6 +45,7 @@
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "support/run_engine.h"
+#include "support/stress_fatigue_rows.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/print_catalogue.h"
 #include "tabrino/print_items.h"
@@ -1234,6 +1235,30 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
     failed += notHeld;
   }
   EXPECT_EQ(failed, int(printed.size()));
+}
+
+// A 5.5 m wall whose slim stem fails its stress and fatigue checks near its
+// foot, where the largest reinforcement does not carry the bending, and
+// holds them higher up (its engine input as STELVO writes it, its foot's
+// stresses checked by hand in STELVO's tests): the print list's tables of
+// the stress check's values and of the fatigue check's extremes print, at
+// every station of the stem, the steel to place of the design list, its
+// stresses, ranges and utilisations and its verdict. (The stations are
+// compared in their order: the print list places them by the example's
+// system, which the fixture reads once.)
+TEST_F(WallPrintLists, AStemFailingItsStressesAndFatigueNearItsFootPrintsTheDesignListsFigures) {
+  write(prefix + ".EIN", zktest::fixture("frame", "spannung_ermuedung_wand.EIN"));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  const std::string design = read(prefix + "BEMS.OLI");
+  const std::vector<ListSection> sections = readSections(listFile());
+  zktest::expectStressRowsAsListed(design, printedStemRows(sections, "Nachweiswerte: DIN EN 1992-1-1 Spannungsnachweis",
+                                                                   " Spannungen", 7),
+                                   false);
+  zktest::expectFatigueRowsAsListed(design,
+                                    printedStemRows(sections, "Extremwerte: DIN EN 1992-1-1 Erm\x81" "dungsnachweis",
+                                                    " Erm\x81" "dung", 13),
+                                    false);
 }
 
 // Under DIN 1045 (7.88) the engine designs the members too: the print
