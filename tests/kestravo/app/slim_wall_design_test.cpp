@@ -31,32 +31,16 @@
 #include "platform/window/headless.h"
 #include "platform/window/lineal.h"
 #include "support/design_list.h"
+#include "support/stress_fatigue_rows.h"
 
 namespace kestravo {
 namespace {
 
-class SlimWallDesign : public apptest::ExampleWall {
+// A wall whose stem fails some of its checks near its foot, its result
+// sets read by the visualiser: the rows of the stem in the tables of its
+// beam chain.
+class StemTables : public apptest::ExampleWall {
  protected:
-  const char* engineInput() const override { return "schlanke_wand.EIN"; }
-  void SetUp() override {
-    apptest::ExampleWall::SetUp();
-    Set_Lineal_Viewport(20, 0, 0, 780, 580);  // the picture's room, before the view is made
-    feview::FEViewLayer* design = layerOfCategory(5);
-    ASSERT_NE(design, nullptr);
-    list->select(design);
-    ASSERT_EQ(list->current(), design);
-    listed = zktest::steelToPlace(zktest::read_file(files().base() + "BEMS.OLI"));
-    ASSERT_EQ(listed.count(2), 1u);
-    stem = listed[2];
-    ASSERT_EQ(stem.size(), 21u);
-    for (const zktest::PlacedRow& r : stem) {
-      ASSERT_EQ(r.v.size(), 7u) << r.note;
-      failing += !r.note.empty();
-    }
-    ASSERT_GT(failing, 0);
-    ASSERT_EQ(stem.front().note, "Riss nicht einzuhalten") << "the stem's foot fails";
-  }
-
   // The beam chain whose table holds the stem's rows.
   feview::ROFA2DBeamGroup* stemChain() {
     for (feview::ROFA2DBeamGroup* g : apptest::membersOf<feview::ROFA2DBeamGroup>(world))
@@ -112,6 +96,39 @@ class SlimWallDesign : public apptest::ExampleWall {
     }
     deleteOLITable(table);
     return rows;
+  }
+
+  // Selects the values set of a check whose layer number is `number`.
+  void selectSet(int32_t number) {
+    feview::FEViewLayer* set = nullptr;
+    for (feview::FEViewLayer* layer : layers)
+      if (!set && layer->isValid() && layer->parent() && layer->parent()->number() == number) set = layer;
+    ASSERT_NE(set, nullptr) << number;
+    list->select(set);
+    ASSERT_EQ(list->current(), set);
+  }
+};
+
+class SlimWallDesign : public StemTables {
+ protected:
+  const char* engineInput() const override { return "schlanke_wand.EIN"; }
+  void SetUp() override {
+    StemTables::SetUp();
+    Set_Lineal_Viewport(20, 0, 0, 780, 580);  // the picture's room, before the view is made
+    feview::FEViewLayer* design = layerOfCategory(5);
+    ASSERT_NE(design, nullptr);
+    list->select(design);
+    ASSERT_EQ(list->current(), design);
+    listed = zktest::steelToPlace(zktest::read_file(files().base() + "BEMS.OLI"));
+    ASSERT_EQ(listed.count(2), 1u);
+    stem = listed[2];
+    ASSERT_EQ(stem.size(), 21u);
+    for (const zktest::PlacedRow& r : stem) {
+      ASSERT_EQ(r.v.size(), 7u) << r.note;
+      failing += !r.note.empty();
+    }
+    ASSERT_GT(failing, 0);
+    ASSERT_EQ(stem.front().note, "Riss nicht einzuhalten") << "the stem's foot fails";
   }
 
   // The design list's row of the station at x along the stem (m); null
@@ -261,12 +278,7 @@ TEST_F(SlimWallDesign, TheLimitLinesAsHaveNoGapOverTheFailingStations) {
 // the limit cannot be held, 1 where it holds.
 TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
   // The values set of check 42 (category 11).
-  feview::FEViewLayer* crack = nullptr;
-  for (feview::FEViewLayer* layer : layers)
-    if (!crack && layer->isValid() && layer->parent() && layer->parent()->number() == 420511) crack = layer;
-  ASSERT_NE(crack, nullptr);
-  list->select(crack);
-  ASSERT_EQ(list->current(), crack);
+  selectSet(420511);
   std::vector<double> maximum;
   // Stelle, As oben, As unten, ds,zul o, ds,zul u, s,zul o, s,zul u, AB.
   const std::vector<std::vector<double>> rows = stemTable("B_Riss1NWRES", 8, everyPoint, maximum);
@@ -284,6 +296,30 @@ TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
     failed += notHeld;
   }
   EXPECT_EQ(failed, failing);
+}
+
+// A 5.5 m wall whose slim stem fails its stress and fatigue checks near its
+// foot, where the largest reinforcement does not carry the bending, and
+// holds them higher up (its engine input as STELVO writes it, its foot's
+// stresses checked by hand in STELVO's tests): the visualiser's tables of
+// the stress check's values set and of the fatigue check's extremes set
+// show, at every station of the stem and at its place, the steel to place
+// of the design list, its stresses, ranges and utilisations and its
+// verdict.
+class StressAndFatigueWall : public StemTables {
+ protected:
+  const char* engineInput() const override { return "spannung_ermuedung_wand.EIN"; }
+};
+
+TEST_F(StressAndFatigueWall, TheCheckTablesShowTheDesignListsFiguresAtEveryStation) {
+  const std::string design = zktest::read_file(files().base() + "BEMS.OLI");
+  std::vector<double> maximum;
+  // The values set of check 44 (category 11).
+  selectSet(440511);
+  zktest::expectStressRowsAsListed(design, stemTable("B_Spannung1NWRES", 7, everyPoint, maximum), true);
+  // The fatigue check's extremes (category 15).
+  selectSet(430515);
+  zktest::expectFatigueRowsAsListed(design, stemTable("B_Ermuedung1NWRES", 13, everyPoint, maximum), true);
 }
 
 }  // namespace
