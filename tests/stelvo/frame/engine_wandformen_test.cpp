@@ -931,4 +931,44 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NE(stresses[0].find("nicht erf"), std::string::npos);
 }
 
+
+// The slim stem of the wall above under a permanent load of 60 kN/m2 on
+// the terrain and a variable horizontal line load of 150 kN/m at its crest
+// against the earth pressure, no largest reinforcement below the usual 8 %:
+// the line load turns the stem's shear force, so that the fatigue check's
+// combinations with and without it alternate in sign. Where both shear
+// forces reach half of V_Rd,c the right side of the shear's fatigue check
+// (0.5 - |V_Ed,min| / V_Rd,c) is not positive and its utilisation is
+// infinite, which the design list prints as the lists' infinity. Its engine
+// input is the fixture of the print lists' and the visualiser's tests of
+// an infinite utilisation.
+TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtilisation) {
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    WSM_Geometrie& g = p.Geometrie;
+    g.d1 = 60, g.d2 = 10, g.d3 = 480, g.d4 = 60, g.d5 = 10, g.d7 = 100, g.d8 = 0, g.d9 = 20, g.d10 = 5, g.d11 = 260;
+    Auflast_ab_Krone(p, 60.0);
+    p.Flaechenlasten[0].Lasttyp = 0;  // permanent
+    ASSERT_EQ(Resize_Linienlasten(1, &p.Linienlasten), 1);
+    p.Anzahl_Linienlasten = 1;
+    Init_Linienlast(&p.Linienlasten[0]);  // variable, at the crest
+    p.Linienlasten[0].Py = 150.0;
+    for (STBEM_DATA* d : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+      d->ec2_crack = 0, d->ec2_fatigue = 1, d->ec2_stress = 1;
+      d->ec2_avoid_shear_reinf = 1;
+    }
+  });
+  ASSERT_FALSE(ein.empty());
+  EXPECT_GOLDEN_IN("frame", "querkraftwechsel_wand.EIN", ein);
+  const std::vector<std::string> fatigue =
+      zktest::designListLines(zktest::read_file(ordner_.Prefix() + "BEMS.OLI"), "Nachweis 43 ");
+  ASSERT_EQ(fatigue.size(), 21u);
+  int infinite = 0;
+  for (const std::string& row : fatigue) {
+    EXPECT_EQ(row.find("inf"), std::string::npos) << row;
+    infinite += row.find(" \xEC  ") != std::string::npos;
+  }
+  EXPECT_GT(infinite, 0);
+  EXPECT_LT(infinite, 21);
+}
+
 }  // namespace
