@@ -83,13 +83,7 @@ class StemTables : public apptest::ExampleWall {
       std::string cell;
       const bool extreme = in >> cell && cell == "Maximum";
       if (!extreme) in.seekg(0);
-      while (in >> cell) {
-        char* end = nullptr;
-        const double x = std::strtod(cell.c_str(), &end);
-        if (cell.find_first_not_of('-') == std::string::npos) v.push_back(NAN);
-        else if (*end) break;
-        else v.push_back(x);
-      }
+      for (double x; in >> cell && zktest::cellValue(cell, x);) v.push_back(x);
       if (extreme) maximum = v;
       else if (inStem && (v.size() == numbers || v.size() == numbers + 1))
         rows.emplace_back(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end());
@@ -298,29 +292,32 @@ TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
   EXPECT_EQ(failed, failing);
 }
 
-// A 5.5 m wall whose slim stem fails its stress and fatigue checks near its
-// foot, where the largest reinforcement does not carry the bending, and
-// holds them higher up (its engine input as STELVO writes it, its foot's
-// stresses checked by hand in STELVO's tests): the visualiser's tables of
-// the stress check's values set and of the fatigue check's extremes set
-// show, at every station of the stem and at its place, the steel to place
-// of the design list, its stresses, ranges and utilisations and its
-// verdict.
-class StressAndFatigueWall : public StemTables {
+// Walls whose stems fail their stress and fatigue checks at some stations
+// and hold them at others: the visualiser's tables of the stress check's
+// values set and of the fatigue check's extremes set show, at every
+// station of the stem and at its place, the steel to place of the design
+// list, its stresses, ranges and utilisations (an infinite one as the
+// infinity sign, as the list prints it) and its verdict.
+class StressAndFatigueWall : public StemTables, public ::testing::WithParamInterface<zktest::StressFatigueWall> {
  protected:
-  const char* engineInput() const override { return "spannung_ermuedung_wand.EIN"; }
+  const char* engineInput() const override { return GetParam().input; }
 };
 
-TEST_F(StressAndFatigueWall, TheCheckTablesShowTheDesignListsFiguresAtEveryStation) {
+TEST_P(StressAndFatigueWall, TheCheckTablesShowTheDesignListsFiguresAtEveryStation) {
   const std::string design = zktest::read_file(files().base() + "BEMS.OLI");
   std::vector<double> maximum;
   // The values set of check 44 (category 11).
   selectSet(440511);
-  zktest::expectStressRowsAsListed(design, stemTable("B_Spannung1NWRES", 7, everyPoint, maximum), true);
+  const zktest::RowCounts stress =
+      zktest::expectStressRowsAsListed(design, stemTable("B_Spannung1NWRES", 7, everyPoint, maximum), true);
   // The fatigue check's extremes (category 15).
   selectSet(430515);
-  zktest::expectFatigueRowsAsListed(design, stemTable("B_Ermuedung1NWRES", 13, everyPoint, maximum), true);
+  const zktest::RowCounts fatigue =
+      zktest::expectFatigueRowsAsListed(design, stemTable("B_Ermuedung1NWRES", 13, everyPoint, maximum), true);
+  zktest::expectCounts(GetParam(), stress, fatigue);
 }
+
+INSTANTIATE_TEST_SUITE_P(Walls, StressAndFatigueWall, ::testing::ValuesIn(zktest::stressFatigueWalls));
 
 }  // namespace
 }  // namespace kestravo
