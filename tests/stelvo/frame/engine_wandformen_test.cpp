@@ -939,7 +939,8 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
 // combinations with and without it alternate in sign. Where both shear
 // forces reach half of V_Rd,c the right side of the shear's fatigue check
 // (0.5 - |V_Ed,min| / V_Rd,c) is not positive and its utilisation is
-// infinite, which the design list prints as the lists' infinity. Its engine
+// infinite, which the design list prints as the lists' infinity, in its
+// table and in the verdict. Its engine
 // input is the fixture of the print lists' and the visualiser's tests of
 // an infinite utilisation.
 TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtilisation) {
@@ -959,8 +960,11 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   });
   ASSERT_FALSE(ein.empty());
   EXPECT_GOLDEN_IN("frame", "querkraftwechsel_wand.EIN", ein);
-  const std::vector<std::string> fatigue =
-      zktest::designListLines(zktest::read_file(ordner_.Prefix() + "BEMS.OLI"), "Nachweis 43 ");
+  const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+  // The verdict names the largest utilisation by the same sign.
+  EXPECT_NE(list.find("V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr: größte Ausnutzung \xEC;"), std::string::npos);
+  EXPECT_EQ(list.find("Ausnutzung inf"), std::string::npos);
+  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
   ASSERT_EQ(fatigue.size(), 21u);
   int infinite = 0;
   for (const std::string& row : fatigue) {
