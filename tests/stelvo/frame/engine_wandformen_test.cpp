@@ -973,6 +973,30 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   }
   EXPECT_GT(infinite, 0);
   EXPECT_LT(infinite, 21);
+  // By hand at x = 1.92 m (h = 25 - 5 x 1.92 / 4.8 = 23.0 cm, d = 18.0 cm),
+  // from the fatigue check's extreme shear forces in the result list: V
+  // from -67.05 to +82.94 kN/m, alternating. V_Rd,c where face u is
+  // stretched (the combination of the negative M, As u = 20.04 cm2/m to
+  // place, rho = 20.04 / (100 x 18) = 1.113 %): k = 1 + sqrt(200 / 180) >
+  // 2, so 2.0; 0.15 / 1.5 x 2.0 x (1.113 x 25)^(1/3) = 0.606 N/mm2 (above
+  // v_min = 0.035 x 2^1.5 x 5 = 0.495), plus 0.12 x 14.77 / 230 = 0.008 for
+  // the compression: V_Rd,c = 0.614 x 180 = 110.5 kN/m at most. The right
+  // side 0.5 - 67.05 / 110.5 = -0.107 is not positive: U_v is infinite.
+  const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 43 ");
+  ASSERT_EQ(forces.size(), 21u);
+  std::istringstream f(forces[8]);
+  std::vector<double> at;
+  for (double x; f >> x;) at.push_back(x);
+  ASSERT_EQ(at.size(), 9u) << "x, then min and max of N, V, M with their partners";
+  EXPECT_NEAR(at[0], 1.92, 0.0005);
+  EXPECT_NEAR(at[3], -67.05, 0.006);
+  EXPECT_NEAR(at[4], 82.94, 0.006);
+  const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(list).at(2);
+  ASSERT_EQ(placed.size(), 21u);
+  ASSERT_EQ(placed[8].v.size(), 7u);
+  EXPECT_NEAR(placed[8].v[6], 20.04, 0.006);
+  EXPECT_NE(fatigue[8].find(" \xEC  "), std::string::npos) << fatigue[8];
 }
 
 }  // namespace
