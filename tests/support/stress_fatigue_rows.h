@@ -123,6 +123,21 @@ inline RowCounts expectStressRowsAsListed(const std::string& list, const std::ve
                             });
 }
 
+// The rows of a table of the stress check's extremes: Stelle, As oben, As
+// unten, min and max sigma s oben, the same of face u, min sigma c, AB;
+// against the same list.
+inline RowCounts expectStressExtremeRowsAsListed(const std::string& list,
+                                                 const std::vector<std::vector<double>>& rows, bool places) {
+  return expectRowsAsListed(list, "Nachweis 44 ", 4, rows, 9, places,
+                            [](const std::vector<double>& r, const std::vector<double>& l) {
+                              EXPECT_LE(r[3], r[4]) << "sigma s oben";
+                              EXPECT_LE(r[5], r[6]) << "sigma s unten";
+                              expectFigure(r[4], l[2], ONE_DECIMAL, "max sigma s oben");
+                              expectFigure(r[6], l[3], ONE_DECIMAL, "max sigma s unten");
+                              expectFigure(r[7], l[1], TWO_DECIMALS, "min sigma c");
+                            });
+}
+
 // The rows of a fatigue table: Stelle, As oben, As unten, min and max
 // sigma s oben and its range, the same of face u, min sigma c, Uc, Uv, AB;
 // against the list's check "Nachweis 43" (x, the ranges of face o and u,

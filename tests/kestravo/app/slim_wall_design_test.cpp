@@ -294,7 +294,7 @@ TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
 
 // Walls whose stems fail their stress and fatigue checks at some stations
 // and hold them at others: the visualiser's tables of the stress check's
-// values set and of the fatigue check's extremes set show, at every
+// values and extremes sets and of the fatigue check's extremes set show, at every
 // station of the stem and at its place, the steel to place of the design
 // list, its stresses, ranges and utilisations (an infinite one as the
 // infinity sign, as the list prints it) and its verdict.
@@ -310,6 +310,11 @@ TEST_P(StressAndFatigueWall, TheCheckTablesShowTheDesignListsFiguresAtEveryStati
   selectSet(440511);
   const zktest::RowCounts stress =
       zktest::expectStressRowsAsListed(design, stemTable("B_Spannung1NWRES", 7, everyPoint, maximum), true);
+  // Its extremes set (category 7), with the least and largest stresses.
+  selectSet(440507);
+  const zktest::RowCounts extremes =
+      zktest::expectStressExtremeRowsAsListed(design, stemTable("B_Spannung1NWXRES", 9, everyPoint, maximum), true);
+  EXPECT_EQ(extremes.failed, stress.failed);
   // The fatigue check's extremes (category 15).
   selectSet(430515);
   const zktest::RowCounts fatigue =
