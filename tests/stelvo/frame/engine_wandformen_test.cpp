@@ -929,6 +929,39 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NEAR(foot[1], -40.42, 0.006);
   EXPECT_NEAR(foot[3], 705.2, 0.06);
   EXPECT_NE(stresses[0].find("nicht erf"), std::string::npos);
+  // The fatigue check at the foot, its combinations with and without the
+  // variable load: M from -195.01 (N -21.20, the stresses above) to -39.55
+  // kNm/m (N -20.86), V from -85.82 to -21.05 kN/m. The lesser state by
+  // hand as above: Ms = 3955 + 20.86 x 7.5 = 4111 kNcm, x = 5.515 cm,
+  // sigma_s = 137.0 N/mm2, sigma_c = -8.21 N/mm2. The steel's range 705.2 -
+  // 137.0 = 568.2 N/mm2 beyond 175 / 1.15 = 152.2; f_cd,fat = 0.85 x 25 /
+  // 1.5 x (1 - 25 / 250) = 12.75 N/mm2, Uc = 40.42 / 12.75 / (0.5 + 0.45 x
+  // 8.21 / 12.75) = 3.170 / 0.7898 = 4.01; V_Rd,c with rho = 15.00 / (100 x
+  // 20) = 0.75 %, k = 1 + sqrt(200 / 200) = 2.0 and the lesser compression
+  // 20.86 / 2500 cm2: (0.15 / 1.5 x 2.0 x (0.75 x 25)^(1/3) + 0.12 x
+  // 0.0834) x 200 = 108.3 kN/m, Uv = (85.82 / 108.3) / (0.5 + 0.45 x 21.05
+  // / 108.3) = 0.7925 / 0.5875 = 1.35 (both one sign).
+  const std::vector<std::string> ranges = zktest::designListLines(erg, "Nachweis 43 ");
+  ASSERT_FALSE(ranges.empty());
+  std::istringstream r(ranges[0]);
+  std::vector<double> states;
+  for (double x; r >> x;) states.push_back(x);
+  ASSERT_EQ(states.size(), 9u);
+  EXPECT_NEAR(states[3], -85.82, 0.006);
+  EXPECT_NEAR(states[4], -21.05, 0.006);
+  EXPECT_NEAR(states[5], -195.01, 0.006);
+  EXPECT_NEAR(states[7], -39.55, 0.006);
+  EXPECT_NEAR(states[8], -20.86, 0.006);
+  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
+  ASSERT_EQ(fatigue.size(), 21u);
+  std::istringstream u(fatigue[0]);
+  std::vector<double> utilised;
+  for (double x; u >> x;) utilised.push_back(x);
+  ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
+  EXPECT_NEAR(utilised[2], 568.2, 0.06);
+  EXPECT_NEAR(utilised[3], 4.01, 0.006);
+  EXPECT_NEAR(utilised[4], 1.35, 0.006);
+  EXPECT_NE(fatigue[0].find("nicht erf"), std::string::npos);
 }
 
 
