@@ -3,7 +3,9 @@
 // read by the visualiser: the table "Bewehrung" of the stem's beam chain
 // and the limit lines "As" of the picture keep the steel of every station
 // of the design list "BEMS.OLI", the failing ones at the foot included;
-// the crack check's table judges the stations as that list does.
+// the crack check's table judges the stations as that list does. Walls
+// whose stems fail their stress and fatigue checks: the tables of those
+// checks show the design list's figures station by station.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,7 +94,8 @@ class StemTables : public apptest::ExampleWall {
     return rows;
   }
 
-  // Selects the values set of a check whose layer number is `number`.
+  // Selects the result set whose layer type has the number (the check
+  // type, the sub-kind and the category: 420511 the values of check 42).
   void selectSet(int32_t number) {
     feview::FEViewLayer* set = nullptr;
     for (feview::FEViewLayer* layer : layers)
@@ -294,10 +297,10 @@ TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
 
 // Walls whose stems fail their stress and fatigue checks at some stations
 // and hold them at others: the visualiser's tables of the stress check's
-// values and extremes sets and of the fatigue check's extremes set show, at every
-// station of the stem and at its place, the steel to place of the design
-// list, its stresses, ranges and utilisations (an infinite one as the
-// infinity sign, as the list prints it) and its verdict.
+// values and extremes sets and of the fatigue check's extremes set show,
+// at every station of the stem and at its place, the steel to place of the
+// design list, its stresses, ranges and utilisations (an infinite one as
+// the infinity sign, as the list prints it) and its verdict.
 class StressAndFatigueWall : public StemTables, public ::testing::WithParamInterface<zktest::StressFatigueWall> {
  protected:
   const char* engineInput() const override { return GetParam().input; }
