@@ -45,6 +45,7 @@
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "support/run_engine.h"
+#include "support/stress_fatigue_rows.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/print_catalogue.h"
 #include "tabrino/print_items.h"
@@ -758,16 +759,8 @@ std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>&
     if (!stem || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
     std::istringstream in(row);
     std::vector<double> v;
-    for (std::string cell; in >> cell;) {
-      if (cell.find_first_not_of('-') == std::string::npos) {
-        v.push_back(NAN);
-        continue;
-      }
-      char* end = nullptr;
-      const double x = std::strtod(cell.c_str(), &end);
-      if (*end) break;
-      v.push_back(x);
-    }
+    double x;
+    for (std::string cell; in >> cell && zktest::cellValue(cell, x);) v.push_back(x);
     if (v.size() != numbers && v.size() != numbers + 1) continue;  // a heading, or no values there
     out.push_back(std::vector<double>(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end()));
   }
@@ -1262,6 +1255,34 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   }
   EXPECT_EQ(failed, int(printed.size()));
 }
+
+// Walls whose stems fail their stress and fatigue checks at some stations
+// and hold them at others: the print list's tables of the stress check's
+// values and of the fatigue check's extremes print, at every station of
+// the stem, the steel to place of the design list, its stresses, ranges
+// and utilisations (an infinite one as the infinity sign, as the list
+// prints it) and its verdict. (The stations are compared in their order:
+// the print list places them by the example's system, which the fixture
+// reads once.)
+class StressAndFatigueWalls : public WallPrintLists,
+                              public ::testing::WithParamInterface<zktest::StressFatigueWall> {};
+
+TEST_P(StressAndFatigueWalls, PrintTheDesignListsFiguresAtEveryStation) {
+  write(prefix + ".EIN", zktest::fixture("frame", GetParam().input));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  const std::string design = read(prefix + "BEMS.OLI");
+  const std::vector<ListSection> sections = readSections(listFile());
+  const zktest::RowCounts stress = zktest::expectStressRowsAsListed(
+      design, printedStemRows(sections, "Nachweiswerte: DIN EN 1992-1-1 Spannungsnachweis", " Spannungen", 7), false);
+  const zktest::RowCounts fatigue = zktest::expectFatigueRowsAsListed(
+      design,
+      printedStemRows(sections, "Extremwerte: DIN EN 1992-1-1 Erm\x81" "dungsnachweis", " Erm\x81" "dung", 13),
+      false);
+  zktest::expectCounts(GetParam(), stress, fatigue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, StressAndFatigueWalls, ::testing::ValuesIn(zktest::stressFatigueWalls));
 
 // Under DIN 1045 (7.88) the engine designs the members too: the print
 // list's table of the design set prints the stem's steel to place as the

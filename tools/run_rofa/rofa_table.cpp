@@ -27,7 +27,10 @@ void Table::row(const std::vector<double>& numbers, const std::vector<std::strin
       texts_[t++].push_back('\0');
     } else {
       const double v = n < numbers.size() ? numbers[n++] : OLI_BLANK;
-      values_[c].push_back(v == OLI_BLANK ? v : Unsigned_Zero(v, columns_[c].decimals));
+      // An infinite figure (a utilisation whose limit is not positive) is
+      // the lists' infinity, which the table writer prints as its sign.
+      if (std::isinf(v)) values_[c].push_back(v > 0 ? OLI_INFINITE : -OLI_INFINITE);
+      else values_[c].push_back(v == OLI_BLANK ? v : Unsigned_Zero(v, columns_[c].decimals));
     }
   }
   ++rows_;

@@ -341,10 +341,12 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
       shear.text = "die Bemessungsvorgaben geben keine Schwingbreite der Schubbewehrung";
     } else {
       shear.state = uv <= 1 ? VERDICT_MET : VERDICT_NOT_MET;
-      shear.text = Format(stirrups ? "größte Ausnutzung %.2f (mit Schubbewehrung ihre Schwingbreite, ohne V\xCE\\Ed\xCEr "
-                                     "gegen V\xCE\\Rd,c\xCEr)"
-                                   : "ohne Schubbewehrung, V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr: größte Ausnutzung %.2f",
-                          uv);
+      // An infinite utilisation (the check's right side not positive) is
+      // named by the lists' infinity sign, as their tables print it.
+      const std::string figure = std::isinf(uv) ? std::string("\xEC") : Format("%.2f", uv);
+      shear.text = stirrups ? "größte Ausnutzung " + figure +
+                                  " (mit Schubbewehrung ihre Schwingbreite, ohne V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr)"
+                            : "ohne Schubbewehrung, V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr: größte Ausnutzung " + figure;
     }
   } else {
     shear.text = Reason_None(c);

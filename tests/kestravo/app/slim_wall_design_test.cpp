@@ -3,7 +3,9 @@
 // read by the visualiser: the table "Bewehrung" of the stem's beam chain
 // and the limit lines "As" of the picture keep the steel of every station
 // of the design list "BEMS.OLI", the failing ones at the foot included;
-// the crack check's table judges the stations as that list does.
+// the crack check's table judges the stations as that list does. Walls
+// whose stems fail their stress and fatigue checks: the tables of those
+// checks show the design list's figures station by station.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,34 +34,16 @@
 #include "platform/window/lineal.h"
 #include "support/design_list.h"
 #include "support/example_checks.h"
+#include "support/stress_fatigue_rows.h"
 
 namespace kestravo {
 namespace {
 
-class SlimWallDesign : public apptest::ExampleWall {
+// A wall whose stem fails some of its checks near its foot, its result
+// sets read by the visualiser: the rows of the stem in the tables of its
+// beam chain.
+class StemTables : public apptest::ExampleWall {
  protected:
-  const char* engineInput() const override { return "schlanke_wand.EIN"; }
-  void SetUp() override {
-    apptest::ExampleWall::SetUp();
-    Set_Lineal_Viewport(20, 0, 0, 780, 580);  // the picture's room, before the view is made
-    feview::FEViewLayer* design = layerOfCategory(5);
-    ASSERT_NE(design, nullptr);
-    list->select(design);
-    ASSERT_EQ(list->current(), design);
-    listed = zktest::steelToPlace(zktest::read_file(files().base() + "BEMS.OLI"));
-    ASSERT_EQ(listed.count(2), 1u);
-    stem = listed[2];
-    ASSERT_EQ(stem.size(), 21u);
-    for (const zktest::PlacedRow& r : stem) {
-      ASSERT_EQ(r.v.size(), 7u) << r.note;
-      failing += !r.note.empty();
-    }
-    ASSERT_GT(failing, 0);
-    ASSERT_EQ(stem.front().note, footNote()) << "the stem's foot fails";
-  }
-  // The design list's note of the stem's foot, which fails.
-  virtual std::string footNote() const { return "Riss nicht einzuhalten"; }
-
   // The beam chain whose table holds the stem's rows.
   feview::ROFA2DBeamGroup* stemChain() {
     for (feview::ROFA2DBeamGroup* g : apptest::membersOf<feview::ROFA2DBeamGroup>(world))
@@ -104,13 +88,7 @@ class SlimWallDesign : public apptest::ExampleWall {
       std::string cell;
       const bool extreme = in >> cell && cell == "Maximum";
       if (!extreme) in.seekg(0);
-      while (in >> cell) {
-        char* end = nullptr;
-        const double x = std::strtod(cell.c_str(), &end);
-        if (cell.find_first_not_of('-') == std::string::npos) v.push_back(NAN);
-        else if (*end) break;
-        else v.push_back(x);
-      }
+      for (double x; in >> cell && zktest::cellValue(cell, x);) v.push_back(x);
       if (extreme) maximum = v;
       else if (inStem && (v.size() == numbers || v.size() == numbers + 1))
         rows.emplace_back(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end());
@@ -118,6 +96,42 @@ class SlimWallDesign : public apptest::ExampleWall {
     deleteOLITable(table);
     return rows;
   }
+
+  // Selects the result set whose layer type has the number (the check
+  // type, the sub-kind and the category: 420511 the values of check 42).
+  void selectSet(int32_t number) {
+    feview::FEViewLayer* set = nullptr;
+    for (feview::FEViewLayer* layer : layers)
+      if (!set && layer->isValid() && layer->parent() && layer->parent()->number() == number) set = layer;
+    ASSERT_NE(set, nullptr) << number;
+    list->select(set);
+    ASSERT_EQ(list->current(), set);
+  }
+};
+
+class SlimWallDesign : public StemTables {
+ protected:
+  const char* engineInput() const override { return "schlanke_wand.EIN"; }
+  void SetUp() override {
+    StemTables::SetUp();
+    Set_Lineal_Viewport(20, 0, 0, 780, 580);  // the picture's room, before the view is made
+    feview::FEViewLayer* design = layerOfCategory(5);
+    ASSERT_NE(design, nullptr);
+    list->select(design);
+    ASSERT_EQ(list->current(), design);
+    listed = zktest::steelToPlace(zktest::read_file(files().base() + "BEMS.OLI"));
+    ASSERT_EQ(listed.count(2), 1u);
+    stem = listed[2];
+    ASSERT_EQ(stem.size(), 21u);
+    for (const zktest::PlacedRow& r : stem) {
+      ASSERT_EQ(r.v.size(), 7u) << r.note;
+      failing += !r.note.empty();
+    }
+    ASSERT_GT(failing, 0);
+    ASSERT_EQ(stem.front().note, footNote()) << "the stem's foot fails";
+  }
+  // The design list's note of the stem's foot, which fails.
+  virtual std::string footNote() const { return "Riss nicht einzuhalten"; }
 
   // The design list's row of the station at x along the stem (m); null
   // when it has none there.
@@ -266,12 +280,7 @@ TEST_F(SlimWallDesign, TheLimitLinesAsHaveNoGapOverTheFailingStations) {
 // the limit cannot be held, 1 where it holds.
 TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
   // The values set of check 42 (category 11).
-  feview::FEViewLayer* crack = nullptr;
-  for (feview::FEViewLayer* layer : layers)
-    if (!crack && layer->isValid() && layer->parent() && layer->parent()->number() == 420511) crack = layer;
-  ASSERT_NE(crack, nullptr);
-  list->select(crack);
-  ASSERT_EQ(list->current(), crack);
+  selectSet(420511);
   std::vector<double> maximum;
   // Stelle, As oben, As unten, ds,zul o, ds,zul u, s,zul o, s,zul u, AB.
   const std::vector<std::vector<double>> rows = stemTable("B_Riss1NWRES", 8, everyPoint, maximum);
@@ -290,6 +299,38 @@ TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
   }
   EXPECT_EQ(failed, failing);
 }
+
+// Walls whose stems fail their stress and fatigue checks at some stations
+// and hold them at others: the visualiser's tables of the stress check's
+// values and extremes sets and of the fatigue check's extremes set show,
+// at every station of the stem and at its place, the steel to place of the
+// design list, its stresses, ranges and utilisations (an infinite one as
+// the infinity sign, as the list prints it) and its verdict.
+class StressAndFatigueWall : public StemTables, public ::testing::WithParamInterface<zktest::StressFatigueWall> {
+ protected:
+  const char* engineInput() const override { return GetParam().input; }
+};
+
+TEST_P(StressAndFatigueWall, TheCheckTablesShowTheDesignListsFiguresAtEveryStation) {
+  const std::string design = zktest::read_file(files().base() + "BEMS.OLI");
+  std::vector<double> maximum;
+  // The values set of check 44 (category 11).
+  selectSet(440511);
+  const zktest::RowCounts stress =
+      zktest::expectStressRowsAsListed(design, stemTable("B_Spannung1NWRES", 7, everyPoint, maximum), true);
+  // Its extremes set (category 7), with the least and largest stresses.
+  selectSet(440507);
+  const zktest::RowCounts extremes =
+      zktest::expectStressExtremeRowsAsListed(design, stemTable("B_Spannung1NWXRES", 9, everyPoint, maximum), true);
+  EXPECT_EQ(extremes.failed, stress.failed);
+  // The fatigue check's extremes (category 15).
+  selectSet(430515);
+  const zktest::RowCounts fatigue =
+      zktest::expectFatigueRowsAsListed(design, stemTable("B_Ermuedung1NWRES", 13, everyPoint, maximum), true);
+  zktest::expectCounts(GetParam(), stress, fatigue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, StressAndFatigueWall, ::testing::ValuesIn(zktest::stressFatigueWalls));
 
 // The example wall whose stem carries 7.45 cm2/m of base reinforcement at
 // face o beside a largest reinforcement of both faces of 0.2 %: from the

@@ -38,6 +38,7 @@
 #include "stelvo/zelkextr/nachweis_model.h"
 #include "projekt_ordner.h"
 #include "support/annex_fixture.h"
+#include "support/design_list.h"
 #include "support/golden.h"
 #include "support/recorded_screens.h"
 #include "tools/run_rofa/hand_design.h"
@@ -857,6 +858,178 @@ TEST_F(EngineWandformen, ASlimStemKeepsTheSteelOfTheStationsWhoseCrackLimitCanno
   }
   EXPECT_NEAR(rows[0][4], as, 0.02) << "M " << first[5] << " " << first[7];
   EXPECT_LT(rows[0][4], 30.0);
+}
+
+// A 5.5 m wall with a slim stem (25 cm at its foot, 20 cm at its crest;
+// C25/30, axis distances 5 cm), its reinforcement of both faces together
+// at most 0.6 %, shear reinforcement to be avoided, no crack check, the
+// stress and the fatigue checks switched on, under a variable load of 40
+// kN/m2 on the terrain (the fatigue check's combinations with and without
+// it give the stress ranges). Near the stem's foot no reinforcement up to
+// 0.6 % carries the bending: the steel to place is the largest, with which
+// the stresses and the fatigue fail there; higher up both hold. Its engine
+// input is the fixture of the print lists' and the visualiser's tests of
+// such a wall.
+TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    WSM_Geometrie& g = p.Geometrie;
+    g.d1 = 60, g.d2 = 10, g.d3 = 480, g.d4 = 60, g.d5 = 10, g.d7 = 100, g.d8 = 0, g.d9 = 20, g.d10 = 5, g.d11 = 260;
+    Auflast_ab_Krone(p, 40.0);
+    for (STBEM_DATA* d : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+      d->ec2_crack = 0, d->ec2_fatigue = 1, d->ec2_stress = 1;
+      d->max_reinf_ratio = 0.6;
+      d->ec2_avoid_shear_reinf = 1;
+    }
+  });
+  ASSERT_FALSE(ein.empty());
+  EXPECT_GOLDEN_IN("frame", "spannung_ermuedung_wand.EIN", ein);
+  const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+  const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(list)[2];
+  const std::vector<std::string> stresses = zktest::designListLines(list, "Nachweis 44 ");
+  ASSERT_EQ(placed.size(), 21u);
+  ASSERT_EQ(stresses.size(), 21u);
+  // Both verdicts occur along the stem.
+  int failed = 0;
+  for (const std::string& row : stresses) failed += row.find("nicht erf") != std::string::npos;
+  EXPECT_GT(failed, 0);
+  EXPECT_LT(failed, 21);
+  // The foot, 25 cm thick: the bending design is not possible within the
+  // largest steel, 0.6 % of 100 x 25 = 15.00 cm2/m, all of it at the
+  // stretched face u (face o is never stretched).
+  ASSERT_EQ(placed[0].v.size(), 7u);
+  EXPECT_EQ(placed[0].note, "Biegung nicht bemessbar");
+  EXPECT_NEAR(placed[0].v[6], 15.00, 0.006);
+  EXPECT_NEAR(placed[0].v[3], 0.00, 0.006);
+  // The stresses of the cracked section by hand with that steel, under the
+  // stress check's least M at the foot and its N from the result list:
+  // M = -195.01 kNm/m (face u stretched), N = -21.20 kN/m; b = 100 cm, d =
+  // 20 cm, h = 25 cm, As = 15.00 cm2, alpha_e = Es / Ecm = 200000 / 31476
+  // = 6.354 (Ecm = 22000 (33 / 10)^0.3 for C25/30).
+  // Pure bending: b x^2 / 2 = alpha_e As (d - x), x = 5.294 cm, sigma_s =
+  // M / (As (d - x / 3)) = 19501 kNcm / (15.00 x 18.235) = 71.3 kN/cm2 =
+  // 713 N/mm2. With the compression N at the section's middle: about the
+  // steel Ms = 19501 + 21.20 x 7.5 = 19660 kNcm; C = b x sigma_c / 2 = Ms
+  // / (d - x / 3), T = C - 21.20, T / As = alpha_e sigma_c (d - x) / x,
+  // solved x = 5.339 cm, C = 1079.0 kN, T = 1057.8 kN: sigma_s = 1057.8 /
+  // 15.00 = 705.2 N/mm2 > 400, sigma_c = 2 x 1079.0 / (100 x 5.339) =
+  // 4.042 kN/cm2 = -40.42 N/mm2 beyond -15.00.
+  const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 44 ");
+  ASSERT_FALSE(forces.empty());
+  std::istringstream f(forces[0]);
+  std::vector<double> first;
+  for (double x; f >> x;) first.push_back(x);
+  ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
+  EXPECT_NEAR(first[5], -195.01, 0.006);
+  EXPECT_NEAR(first[6], -21.20, 0.006);
+  std::istringstream s(stresses[0]);
+  std::vector<double> foot;
+  for (double x; s >> x;) foot.push_back(x);
+  ASSERT_EQ(foot.size(), 4u) << "x, min sigma c, max sigma s o and u";
+  EXPECT_NEAR(foot[1], -40.42, 0.006);
+  EXPECT_NEAR(foot[3], 705.2, 0.06);
+  EXPECT_NE(stresses[0].find("nicht erf"), std::string::npos);
+  // The fatigue check at the foot, its combinations with and without the
+  // variable load: M from -195.01 (N -21.20, the stresses above) to -39.55
+  // kNm/m (N -20.86), V from -85.82 to -21.05 kN/m. The lesser state by
+  // hand as above: Ms = 3955 + 20.86 x 7.5 = 4111 kNcm, x = 5.515 cm,
+  // sigma_s = 137.0 N/mm2, sigma_c = -8.21 N/mm2. The steel's range 705.2 -
+  // 137.0 = 568.2 N/mm2 beyond 175 / 1.15 = 152.2; f_cd,fat = 0.85 x 25 /
+  // 1.5 x (1 - 25 / 250) = 12.75 N/mm2, Uc = 40.42 / 12.75 / (0.5 + 0.45 x
+  // 8.21 / 12.75) = 3.170 / 0.7898 = 4.01; V_Rd,c with rho = 15.00 / (100 x
+  // 20) = 0.75 %, k = 1 + sqrt(200 / 200) = 2.0 and the lesser compression
+  // 20.86 / 2500 cm2: (0.15 / 1.5 x 2.0 x (0.75 x 25)^(1/3) + 0.12 x
+  // 0.0834) x 200 = 108.3 kN/m, Uv = (85.82 / 108.3) / (0.5 + 0.45 x 21.05
+  // / 108.3) = 0.7925 / 0.5875 = 1.35 (both one sign).
+  const std::vector<std::string> ranges = zktest::designListLines(erg, "Nachweis 43 ");
+  ASSERT_FALSE(ranges.empty());
+  std::istringstream r(ranges[0]);
+  std::vector<double> states;
+  for (double x; r >> x;) states.push_back(x);
+  ASSERT_EQ(states.size(), 9u);
+  EXPECT_NEAR(states[3], -85.82, 0.006);
+  EXPECT_NEAR(states[4], -21.05, 0.006);
+  EXPECT_NEAR(states[5], -195.01, 0.006);
+  EXPECT_NEAR(states[7], -39.55, 0.006);
+  EXPECT_NEAR(states[8], -20.86, 0.006);
+  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
+  ASSERT_EQ(fatigue.size(), 21u);
+  std::istringstream u(fatigue[0]);
+  std::vector<double> utilised;
+  for (double x; u >> x;) utilised.push_back(x);
+  ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
+  EXPECT_NEAR(utilised[2], 568.2, 0.06);
+  EXPECT_NEAR(utilised[3], 4.01, 0.006);
+  EXPECT_NEAR(utilised[4], 1.35, 0.006);
+  EXPECT_NE(fatigue[0].find("nicht erf"), std::string::npos);
+}
+
+
+// The slim stem of the wall above under a permanent load of 60 kN/m2 on
+// the terrain and a variable horizontal line load of 150 kN/m at its crest
+// against the earth pressure, no largest reinforcement below the usual 8 %:
+// the line load turns the stem's shear force, so that the fatigue check's
+// combinations with and without it alternate in sign. Where both shear
+// forces reach half of V_Rd,c the right side of the shear's fatigue check
+// (0.5 - |V_Ed,min| / V_Rd,c) is not positive and its utilisation is
+// infinite, which the design list prints as the lists' infinity, in its
+// table and in the verdict. Its engine
+// input is the fixture of the print lists' and the visualiser's tests of
+// an infinite utilisation.
+TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtilisation) {
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    WSM_Geometrie& g = p.Geometrie;
+    g.d1 = 60, g.d2 = 10, g.d3 = 480, g.d4 = 60, g.d5 = 10, g.d7 = 100, g.d8 = 0, g.d9 = 20, g.d10 = 5, g.d11 = 260;
+    Auflast_ab_Krone(p, 60.0);
+    p.Flaechenlasten[0].Lasttyp = 0;  // permanent
+    ASSERT_EQ(Resize_Linienlasten(1, &p.Linienlasten), 1);
+    p.Anzahl_Linienlasten = 1;
+    Init_Linienlast(&p.Linienlasten[0]);  // variable, at the crest
+    p.Linienlasten[0].Py = 150.0;
+    for (STBEM_DATA* d : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+      d->ec2_crack = 0, d->ec2_fatigue = 1, d->ec2_stress = 1;
+      d->ec2_avoid_shear_reinf = 1;
+    }
+  });
+  ASSERT_FALSE(ein.empty());
+  EXPECT_GOLDEN_IN("frame", "querkraftwechsel_wand.EIN", ein);
+  const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+  // The verdict names the largest utilisation by the same sign.
+  EXPECT_NE(list.find("V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr: größte Ausnutzung \xEC;"), std::string::npos);
+  EXPECT_EQ(list.find("Ausnutzung inf"), std::string::npos);
+  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
+  ASSERT_EQ(fatigue.size(), 21u);
+  int infinite = 0;
+  for (const std::string& row : fatigue) {
+    EXPECT_EQ(row.find("inf"), std::string::npos) << row;
+    infinite += row.find(" \xEC  ") != std::string::npos;
+  }
+  EXPECT_GT(infinite, 0);
+  EXPECT_LT(infinite, 21);
+  // By hand at x = 1.92 m (h = 25 - 5 x 1.92 / 4.8 = 23.0 cm, d = 18.0 cm),
+  // from the fatigue check's extreme shear forces in the result list: V
+  // from -67.05 to +82.94 kN/m, alternating. V_Rd,c where face u is
+  // stretched (the combination of the negative M, As u = 20.04 cm2/m to
+  // place, rho = 20.04 / (100 x 18) = 1.113 %): k = 1 + sqrt(200 / 180) >
+  // 2, so 2.0; 0.15 / 1.5 x 2.0 x (1.113 x 25)^(1/3) = 0.606 N/mm2 (above
+  // v_min = 0.035 x 2^1.5 x 5 = 0.495), plus 0.12 x 14.77 / 230 = 0.008 for
+  // the compression: V_Rd,c = 0.614 x 180 = 110.5 kN/m at most. The right
+  // side 0.5 - 67.05 / 110.5 = -0.107 is not positive: U_v is infinite.
+  const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 43 ");
+  ASSERT_EQ(forces.size(), 21u);
+  std::istringstream f(forces[8]);
+  std::vector<double> at;
+  for (double x; f >> x;) at.push_back(x);
+  ASSERT_EQ(at.size(), 9u) << "x, then min and max of N, V, M with their partners";
+  EXPECT_NEAR(at[0], 1.92, 0.0005);
+  EXPECT_NEAR(at[3], -67.05, 0.006);
+  EXPECT_NEAR(at[4], 82.94, 0.006);
+  const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(list).at(2);
+  ASSERT_EQ(placed.size(), 21u);
+  ASSERT_EQ(placed[8].v.size(), 7u);
+  EXPECT_NEAR(placed[8].v[6], 20.04, 0.006);
+  EXPECT_NE(fatigue[8].find(" \xEC  "), std::string::npos) << fatigue[8];
 }
 
 }  // namespace
