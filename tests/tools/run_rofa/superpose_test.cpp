@@ -49,6 +49,18 @@ std::string Input_Text(int design = 1, double max_ratio = 0, int copies = 1) {
   return text;
 }
 
+// The design list the engine writes of the checks.
+bool Design_List_Of(const rofa::Input& input, const std::vector<rofa::Check_Result>& checks, std::string* list) {
+  std::FILE* f = std::tmpfile();
+  if (!f) return false;
+  const std::vector<std::string> notes;
+  const bool written = rofa::Write_Design_List(f, {input, rofa::Analyse_Pictures(input), checks, notes});
+  std::rewind(f);
+  for (int ch; (ch = std::fgetc(f)) != EOF;) *list += static_cast<char>(ch);
+  std::fclose(f);
+  return written;
+}
+
 TEST(CheckSuperposition, ExtremesAndDesignOfTwoPicturesWorkedByHand) {
   rofa::Input input;
   rofa::Parse_Input(Input_Text(), input);
@@ -392,14 +404,8 @@ TEST(CheckSuperposition, StirrupsWhereTheStrutsCrushAreNotCountedByTheFatigueChe
     EXPECT_EQ(steel.asw, 0.0);
     EXPECT_STREQ(rofa::Steel_Note(steel), "VEd > VRd,max") << avoid;
     EXPECT_EQ(rofa::Steel_Mark(steel), 3) << avoid;
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    const std::vector<std::string> notes;
-    ASSERT_TRUE(rofa::Write_Design_List(f, {input, rofa::Analyse_Pictures(input), checks, notes}));
-    std::rewind(f);
     std::string list;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
-    std::fclose(f);
+    ASSERT_TRUE(Design_List_Of(input, checks, &list));
     EXPECT_NE(list.find("VEd/VRd,max = 1.26 > 1"), std::string::npos) << avoid;
     EXPECT_EQ(list.find("ohne asw nicht erf"), std::string::npos) << avoid;
   }
@@ -513,14 +519,8 @@ TEST(CheckSuperposition, FacesStretchedByDifferentCombinationsExceedTheLargestRe
     const rofa::Station_Steel next = rofa::Steel_To_Place(checks, 1, 1);
     EXPECT_EQ(rofa::Steel_Mark(next), 0) << k.ratio;
 
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    const std::vector<std::string> notes;
-    ASSERT_TRUE(rofa::Write_Design_List(f, {input, rofa::Analyse_Pictures(input), checks, notes}));
-    std::rewind(f);
     std::string list;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
-    std::fclose(f);
+    ASSERT_TRUE(Design_List_Of(input, checks, &list));
     const size_t line = list.find("As > größte Bewehrung beider Seiten an 1 Stelle: bis As o + As u = ");
     EXPECT_EQ(line != std::string::npos, k.root_mark == 5) << k.ratio;
     if (line == std::string::npos) continue;
