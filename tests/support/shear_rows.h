@@ -57,8 +57,9 @@ inline std::vector<ShearRow> shearRows(const std::string& list, int bar) {
 }
 
 // A wall whose stem's struts crush near its foot (V_Ed > V_Rd,max), its
-// engine input as STELVO writes it (pinned by its tests); stirrups allowed
-// or to be avoided. Expected over all its designed bars: the stations whose
+// engine input as STELVO writes it (pinned by its tests), whose other
+// checks hold everywhere; stirrups allowed or to be avoided. Expected over
+// all its designed bars: the stations whose
 // struts crush, those whose shear is not met without stirrups and those
 // that place stirrups.
 struct StrutWall {
