@@ -116,7 +116,7 @@ TABLES = [
     ("B_ASALLNW", 9, "Bewehrung", REINF + [MARK_NW]),
     ("B_ASQ", 9, "Schubbewehrung", [ASQ]),
     ("B_BASALL", 9, "Bemessung", DESIGN),
-    ("B_Bemessung1NASQ", 9, "Schubnachweis", [RANGE_SB, VED, VRDCT, VRDMAX, ASQ]),
+    ("B_Bemessung1NASQ", 9, "Schubnachweis", [VED, VRDCT, VRDMAX, RANGE_SB, ASQ]),
     ("B_DEFORM", 9, "Verformungen" + ALONG, [U_ALONG, W_ACROSS, PHI]),
     ("B_EPS", 9, "Stabkennzahl", [EPS]),
     ("B_Ermuedung1NWRES", 9, "Ermüdung",

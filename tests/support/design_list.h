@@ -1,5 +1,5 @@
 // The design list "BEMS.OLI" of the frame-analysis engine as tests read it:
-// the stem's rows of a check and the table of the steel to place per bar.
+// a bar's rows of a check and the table of the steel to place per bar.
 #pragma once
 
 #include <algorithm>
@@ -12,12 +12,14 @@
 
 namespace zktest {
 
-// The rows of the stem's (bar 2's) table of the check under `heading` in
-// the design list, as they stand.
-inline std::vector<std::string> designListLines(const std::string& list, const std::string& heading) {
-  std::vector<std::string> rows;
+// The tables of a bar's part of the check under `heading` in the design
+// list, each as its rows stand: the stem's (bar 2) unless another bar is
+// named.
+inline std::vector<std::vector<std::string>> designListTables(const std::string& list, const std::string& heading,
+                                                              int bar = 2) {
+  std::vector<std::vector<std::string>> tables;
   const size_t begin = list.find(heading);
-  if (begin == std::string::npos) return rows;
+  if (begin == std::string::npos) return tables;
   // The part ends at the next check's heading, "Nachweis" and its number,
   // or at the steel to place that follows the last check.
   size_t end = begin + heading.size();
@@ -26,16 +28,31 @@ inline std::vector<std::string> designListLines(const std::string& list, const s
     ;
   end = std::min(end, list.find("Zu verlegende Bewehrung", begin));
   std::istringstream in(list.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
+  const std::string title = "Stab " + std::to_string(bar) + " (L =";
   std::string line;
   int tableLine = -1;  // a table's legend, layout, column places and two head lines precede its rows
-  bool stem = false;
+  bool ours = false;
   while (std::getline(in, line)) {
-    if (line.find("(L =") != std::string::npos) stem = line.find("Stab 2 (L =") != std::string::npos;
-    if (!stem) continue;
-    if (line.rfind("#SHOWTABLE", 0) == 0) tableLine = 0;
-    else if (line.rfind("#END_OF_TEXT", 0) == 0) tableLine = -1;
-    else if (tableLine >= 0 && ++tableLine > 5) rows.push_back(line);
+    if (line.find("(L =") != std::string::npos) ours = line.find(title) != std::string::npos;
+    if (!ours) continue;
+    if (line.rfind("#SHOWTABLE", 0) == 0) {
+      tableLine = 0;
+      tables.emplace_back();
+    } else if (line.rfind("#END_OF_TEXT", 0) == 0) {
+      tableLine = -1;
+    } else if (tableLine >= 0 && ++tableLine > 5) {
+      tables.back().push_back(line);
+    }
   }
+  return tables;
+}
+
+// The rows of the tables of a bar's part of the check under `heading`
+// (the stem's unless another bar is named), one table after the other.
+inline std::vector<std::string> designListLines(const std::string& list, const std::string& heading, int bar = 2) {
+  std::vector<std::string> rows;
+  for (const std::vector<std::string>& table : designListTables(list, heading, bar))
+    rows.insert(rows.end(), table.begin(), table.end());
   return rows;
 }
 

@@ -68,9 +68,12 @@ constexpr double ONE_DECIMAL = 0.05 + 0.0005, TWO_DECIMALS = 0.005 + 0.0005, TAB
 // A table row's station places against the list's: the table counts along
 // its beam chain, which may begin below the stem, so both from the first
 // station; skipped where `places` is false (a table of another system).
-inline void expectPlace(const std::vector<std::vector<double>>& rows, size_t k, double listed, bool places) {
+// Within `half`: half the last digit, or, where the chain's first station
+// is not the bar's start, the three places' roundings together.
+inline void expectPlace(const std::vector<std::vector<double>>& rows, size_t k, double listed, bool places,
+                        double half = 0.0005) {
   if (places) {
-    EXPECT_NEAR(rows[k][0] - rows[0][0], listed, 0.0005);
+    EXPECT_NEAR(rows[k][0] - rows[0][0], listed, half);
   }
 }
 

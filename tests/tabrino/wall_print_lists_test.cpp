@@ -45,6 +45,7 @@
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "support/run_engine.h"
+#include "support/shear_rows.h"
 #include "support/stress_fatigue_rows.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/print_catalogue.h"
@@ -121,6 +122,8 @@ void expectList(const char* golden, const std::string& text) {
 }
 
 
+struct ListSection;
+
 class WallPrintLists : public ::testing::Test {
  protected:
   fs::path root, program, data;
@@ -192,6 +195,9 @@ class WallPrintLists : public ::testing::Test {
     return runPrintLists(static_cast<int>(arguments.size()), argv.data(), list.get());
   }
   std::string listFile() const { return read(prefix + "_DRL.OLI"); }
+  // The engine input fixture `input` through the engine and the print
+  // lists: the print list's sections, and in `design` the design list.
+  std::vector<ListSection> runWall(const char* input, std::string& design);
   // The texts the run put into the status line.
   static std::vector<std::string> statusTexts() {
     std::vector<std::string> texts;
@@ -319,6 +325,14 @@ std::vector<ListSection> readSections(const std::string& text) {
     }
   }
   return out;
+}
+
+std::vector<ListSection> WallPrintLists::runWall(const char* input, std::string& design) {
+  write(prefix + ".EIN", zktest::fixture("frame", input));
+  EXPECT_EQ(zktest::runEngine(prefix), 0);
+  EXPECT_EQ(run(), 0);
+  design = read(prefix + "BEMS.OLI");
+  return readSections(listFile());
 }
 
 // Where each value of a line ends (the column of its last character): the
@@ -742,21 +756,22 @@ std::vector<std::vector<double>> designListRows(const std::string& list, const s
   return rows;
 }
 
-// The stem's full rows (`numbers` cells without the node number) of the
+// A bar's full rows (`numbers` cells without the node number) of the
 // set's tables of a title, one table per beam chain: the rows under the
-// heading of the stem's chain. A blank cell ("------") reads as NaN.
-std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>& sections, const char* contents,
-                                                 const char* title, size_t numbers) {
+// heading of the bar in its chain. A blank cell ("------") reads as NaN.
+std::vector<std::vector<double>> printedBarRows(const std::vector<ListSection>& sections, const char* contents,
+                                                const char* title, size_t numbers, int bar) {
   std::vector<std::vector<double>> out;
   std::vector<std::string> tableRows;
   for (const ListSection& section : sections)
     if (section.contents.find(contents) != std::string::npos)
       for (const ListTable& t : section.tables)
         if (!t.heads.empty() && t.heads[0] == title) tableRows.insert(tableRows.end(), t.rows.begin(), t.rows.end());
-  bool stem = false;
+  const std::string heading = ": Stab " + std::to_string(bar) + "\xCEr";
+  bool ours = false;
   for (const std::string& row : tableRows) {
-    if (row.find("Stabzug") != std::string::npos) stem = row.find(": Stab 2") != std::string::npos;
-    if (!stem || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
+    if (row.find("Stabzug") != std::string::npos) ours = row.find(heading) != std::string::npos;
+    if (!ours || row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
     std::istringstream in(row);
     std::vector<double> v;
     double x;
@@ -765,6 +780,12 @@ std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>&
     out.push_back(std::vector<double>(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end()));
   }
   return out;
+}
+
+// The stem's (bar 2's) rows.
+std::vector<std::vector<double>> printedStemRows(const std::vector<ListSection>& sections, const char* contents,
+                                                 const char* title, size_t numbers) {
+  return printedBarRows(sections, contents, title, numbers, 2);
 }
 
 // The verdict column (the last) of the stem's printed rows against the
@@ -1268,11 +1289,8 @@ class StressAndFatigueWalls : public WallPrintLists,
                               public ::testing::WithParamInterface<zktest::StressFatigueWall> {};
 
 TEST_P(StressAndFatigueWalls, PrintTheDesignListsFiguresAtEveryStation) {
-  write(prefix + ".EIN", zktest::fixture("frame", GetParam().input));
-  ASSERT_EQ(zktest::runEngine(prefix), 0);
-  ASSERT_EQ(run(), 0);
-  const std::string design = read(prefix + "BEMS.OLI");
-  const std::vector<ListSection> sections = readSections(listFile());
+  std::string design;
+  const std::vector<ListSection> sections = runWall(GetParam().input, design);
   const zktest::RowCounts stress = zktest::expectStressRowsAsListed(
       design, printedStemRows(sections, "Nachweiswerte: DIN EN 1992-1-1 Spannungsnachweis", " Spannungen", 7), false);
   const zktest::RowCounts fatigue = zktest::expectFatigueRowsAsListed(
@@ -1305,6 +1323,27 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheSteelToPlace) {
   }
   EXPECT_GT(most, 0.5);
 }
+
+// Walls whose stems' struts crush near the foot (V_Ed > V_Rd,max), once
+// with stirrups allowed, once with stirrups to be avoided: the print
+// list's table of the steel to place shows, at every station of the stem
+// and of the base slab (toe and heel), the design list's steel, the mark
+// of the check that fails there and the stirrups placed, none where the
+// shear check fails. (The stations are compared in their order, as above.)
+class StrutWalls : public WallPrintLists, public ::testing::WithParamInterface<zktest::StrutWall> {};
+
+TEST_P(StrutWalls, MarkEveryStationOfTheStemAndTheBaseSlabAsTheDesignList) {
+  std::string design;
+  const std::vector<ListSection> sections = runWall(GetParam().input, design);
+  zktest::MarkCounts counts;
+  for (int bar : zktest::designedBars)
+    zktest::expectSteelRowsAsListed(
+        design, bar, printedBarRows(sections, "RUN_ROFA: Bemessung 1: Bemessung", " Bewehrung", 6, bar),
+        GetParam().avoid, false, counts);
+  zktest::expectMarkCounts(GetParam(), counts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, StrutWalls, ::testing::ValuesIn(zktest::strutWalls));
 
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {
   expectVerdicts(" 0 0 0 0 0 0 0 0 0 0 /", " Rissbreite", 6, true);

@@ -34,6 +34,7 @@
 #include "platform/window/lineal.h"
 #include "support/design_list.h"
 #include "support/example_checks.h"
+#include "support/shear_rows.h"
 #include "support/stress_fatigue_rows.h"
 
 namespace kestravo {
@@ -51,16 +52,17 @@ class StemTables : public apptest::ExampleWall {
     return nullptr;
   }
 
-  // The rows of the stem (below its heading "Stab 2") of the chain's table
+  // The rows of a bar (below its heading "Stab <bar>") of a chain's table
   // of the format of the current result set, made as the table screen
   // makes it, printing the points of the print selection: the last
   // `numbers` numbers of each row (a filler of a missing value is NaN),
   // and the table's Maximum line; `lines`, where given, takes every line
-  // of the table.
-  std::vector<std::vector<double>> stemTable(const char* format, size_t numbers, uint32_t printSelection,
-                                             std::vector<double>& maximum, std::vector<std::string>* lines = nullptr) {
+  // of the table, `heads` its column heads.
+  std::vector<std::vector<double>> chainTable(feview::ROFA2DBeamGroup* chain, int bar, const char* format,
+                                              size_t numbers, uint32_t printSelection, std::vector<double>& maximum,
+                                              std::vector<std::string>* lines = nullptr,
+                                              std::vector<std::string>* heads = nullptr) {
     std::vector<std::vector<double>> rows;
-    feview::ROFA2DBeamGroup* chain = stemChain();
     ui::ViewSelectionList* tables = chain ? appSelectionList(chain, 0, 0) : nullptr;
     EXPECT_NE(tables, nullptr);
     if (!tables) return rows;
@@ -79,10 +81,12 @@ class StemTables : public apptest::ExampleWall {
     props->printSelection = kept;
     EXPECT_NE(table, nullptr);
     if (!table) return rows;
-    bool inStem = false;
+    const std::string heading = ": Stab " + std::to_string(bar) + "\xCEr";
+    bool ours = false;
     if (lines) *lines = table->body;
+    if (heads) *heads = table->headers;
     for (const std::string& line : table->body) {
-      if (line.find("Stabzug") != std::string::npos) inStem = line.find(": Stab 2") != std::string::npos;
+      if (line.find("Stabzug") != std::string::npos) ours = line.find(heading) != std::string::npos;
       std::istringstream in(line);
       std::vector<double> v;
       std::string cell;
@@ -90,10 +94,27 @@ class StemTables : public apptest::ExampleWall {
       if (!extreme) in.seekg(0);
       for (double x; in >> cell && zktest::cellValue(cell, x);) v.push_back(x);
       if (extreme) maximum = v;
-      else if (inStem && (v.size() == numbers || v.size() == numbers + 1))
+      else if (ours && (v.size() == numbers || v.size() == numbers + 1))
         rows.emplace_back(v.end() - static_cast<std::ptrdiff_t>(numbers), v.end());
     }
     deleteOLITable(table);
+    return rows;
+  }
+
+  // The stem's rows of its chain's table.
+  std::vector<std::vector<double>> stemTable(const char* format, size_t numbers, uint32_t printSelection,
+                                             std::vector<double>& maximum, std::vector<std::string>* lines = nullptr) {
+    return chainTable(stemChain(), 2, format, numbers, printSelection, maximum, lines);
+  }
+
+  // A bar's rows of the tables of every beam chain.
+  std::vector<std::vector<double>> barTable(int bar, const char* format, size_t numbers, uint32_t printSelection) {
+    std::vector<std::vector<double>> rows;
+    std::vector<double> maximum;
+    for (feview::ROFA2DBeamGroup* g : apptest::membersOf<feview::ROFA2DBeamGroup>(world)) {
+      const std::vector<std::vector<double>> chain = chainTable(g, bar, format, numbers, printSelection, maximum);
+      rows.insert(rows.end(), chain.begin(), chain.end());
+    }
     return rows;
   }
 
@@ -331,6 +352,47 @@ TEST_P(StressAndFatigueWall, TheCheckTablesShowTheDesignListsFiguresAtEveryStati
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, StressAndFatigueWall, ::testing::ValuesIn(zktest::stressFatigueWalls));
+
+// Walls whose stems' struts crush near the foot (V_Ed > V_Rd,max), once
+// with stirrups allowed, once with stirrups to be avoided: the design
+// set's table "Bewehrung" shows, at every station of the stem and of the
+// base slab (toe and heel) and at its place, the design list's steel, the
+// mark of the check that fails there and the stirrups placed, none where
+// the shear check fails; the design check's table "Schubnachweis" shows
+// the list's V_Ed, V_Rd,c and V_Rd,max, the shear range and the stirrups.
+class StrutWall : public StemTables, public ::testing::WithParamInterface<zktest::StrutWall> {
+ protected:
+  const char* engineInput() const override { return GetParam().input; }
+};
+
+TEST_P(StrutWall, TheTablesShowTheDesignListsSteelMarksAndShearAtEveryStation) {
+  const std::string design = zktest::read_file(files().base() + "BEMS.OLI");
+  feview::FEViewLayer* summary = layerOfCategory(5);
+  ASSERT_NE(summary, nullptr);
+  list->select(summary);
+  zktest::MarkCounts counts;
+  for (int bar : zktest::designedBars)
+    zktest::expectSteelRowsAsListed(design, bar, barTable(bar, "B_ASALLNW", 6, everyPoint), GetParam().avoid, true,
+                                    counts);
+  zktest::expectMarkCounts(GetParam(), counts);
+  // The values set of the design check 41 (category 11): its table heads
+  // each column with the quantity its values are, in the order of the
+  // set's shear components (V_Ed, V_Rd,c, V_Rd,max, the range, asw).
+  selectSet(410511);
+  std::vector<double> maximum;
+  std::vector<std::string> heads;
+  chainTable(stemChain(), 2, "B_Bemessung1NASQ", 6, everyPoint, maximum, nullptr, &heads);
+  ASSERT_FALSE(heads.empty());
+  std::istringstream head(heads[0]);
+  std::vector<std::string> words;
+  for (std::string w; head >> w;) words.push_back(w);
+  EXPECT_EQ(words, (std::vector<std::string>{"Nr", "Stelle", "VEd", "VRd,ct", "VRd,max", "SB", "as\x81"}));
+  for (int bar : zktest::designedBars)
+    zktest::expectShearRowsAsListed(design, bar, barTable(bar, "B_Bemessung1NASQ", 6, everyPoint), GetParam().avoid,
+                                    true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, StrutWall, ::testing::ValuesIn(zktest::strutWalls));
 
 // The example wall whose stem carries 7.45 cm2/m of base reinforcement at
 // face o beside a largest reinforcement of both faces of 0.2 %: from the

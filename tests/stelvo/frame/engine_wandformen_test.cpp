@@ -39,6 +39,7 @@
 #include "projekt_ordner.h"
 #include "support/annex_fixture.h"
 #include "support/design_list.h"
+#include "support/shear_rows.h"
 #include "support/golden.h"
 #include "support/recorded_screens.h"
 #include "tools/run_rofa/hand_design.h"
@@ -1030,6 +1031,76 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   ASSERT_EQ(placed[8].v.size(), 7u);
   EXPECT_NEAR(placed[8].v[6], 20.04, 0.006);
   EXPECT_NE(fatigue[8].find(" \xEC  "), std::string::npos) << fatigue[8];
+}
+
+// The slim stem of the walls above (20 cm at its crest, 25 cm at its foot;
+// C25/30, axis distances 5 cm, c_v,l 3 cm) under two variable horizontal
+// line loads, 520 kN/m towards the earth 30 cm above its foot and 200 kN/m
+// towards the air 60 cm above it, no crack, stress or fatigue check: below
+// the first the stem's shear force exceeds what its struts carry, between
+// the two it needs stirrups, above them the earth pressure alone stays
+// below V_Rd,c; the bending design holds everywhere. Once with stirrups
+// allowed, once with stirrups to be avoided: their engine inputs are the
+// fixtures of the print lists' and the visualiser's tests of struts that
+// crush.
+TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
+  for (const zktest::StrutWall& w : zktest::strutWalls) {
+    SCOPED_TRACE(w.input);
+    const std::string ein = Rechnen([&](WSM_Projekt& p) {
+      WSM_Geometrie& g = p.Geometrie;
+      g.d1 = 60, g.d2 = 10, g.d3 = 480, g.d4 = 60, g.d5 = 10, g.d7 = 100, g.d8 = 0, g.d9 = 20, g.d10 = 5, g.d11 = 260;
+      ASSERT_EQ(Resize_Linienlasten(2, &p.Linienlasten), 2);
+      p.Anzahl_Linienlasten = 2;
+      Init_Linienlast(&p.Linienlasten[0]);
+      Init_Linienlast(&p.Linienlasten[1]);
+      p.Linienlasten[0].Py = 520.0, p.Linienlasten[0].z = 450.0;  // z below the crest
+      p.Linienlasten[1].Py = -200.0, p.Linienlasten[1].z = 420.0;
+      for (STBEM_DATA* d : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+        d->ec2_crack = 0, d->ec2_fatigue = 0, d->ec2_stress = 0;
+        d->ec2_avoid_shear_reinf = w.avoid;
+      }
+    });
+    ASSERT_FALSE(ein.empty());
+    EXPECT_GOLDEN_IN("frame", w.input, ein);
+    const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+    const std::vector<zktest::ShearRow> shear = zktest::shearRows(list, 2);
+    const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(list)[2];
+    ASSERT_EQ(shear.size(), 21u);
+    ASSERT_EQ(placed.size(), 21u);
+    // The struts crush at the foot and 0.24 m up, below the first load;
+    // at 0.48 m, between the loads, stirrups are needed.
+    for (size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      ASSERT_EQ(shear[k].v.size(), 6u);
+      const bool crushing = k < 2;
+      EXPECT_EQ(shear[k].v[1] > shear[k].v[3], crushing);
+      EXPECT_GT(shear[k].v[1], shear[k].v[2]);
+      EXPECT_EQ(placed[k].note, crushing ? "VEd > VRd,max" : w.avoid ? "Querkraft nicht erfüllt" : "");
+    }
+    EXPECT_EQ(shear[2].verdict, w.avoid ? "ohne asw nicht erfüllt" : "mit Schubbewehrung");
+    // V_Rd,max at the foot by hand (DIN EN 1992-1-1 with the German annex,
+    // 6.2.3): h = 25 cm, d = 20 cm; z from the bending design is deeper
+    // than the limit max(d - 2 c_v,l; d - c_v,l - 30 mm) = max(14; 14) =
+    // 14.0 cm. The governing combination (the largest V_Ed / V_Rd,c): V_Ed
+    // = 751.6 kN/m from the list, with the largest compression at the foot,
+    // N = -32.22 kN/m from the result list (the permanent loads at 1.35):
+    // sigma_cp = 32.22 / (1000 x 250) = 0.1289 N/mm2, f_cd = 0.85 x 25 / 1.5
+    // = 14.167 N/mm2. V_Rd,cc = 0.24 x 25^(1/3) x (1 - 1.2 x 0.1289 /
+    // 14.167) x 1000 x 140 = 97.17 kN/m; cot theta = (1.2 + 1.4 x 0.1289 /
+    // 14.167) / (1 - 97.17 / 751.6) = 1.2127 / 0.8707 = 1.3928 (within 0.58
+    // and 3), tan theta = 0.7180. V_Rd,max = b z nu f_cd / (cot theta + tan
+    // theta) = 1000 x 140 x 0.75 x 14.167 / 2.1108 = 704.7 kN/m < 751.6.
+    const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+    const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 41 ");
+    ASSERT_FALSE(forces.empty());
+    const std::vector<double> foot = zktest::leadingNumbers(forces[0]);
+    ASSERT_EQ(foot.size(), 9u) << "x, then min and max of N, V, M with their partners";
+    EXPECT_NEAR(foot[1], -32.22, 0.006);
+    EXPECT_NEAR(shear[0].v[1], 751.6, 0.06);
+    EXPECT_NEAR(shear[0].v[3], 704.7, 0.06);
+    EXPECT_NEAR(shear[0].v[4], 14.0, 0.06);
+    EXPECT_EQ(shear[0].verdict.rfind("VEd/VRd,max = ", 0), 0u) << shear[0].verdict;
+  }
 }
 
 }  // namespace
