@@ -208,6 +208,14 @@ Kraft Stablasten(const std::string& ein, const Frame_Model& m, int bild, int sta
   return k;
 }
 
+// The numbers at the start of a list line, up to its first word.
+std::vector<double> Zahlen(const std::string& zeile) {
+  std::istringstream in(zeile);
+  std::vector<double> out;
+  for (double x; in >> x;) out.push_back(x);
+  return out;
+}
+
 // The engine's sum of the vertical loads (kN/m, downward) per load picture,
 // from its result list; a picture whose loads repeat an earlier one's has
 // that one's sum.
@@ -917,15 +925,11 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 44 ");
   ASSERT_FALSE(forces.empty());
-  std::istringstream f(forces[0]);
-  std::vector<double> first;
-  for (double x; f >> x;) first.push_back(x);
+  const std::vector<double> first = Zahlen(forces[0]);
   ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(first[5], -195.01, 0.006);
   EXPECT_NEAR(first[6], -21.20, 0.006);
-  std::istringstream s(stresses[0]);
-  std::vector<double> foot;
-  for (double x; s >> x;) foot.push_back(x);
+  const std::vector<double> foot = Zahlen(stresses[0]);
   ASSERT_EQ(foot.size(), 4u) << "x, min sigma c, max sigma s o and u";
   EXPECT_NEAR(foot[1], -40.42, 0.006);
   EXPECT_NEAR(foot[3], 705.2, 0.06);
@@ -944,9 +948,7 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   // / 108.3) = 0.7925 / 0.5875 = 1.35 (both one sign).
   const std::vector<std::string> ranges = zktest::designListLines(erg, "Nachweis 43 ");
   ASSERT_FALSE(ranges.empty());
-  std::istringstream r(ranges[0]);
-  std::vector<double> states;
-  for (double x; r >> x;) states.push_back(x);
+  const std::vector<double> states = Zahlen(ranges[0]);
   ASSERT_EQ(states.size(), 9u);
   EXPECT_NEAR(states[3], -85.82, 0.006);
   EXPECT_NEAR(states[4], -21.05, 0.006);
@@ -955,9 +957,7 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NEAR(states[8], -20.86, 0.006);
   const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
   ASSERT_EQ(fatigue.size(), 21u);
-  std::istringstream u(fatigue[0]);
-  std::vector<double> utilised;
-  for (double x; u >> x;) utilised.push_back(x);
+  const std::vector<double> utilised = Zahlen(fatigue[0]);
   ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
   EXPECT_NEAR(utilised[2], 568.2, 0.06);
   EXPECT_NEAR(utilised[3], 4.01, 0.006);
@@ -1019,9 +1019,7 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 43 ");
   ASSERT_EQ(forces.size(), 21u);
-  std::istringstream f(forces[8]);
-  std::vector<double> at;
-  for (double x; f >> x;) at.push_back(x);
+  const std::vector<double> at = Zahlen(forces[8]);
   ASSERT_EQ(at.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(at[0], 1.92, 0.0005);
   EXPECT_NEAR(at[3], -67.05, 0.006);
