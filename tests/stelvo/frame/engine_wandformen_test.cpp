@@ -1101,4 +1101,79 @@ TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
   }
 }
 
+// A 5.8 m wall whose base slab is 40 cm thick (stem 40 cm at its crest,
+// 60 cm at its foot, toe 1.00 m, heel 2.60 m; C25/30, axis distances 5 cm)
+// under a permanent load of 60 kN/m2 on the terrain; the base slab's crack
+// width 0.30 mm checked by the tables with bars of 28 mm, its
+// reinforcement of both faces together at most 1 %, the stem's crack
+// check off. Near the stem the heel's upper face cannot hold the crack
+// limit within that steel: the design list notes it at the heel's first
+// three stations and nowhere else, the toe and the stem hold every check.
+// Its engine input is the fixture of the print lists' and the visualiser's
+// tests of a base slab whose checks fail.
+TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    WSM_Geometrie& g = p.Geometrie;
+    g.d1 = 40, g.d2 = 0, g.d3 = 480, g.d4 = 40, g.d5 = 0, g.d7 = 100, g.d8 = 0, g.d9 = 40, g.d10 = 20, g.d11 = 260;
+    Auflast_ab_Krone(p, 60.0);
+    p.Flaechenlasten[0].Lasttyp = 0;  // permanent
+    p.Rissnachweis_Verfahren = 1;
+    p.Stbem_Wand->ec2_crack = 0;
+    STBEM_DATA* d = p.Stbem_Sohlplatte;
+    d->ec2_crack = 1, d->ec2_fatigue = 0, d->ec2_stress = 0;
+    d->ec2_crack_width = 0.30;
+    d->ec2_ds_1 = d->ec2_ds_2 = d->ec2_ds_3 = d->ec2_ds_4 = 28;
+    d->max_reinf_ratio = 1;
+  });
+  ASSERT_FALSE(ein.empty());
+  EXPECT_GOLDEN_IN("frame", "rissige_ferse_wand.EIN", ein);
+  const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+  const std::map<int, std::vector<zktest::PlacedRow>> placed = zktest::steelToPlace(list);
+  const std::vector<std::string> judged = zktest::designListLines(list, "Nachweis 42 ", 6);
+  ASSERT_EQ(judged.size(), 21u);
+  for (int bar : zktest::designedBars) {
+    SCOPED_TRACE(bar);
+    ASSERT_EQ(placed.at(bar).size(), 21u);
+    for (size_t k = 0; k < 21; ++k) {
+      const bool failing = bar == 6 && k < 3;
+      EXPECT_EQ(placed.at(bar)[k].note, failing ? "Riss nicht einzuhalten" : "") << k;
+      if (bar == 6) {
+        EXPECT_EQ(judged[k].find("nicht einzuhalten") != std::string::npos, failing) << judged[k];
+      }
+    }
+  }
+  // The heel's root, h = 40 cm, d = 35 cm. The crack check's minimum
+  // against central restraint at each face: k_c = 1.0, k = 0.8 - 0.3 x (40
+  // - 30) / (80 - 30) = 0.74, f_ct,eff = 0.65 x 2.5650 = 1.66723 N/mm2, A_ct
+  // = 100 x 40 / 2 = 2000 cm2, sigma_s = sqrt(0.30 x 3.48e6 / (28 x 2.9 /
+  // 1.66723)) = sqrt(1.044e6 / 48.704) = 146.41 N/mm2: 0.74 x 1.66723 x
+  // 2000 / 146.41 = 16.85 cm2, which face u (compressed) keeps. Face o
+  // needs more than its bending steel and its minimum for the crack width
+  // under the root's moment, but both faces together may have 1 % of 100 x
+  // 40 = 40.00 cm2: it gets 40.00 - 16.85 = 23.15 and the limit is not held.
+  const std::vector<zktest::PlacedRow>& heel = placed.at(6);
+  ASSERT_EQ(heel[0].v.size(), 7u);
+  EXPECT_NEAR(heel[0].v[5], 16.85, 0.006);
+  EXPECT_NEAR(heel[0].v[6], 16.85, 0.006);
+  EXPECT_NEAR(heel[0].v[2], 23.15, 0.006);
+  EXPECT_NEAR(heel[0].v[3], 23.15, 0.006);
+  // The first station that holds, 0.39 m from the stem, needs less.
+  ASSERT_EQ(heel[3].v.size(), 7u);
+  EXPECT_LT(heel[3].v[3] + heel[3].v[6], 40.00 - 0.005);
+  // The bending steel of face o at the root by hand, from the design check's
+  // largest M there in the result list with its N (b = 1 m, fcd = 0.85 x 25
+  // / 1.5, fyd = 500 / 1.15; parabola and rectangle): M = 237.56 kNm/m, N =
+  // 0: x = 6.406 cm, As = 0.8095 x 14167 x 0.06406 / 434.78 = 16.90 cm2.
+  const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 41 ", 6);
+  ASSERT_FALSE(forces.empty());
+  const std::vector<double> root = Zahlen(forces[0]);
+  ASSERT_EQ(root.size(), 9u) << "x, then min and max of N, V, M with their partners";
+  EXPECT_NEAR(root[7], 237.56, 0.006);
+  EXPECT_NEAR(root[8], 0.00, 0.006);
+  const rofa_test::Hand_Bending hand(1.0, 0.35, 0.40, 0.85 * 25e3 / 1.5, 500e3 / 1.15, root[8], root[7]);
+  EXPECT_NEAR(hand.as, 16.90, 0.005);
+  EXPECT_NEAR(heel[0].v[1], 16.90, 0.006);
+}
+
 }  // namespace
