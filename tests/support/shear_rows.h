@@ -1,5 +1,6 @@
-// Walls whose stems' struts crush near the foot, and the design list
-// "BEMS.OLI" of such a wall against the tables of the steel to place and
+// Walls whose stems' struts crush near the foot or whose heel cannot hold
+// its crack limit, and the design list "BEMS.OLI" of such a wall against
+// the tables of the steel to place and
 // of the shear check, as the print lists and the visualiser print them,
 // station by station and bar by bar: the stem and the base slab.
 #pragma once
@@ -60,12 +61,13 @@ inline std::vector<ShearRow> shearRows(const std::string& list, int bar) {
 // engine input as STELVO writes it (pinned by its tests), whose other
 // checks hold everywhere; stirrups allowed or to be avoided. Expected over
 // all its designed bars: the stations whose
-// struts crush, those whose shear is not met without stirrups and those
-// that place stirrups.
+// struts crush, those whose shear is not met without stirrups, those
+// that place stirrups and those whose crack limit cannot be held.
 struct StrutWall {
   const char* input;
   bool avoid;
   int crushing, notMetWithoutStirrups, withStirrups;
+  int crackNotHeld = 0;
 };
 inline void PrintTo(const StrutWall& wall, std::ostream* out) { *out << wall.input; }
 inline const StrutWall strutWalls[] = {
@@ -73,9 +75,19 @@ inline const StrutWall strutWalls[] = {
     {"druckstreben_ohne_buegel_wand.EIN", true, 2, 1, 0},
 };
 
+// The walls whose tables of the steel to place carry marks: those above,
+// and a wall whose heel cannot hold its crack limit at its three stations
+// nearest the stem (pinned by STELVO's tests), where it places stirrups
+// too, as at its fourth and at the toe's two stations nearest the stem.
+inline const StrutWall markedWalls[] = {
+    strutWalls[0],
+    strutWalls[1],
+    {"rissige_ferse_wand.EIN", false, 0, 0, 6, 3},
+};
+
 // The marks of a table of the steel to place counted over a wall.
 struct MarkCounts {
-  int crushing = 0, notMet = 0, withStirrups = 0;
+  int crushing = 0, notMet = 0, withStirrups = 0, crackNotHeld = 0;
 };
 
 // The rows of a bar's table of the steel to place (Stelle, As oben, As
@@ -83,18 +95,23 @@ struct MarkCounts {
 // steel to place, the mark of the note the list names there and the
 // stirrups to place, those of the bar's shear table where its check is met
 // with stirrups, none where it is met without them or not met. The mark
-// follows from the shear table's own figures, as the rules of the check
-// say: 3 where V_Ed exceeds V_Rd,max, else, above V_Rd,c, 4 where stirrups
-// are to be avoided; 0 where no other check fails. `places` compares the
-// stations' places from the bar's first one.
+// follows from the crack check's verdict and the shear table's own
+// figures, as the rules of the checks say, the longitudinal steel's
+// failure first: 2 where the crack check notes that its limit cannot be
+// held, else 3 where V_Ed exceeds V_Rd,max, else, above V_Rd,c, 4 where
+// stirrups are to be avoided; 0 where no other check fails. `places`
+// compares the stations' places from the bar's first one.
 inline void expectSteelRowsAsListed(const std::string& list, int bar, const std::vector<std::vector<double>>& rows,
                                     bool avoid, bool places, MarkCounts& counts) {
   SCOPED_TRACE("bar " + std::to_string(bar));
   const std::vector<PlacedRow> placed = steelToPlace(list)[bar];
   const std::vector<ShearRow> shear = shearRows(list, bar);
+  // The crack check's rows of the bar, none where it is not made.
+  const std::vector<std::string> crack = designListLines(list, "Nachweis 42 ", bar);
   ASSERT_EQ(placed.size(), 21u);
   ASSERT_EQ(shear.size(), placed.size());
   ASSERT_EQ(rows.size(), placed.size());
+  ASSERT_TRUE(crack.empty() || crack.size() == placed.size()) << crack.size();
   for (size_t k = 0; k < rows.size(); ++k) {
     const std::vector<double>& r = rows[k];
     const PlacedRow& p = placed[k];
@@ -108,18 +125,19 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
     EXPECT_NEAR(r[1], p.v[3], TABLE_STEEL) << "As oben";
     EXPECT_NEAR(r[2], p.v[6], TABLE_STEEL) << "As unten";
     const double vEd = s.v[1], vRdc = s.v[2], vRdmax = s.v[3], asw = s.v[5];
-    const bool crushing = vEd > vRdmax, needed = vEd > vRdc;
-    const double mark = crushing ? 3 : needed && avoid ? 4 : 0;
+    const bool crushing = vEd > vRdmax, needed = vEd > vRdc, notMet = !crushing && needed && avoid;
+    const bool cracking = !crack.empty() && crack[k].find("nicht einzuhalten") != std::string::npos;
+    const double mark = cracking ? 2 : crushing ? 3 : notMet ? 4 : 0;
     EXPECT_EQ(steelMark(p.note), mark) << "the list's note";
     if (crushing) {
       EXPECT_EQ(s.verdict.rfind("VEd/VRd,max = ", 0), 0u);
-    } else if (mark == 4) {
+    } else if (notMet) {
       EXPECT_EQ(s.verdict, "ohne asw nicht erfüllt");
     } else if (!needed) {
       EXPECT_EQ(s.verdict, "ohne Schubbewehrung");
     }
     EXPECT_EQ(r[5], mark) << "NW";
-    if (mark == 0 && needed) {
+    if (!crushing && !notMet && needed) {
       EXPECT_EQ(s.verdict, "mit Schubbewehrung");
       ASSERT_FALSE(std::isnan(asw));
       EXPECT_GT(asw, 0);
@@ -128,8 +146,9 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
       EXPECT_EQ(r[4], 0.0) << "asw: no stirrups placed";
     }
     counts.crushing += crushing;
-    counts.notMet += mark == 4;
+    counts.notMet += notMet;
     counts.withStirrups += r[4] > 0;
+    counts.crackNotHeld += cracking;
   }
 }
 
@@ -170,6 +189,7 @@ inline void expectMarkCounts(const StrutWall& wall, const MarkCounts& counts) {
   EXPECT_EQ(counts.crushing, wall.crushing);
   EXPECT_EQ(counts.notMet, wall.notMetWithoutStirrups);
   EXPECT_EQ(counts.withStirrups, wall.withStirrups);
+  EXPECT_EQ(counts.crackNotHeld, wall.crackNotHeld);
 }
 
 }  // namespace zktest

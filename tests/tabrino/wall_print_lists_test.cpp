@@ -1325,11 +1325,13 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheSteelToPlace) {
 }
 
 // Walls whose stems' struts crush near the foot (V_Ed > V_Rd,max), once
-// with stirrups allowed, once with stirrups to be avoided: the print
-// list's table of the steel to place shows, at every station of the stem
-// and of the base slab (toe and heel), the design list's steel, the mark
-// of the check that fails there and the stirrups placed, none where the
-// shear check fails. (The stations are compared in their order, as above.)
+// with stirrups allowed, once with stirrups to be avoided, and a wall whose
+// heel cannot hold its crack limit near the stem: the print list's table
+// of the steel to place shows, at every station of the stem and of the
+// base slab (toe and heel), the design list's steel of both faces, the
+// mark of the check that fails there and the stirrups placed, none where
+// the shear check fails. (The stations are compared in their order, as
+// above.)
 class StrutWalls : public WallPrintLists, public ::testing::WithParamInterface<zktest::StrutWall> {};
 
 TEST_P(StrutWalls, MarkEveryStationOfTheStemAndTheBaseSlabAsTheDesignList) {
@@ -1343,7 +1345,7 @@ TEST_P(StrutWalls, MarkEveryStationOfTheStemAndTheBaseSlabAsTheDesignList) {
   zktest::expectMarkCounts(GetParam(), counts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, StrutWalls, ::testing::ValuesIn(zktest::strutWalls));
+INSTANTIATE_TEST_SUITE_P(Walls, StrutWalls, ::testing::ValuesIn(zktest::markedWalls));
 
 TEST_F(CrackCheckNotMet, ByDirectCalculationTheCrackWidthTableSaysSo) {
   expectVerdicts(" 0 0 0 0 0 0 0 0 0 0 /", " Rissbreite", 6, true);

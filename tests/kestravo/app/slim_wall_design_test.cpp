@@ -354,9 +354,10 @@ TEST_P(StressAndFatigueWall, TheCheckTablesShowTheDesignListsFiguresAtEveryStati
 INSTANTIATE_TEST_SUITE_P(Walls, StressAndFatigueWall, ::testing::ValuesIn(zktest::stressFatigueWalls));
 
 // Walls whose stems' struts crush near the foot (V_Ed > V_Rd,max), once
-// with stirrups allowed, once with stirrups to be avoided: the design
-// set's table "Bewehrung" shows, at every station of the stem and of the
-// base slab (toe and heel) and at its place, the design list's steel, the
+// with stirrups allowed, once with stirrups to be avoided, and a wall whose
+// heel cannot hold its crack limit near the stem: the design set's table
+// "Bewehrung" shows, at every station of the stem and of the base slab
+// (toe and heel) and at its place, the design list's steel, the
 // mark of the check that fails there and the stirrups placed, none where
 // the shear check fails; the design check's table "Schubnachweis" shows
 // the list's V_Ed, V_Rd,c and V_Rd,max, the shear range and the stirrups.
@@ -392,7 +393,7 @@ TEST_P(StrutWall, TheTablesShowTheDesignListsSteelMarksAndShearAtEveryStation) {
                                     true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walls, StrutWall, ::testing::ValuesIn(zktest::strutWalls));
+INSTANTIATE_TEST_SUITE_P(Walls, StrutWall, ::testing::ValuesIn(zktest::markedWalls));
 
 // The example wall whose stem carries 7.45 cm2/m of base reinforcement at
 // face o beside a largest reinforcement of both faces of 0.2 %: from the
