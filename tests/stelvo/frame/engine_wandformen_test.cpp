@@ -208,14 +208,6 @@ Kraft Stablasten(const std::string& ein, const Frame_Model& m, int bild, int sta
   return k;
 }
 
-// The numbers at the start of a list line, up to its first word.
-std::vector<double> Zahlen(const std::string& zeile) {
-  std::istringstream in(zeile);
-  std::vector<double> out;
-  for (double x; in >> x;) out.push_back(x);
-  return out;
-}
-
 // The engine's sum of the vertical loads (kN/m, downward) per load picture,
 // from its result list; a picture whose loads repeat an earlier one's has
 // that one's sum.
@@ -925,11 +917,11 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 44 ");
   ASSERT_FALSE(forces.empty());
-  const std::vector<double> first = Zahlen(forces[0]);
+  const std::vector<double> first = zktest::leadingNumbers(forces[0]);
   ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(first[5], -195.01, 0.006);
   EXPECT_NEAR(first[6], -21.20, 0.006);
-  const std::vector<double> foot = Zahlen(stresses[0]);
+  const std::vector<double> foot = zktest::leadingNumbers(stresses[0]);
   ASSERT_EQ(foot.size(), 4u) << "x, min sigma c, max sigma s o and u";
   EXPECT_NEAR(foot[1], -40.42, 0.006);
   EXPECT_NEAR(foot[3], 705.2, 0.06);
@@ -948,7 +940,7 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   // / 108.3) = 0.7925 / 0.5875 = 1.35 (both one sign).
   const std::vector<std::string> ranges = zktest::designListLines(erg, "Nachweis 43 ");
   ASSERT_FALSE(ranges.empty());
-  const std::vector<double> states = Zahlen(ranges[0]);
+  const std::vector<double> states = zktest::leadingNumbers(ranges[0]);
   ASSERT_EQ(states.size(), 9u);
   EXPECT_NEAR(states[3], -85.82, 0.006);
   EXPECT_NEAR(states[4], -21.05, 0.006);
@@ -957,7 +949,7 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NEAR(states[8], -20.86, 0.006);
   const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
   ASSERT_EQ(fatigue.size(), 21u);
-  const std::vector<double> utilised = Zahlen(fatigue[0]);
+  const std::vector<double> utilised = zktest::leadingNumbers(fatigue[0]);
   ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
   EXPECT_NEAR(utilised[2], 568.2, 0.06);
   EXPECT_NEAR(utilised[3], 4.01, 0.006);
@@ -1019,7 +1011,7 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 43 ");
   ASSERT_EQ(forces.size(), 21u);
-  const std::vector<double> at = Zahlen(forces[8]);
+  const std::vector<double> at = zktest::leadingNumbers(forces[8]);
   ASSERT_EQ(at.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(at[0], 1.92, 0.0005);
   EXPECT_NEAR(at[3], -67.05, 0.006);
@@ -1167,13 +1159,33 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 41 ", 6);
   ASSERT_FALSE(forces.empty());
-  const std::vector<double> root = Zahlen(forces[0]);
+  const std::vector<double> root = zktest::leadingNumbers(forces[0]);
   ASSERT_EQ(root.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(root[7], 237.56, 0.006);
   EXPECT_NEAR(root[8], 0.00, 0.006);
   const rofa_test::Hand_Bending hand(1.0, 0.35, 0.40, 0.85 * 25e3 / 1.5, 500e3 / 1.15, root[8], root[7]);
   EXPECT_NEAR(hand.as, 16.90, 0.005);
   EXPECT_NEAR(heel[0].v[1], 16.90, 0.006);
+  // The crack check's stresses at the root in the cracked section with the
+  // steel to place of both faces (face u, 16.85 cm2 at 5 cm, in
+  // compression), under the quasi-permanent M = 175.97 kNm/m of the result
+  // list, N = 0; alpha_e = 200000 / 31476 = 6.3540. The neutral axis from
+  // 50 x^2 + 6.354 x 40.00 x - 6.354 x (23.15 x 35 + 16.85 x 5) = 0: x =
+  // 8.419 cm; I = 100 x^3 / 3 + 6.354 (23.15 x 26.581^2 + 16.85 x 3.419^2)
+  // = 125073 cm4; sigma_s o = 6.354 x 17597 x 26.581 / I = 237.63 N/mm2,
+  // sigma_s u = -6.354 x 17597 x 3.419 / I = -30.56, sigma_c = -17597 x
+  // 8.419 / I = -11.84 (without the compressed layer sigma_s o would be
+  // 237.0).
+  const std::vector<std::string> forces_qp = zktest::designListLines(erg, "Nachweis 42 ", 6);
+  ASSERT_FALSE(forces_qp.empty());
+  const std::vector<double> qp = zktest::leadingNumbers(forces_qp[0]);
+  ASSERT_EQ(qp.size(), 9u);
+  EXPECT_NEAR(qp[5], 175.97, 0.006);
+  const std::vector<double> crack = zktest::leadingNumbers(judged[0]);
+  ASSERT_EQ(crack.size(), 10u) << "x, face o: As, As erf, sigma s, lim, s lim; face u: As, As erf, sigma s; sigma c";
+  EXPECT_NEAR(crack[3], 237.63, 0.1);
+  EXPECT_NEAR(crack[8], -30.56, 0.1);
+  EXPECT_NEAR(crack[9], -11.84, 0.02);
 }
 
 }  // namespace
