@@ -208,6 +208,14 @@ Kraft Stablasten(const std::string& ein, const Frame_Model& m, int bild, int sta
   return k;
 }
 
+// The result list's row of a check's section forces at a station of a bar:
+// x, then the least and largest N, V and M with their partners; empty where
+// the list has no such row.
+std::vector<double> Schnittkraefte(const std::string& erg, const char* check, int bar, size_t station) {
+  const std::vector<std::string> rows = zktest::designListLines(erg, check, bar);
+  return station < rows.size() ? zktest::leadingNumbers(rows[station]) : std::vector<double>{};
+}
+
 // The engine's sum of the vertical loads (kN/m, downward) per load picture,
 // from its result list; a picture whose loads repeat an earlier one's has
 // that one's sum.
@@ -915,9 +923,7 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   // 15.00 = 705.2 N/mm2 > 400, sigma_c = 2 x 1079.0 / (100 x 5.339) =
   // 4.042 kN/cm2 = -40.42 N/mm2 beyond -15.00.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
-  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 44 ");
-  ASSERT_FALSE(forces.empty());
-  const std::vector<double> first = zktest::leadingNumbers(forces[0]);
+  const std::vector<double> first = Schnittkraefte(erg, "Nachweis 44 ", 2, 0);
   ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(first[5], -195.01, 0.006);
   EXPECT_NEAR(first[6], -21.20, 0.006);
@@ -938,9 +944,7 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   // 20.86 / 2500 cm2: (0.15 / 1.5 x 2.0 x (0.75 x 25)^(1/3) + 0.12 x
   // 0.0834) x 200 = 108.3 kN/m, Uv = (85.82 / 108.3) / (0.5 + 0.45 x 21.05
   // / 108.3) = 0.7925 / 0.5875 = 1.35 (both one sign).
-  const std::vector<std::string> ranges = zktest::designListLines(erg, "Nachweis 43 ");
-  ASSERT_FALSE(ranges.empty());
-  const std::vector<double> states = zktest::leadingNumbers(ranges[0]);
+  const std::vector<double> states = Schnittkraefte(erg, "Nachweis 43 ", 2, 0);
   ASSERT_EQ(states.size(), 9u);
   EXPECT_NEAR(states[3], -85.82, 0.006);
   EXPECT_NEAR(states[4], -21.05, 0.006);
@@ -1009,9 +1013,7 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   // the compression: V_Rd,c = 0.614 x 180 = 110.5 kN/m at most. The right
   // side 0.5 - 67.05 / 110.5 = -0.107 is not positive: U_v is infinite.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
-  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 43 ");
-  ASSERT_EQ(forces.size(), 21u);
-  const std::vector<double> at = zktest::leadingNumbers(forces[8]);
+  const std::vector<double> at = Schnittkraefte(erg, "Nachweis 43 ", 2, 8);
   ASSERT_EQ(at.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(at[0], 1.92, 0.0005);
   EXPECT_NEAR(at[3], -67.05, 0.006);
@@ -1081,9 +1083,7 @@ TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
     // and 3), tan theta = 0.7180. V_Rd,max = b z nu f_cd / (cot theta + tan
     // theta) = 1000 x 140 x 0.75 x 14.167 / 2.1108 = 704.7 kN/m < 751.6.
     const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
-    const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 41 ");
-    ASSERT_FALSE(forces.empty());
-    const std::vector<double> foot = zktest::leadingNumbers(forces[0]);
+    const std::vector<double> foot = Schnittkraefte(erg, "Nachweis 41 ", 2, 0);
     ASSERT_EQ(foot.size(), 9u) << "x, then min and max of N, V, M with their partners";
     EXPECT_NEAR(foot[1], -32.22, 0.006);
     EXPECT_NEAR(shear[0].v[1], 751.6, 0.06);
@@ -1157,9 +1157,7 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   // / 1.5, fyd = 500 / 1.15; parabola and rectangle): M = 237.56 kNm/m, N =
   // 0: x = 6.406 cm, As = 0.8095 x 14167 x 0.06406 / 434.78 = 16.90 cm2.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
-  const std::vector<std::string> forces = zktest::designListLines(erg, "Nachweis 41 ", 6);
-  ASSERT_FALSE(forces.empty());
-  const std::vector<double> root = zktest::leadingNumbers(forces[0]);
+  const std::vector<double> root = Schnittkraefte(erg, "Nachweis 41 ", 6, 0);
   ASSERT_EQ(root.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(root[7], 237.56, 0.006);
   EXPECT_NEAR(root[8], 0.00, 0.006);
@@ -1176,9 +1174,7 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   // sigma_s u = -6.354 x 17597 x 3.419 / I = -30.56, sigma_c = -17597 x
   // 8.419 / I = -11.84 (without the compressed layer sigma_s o would be
   // 237.0).
-  const std::vector<std::string> forces_qp = zktest::designListLines(erg, "Nachweis 42 ", 6);
-  ASSERT_FALSE(forces_qp.empty());
-  const std::vector<double> qp = zktest::leadingNumbers(forces_qp[0]);
+  const std::vector<double> qp = Schnittkraefte(erg, "Nachweis 42 ", 6, 0);
   ASSERT_EQ(qp.size(), 9u);
   EXPECT_NEAR(qp[5], 175.97, 0.006);
   const std::vector<double> crack = zktest::leadingNumbers(judged[0]);
