@@ -96,7 +96,7 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
   t.text("Nachweis", 24);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     if (!e.computed || (e.design_flags & DESIGN_FAILED)) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
@@ -162,7 +162,7 @@ void Write_Crack_Minimum(FILE* list, const Check_Result& c, size_t k, double len
   t.text("Hinweis", 22);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     if (!e.computed) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
@@ -230,7 +230,7 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
   t.text("Hinweis", 22);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     if (!e.computed) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK,
              OLI_BLANK, OLI_BLANK},
@@ -284,7 +284,7 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
   t.text("Hinweis", 22);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     if (!e.computed) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
@@ -323,7 +323,7 @@ void Write_Stress(FILE* list, const Check_Result& c, size_t k, double length) {
   t.text("Nachweis", 16);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
       continue;
@@ -363,7 +363,7 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   t.text("Nachweis", 16);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     // A shear utilisation not carried out stays blank.
     const double uv = e.computed && !std::isnan(Fatigue_Shear(d, e)) ? Fatigue_Shear(d, e) : OLI_BLANK;
     if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
@@ -390,7 +390,7 @@ void Write_Bending(FILE* list, const Check_Result& c, size_t k, double length) {
   double top = 0, bottom = 0;
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     const bool bad = (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED)) != 0;
     t.row({x, d.sections[s].h, e.as_o, e.as_u},
           {Governs(d, s, e.as_o, true), Governs(d, s, e.as_u, false), bad ? "nicht bemessbar" : ""});
@@ -465,7 +465,7 @@ void Write_Largest_Exceeded(FILE* list, const std::vector<Station_Steel>& steel,
            "As > größte Bewehrung beider Seiten an %d %s: bis As o + As u = %.2f cm\xFD/m > %.2f cm\xFD/m "
            "(x = %.3f m).",
            count, count == 1 ? "Stelle" : "Stellen", e.place[0] + e.place[1], e.largest,
-           length * static_cast<double>(worst) / STATIONS_PER_BAR);  // squared
+           Station_X(length, worst));  // squared
 }
 
 // The steel to place per designed bar and station, beside what decides it:
@@ -502,7 +502,7 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
     t.text("Hinweis", 24);
     for (size_t s = 0; s < steel.size(); ++s) {
       const Station_Steel& e = steel[s];
-      const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+      const double x = Station_X(length, s);
       if (!e.known) {
         t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {Steel_Note(e)});
         continue;

@@ -351,7 +351,7 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
   t.text("Nachweis", 24);
   for (size_t s = 0; s < c.stations[k].size() && s < d.sections.size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     if (!e.computed || (e.design_flags & DESIGN_FAILED)) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
@@ -378,7 +378,7 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
   t.text("Nachweis", 16);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
-    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const double x = Station_X(length, s);
     if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
       t.row({x, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
       continue;

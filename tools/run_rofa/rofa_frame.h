@@ -19,6 +19,7 @@
 // stretches the fibre on the side opposite the transverse direction.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "tools/run_rofa/rofa_input.h"
@@ -26,6 +27,8 @@
 namespace rofa {
 
 constexpr int STATIONS_PER_BAR = 20;  // intervals between result stations
+// The abscissa (m from its start) of station s of a bar of the length.
+inline double Station_X(double length, size_t s) { return length * static_cast<double>(s) / STATIONS_PER_BAR; }
 
 struct Station {
   double x = 0;                  // m from the bar's start
