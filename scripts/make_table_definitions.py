@@ -284,7 +284,7 @@ VERDICT_AB = " AB: 1 erfüllt, 3 nicht erfüllt"
 LEGENDS = {
     "B_ASALLNW": (" NW: 0 erfüllt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max,"
                   " 4 Querkraft nicht erfüllt",
-                  "     5 As > größte Bewehrung (beide Seiten zusammen)"),
+                  "     5 As > größte Bewehrung (beide Seiten zusammen), 6 Riss nicht geführt"),
     "B_Bemessung1NASQ": " SB: 1 ohne, 2 mit Schubbewehrung, 3 nicht erfüllt (asü 0)",
     "B_Ermuedung1NWRES": VERDICT_AB + " (Schwingbreite über der Grenze, Uc oder Uv über 1); Uv der Querkraft, ---- nicht geführt",
     "B_Riss1NWRES": VERDICT_AB,

@@ -95,7 +95,7 @@ inline std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& lis
 // the list, as their legend names them: 0 none, 1 "Biegung nicht
 // bemessbar", 2 "Riss nicht einzuhalten", 3 "VEd > VRd,max", 4 "Querkraft
 // nicht erfüllt" (whatever code page its last word is in), 5 "As > größte
-// Bewehrung"; NaN for any other note (a station without steel to place).
+// Bewehrung", 6 "Riss nicht geführt"; NaN for any other note (a station without steel to place).
 inline double steelMark(const std::string& note) {
   if (note.empty()) return 0;
   if (note == "Biegung nicht bemessbar") return 1;
@@ -103,6 +103,7 @@ inline double steelMark(const std::string& note) {
   if (note == "VEd > VRd,max") return 3;
   if (note.rfind("Querkraft nicht erf", 0) == 0) return 4;
   if (note.rfind("As > gr", 0) == 0) return 5;
+  if (note.rfind("Riss nicht gef", 0) == 0) return 6;
   return NAN;
 }
 

@@ -1159,7 +1159,7 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
                                        " NW: 0 erf\x81llt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > "
                                        "VRd,max, 4 Querkraft nicht erf\x81llt");
           legends += first != t.rows.end() && first + 1 != t.rows.end() &&
-                     first[1] == "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen)";
+                     first[1] == "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen), 6 Riss nicht gef\x81hrt";
         }
   EXPECT_GT(legends, 0) << "the marks explained under the table";
   // The stem's Maximum line, the table per bar and the picture's maximum.

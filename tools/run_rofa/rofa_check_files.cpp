@@ -80,7 +80,7 @@
 //   (SUMMARY_MARK), the mark of the check that fails there, the one the
 //   design list names beside the steel (0 none, 1 bending, 2 crack limit, 3
 //   struts crushing, 4 shear, 5 both faces together beyond the largest
-//   reinforcement), so that a table of the steel shows a failing
+//   reinforcement, 6 a crack check not carried out there), so that a table of the steel shows a failing
 //   station as such; a station where a check fails keeps its steel (the
 //   largest the rules allow where no steel holds), as the design list shows
 //   it beside the verdict; only a station without an ultimate state has no

@@ -448,10 +448,17 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
     if (!designed && c.role != ROLE_CRACK) continue;
     for (size_t k = 0; k < c.bars.size() && k < c.design.size() && k < c.stations.size(); ++k) {
       const Bar_Design& d = c.design[k];
-      if (c.bars[k] != bar || station >= c.stations[k].size() || !d.possible || !d.props) continue;
+      if (c.bars[k] != bar) continue;
+      // A crack check of the bar that computes nothing here leaves the
+      // steel without its check: the station is not judged met.
+      if (!designed && (!c.not_done.empty() || !d.refused.empty() || !d.possible || !d.props ||
+                        station >= c.stations[k].size() || !c.stations[k][station].computed)) {
+        out.failed |= STEEL_CRACK_UNCHECKED;
+        continue;
+      }
+      if (station >= c.stations[k].size() || !d.possible || !d.props) continue;
       const Station_Extremes& e = c.stations[k][station];
       if (!designed) {
-        if (!e.computed) continue;
         // Where no steel holds the limit the check shows the largest the
         // rules allow: that steel stands beside the failing verdict.
         if (e.design_flags & CHECK_CRACK_LIMIT) out.failed |= STEEL_CRACK;
@@ -508,7 +515,8 @@ constexpr Steel_Failure STEEL_FAILURES[] = {{STEEL_BENDING, "Biegung nicht bemes
                                             {STEEL_CRACK, "Riss nicht einzuhalten", 2},
                                             {STEEL_LARGEST, "As > größte Bewehrung", 5},
                                             {STEEL_STRUTS, "VEd > VRd,max", 3},
-                                            {STEEL_SHEAR, "Querkraft nicht erfüllt", 4}};
+                                            {STEEL_SHEAR, "Querkraft nicht erfüllt", 4},
+                                            {STEEL_CRACK_UNCHECKED, "Riss nicht geführt", 6}};
 
 }  // namespace
 

@@ -67,8 +67,11 @@ Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
 // beside the other's crack steel, or the base reinforcement): where both
 // faces together exceed the largest reinforcement of the section, the
 // station fails as well (STEEL_LARGEST), its steel staying as the checks
-// after the design need it.
-constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4, STEEL_STRUTS = 8, STEEL_LARGEST = 16;
+// after the design need it. A crack check of the bar that computes nothing
+// at the station (a method the engine does not have, faulty options) leaves
+// its steel unchecked (STEEL_CRACK_UNCHECKED), named after every failure.
+constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4, STEEL_STRUTS = 8, STEEL_LARGEST = 16,
+              STEEL_CRACK_UNCHECKED = 32;
 struct Station_Steel {
   bool known = false;
   const Bar_Design* design = nullptr;  // the bar as a designed check designs it
@@ -86,7 +89,7 @@ const char* Steel_Note(const Station_Steel& steel);
 // it: 0 none, 1 bending beyond the largest reinforcement, 2 a crack limit
 // no steel holds, 3 the struts crushing (V_Ed above V_Rd,max), 4 a shear
 // check not met otherwise, 5 both faces' steel to place beyond the largest
-// reinforcement.
+// reinforcement, 6 a crack check not carried out there.
 int Steel_Mark(const Station_Steel& steel);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".

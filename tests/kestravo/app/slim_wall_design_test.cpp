@@ -424,7 +424,7 @@ TEST_F(StemBeyondTheLargest, TheDesignTableMarksTheStationsBeyondTheLargest) {
     EXPECT_NEAR(every[k][1], 7.45, halfDigit) << "the base reinforcement of face o";
   }
   EXPECT_NEAR(every[0][1] + every[0][2], 14.61, 2 * halfDigit);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen)"),
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen), 6 Riss nicht gef\x81hrt"),
             lines.end());
 }
 

@@ -318,6 +318,46 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
   }
 }
 
+// A crack check of the bar that computes nothing at the station (a method
+// the engine does not have, options it refuses, no result there) leaves the
+// steel without its check: mark 6, never 0 "erfüllt"; a failing check is
+// named before it.
+TEST(SteelToPlace, ACrackCheckNotCarriedOutIsNotMet) {
+  static const rofa::Member_Props props{};
+  struct Case {
+    const char* name;
+    const char* not_done;
+    const char* refused;
+    bool computed;
+    int bending_flags;
+    const char* note;
+    int mark;
+  } cases[] = {
+      {"carried out", "", "", true, 0, "", 0},
+      {"method not there", "das Verfahren fehlt", "", true, 0, "Riss nicht geführt", 6},
+      {"options refused", "", "Stab 2: w_k unter den Tabellen", true, 0, "Riss nicht geführt", 6},
+      {"no result at the station", "", "", false, 0, "Riss nicht geführt", 6},
+      {"bending fails as well", "das Verfahren fehlt", "", true, rofa::DESIGN_LIMIT, "Biegung nicht bemessbar", 1},
+  };
+  for (const Case& k : cases) {
+    rofa::Check_Result bending = One_Station(rofa::ROLE_BENDING, 41);
+    bending.design[0].props = &props;
+    bending.stations[0][0].design_flags |= k.bending_flags;
+    bending.stations[0][0].as_u = 10.0;
+    rofa::Check_Result crack = One_Station(rofa::ROLE_CRACK, 42);
+    crack.design[0].props = &props;
+    crack.not_done = k.not_done;
+    crack.design[0].refused = k.refused;
+    crack.stations[0][0].computed = k.computed;
+    const std::vector<rofa::Check_Result> checks{bending, crack};
+    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
+    ASSERT_TRUE(steel.known) << k.name;
+    EXPECT_NEAR(steel.place[1], 10.0, 1e-12) << k.name << ": the steel stays";
+    EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
+    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
+  }
+}
+
 // Both faces' steel to place together within the largest reinforcement,
 // 1 % of 100 x 30 cm = 30.00 cm2, where each check keeps within it alone:
 // face o's steel from one combination or check beside face u's from
