@@ -268,20 +268,21 @@ void syncSelectors() {
 }
 
 // The selector's controls at the given place: the level list at the top,
-// the result list below it, the step buttons right of the result list.
+// the result list below it, the step buttons right of the result list;
+// added in that order, which Tab follows.
 void addSelectorControls(LayerSelector& s, int left, int top, int chars) {
   const int steps = state().resultCount >= 2 ? 1 : -1;
   const int buttonX = left + 8 * chars + 16;
+  s.levelList = Add_Stringlist_to_PS(left - 3, top - 3, 1, 0, chars, selectorListLines,
+                                     std::max(state().topMemberCount, 1), &s.levelChoice);
+  s.resultList = Add_Stringlist_to_PS(left - 3, top + 19, steps, 0, chars - 2, selectorListLines,
+                                      std::max(state().maxResultCount, 1), &s.resultChoice);
   s.previousButton = Add_Single_Button_to_PS(buttonX, top + 19, steps, 0, nullptr, &upTriangle, 0);
   s.nextButton = Add_Single_Button_to_PS(buttonX, top + 30, steps, 0, nullptr, &downTriangle, 0);
   for (int button : {s.previousButton, s.nextButton}) {
     Change_Action_State_PS(button, 0);
     Reset_Button_Frame(button);
   }
-  s.resultList = Add_Stringlist_to_PS(left - 3, top + 19, steps, 0, chars - 2, selectorListLines,
-                                      std::max(state().maxResultCount, 1), &s.resultChoice);
-  s.levelList = Add_Stringlist_to_PS(left - 3, top - 3, 1, 0, chars, selectorListLines,
-                                     std::max(state().topMemberCount, 1), &s.levelChoice);
   s.dropX = left - 3;
   s.dropY = top + 19 + selectorListLines * Inquire_Stringlist_Row_Height() + 4;
   s.resultChoice = state().currentResultIndex;
@@ -328,7 +329,9 @@ int selectorAction(LayerSelector& s, int handle) {
       state().currentLevelIndex = levelIndex(state().currentLevel);
       state().currentResultIndex = layerIndexInLevel(r);
       syncSelector(s);
-      if (state().resultCount > 1) Quick_Edit_Prop_Sheet(s.resultList);
+      // A click offers the level's sets at once; a key switches at once
+      // to the set chosen there, and the next key goes on from the list.
+      if (state().resultCount > 1 && !Stringlist_Chosen_By_Key_PS(s.levelList)) Quick_Edit_Prop_Sheet(s.resultList);
     }
     position = s.resultChoice;
   } else {

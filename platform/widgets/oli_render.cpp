@@ -177,6 +177,44 @@ std::vector<std::string> wrap(const std::string& s, size_t max_chars) {
   return out;
 }
 
+// The style escapes in force at `end` of a line (those since its last reset
+// 'r'; tabs and inline objects are no style), which a wrapped piece that
+// starts there repeats so that it keeps the style of the text it continues.
+std::string styles_at(const std::string& s, size_t end) {
+  std::string active;
+  for (size_t i = 0; i + 1 < s.size() && i < end; ++i) {
+    if (static_cast<unsigned char>(s[i]) != kEsc) continue;
+    const char k = s[++i];
+    if (k == '{') {
+      const size_t e = s.find('}', i);
+      if (e == std::string::npos) break;
+      i = e;
+    } else if (k == 'r') {
+      active.clear();
+    } else if (k != 't') {
+      active += static_cast<char>(kEsc);
+      active += k;
+    }
+  }
+  return active;
+}
+
+// wrap() with each piece after the first opened in the style in force where
+// it starts.
+std::vector<std::string> wrap_styled(const std::string& s, size_t max_chars) {
+  std::vector<std::string> pieces = wrap(s, max_chars);
+  size_t at = 0;
+  for (size_t k = 0; k < pieces.size(); ++k) {
+    // Pieces are consecutive cuts of s, apart from the one blank a break
+    // takes away between two.
+    const size_t start = s.find(pieces[k], at);
+    if (start == std::string::npos) continue;
+    at = start + pieces[k].size();
+    if (k > 0) pieces[k] = styles_at(s, start) + pieces[k];
+  }
+  return pieces;
+}
+
 class Placer {
  public:
   Placer(const Document& doc, Layout& lay) : doc_(doc), lay_(lay) { lay_.pages.emplace_back(); }
@@ -249,7 +287,7 @@ class Placer {
         keep_with_next(index);
         size_t max_chars = static_cast<size_t>(std::max(10.0, width() / f.char_cm));
         for (const auto& line : b.lines)
-          for (const auto& piece : wrap(line, max_chars)) text_line(piece, b.font, false, false, b.tabs_cm);
+          for (const auto& piece : wrap_styled(line, max_chars)) text_line(piece, b.font, false, false, b.tabs_cm);
         break;
       }
       case BlockKind::Table: {
@@ -494,7 +532,7 @@ class Placer {
     const size_t max_chars = static_cast<size_t>(std::max(10.0, width() / font_info(font, false).char_cm));
     std::vector<std::string> out;
     for (const auto& c : captions)
-      for (auto& piece : wrap(c, max_chars)) out.push_back(std::move(piece));
+      for (auto& piece : wrap_styled(c, max_chars)) out.push_back(std::move(piece));
     return out;
   }
 

@@ -20,6 +20,12 @@ constexpr int QMU_KEY_SHIFT_TAB = 271, QMU_KEY_UP = 328, QMU_KEY_DOWN = 336;
 // one it stands on, and drops a key it does not use. Esc, F1, PgUp and
 // PgDn keep their meaning on the sheet.
 void Set_Escape_Area_Keys(int area, int on);
+// A field of the program's own in that area ended its edit with Enter: the
+// next key, if it is Enter, is the sheet's (its OK) and not the area's, as
+// after an edit that a click opened; any other key cancels this.
+void Set_Escape_Area_Enter_To_Sheet(int area);
+// 1 while the area's next Enter is the sheet's.
+int Escape_Area_Enter_To_Sheet(int area);
 // The handle of the escape area the keyboard place of the current sheet
 // stands on (0: none).
 int Key_Focus_Escape_Area(void);
@@ -39,6 +45,12 @@ void Pass_Key_Focus_of_PS(int step);
 // the sheet took the key, 0 when it is the program's (no sheet, a field
 // being edited, nothing the key acts on).
 int Key_to_Prop_Sheet(int key);
+
+// 1 when the string list's last report came from Up or Down on the
+// keyboard, 0 after a click or a program's choice: a program that follows a
+// list's pick with a second list (dropped open for the mouse) switches at
+// once instead, as a keyboard user does not see that list wait.
+int Stringlist_Chosen_By_Key_PS(int list);
 
 // A press that the program took itself on its escape area (one that hands
 // its keys to the program): the sheet's keyboard place goes there, so that

@@ -49,6 +49,7 @@ struct Move_Wins {
   std::vector<std::unique_ptr<MoveWin>> wins;
   int next = 1;
   MoveWin* building = nullptr;
+  int icon_focus = 0;  // the closed window whose icon the keyboard's place frames
   int animation = 0;
   int base[4] = {0, 0, -1, -1};
 };
@@ -197,9 +198,44 @@ auto on_window(MoveWin& w, Run&& run) {
   return result;
 }
 
+// The keyboard's place on the icon of a closed window: a dotted frame inside
+// the icon, taken away by drawing the icon again.
+void frame_icon(MoveWin& w) {
+  draw_icon(w, false);
+  ViewScope vs;
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  dotted_frame(w.ix + 2, w.iy + 2, w.ix + kIcon - 1, w.iy + kIcon - 1);
+  pxFlsh();
+  W.icon_focus = w.handle;
+}
+
+void unframe_icon() {
+  MoveWin* w = win(W.icon_focus);
+  W.icon_focus = 0;
+  if (w && !w->open && w->icon_drawn) draw_icon(*w, false);
+}
+
+// A stop of the Tab cycle: the current sheet (no window), a floating window
+// shown, or the icon of a closed one (which Enter or the space bar opens).
+struct KeyStop {
+  MoveWin* win = nullptr;
+  bool icon = false;
+};
+
+// The current sheet, the icons of the closed windows, then the windows
+// shown, each group in the order the windows were defined.
+std::vector<KeyStop> key_cycle() {
+  std::vector<KeyStop> out{{nullptr, false}};
+  for (auto& w : W.wins)
+    if (!w->open && w->icon_drawn) out.push_back({w.get(), true});
+  for (MoveWin* w : shown_windows()) out.push_back({w, false});
+  return out;
+}
+
 }  // namespace
 
 void drop_move_win_key_focus(int except) {
+  unframe_icon();
   for (MoveWin* w : shown_windows())
     if (w->handle != except && w->sheet->key_focus.control)
       on_window(*w, [](Sheet& s) { return drop_key_focus(s), 0; });
@@ -209,6 +245,7 @@ void reset_move_wins() {
   for (auto& w : W.wins) pop_sheet(*w);
   W.wins.clear();
   W.building = nullptr;
+  W.icon_focus = 0;
   g_look = {};
 }
 
@@ -511,23 +548,43 @@ void Repair_Destroyed_Move_Wins() {
 int Key_to_Prop_Sheet_and_Move_Wins(int key) {
   Sheet* base = current_sheet();
   if (!base || base->focus.control) return 0;
-  // The cycle: the sheet (null) and the windows shown; `at` holds the place.
-  std::vector<MoveWin*> cycle = shown_windows();
-  cycle.insert(cycle.begin(), nullptr);
+  // `at` holds the place: a framed icon, or the window whose sheet has one.
+  const std::vector<KeyStop> cycle = key_cycle();
   size_t at = 0;
   for (size_t k = 1; k < cycle.size(); ++k)
-    if (cycle[k]->sheet->key_focus.control) at = k;
-  auto on = [&](size_t k, auto&& run) { return cycle[k] ? on_window(*cycle[k], run) : run(*base); };
+    if (cycle[k].icon ? cycle[k].win->handle == W.icon_focus : cycle[k].win->sheet->key_focus.control != nullptr) at = k;
+  auto on = [&](size_t k, auto&& run) { return cycle[k].win ? on_window(*cycle[k].win, run) : run(*base); };
   const bool tab = key == 9 || key == QMU_KEY_SHIFT_TAB;
-  // Alone, the sheet keeps its own cycle round.
-  const bool took = on(at, [&](Sheet& s) { return key_focus_key(s, key, cycle.size() == 1); });
-  if (took && cycle[at]) dispatch(cycle[at]->handle);
-  if (took || !tab) return took ? 1 : 0;
-  // Tab ran past the end: on to the next one with a control for the keys.
+  if (cycle[at].icon) {
+    if (key == 13 || key == ' ') {
+      // The icon opens its window, and the place goes to its first control.
+      MoveWin& w = *cycle[at].win;
+      W.icon_focus = 0;
+      Show_Move_Win(w.handle);
+      if (w.open && w.sheet && !w.on_stack) on_window(w, [](Sheet& s) { return move_key_focus(s, nullptr, 1); });
+      return 1;
+    }
+    if (!tab) return 0;
+  } else {
+    // Alone, the sheet keeps its own cycle round.
+    const bool took = on(at, [&](Sheet& s) { return key_focus_key(s, key, cycle.size() == 1); });
+    if (took && cycle[at].win) dispatch(cycle[at].win->handle);
+    if (took || !tab) return took ? 1 : 0;
+  }
+  // Tab ran past the end: on to the next stop, an icon or one with a
+  // control for the keys.
   const int step = key == 9 ? 1 : -1;
   const size_t n = cycle.size();
-  on(at, [](Sheet& s) { return drop_key_focus(s), 0; });
-  for (size_t k = (at + n + step) % n;; k = (k + n + step) % n)
+  if (cycle[at].icon)
+    unframe_icon();
+  else
+    on(at, [](Sheet& s) { return drop_key_focus(s), 0; });
+  for (size_t k = (at + n + step) % n;; k = (k + n + step) % n) {
+    if (cycle[k].icon) {
+      frame_icon(*cycle[k].win);
+      break;
+    }
     if (on(k, [&](Sheet& s) { return move_key_focus(s, nullptr, step); }) || k == at) break;
+  }
   return 1;
 }

@@ -116,6 +116,7 @@ int base_line(int y0, int h) {
 void report(Sheet& s, Control& c, int id_override) {
   int id = id_override ? id_override : (c.id ? c.id : c.handle);
   s.pending.push_back(id);
+  c.reported_by_key = false;
 }
 
 Control* add_control(CtlKind kind, int x0, int y0, int x1, int y1, int activity, int id) {

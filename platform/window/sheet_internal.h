@@ -51,6 +51,7 @@ struct Control {
   double* dvar = nullptr;
   char* cvar = nullptr;
   int capacity = 0;            // text buffer capacity, list capacity
+  bool reported_by_key = false;  // the last report came from Up or Down, not a click
   int value = 0;               // radio value; symbol list count
   int width = 0;               // characters
   std::string format;
@@ -98,6 +99,7 @@ struct Control {
   // escape areas
   bool move_events = false;
   bool key_region = false;  // takes the keyboard place and hands its keys to the program
+  bool enter_to_sheet = false;  // the next Enter on the key region is the sheet's (its OK)
   // scrollable areas and sliders
   PS_SCROLL_FCT draw = nullptr;
   PS_AREA_LAYOUT_FCT describe = nullptr;  // what the drawing shows, for the layout check

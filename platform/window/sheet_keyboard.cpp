@@ -1,6 +1,7 @@
 // The keyboard's place on a property sheet: Tab moves it from control to
 // control and a dotted frame around the control shows where it stands.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/window/internal.h"
@@ -21,6 +22,7 @@ bool takes_keys(const Control& c) {
     case CtlKind::Float:
     case CtlKind::Text:
     case CtlKind::StringList:
+    case CtlKind::SymbolList:
     case CtlKind::Slider:
     case CtlKind::Slide:
       return true;
@@ -122,6 +124,27 @@ bool move_list_choice(Sheet& s, Control& c, int step) {
   c.top = std::clamp(c.top, std::max(0, row - c.lines + 1), row);
   draw_control(s, c);
   report(s, c);
+  c.reported_by_key = true;
+  pxFlsh();
+  return true;
+}
+
+// The arrow keys in a symbol list: the choice moves to the next symbol (Right
+// or Down) or the previous one (Left or Up), stopping at the ends, and the
+// list reports as after a click on the symbol.
+bool move_symbol_choice(Sheet& s, Control& c, int key) {
+  constexpr int left = 331, right = 333;
+  if (!c.ivar || (key != left && key != right && key != QMU_KEY_UP && key != QMU_KEY_DOWN)) return false;
+  const int n = c.value;
+  const int k = std::clamp(*c.ivar + (key == right || key == QMU_KEY_DOWN ? 1 : -1), 0, std::max(0, n - 1));
+  if (n <= 0 || k == *c.ivar) return true;
+  *c.ivar = k;
+  // Kept in view: the row of the symbol lies among the lines shown.
+  const int row = k / std::max(1, c.columns);
+  c.top = std::clamp(c.top, std::max(0, row - c.lines + 1), row);
+  draw_control(s, c);
+  report(s, c);
+  c.reported_by_key = true;
   pxFlsh();
   return true;
 }
@@ -195,6 +218,21 @@ int Key_to_Prop_Sheet(int key) {
   return zw::key_focus_key(*s, key) ? 1 : 0;
 }
 
+void Set_Escape_Area_Enter_To_Sheet(int area) {
+  zw::Control* c = zw::find_control(area);
+  if (c && c->kind == zw::CtlKind::Escape && c->key_region) c->enter_to_sheet = true;
+}
+
+int Escape_Area_Enter_To_Sheet(int area) {
+  const zw::Control* c = zw::find_control(area);
+  return c && c->kind == zw::CtlKind::Escape && c->enter_to_sheet ? 1 : 0;
+}
+
+int Stringlist_Chosen_By_Key_PS(int list) {
+  const zw::Control* c = zw::find_control(list);
+  return c && c->kind == zw::CtlKind::StringList && c->reported_by_key ? 1 : 0;
+}
+
 void Set_Key_Focus_of_PS(int control) {
   zw::Sheet* s = zw::current_sheet();
   zw::Control* c = zw::find_control(control);
@@ -215,6 +253,9 @@ bool key_focus_key(Sheet& s, int key, bool wrap) {
   if (s.key_code) return false;
   Control* c = s.key_focus.control;
   const bool in_region = is_key_region(c) && c->activity == 1;
+  // Set after a field of the region ended its edit with Enter, for the one
+  // key that follows.
+  const bool enter_to_sheet = c && std::exchange(c->enter_to_sheet, false);
   // A table moves the place among its cells first.
   if (c && c->kind == CtlKind::Tabel && c->activity == 1 && tabel_key(s, *c, key)) return true;
   if (key == 9 || key == QMU_KEY_SHIFT_TAB) {
@@ -230,6 +271,7 @@ bool key_focus_key(Sheet& s, int key, bool wrap) {
       // The program takes every key but the sheet's own (Esc, F1, the
       // pages), and drops what it does not use.
       if (!in_region || key == 27 || key == 315 || key == 329 || key == 337) return false;
+      if (key == 13 && enter_to_sheet) return false;
       hand_to_program(s, *c, key);
       return true;
     case CtlKind::Button:
@@ -246,6 +288,8 @@ bool key_focus_key(Sheet& s, int key, bool wrap) {
     case CtlKind::StringList:
       if (key == 328 || key == 336) return move_list_choice(s, *c, key == 336 ? 1 : -1);
       return false;
+    case CtlKind::SymbolList:
+      return move_symbol_choice(s, *c, key);
     case CtlKind::Slider:
       return slider_key(s, *c, key);
     case CtlKind::Slide:

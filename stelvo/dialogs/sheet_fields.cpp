@@ -300,7 +300,13 @@ int Report_Value_Bound(const char* name, double value, double lower, double uppe
 namespace {
 std::string number_text(double value, int decimals) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  // A number beyond what a field shows (1e308 typed into a field) would
+  // print hundreds of digits that were never typed: it shows in exponent
+  // form, as short as the one typed.
+  if (std::isfinite(value) && std::fabs(value) < 1e12)
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  else
+    std::snprintf(text, sizeof text, "%.6g", value);
   return text;
 }
 const char* or_input(const char* name) { return name && *name ? name : "Die Eingabe"; }

@@ -369,7 +369,11 @@ void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1,
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
   if (a->frame) Draw_Funny_Area_to_PS(4, x0 - 2, y0 - 2, x1 + 2, y1 + 2, 0);
   pxView(x0, y0, x1, y1);
+  // Drawn buffered and shown whole at the end: unbuffered, the cleared area
+  // would show blank while its elements are drawn (a table scrolled
+  // sideways by Tab flickers).
   const int buffering = pxBuff(-1);
+  pxBuff(1);
   pxFgc(a->background);
   pxRect(x0, y0, x1, y1);
   for (View_Area_Element* e = a->first; e; e = e->next) {
@@ -442,6 +446,7 @@ void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1,
     }
   }
   draw_focus(a, x0, y0, scroll_x, scroll_y);
+  // Back to the caller's state; unbuffered, that shows what was drawn.
   pxBuff(buffering);
   pxFgc(colour);
   pxView(vx0, vy0, vx1, vy1);

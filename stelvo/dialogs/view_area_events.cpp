@@ -142,8 +142,10 @@ int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
       break;
     case VIEW_ELEM_FLOAT: {
       const double before = e->number ? *e->number : 0.0;
+      LAST_SHEET_EDIT_KEY = 0;
       result = Short_Edit_Float(sx - 8, sy - 14, e->text, e->number);
       take_typed_number(e, before);
+      if (result == 0 && LAST_SHEET_EDIT_KEY == 13) field_ended_with_enter(a);
       break;
     }
     case VIEW_ELEM_TEXT_FIELD: {
@@ -152,7 +154,9 @@ int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
       copy.resize(capacity + 1, '\0');
       // The library counts the terminating zero in its capacity.
       if (e->y1 < capacity) Set_Short_Edit_Text_Scrollmode(capacity + 1);
+      LAST_SHEET_EDIT_KEY = 0;
       result = Short_Edit_Text(sx - 8, sy - 14, copy.data(), e->y1, 0);
+      if (result == 0 && LAST_SHEET_EDIT_KEY == 13) field_ended_with_enter(a);
       copy[capacity] = '\0';
       std::strcpy(e->text, copy.c_str());
       break;

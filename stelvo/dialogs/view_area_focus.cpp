@@ -211,6 +211,11 @@ void take_focus(Scrollable_View_Area* a, const View_Area_Element* e) {
 
 std::vector<View_Area_Element*> controls_in_order(Scrollable_View_Area* a) { return controls(a); }
 
+void field_ended_with_enter(Scrollable_View_Area* a) {
+  const Focus* f = focus_of(a);
+  if (f && f->on && f->escape_area) Set_Escape_Area_Enter_To_Sheet(f->escape_area);
+}
+
 void forget_focus(int area) {
   if (area >= 0 && area < MAX_SCROLLABLE_VIEW_AREAS) g_focus[area] = Focus{};
 }
@@ -336,6 +341,7 @@ bool View_Area_Sheet_Key_Pending(int area) {
   if (!used(area) || !g_focus[area].on || !g_focus[area].escape_area) return false;
   if (Key_Focus_Escape_Area() != g_focus[area].escape_area) return false;
   const int key = hitkey();
+  if (key == 13 && Escape_Area_Enter_To_Sheet(g_focus[area].escape_area)) return false;
   return key >= 0 && !sheet_key(key);
 }
 

@@ -74,6 +74,10 @@ void draw_focus(Scrollable_View_Area* a, int x0, int y0, int scroll_x, int scrol
 // The controls Tab reaches, in reading order (row by row, left to right):
 // the order of the focus and of the fields' edit chain alike.
 std::vector<View_Area_Element*> controls_in_order(Scrollable_View_Area* a);
+// A field's edit ended with Enter: where the sheet's keys reach the area,
+// the next Enter is the sheet's OK, whether the field was reached by Tab or
+// by a click.
+void field_ended_with_enter(Scrollable_View_Area* a);
 // The typed key that opened the focused field (0: none), taken once: the
 // field's edit starts with it.
 int take_first_key();

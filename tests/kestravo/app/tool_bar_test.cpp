@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
+#include "kestravo/app/viewer_session.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_internal.h"
@@ -156,8 +158,9 @@ TEST_F(ToolBarScreen, ControlsPicturesInfoFieldsAndSpinner) {
 // Tab runs through the tool bar in reading order: the six command buttons,
 // the four zoom buttons left to right (object selection, zoom rectangle,
 // previous and automatic window), the rotation control row by row (up,
-// left, right, down) where a 3D view turns; the selectors at the right
-// follow.
+// left, right, down) where a 3D view turns, the screen modes (graphic,
+// line graphics, tables), whose arrow keys change the mode as a click on
+// its symbol does; the result-set selector at the right follows.
 TEST_F(ToolBarScreen, TabFollowsTheToolBarsReadingOrder) {
   for (const int threeD : {0, 1}) {
     set3DViewFlag(threeD);
@@ -166,6 +169,7 @@ TEST_F(ToolBarScreen, TabFollowsTheToolBarsReadingOrder) {
     std::vector<int> expected = {b.properties, b.print, b.loadPrintView, b.printListManager, b.help, b.end,
                                  b.objectSelection, b.zoomRectangle, b.zoomBack, b.zoomAutomatic};
     if (threeD) expected.insert(expected.end(), {b.rotateUp, b.rotateLeft, b.rotateRight, b.rotateDown});
+    expected.push_back(b.modeSelector);
     std::vector<int> reached;
     for (size_t k = 0; k < expected.size(); ++k) {
       Key_to_Prop_Sheet(9);
@@ -173,6 +177,13 @@ TEST_F(ToolBarScreen, TabFollowsTheToolBarsReadingOrder) {
       reached.push_back(s && s->key_focus.control ? s->key_focus.control->handle : 0);
     }
     EXPECT_EQ(reached, expected) << "3D " << threeD;
+    // Right and Left step the mode, stopping at the ends.
+    viewerSession().viewerMode = 0;
+    for (const auto& [key, mode] : {std::pair{333, 1}, std::pair{333, 2}, std::pair{333, 2}, std::pair{331, 1}}) {
+      EXPECT_EQ(Key_to_Prop_Sheet(key), 1);
+      EXPECT_EQ(viewerSession().viewerMode, mode) << key;
+    }
+    viewerSession().viewerMode = 0;
     tearDownToolBar();
   }
 }

@@ -14,6 +14,8 @@
 #include "kestravo/feview/feview_test_util.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
+#include "platform/window/keyboard.h"
+#include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -336,6 +338,44 @@ TEST_F(LayerMenu, ChoosingAnotherLevelInTheSelectorKeepsTheSetChosenThere) {
   // The level's list offered at once: the user picks another set there.
   EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 3, "set " + std::to_string(s.resultList) + " 1\n")), 1);
   EXPECT_EQ(list_->current(), extremes_->layerAt(1));
+  Undefine_Prop_Sheet();
+}
+
+// Keyboard alone: Tab reaches the upper list (the levels) first, Down there
+// switches at once to the set chosen on the new level (no second list
+// waits for keys the user does not know it wants); Tab goes on to the
+// result list below it, whose Down steps the set, then to the step buttons.
+TEST_F(LayerMenu, ALevelPickedByKeySwitchesAtOnce) {
+  ui::buildLayerMenu(system_->layerAt(0), &menu_);
+  drawSelector();
+  const ui::LayerSelector& s = layerSelector();
+  auto placed = [] {
+    const zw::Sheet* sheet = zw::current_sheet();
+    return sheet && sheet->key_focus.control ? sheet->key_focus.control->handle : 0;
+  };
+  ASSERT_EQ(Key_to_Prop_Sheet(9), 1);
+  EXPECT_EQ(placed(), s.levelList);
+  ASSERT_EQ(Key_to_Prop_Sheet(QMU_KEY_DOWN), 1);
+  EXPECT_EQ(Stringlist_Chosen_By_Key_PS(s.levelList), 1);
+  // The switch takes no further input: the script stays empty.
+  EXPECT_EQ(ui::layerButtonAction(Edit_Prop_Sheet()), 1);
+  EXPECT_EQ(list_->current(), lc(0));
+  EXPECT_EQ(s.levelChoice, 1);
+  EXPECT_EQ(placed(), s.levelList);
+  ASSERT_EQ(Key_to_Prop_Sheet(9), 1);
+  EXPECT_EQ(placed(), s.resultList);
+  ASSERT_EQ(Key_to_Prop_Sheet(QMU_KEY_DOWN), 1);
+  EXPECT_EQ(ui::layerButtonAction(Edit_Prop_Sheet()), 1);
+  EXPECT_EQ(list_->current(), lc(1));
+  for (int control : {s.previousButton, s.nextButton}) {
+    ASSERT_EQ(Key_to_Prop_Sheet(9), 1);
+    EXPECT_EQ(placed(), control);
+  }
+  // A level picked by a click still offers its sets at once.
+  EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 0)), 1);
+  EXPECT_EQ(Stringlist_Chosen_By_Key_PS(s.levelList), 0);
+  EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 1, "key Esc\n")), 1);
+  EXPECT_EQ(list_->current(), lc(1));
   Undefine_Prop_Sheet();
 }
 

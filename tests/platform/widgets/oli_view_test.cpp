@@ -307,6 +307,30 @@ TEST(OliPages, AHeadingStaysWithWhatFollowsIt) {
   EXPECT_EQ(broken.pages[0].items[1].text.rfind("g - Wichte", 0), 0u) << broken.pages[0].items[1].text;
 }
 
+// A hint set in bold with an underlined part ("\xCEb...\xCE_...") longer than
+// a line: its wrapped lines open in the style in force where they start,
+// so the list viewer and the PDF, which both lay out from these items,
+// keep the style on every line; after a reset the plain text stays plain.
+TEST(OliPages, AWrappedLineKeepsItsStyle) {
+  std::string words;
+  for (int k = 0; k < 30; ++k) words += "Wort" + std::to_string(k) + " ";
+  const std::string hint = "\xCE" "bHinweis: LK 2 ohne Vertikalanteil\xCE_ von Lf1 " + words + "\xCEr ungest" "\x81tzt";
+  const Layout lay = layout(read_list_text("#SHOWPARA\n0x0\n7\n-1\n " + hint + "\n#END_OF_TEXT\n0x0\n-1\n", ""));
+  ASSERT_GE(lay.pages[0].items.size(), 3u);
+  const std::vector<Item>& items = lay.pages[0].items;
+  for (size_t k = 1; k + 1 < items.size(); ++k)
+    EXPECT_EQ(items[k].text.rfind("\xCE" "b\xCE_", 0), 0u) << k << ": " << items[k].text;
+  // The last line: in the style where it starts before the reset, plain
+  // where the break fell after it.
+  const std::string& last = items.back().text;
+  if (last.find("\xCEr") != std::string::npos)
+    EXPECT_EQ(last.rfind("\xCE" "b\xCE_", 0), 0u) << last;
+  else
+    EXPECT_NE(last[0], '\xCE') << last;
+  // The first line is as written.
+  EXPECT_EQ(items[0].text.rfind(" \xCE" "bHinweis", 0), 0u) << items[0].text;
+}
+
 // The lines that lead into a table ("Stab 3 (L = 1.001 m)" over the table
 // of the bar, and a heading with its first line above that) are never left
 // at the foot of a page: with 58 fixed lines a line or two would still fit,

@@ -202,11 +202,14 @@ TEST_F(SheetTest, TabWalksTheControlsAndKeysWorkWhereItStands) {
   // The register's strip is a stop too: the space bar turns to the next
   // enabled tab round the strip (past the disabled third), Right to the
   // next, each reported as a click on its tab.
+  // The symbol list is a stop as well: Right chooses the next symbol, a
+  // second Right at the last one stays there.
   script("key Tab\ntype \"7\"\nkey Tab\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Tab\nkey Space\nkey Tab\n"
-         "key Down\nkey Tab\nkey Space\nkey Right\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey End\nkey PgUp\nkey Up\n"
-         "key Tab\nkey Tab\nkey shift+tab\nkey Enter\n");
+         "key Down\nkey Tab\nkey Right\nkey Right\nkey Tab\nkey Space\nkey Right\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n"
+         "key End\nkey PgUp\nkey Up\nkey Tab\nkey Tab\nkey shift+tab\nkey Enter\n");
   const std::vector<int> seen = edit_until({1, 2});
-  EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 16, 17, 1001, 1002, 2}));
+  EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 16, 17, 18, 1001, 1002, 2}));
+  EXPECT_EQ(r.symbol, 1);
   int sx = -1, sy = -1;
   Inquire_Scrollable_Area_PS(d.area, &sx, &sy);
   EXPECT_EQ(sx, 0);

@@ -13,6 +13,7 @@
 
 #include "platform/fonts/font.h"
 #include "platform/window/help.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/lineal.h"
 #include "platform/window/message.h"
 #include "platform/window/menu.h"
@@ -315,6 +316,44 @@ TEST_F(ToolsTest, FloatingWindowOpensTakesClicksAndCloses) {
   EXPECT_EQ(Move_Win_Is_Icon(h), 1);
   Undefined_Move_Win(h);
   EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), empty);
+}
+
+// Keyboard alone: the icons of closed floating windows stand in the Tab
+// cycle after the screen's own controls; the place on an icon shows as a
+// dotted frame, and Enter opens its window with the place on the window's
+// first control.
+TEST_F(ToolsTest, TabReachesTheIconsOfClosedWindowsAndEnterOpensOne) {
+  static const unsigned char icon[60] = {0xFF, 0xFF, 0xF0};
+  g_built = 0;
+  g_last_event = 0;
+  Define_Prop_Sheet(0, 0, 200, 100, 1, 0, "", 4, 0);
+  const int ok = Add_Single_Button_to_PS(20, 20, 1, 7, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  const int h = Define_Move_Win(0, icon, icon);
+  Set_Move_Win_Panel_Control(h, 1, 200, build_win, nullptr);
+  auto icon_pixels = [] { return zw::grab(1, 200, 22, 221); };
+  auto placed = [] { return zw::current_sheet()->key_focus.control; };
+  const std::vector<unsigned> plain = icon_pixels();
+  EXPECT_EQ(Key_to_Prop_Sheet_and_Move_Wins(9), 1);
+  ASSERT_NE(placed(), nullptr);
+  EXPECT_EQ(placed()->handle, ok);
+  EXPECT_EQ(Key_to_Prop_Sheet_and_Move_Wins(9), 1);  // on to the icon
+  EXPECT_EQ(placed(), nullptr);
+  EXPECT_NE(icon_pixels(), plain) << "the icon shows the place";
+  EXPECT_EQ(Key_to_Prop_Sheet_and_Move_Wins('x'), 0) << "a key other than Enter, the space bar and Tab is not the icon's";
+  EXPECT_EQ(Key_to_Prop_Sheet_and_Move_Wins(9), 1);  // round to the sheet
+  EXPECT_EQ(icon_pixels(), plain) << "the frame is gone";
+  ASSERT_NE(placed(), nullptr);
+  EXPECT_EQ(placed()->handle, ok);
+  EXPECT_EQ(Key_to_Prop_Sheet_and_Move_Wins(QMU_KEY_SHIFT_TAB), 1);  // back to the icon
+  EXPECT_EQ(Key_to_Prop_Sheet_and_Move_Wins(13), 1);
+  EXPECT_EQ(g_built, 1);
+  EXPECT_EQ(Move_Win_Is_Icon(h), 0);
+  // The place stands on the window's first control: Enter presses "Zoom".
+  EXPECT_EQ(Key_to_Prop_Sheet_and_Move_Wins(13), 1);
+  EXPECT_EQ(g_last_event, 31);
+  Undefined_Move_Win(h);
+  Undefine_Prop_Sheet();
 }
 
 // A floating window over the status strip's rows, a text shown before it

@@ -175,6 +175,28 @@ TEST_F(SheetFields, BoundedValuesAreReportedAtTheRoundingEdgeAndClamped) {
   }
 }
 
+// A number far beyond a field (1e308, which a callback clamps) is named in
+// the status line in exponent form, not as a row of digits nobody typed;
+// ordinary numbers keep the field's decimals.
+TEST_F(SheetFields, AHugeTypedNumberIsNamedReadably) {
+  const struct {
+    double typed, now;
+    const char* status;
+  } cases[] = {
+      {1e308, 45.0, "HINWEIS: Reibungswinkel: 1e+308 wurde auf 45.00 gesetzt."},
+      {-1e300, 0.0, "HINWEIS: Reibungswinkel: -1e+300 wurde auf 0.00 gesetzt."},
+      {123.456, 90.0, "HINWEIS: Reibungswinkel: 123.46 wurde auf 90.00 gesetzt."},
+  };
+  for (const auto& c : cases) {
+    Send_Message_Mode(MESSAGE_MODE_STATUS, "vorher");
+    Report_Changed_Value("Reibungswinkel", c.typed, c.now, 2);
+    EXPECT_EQ(zw::status_line(), c.status) << c.typed;
+  }
+  Send_Message_Mode(MESSAGE_MODE_STATUS, "vorher");
+  EXPECT_EQ(Report_Refused_Value("Reibungswinkel", 1e308, 30.0, 20.0, 45.0, 2), 1);
+  EXPECT_LT(zw::status_line().size(), 100u) << zw::status_line();
+}
+
 TEST_F(SheetFields, LabelledRowsAndTheColouredField) {
   double value = 3;
   const int label = Sheet_Label_Width("Länge", 4096);

@@ -11,6 +11,7 @@
 #include "platform/window/bitmap.h"
 #include "platform/window/draw.h"
 #include "platform/window/headless.h"
+#include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/multiline.h"
@@ -189,6 +190,26 @@ TEST_F(ViewAreaDrawing, EveryKindAndThePixelsTheRulesFix) {
   EXPECT_EQ(pixel(500 + 15, 240 + 10), 0x909090u);
   // The picture list shows its selected cell (index 2, blue) from column 0.
   EXPECT_EQ(pixel(400 + 3 + 10, 240 + 3 + 7), 0x0000FFu);
+}
+
+// The area is drawn buffered, whatever the caller's state, and shown whole
+// at the end: the cleared area never shows blank while its elements are
+// drawn (the soil table scrolled sideways by Tab flickered).
+bool g_buffered_while_drawn = false;
+void note_buffering(int, int, int, int, void*) { g_buffered_while_drawn = zw::screen().buffered; }
+
+TEST_F(ViewAreaDrawing, TheAreaIsDrawnBufferedAndShownWhole) {
+  area_ = Define_Scrollable_View_Area(20, 40, 237, 257, 0, 1);
+  Add_Custom_to_View_Area(area_, 10, 10, 50, 50, nullptr, note_buffering);
+  Activate_Prop_Sheet();
+  for (const int caller : {0, 1}) {
+    pxBuff(caller);
+    g_buffered_while_drawn = false;
+    Redraw_View_Area(area_);
+    EXPECT_TRUE(g_buffered_while_drawn) << caller;
+    EXPECT_EQ(zw::screen().buffered, caller == 1) << "the caller's state comes back";
+  }
+  pxBuff(1);
 }
 
 TEST_F(ViewAreaDrawing, FixedPictureStaysWhileTheAreaScrollsAndInactiveAreasAreNotPainted) {
