@@ -335,6 +335,32 @@ TEST_F(EingabeDialoge, ImpossibleSoilValuesAreRefusedWithTheirLimits) {
   std::free(layers);
 }
 
+// One rule for Enter, however a field was reached: the Enter after the
+// Enter that ends a field's edit is the sheet's OK. Reached by Tab, typed
+// and confirmed, the second Enter closes the soil sheet (it used to open
+// the field again); reached by a click, the same.
+TEST_F(EingabeDialoge, TheEnterAfterAFieldsEnterIsTheSheetsOk) {
+  for (const bool by_tab : {true, false}) {
+    SCOPED_TRACE(by_tab ? "by Tab" : "by a click");
+    WSM_Bodenschicht* layers = static_cast<WSM_Bodenschicht*>(std::calloc(1, sizeof(WSM_Bodenschicht)));
+    Init_Bodenschicht(&layers[0]);
+    layers[0].Es = 20000;
+    int count = 1;
+    std::string keys;
+    if (by_tab)
+      // The sheet's buttons, the column menus, then the row's controls up
+      // to φ.
+      for (int i = 0; i < 21; ++i) keys += "key Tab\n";
+    else
+      keys = "click 345 264\n";
+    zktest::load_script(keys + "type \"33\"\nkey Enter\nkey Enter\n");
+    Edit_Bodenschichten(&count, &layers);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(layers[0].Phi, 33.0);
+    std::free(layers);
+  }
+}
+
 // Esc cancels and Enter confirms a modal sheet through its cancel and OK faces.
 TEST_F(EingabeDialoge, EscCancelsAndEnterConfirms) {
   WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
