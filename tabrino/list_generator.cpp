@@ -26,6 +26,7 @@
 #include "kestravo/ui/node_info.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
@@ -94,7 +95,8 @@ void endAtUnansweredBox(const char* text) {
 
 }  // namespace
 
-const char* exitReportText(int worstLevel, bool failed) {
+const char* exitReportText(int worstLevel, bool failed, bool nothingMade) {
+  if (!failed && worstLevel <= 1 && nothingMade) return "STAT 2\nHIST Keine Drucklisten erzeugt.\nSAVE 4\n";
   if (!failed && worstLevel <= 0) return "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
   if (!failed && worstLevel == 1) return "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n";
   return "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n";
@@ -111,7 +113,7 @@ void writeExitReport() {
   if (kestravo::Prefixed_Name(path, ".RQT", sizeof path)) {
     rt::Save_Beside report(path);
     written = report.stream() &&
-              std::fputs(exitReportText(kestravo::viewerSession().worstReportedLevel, run.failed), report.stream()) >= 0 &&
+              std::fputs(exitReportText(kestravo::viewerSession().worstReportedLevel, run.failed, run.nothingMade), report.stream()) >= 0 &&
               report.commit();
   }
   if (!written) std::fputs("TABRINO: the status report cannot be written\n", stderr);
@@ -177,7 +179,8 @@ int runListGen(int argc, char** argv, ListSession& session) {
     return LISTGEN_NO_GRAPHICS;
   }
   ui::setPrintToSelection(1);
-  QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
+  // The frame title is a text of the code page; the name is the file system's.
+  QMUSetFrameTitle(rt::shown_name(rt::CodePage::Cp437, CurOb_Basicname() ? CurOb_Basicname() : "").c_str());
   setUpListScreen();
   installServices();
   toolkit::addMemoryReleaser(kestravo::noMemoryReleaser);

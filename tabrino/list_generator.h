@@ -45,9 +45,10 @@ int mainListGen(int argc, char** argv);
 // the run, at exit for a run ended inside it, and the aborts). Ends the
 // graphics mode first.
 void writeExitReport();
-// The report's text for the worst reported level and whether the run
-// failed or was aborted.
-const char* exitReportText(int worstLevel, bool failed);
+// The report's text for the worst reported level, whether the run failed
+// or was aborted, and whether a run that ended well made no list at all
+// (nothing to print reads as nothing made, not as lists made).
+const char* exitReportText(int worstLevel, bool failed, bool nothingMade = false);
 
 // The window-close callback: asks whether the making of the print lists is
 // to be stopped; 0x8000 (close) for yes, 0 (stay) for no.

@@ -57,6 +57,7 @@ struct RunEnd {
   bool reportDue = false;
   bool reportWritten = false;
   bool failed = false;  // the driver failed, or the run was aborted
+  bool nothingMade = false;  // the run ended well but no list file got a list text
 };
 
 class ListSession {

@@ -1,5 +1,6 @@
 #include "tabrino/print_list_driver.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -448,6 +449,15 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
     ok = ok && written.ok();
   }
   listSession().holdLists = false;
+  // A selection whose results hold nothing to print (every check of the
+  // wall not carried out) makes no list file: the log and the status say
+  // that none was made.
+  const bool made = std::any_of(listSession().heldLists.begin(), listSession().heldLists.end(),
+                                [](const ListSession::HeldList& held) { return held.save != nullptr; });
+  if (walkable && !walk.settings.noListTexts && fileCount > 0 && !made && ok) {
+    kestravo::writePrintWarning("Es wurden keine Drucklisten erzeugt: die gewählten Ergebnisse enthalten nichts zu drucken.");
+    listSession().end.nothingMade = true;
+  }
   // A result file that the lists should have shown was refused (and named in
   // the log): they are not complete.
   ok = ok && !walk.failed && feview::refusedResultFiles() == refusedBefore;

@@ -50,6 +50,7 @@
 #include "kestravo/view/limit_line_diagram.h"
 #include "kestravo/view/view_props.h"
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
@@ -174,7 +175,8 @@ int startViewer(int argc, char** argv) {
   // What an interrupted run left beside the object's files goes first.
   rt::remove_interrupted_saves(argv[1]);
   ui::setPrintToSelection(1);
-  QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
+  // The frame title is a text of the code page; the name is the file system's.
+  QMUSetFrameTitle(rt::shown_name(rt::CodePage::Cp437, CurOb_Basicname() ? CurOb_Basicname() : "").c_str());
   setupScreen();
   installShellServices();
   toolkit::addMemoryReleaser(noMemoryReleaser);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/fonts/text_image.h"
+#include "platform/fonts/code_page.h"
 #include "platform/runtime/codepage.h"
 
 int RFONT_HEIGHT = 14;
@@ -208,10 +209,11 @@ TextCodePage code_page() {
   read_code_page_setting();
   return F.cp;
 }
+rt::CodePage runtime_code_page() { return code_page() == TextCodePage::Cp437 ? rt::CodePage::Cp437 : rt::CodePage::Cp850; }
 
 char32_t glyph_code_point(unsigned char byte) {
   if (char32_t s = symbol_for(byte)) return s;
-  return rt::to_unicode(code_page() == TextCodePage::Cp437 ? rt::CodePage::Cp437 : rt::CodePage::Cp850, byte);
+  return rt::to_unicode(runtime_code_page(), byte);
 }
 
 void set_shadow_colours(int shadow, int light_shadow) {

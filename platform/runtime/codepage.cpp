@@ -198,4 +198,19 @@ std::string from_utf8(CodePage cp, std::string_view utf8, unsigned char fallback
   return out;
 }
 
+std::string shown_name(CodePage cp, std::string_view name, bool* whole) {
+  std::string out;
+  out.reserve(name.size());
+  bool all = true;
+  for (size_t pos = 0; pos < name.size();) {
+    const char32_t c = next_utf8(name, pos);
+    // No byte of a page is 0 but the one of U+0000, which no name holds.
+    const unsigned char b = c == 0xFFFD ? 0 : from_unicode(cp, c, 0);
+    all = all && b != 0;
+    out += b != 0 ? static_cast<char>(b) : kUnshownMark;
+  }
+  if (whole) *whole = all;
+  return out;
+}
+
 }  // namespace rt

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/code_page.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 #include "platform/widgets/line_reader.h"
 #include "platform/widgets/oli_contour.h"
@@ -223,12 +225,14 @@ class Reader {
 
   // A page head's text with its fields filled in: %PROJEKT% the folder of
   // the project (the prefix's directory), %POSITION% the object's name (the
-  // prefix's last part), %DATUM% today's date.
+  // prefix's last part), both as the list's code page shows the file
+  // system's names, %DATUM% today's date.
   std::string page_head(std::string text) const {
     std::string base = prefix_;
     while (!base.empty() && (base.back() == '/' || base.back() == '\\')) base.pop_back();
-    const std::string fields[][2] = {{"%PROJEKT%", rt::base_of(rt::dir_of(base))},
-                                     {"%POSITION%", rt::base_of(base)},
+    const rt::CodePage cp = zw::runtime_code_page();
+    const std::string fields[][2] = {{"%PROJEKT%", rt::shown_name(cp, rt::base_of(rt::dir_of(base)))},
+                                     {"%POSITION%", rt::shown_name(cp, rt::base_of(base))},
                                      {"%DATUM%", today()}};
     const size_t start = text.find_first_not_of(' ');
     text = start == std::string::npos ? std::string() : text.substr(start, kPageHeadMax);
@@ -304,10 +308,20 @@ class Reader {
       // A "#SETFLAGS" word applies to the block right after it.
       const int flags_before = pending_flags_;
       pending_flags_ = -1;
+      // "#CONTINUED" names the next table's continuation; layout
+      // directives may stand between them, a block of other content ends it.
+      const std::string continued = std::move(pending_continued_);
+      pending_continued_.clear();
+      if (kw == "CONTINUED") {
+        if (i < L.size() && !is_directive(L[i])) pending_continued_ = text_of(L[i++]).substr(0, kPageHeadMax);
+      } else if (kw == "SETFLAGS" || kw == "CONTENTS") {
+        pending_continued_ = continued;
+      }
       if (kw == "SHOWPARA") {
         paragraphs(L, i);
       } else if (kw == "SHOWTABLE") {
         table(L, i);
+        if (!doc_.blocks.empty() && doc_.blocks.back().kind == BlockKind::Table) doc_.blocks.back().continued = continued;
       } else if (kw == "SHOWTEXT") {
         Block b;
         b.kind = BlockKind::Text;
@@ -863,6 +877,7 @@ class Reader {
   size_t bytes_read_ = 0;
   bool in_mask_ = false;  // reading a page mask
   int pending_flags_ = -1;  // the "#SETFLAGS" word just read (-1: none)
+  std::string pending_continued_;  // the "#CONTINUED" title for the next table
   std::vector<std::pair<double, double>> nodes_;  // of the next contour plot
 };
 

@@ -33,6 +33,7 @@ constexpr double kGraphicGapCm = 0.2;
 // The page head: its base line, cm from the sheet's top (above the page
 // frame at 1.6 cm), and its font (the small one of the page number).
 constexpr double kPageHeadBaseCm = 1.35;
+constexpr double kPageHeadGapCm = 0.3;  // between the parts of a page head
 constexpr int kPageHeadFont = 0x1002;
 constexpr double kRulerBandCm = 0.5;  // the ruler's band at a picture's edges
 
@@ -305,9 +306,13 @@ class Placer {
         for (size_t k = 0; k < b.lines.size(); ++k) {
           int kind = k < b.line_kinds.size() ? b.line_kinds[k] : kBody;
           if (kind == kTitle1 || kind == kTitle2 || kind == kTitle3) {
-            // kTitle1 ... kTitle3 are the levels 1 ... 3.
-            titles.erase(std::remove_if(titles.begin(), titles.end(), [&](size_t t) { return b.line_kinds[t] >= kind; }),
-                         titles.end());
+            // kTitle1 ... kTitle3 are the levels 1 ... 3; the lines of one
+            // level in a row are one title wrapped (a long result-set name).
+            const bool wrapped = k > 0 && b.line_kinds[k - 1] == kind;
+            if (!wrapped)
+              titles.erase(
+                  std::remove_if(titles.begin(), titles.end(), [&](size_t t) { return b.line_kinds[t] >= kind; }),
+                  titles.end());
             titles.push_back(k);
             title_line(k);
             continue;
@@ -330,8 +335,16 @@ class Placer {
             if (y_ + need > kTextHeightCm + 1e-9 && (y_ > 0 || !page().items.empty())) {
               new_page();
               if (full_) break;
-              // The page goes on with the titles and the head over its rows.
-              for (size_t t : titles) title_line(t);
+              // The page goes on with what it continues, the titles and the
+              // head over its rows.
+              const std::string more = " (Fortsetzung)";
+              if (!b.continued.empty()) text_line("\xCE" "b" + b.continued + more + "\xCE" "r", 7, false, false, {});
+              for (size_t t : titles) {
+                if (b.continued.empty() && t == titles.front())
+                  text_line(b.lines[t] + more, b.line_kinds[t] == kTitle1 ? 4 : 7, false, b.line_kinds[t] == kTitle1, {});
+                else
+                  title_line(t);
+              }
               for (size_t h : heads) text_line(b.lines[h], 7, true, false, b.tabs_cm, pitch);
               if (!heads.empty()) rule();
             }
@@ -1196,8 +1209,23 @@ std::string render_text(const Document& doc, const Layout& lay) {
 
 namespace {
 
+// The longest start of a text that fits the width with "..." after it, or
+// the whole text when it fits.
+std::string fitted(Canvas& canvas, const std::string& text, double width) {
+  const auto width_of = [&canvas](const std::string& t) { return canvas.text_width(t.c_str(), static_cast<int>(t.size())); };
+  if (width_of(text) <= width) return text;
+  for (size_t n = text.size(); n-- > 0;) {
+    const std::string cut = text.substr(0, n) + "...";
+    if (width_of(cut) <= width) return cut;
+  }
+  return {};
+}
+
 // The page head in the top margin, over the text area's width: the parts of
-// the text between "|" left, centred and right.
+// the text between "|" left, centred and right. A part too long for its
+// room (a long project name) is cut with "...", so that no part runs into
+// the next: the right part keeps up to a third of the width, the centred
+// one what lies between the parts beside it, the left one the rest.
 void draw_page_head(Canvas& canvas, const std::string& head, double x, double y, double ppcm) {
   std::vector<std::string> parts;
   for (size_t from = 0;;) {
@@ -1207,16 +1235,29 @@ void draw_page_head(Canvas& canvas, const std::string& head, double x, double y,
     from = bar + 1;
   }
   const double left = x + kLeftCm * ppcm, right = left + kTextWidthCm * ppcm;
-  const double base = y + kPageHeadBaseCm * ppcm;
+  const double base = y + kPageHeadBaseCm * ppcm, gap = kPageHeadGapCm * ppcm, middle = (left + right) / 2;
   canvas.colour(BLACK_CI);
   canvas.font(kPageHeadFont);
-  for (size_t k = 0; k < parts.size(); ++k) {
-    const std::string& t = parts[k];
-    const double w = canvas.text_width(t.c_str(), static_cast<int>(t.size()));
-    const bool last = k + 1 == parts.size() && k > 0;
-    const double at = k == 0 ? left : last ? right - w : (left + right - w) / 2;
-    canvas.text(at, base, t.c_str(), static_cast<int>(t.size()));
+  const auto width_of = [&canvas](const std::string& t) { return canvas.text_width(t.c_str(), static_cast<int>(t.size())); };
+  // Each part's start and the room to its right that it may fill.
+  double end_of_left = right;
+  if (parts.size() > 1) {
+    std::string& last = parts.back();
+    last = fitted(canvas, last, (right - left) / 3);
+    const double start = right - width_of(last);
+    canvas.text(start, base, last.c_str(), static_cast<int>(last.size()));
+    end_of_left = start - gap;
   }
+  if (parts.size() == 3) {
+    std::string& centre = parts[1];
+    centre = fitted(canvas, centre, std::max(0.0, 2 * std::min(middle - left, end_of_left - middle)));
+    const double start = middle - width_of(centre) / 2;
+    canvas.text(start, base, centre.c_str(), static_cast<int>(centre.size()));
+    end_of_left = start - gap;
+  }
+  std::string& first = parts[0];
+  first = fitted(canvas, first, std::max(0.0, end_of_left - left));
+  canvas.text(left, base, first.c_str(), static_cast<int>(first.size()));
 }
 
 }  // namespace

@@ -104,6 +104,10 @@ struct Block {
   std::vector<double> tabs_cm;     // tab stops from the left margin
   std::vector<std::string> lines;  // text lines without the leading blank
   std::vector<int> line_kinds;     // tables: TableLine of each line
+  // Tables: what the rows continue on a page after the first ("#CONTINUED"
+  // before the table: its heading and member), shown there with
+  // "(Fortsetzung)"; empty: the table's own titles say it.
+  std::string continued;
   Graphic graphic;
   OliLayoutDirective directive;
 };

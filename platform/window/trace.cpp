@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/code_page.h"
 #include "platform/fonts/font.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
@@ -25,7 +26,7 @@ const std::string& trace_file() {
   return g_file;
 }
 
-rt::CodePage text_cp() { return code_page() == TextCodePage::Cp437 ? rt::CodePage::Cp437 : rt::CodePage::Cp850; }
+rt::CodePage text_cp() { return runtime_code_page(); }
 }  // namespace
 
 std::string to_utf8_text(const std::string& bytes) { return rt::to_utf8(text_cp(), bytes); }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/desktop/qmu.h"
+#include "platform/fonts/code_page.h"
 #include "platform/fonts/font.h"
 #include "platform/runtime/codepage.h"
 #include "platform/window/keyboard.h"
@@ -277,7 +278,7 @@ class X11FrontEnd : public FrontEnd {
       unsigned char c = static_cast<unsigned char>(text[0]);
       if (c < 0x80) return c;
       // Latin-1 from the keyboard into the code page.
-      rt::CodePage cp = code_page() == TextCodePage::Cp437 ? rt::CodePage::Cp437 : rt::CodePage::Cp850;
+      rt::CodePage cp = runtime_code_page();
       return rt::from_unicode(cp, c, 0);
     }
     return 0;

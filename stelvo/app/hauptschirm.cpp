@@ -13,6 +13,7 @@
 #include "platform/runtime/crt.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "platform/window/message_name.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/ausgabeoptionen.h"
 #include "stelvo/app/bemessungsoptionen.h"
@@ -199,7 +200,7 @@ bool schreibschutz_aufheben(const std::string& inp) {
   Set_Message_Title("SPEICHERN");
   Set_Message_Symbol(2, 0, 0, 0);
   Fill_Message("Die Projektdatei");
-  Fill_Message(inp.c_str());
+  Fill_Message_Name(inp.c_str());
   Fill_Message("ist schreibgeschützt.");
   Fill_Message("Trotzdem überschreiben?");
   return Answer_is_Yes(0) != 0;
@@ -258,9 +259,17 @@ void innere_standsicherheit() {
   if (innere_vorbereiten(false)) (void)Write_Internal_Stability_List(&Z().Projekt, nullptr, 1);
 }
 
-void melden(std::initializer_list<const char*> zeilen) {
+// A line of a box: a text, or a name of the file system (a path), which
+// shows as the code page can.
+struct Zeile {
+  Zeile(const char* text, bool name = false) : text(text), name(name) {}
+  const char* text;
+  bool name;
+};
+
+void melden(std::initializer_list<Zeile> zeilen) {
   Init_Message();
-  for (const char* z : zeilen) Fill_Message(z);
+  for (const Zeile& z : zeilen) z.name ? Fill_Message_Name(z.text) : Fill_Message(z.text);
   Draw_Message();
 }
 
@@ -307,7 +316,7 @@ void ergebnisse_drucken() {
   const std::string bericht = std::string(Programm_Zustand_Global().Projekt_Basisname) + "_Bericht.pdf";
   errno = 0;
   if (rt::remove(bericht.c_str()) != 0 && errno != ENOENT) {
-    melden({"Der Bericht eines früheren Laufs", bericht.c_str(), "kann nicht entfernt werden:", std::strerror(errno)});
+    melden({"Der Bericht eines früheren Laufs", {bericht.c_str(), true}, "kann nicht entfernt werden:", std::strerror(errno)});
     return;
   }
   const int code = Start_Print_Program();
@@ -326,9 +335,9 @@ void ergebnisse_drucken() {
     return;
   }
   if (_access(bericht.c_str(), 0) == 0)
-    melden({"Der Bericht wurde gedruckt in", bericht.c_str()});
+    melden({"Der Bericht wurde gedruckt in", {bericht.c_str(), true}});
   else
-    melden({"Das Druckprogramm hat keinen Bericht", bericht.c_str(), "geschrieben."});
+    melden({"Das Druckprogramm hat keinen Bericht", {bericht.c_str(), true}, "geschrieben."});
 }
 
 // Whether the command computes the wall (and so needs a wall that can be).
@@ -495,7 +504,7 @@ int Run_Main_Screen() {
       // The project is there but cannot be read: going on with an empty
       // record would overwrite it at the next save.
       const std::string grund = std::string("kann nicht geöffnet werden: ") + std::strerror(errno);
-      melden({"Die Projektdatei", inp.c_str(), grund.c_str()});
+      melden({"Die Projektdatei", {inp.c_str(), true}, grund.c_str()});
       return STELVO_EXIT_FAILURE;
     }
     const int r = Read_Projekt_INP(fp, &Z().Projekt);

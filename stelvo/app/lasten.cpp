@@ -252,7 +252,9 @@ void edit_options(Flaechenlast_Zeile* r, int row) {
   double tiefe = r->tiefe, H = r->H, b = r->b;
   // A permanent load is never split: its box shows cleared, while the row
   // keeps its flag for when the load becomes variable.
-  int block = r->block, form = r->form, schicht = r->schicht, teilen = r->typ != 0 && r->teilen;
+  // A stored shape other than the trapezoid is computed as the rectangle
+  // (0 is the default of a new record), so the rectangle shows chosen.
+  int block = r->block, form = r->form == 1 ? 1 : 2, schicht = r->schicht, teilen = r->typ != 0 && r->teilen;
   int tiefe_aktiv = r->ort != 0, teilen_aktiv = r->typ != 0, block_mark = 0;
   const int grey = colour_of(192, 192, 192), unit = DGREY_CI;
   const int bold = 4096 | SHEET_STYLE_BOLD;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
@@ -190,7 +191,9 @@ int Stelvo_Main(int argc, char** argv) {
   // names to BASISNAME_MAX characters.
   std::snprintf(Z().Name_EIN, sizeof Z().Name_EIN, "%.*s~%02d.EIN", BASISNAME_MAX, Z().Projekt_Basisname, 0);
   std::snprintf(Z().Name_AUS, sizeof Z().Name_AUS, "%.*s~%02d.AUS", BASISNAME_MAX, Z().Projekt_Basisname, 0);
-  copy_bounded(Z().Rahmentitel, CurOb_Basicname());
+  // The frame title is a text of the code page; the name is the file system's.
+  const char* basis = CurOb_Basicname();
+  copy_bounded(Z().Rahmentitel, rt::shown_name(rt::CodePage::Cp850, basis ? basis : "").c_str());
 
   Remove_Interrupted_Run_Files();
   std::string project_file = std::string(Z().Projekt_Basisname) + Z().Suffix_INP;

@@ -152,7 +152,7 @@ void Rissbreite(FILE* l, const STBEM_DATA* r, const Profil& pr, const Riss& c) {
       std::fprintf(l, " bei %s Belastung", r->d1_restraint_zone == 0 ? "direkter" : "indirekter");
     std::fputs("\n", l);
     if (p != 84)
-      std::fprintf(l, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = %.2f (Zwang)\n", c.kzt);
+      std::fprintf(l, " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt╬r = %.2f (Zwang)\n", c.kzt);
     if (c.kind != 2) {
       bool zwei_zeilen = pr.family > 1 && p != 94;
       if (p == 32 || p == 33) {
@@ -172,7 +172,7 @@ void Rissbreite(FILE* l, const STBEM_DATA* r, const Profil& pr, const Riss& c) {
   } else {
     std::fputs("ja\n", l);
     if (p != 84)
-      std::fprintf(l, " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt0╬r = %.2f (Last)\n", c.kzt0);
+      std::fprintf(l, " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt0╬r = %.2f (Last)\n", c.kzt0);
   }
 }
 

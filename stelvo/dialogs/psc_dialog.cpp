@@ -10,6 +10,7 @@
 #include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/message.h"
+#include "platform/window/message_name.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/texttool.h"
@@ -72,7 +73,7 @@ int active_if(bool condition) { return condition ? 1 : -1; }
 void failure_message(const char* path) {
   Init_Message();
   Fill_Message("Die Datensätze konnten nicht gespeichert werden:");
-  Fill_Message(path);
+  Fill_Message_Name(path);
   Fill_Message("Die bisherige Datei bleibt unverändert.");
   Draw_Message();
 }

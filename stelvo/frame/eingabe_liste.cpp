@@ -33,6 +33,13 @@ bool Wasserstaende_Gleich(const WSM_Geometrie& g) { return std::fabs(g.d15 - g.d
 using Texte = Oli_Texte;
 
 // A row-number column counting from `start`.
+// The columns of a load's name (at most LAST_NAME - 1 characters) and type
+// (at most LASTTYP_NAME - 1): every table shows them whole, never into the
+// next column; the action structure's description column holds the longest
+// of the fixed loads' names as well.
+constexpr int NAME_SPALTE = LAST_NAME, TYP_SPALTE = LASTTYP_NAME, BEZEICHNUNG_SPALTE = 30;
+static_assert(BEZEICHNUNG_SPALTE >= LAST_NAME, "a load's name fits the description column");
+
 void Zaehler(gleitkreis::Tabelle& t, int start) { t.Spalte("", "ZZ", 3, start, nullptr); }
 
 void Roh_Tabelle(FILE* f, const char* layout, const char* kopf, const char* einheiten, const char* daten) {
@@ -118,17 +125,23 @@ void Gelaende_Wasser_Aushub(FILE* f, const WSM_Geometrie& g) {
 void Linienlasten(FILE* f, int n, const WSM_Linienlast* l) {
   if (n <= 0 || !l) return;
   Oli_Heading(f, 2, "Linienlasten (alle Daten beziehen sich auf einen Meter Wandbreite)");
-  Texte name(n, 13), typ(n, 13), lf(n, 7);
+  Texte name(n, NAME_SPALTE), typ(n, TYP_SPALTE), lf(n, 7);
   std::vector<double> z(n), py(n), pz(n), m(n);
   for (int i = 0; i < n; ++i) {
     name.Setze(i, l[i].Name), typ.Setze(i, l[i].Lasttyp_Name), lf.Setze(i, Last_Situationen_Text(l[i].Lastoptionen));
     z[i] = l[i].z, py[i] = l[i].Py, pz[i] = l[i].Pz, m[i] = l[i].M;
   }
-  gleitkreis::Tabelle t(8, n);
+  // Two tables, as the area loads have them: what each load is, then its
+  // place and values; both name the load.
+  gleitkreis::Tabelle w(4, n);
+  Zaehler(w, 201);
+  name.Spalte(w, "Name");
+  typ.Spalte(w, "Typ");
+  lf.Spalte(w, "LF");
+  w.Ausgeben(f);
+  gleitkreis::Tabelle t(6, n);
   Zaehler(t, 201);
   name.Spalte(t, "Name");
-  typ.Spalte(t, "Typ");
-  lf.Spalte(t, "LF");
   t.Spalte("z", "cm", 7, 0, z.data());
   t.Spalte("P\316\\y\316r", "kN", 8, 2, py.data());
   t.Spalte("P\316\\z\316r", "kN", 8, 2, pz.data());
@@ -355,17 +368,20 @@ void Einwirkungszeile(FILE* f, int lf, const char* name, const char* typ, const 
   std::string t = ohne_rand(typ);
   if (!t.empty() && t[0] >= 'a' && t[0] <= 'z') t[0] = static_cast<char>(t[0] - 'a' + 'A');
   const std::string nummer = "Lf" + std::to_string(lf);
-  std::fprintf(f, "  %-7s%-30s%-11s%s\n", nummer.c_str(), ohne_rand(name).c_str(), t.c_str(), art);
+  char zeile[160];
+  std::snprintf(zeile, sizeof zeile, "  %-7s%-*s%-*s%s", nummer.c_str(), BEZEICHNUNG_SPALTE, ohne_rand(name).c_str(),
+                TYP_SPALTE, t.c_str(), art);
+  std::fprintf(f, "%s\n", ohne_rand(zeile).insert(0, "  ").c_str());
 }
 
 void Einwirkungsstruktur(FILE* f, const WSM_Projekt& p) {
   Oli_Heading(f, 1, "Beschreibung der Einwirkungsstruktur");
-  std::fputs("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 3\n 7.0 37.0  47.0\n"
-             "  Name   Bezeichnung                   Typ        Lastart\n"
-             "  Lf1    Eigengewicht Winkelstützwand  Ständig\n"
-             "  Lf2    Eigengewicht Boden            Ständig\n",
-             f);
-  if (!Wasserstaende_Gleich(p.Geometrie)) std::fputs("  Lf3    Wasserüberdruck               Ständig\n", f);
+  std::fprintf(f, "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 3\n 7.0 %d.0 %d.0\n", 7 + BEZEICHNUNG_SPALTE,
+               7 + BEZEICHNUNG_SPALTE + TYP_SPALTE);
+  std::fprintf(f, "  %-7s%-*s%-*s%s\n", "Name", BEZEICHNUNG_SPALTE, "Bezeichnung", TYP_SPALTE, "Typ", "Lastart");
+  Einwirkungszeile(f, 1, "Eigengewicht Winkelstützwand", "Ständig", "");
+  Einwirkungszeile(f, 2, "Eigengewicht Boden", "Ständig", "");
+  if (!Wasserstaende_Gleich(p.Geometrie)) Einwirkungszeile(f, 3, "Wasserüberdruck", "Ständig", "");
   if (p.Flaechenlasten)
     for (int i = 0; i < p.Anzahl_Flaechenlasten; ++i)
       Einwirkungszeile(f, 101 + i, p.Flaechenlasten[i].Name, p.Flaechenlasten[i].Lasttyp_Name, "Flächenlast");
@@ -446,7 +462,7 @@ void Print_Soil_Parameters(FILE* f, int n, const WSM_Bodenschicht* s) {
 void Print_Area_Loads(FILE* f, int n, const WSM_Flaechenlast* l) {
   if (n <= 0 || !l) return;
   Oli_Heading(f, 2, "Flächenlasten (alle Daten beziehen sich auf einen Meter Wandbreite)");
-  Texte name(n, 13), typ(n, 13), ort(n, 13), lf(n, 7), ansatz(n, 12);
+  Texte name(n, NAME_SPALTE), typ(n, TYP_SPALTE), ort(n, 13), lf(n, 7), ansatz(n, 12);
   std::vector<double> ya(n), dz(n), lang(n), breit(n), q(n), h(n);
   for (int i = 0; i < n; ++i) {
     name.Setze(i, l[i].Name), typ.Setze(i, l[i].Lasttyp_Name), ort.Setze(i, l[i].Ort_Name);

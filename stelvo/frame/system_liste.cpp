@@ -10,6 +10,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/listfile/oli_layout.h"
+#include "platform/runtime/codepage.h"
 #include "stelvo/frame/frame_screens.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/boden_farbe.h"
@@ -26,6 +27,11 @@
 #include "stelvo/wall/gleitkeil.h"
 
 namespace {
+
+// The stacked area loads: 0.6 cm apart on the paper, in at most 8 cm; the
+// scale leaves 1 cm a load of the 16 cm for them, at most those 8.
+constexpr double STAPEL_SCHRITT = 0.6;
+constexpr int STAPEL_RAUM = 8;
 
 constexpr double MASSSTAEBE[] = {1,   2,   5,   10,  15,  20,  25,   30,   40,   50,   60,   70,   75,    80,
                                  90,  100, 125, 150, 175, 200, 250,  500,  750,  1000, 2000, 2500, 5000, 10000};
@@ -206,6 +212,7 @@ struct Plot {
   double d, t;  // scale denominator, size factor of marks
   bool nummern, koten;
   std::vector<Hoehenmarke>* rechts;  // the earth side's marks, drawn last
+  double stapel;  // the step of the stacked area loads on the paper (cm)
 
   // The air side's far end at the ground (air point 2). Without soil above
   // the base the polygon has only two points; the far end at the base lies
@@ -417,7 +424,7 @@ struct Plot {
     for (size_t i = 1; i < stuecke.size(); ++i)
       if (stuecke[i].y2 - stuecke[i].y1 > stuecke[laengstes].y2 - stuecke[laengstes].y1) laengstes = i;
     for (size_t i = 0; i < stuecke.size(); ++i)
-      Oli_Graf_Line_Load(stuecke[i].y1, stuecke[i].z1, stuecke[i].y2, stuecke[i].z2, 0.6 * d, 0.2,
+      Oli_Graf_Line_Load(stuecke[i].y1, stuecke[i].z1, stuecke[i].y2, stuecke[i].z2, stapel * d, 0.2,
                          i == laengstes ? text : "");
   }
 
@@ -444,11 +451,11 @@ struct Plot {
       }
       char text[40] = "";
       if (p.Ausgabe_Flaechenlasten & 2) std::snprintf(text, sizeof text, "%.2lf kN/m\375", l.q); /* squared */
-      const double hub = gestapelt * 0.6 * d;
+      const double hub = gestapelt * stapel * d;
       const bool ohne_tiefe = Null(l.Tiefe);
       if (!ohne_tiefe || l.Ort <= 0 || eben) {
         const double z = hoehe - l.Tiefe + hub;
-        Oli_Graf_Line_Load(nah, z, fern, z, 0.6 * d, 0.2, text);
+        Oli_Graf_Line_Load(nah, z, fern, z, stapel * d, 0.2, text);
       } else {
         Last_Auf_Gelaende(nah, fern, !begrenzt, hub, text);
       }
@@ -503,9 +510,13 @@ struct Plot {
 
 }  // namespace
 
+double System_Plot_Stapel_Schritt(int n) {
+  return n > 0 ? std::min(STAPEL_SCHRITT, std::min(n, STAPEL_RAUM) / static_cast<double>(n)) : STAPEL_SCHRITT;
+}
+
 double System_Plot_Massstab(double breite, double hoehe, int n) {
   for (double d : MASSSTAEBE)
-    if (breite / d <= 14.7 && hoehe / d <= 16 - n) return d;
+    if (breite / d <= 14.7 && hoehe / d <= 16 - std::clamp(n, 0, STAPEL_RAUM)) return d;
   return MASSSTAEBE[std::size(MASSSTAEBE) - 1];
 }
 
@@ -547,13 +558,14 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
   Oli_Graf_Captions leer{};
   // Room for the marks round the wall and the stacked area loads above,
   // and for every line load's arrow and label.
-  double fenster[4] = {links - 1.3 * d, unten - 1.4 * d, rechts + 2 * d, oben + 0.6 * n * d};
+  const double stapel = System_Plot_Stapel_Schritt(n);
+  double fenster[4] = {links - 1.3 * d, unten - 1.4 * d, rechts + 2 * d, oben + stapel * n * d};
   Linienlasten_Raum(p, g, d, fenster);
   Oli_Graf_Open(f, fenster[0], fenster[1], fenster[2], fenster[3], 1.0 / d, 0, &leer);
   Oli_Graf_Set_Dim_Flag(8);
   std::vector<Hoehenmarke> marken;
   Plot plot{p, g, d, std::min(90.0 / d, 1.0), (p.Ausgabe_Schichtnummern & 1) != 0, (p.Ausgabe_Hoehenkoten & 1) != 0,
-            &marken};
+            &marken, stapel};
   plot.Gelaende(f);
   plot.Bermen_Und_Abschluss(f);
   plot.Schichten(f);
@@ -589,8 +601,9 @@ int Show_System_Listing(const WSM_Projekt* p, int zeigen) {
   Oli_Graf_Set_Extended(1);
   Set_Boden_Schraffur_Wechsel(1);
   std::fprintf(f, "\n#CONTENTS\n");
+  // The object's name of the file system, as the list's code page shows it.
   const char* basis = CurOb_Basicname();
-  std::fprintf(f, " %s\n\n", basis ? basis : "");
+  std::fprintf(f, " %s\n\n", rt::shown_name(rt::CodePage::Cp850, basis ? basis : "").c_str());
   Write_System_Listing(f, p);
   if (!Close_Result_List(f)) return 1;
   if (zeigen) Show_Frame_List(name.c_str());

@@ -11,6 +11,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_fortsetzung.h"
 #include "stelvo/lists/oli_internal.h"
 #include "stelvo/lists/oli_writer_state.h"
 
@@ -644,6 +645,11 @@ void Oli_Table_With_Options(FILE* stream, int rows, int columns, const Oli_Colum
 }
 
 void Oli_Set_Table_Break_Rows(int rows) { Z().break_rows = rows; }
+
+void Oli_Table_Continued(FILE* stream, const std::string& title) {
+  if (!stream) return;
+  oli_out(stream, "#CONTINUED\n %s\n", title.substr(0, title.find_first_of("\r\n")).c_str());
+}
 
 void Oli_Set_Symbol_Prefix(const char* text) {
   std::snprintf(Z().symbol_prefix, sizeof Z().symbol_prefix, "%s", text ? text : "");

@@ -89,6 +89,17 @@ class Pruefung {
 
 // ---- reading ------------------------------------------------------------------
 
+// The pair of codes as the options sheet has it: DIN 1045 (1988) is not
+// offered beside DIN EN 1997-1, the sheet shows such a pair with DIN 1045-1
+// and computes with it once confirmed, so the file is read as the sheet
+// would have it, with a note. The load types of the two codes are the same.
+void Normen_Pruefen(WSM_Projekt* p, Pruefung& pr) {
+  if (p->Grundbaunorm == 2 && p->Stahlbetonnorm == 0) {
+    pr.notiz_zeile("DIN 1045 1988-07 gilt nicht mit DIN EN 1997-1: DIN 1045-1 2008-08 gesetzt");
+    p->Stahlbetonnorm = 1;
+  }
+}
+
 // Under the newer concrete codes the concrete is a class of theirs: a DIN
 // 1045 (1988) grade (index 0 ... 4 of the list) becomes the class of the
 // largest f_ck not above the grade's f_ck (0.78125 beta_WN, 0.5 MN/m2 given).
@@ -185,14 +196,15 @@ bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s, Pruefung& pr) {
 // The codes of an area load within the lists the loads sheet offers: its
 // place (the toe, the crest, a berm of the project), its type (of the list
 // of the project's concrete code; compaction not in front of the toe), its
-// earth-pressure shape (1 trapezoid, 2 rectangle) and layer rule. A load in
+// earth-pressure shape (1 trapezoid, 2 rectangle; 0, the default of a new
+// record, has always been computed as the rectangle and stays) and layer rule. A load in
 // front of the toe starts at the toe without a length, as the sheet gives
 // it; a horizontal force acts only on a load of a given length.
 void Flaechenlast_Pruefen(const WSM_Projekt* p, WSM_Flaechenlast* l, Pruefung& pr) {
   pr.bereich("Der Ort der Flächenlast", 0.0, 1.0 + std::max(p->Anzahl_Bermen, 0), &l->Ort);
   const int typen = Anzahl_Lasttypen(p->Stahlbetonnorm);
   if (typen > 0) pr.bereich("Der Lasttyp", 0.0, typen - (l->Ort == 0 ? 2.0 : 1.0), &l->Lasttyp);
-  pr.bereich("Die Erddruckform", 1.0, 2.0, &l->Erddruckform);
+  pr.bereich("Die Erddruckform", 0.0, 2.0, &l->Erddruckform);
   pr.bereich("Die Schichtregel", 0.0, 1.0, &l->Schichtregel);
   if (l->Ort == 0) {
     pr.bereich("Der Lastbeginn vor dem Sporn", 0.0, 0.0, &l->ya);
@@ -323,6 +335,7 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
     p->f_red_Kippen = 0.0;
     p->Faktor_F_aussen = 1.0;
   }
+  Normen_Pruefen(p, pr);
 
   if (v >= 4) {
     if (std::fscanf(fp, "%lf %lf %lf %lf %lf", &p->f_red_Gleiten, &p->f_red_Ausmitte, &p->f_red_Regelfall,

@@ -14,6 +14,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_fortsetzung.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_isolinien.h"
@@ -191,6 +192,7 @@ void Write_Centres(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* l, const s
   if (m >= 2) t.Text_Spalte(bemsit, breite, 0, texte.data(), nullptr);
   std::snprintf(sym[1], sizeof sym[1], mu ? "%s\316\\max\316r" : "%s\316\\min\316r", s);
   t.Spalte(sym[1], "-", 5, 2, w.data(), nullptr).mark_a = mu ? 1 : -1;
+  Oli_Table_Continued(liste, "Berechnete Gleitkreise");
   OliTabelle(liste, t.Anzahl(), n, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   OLI_setFlags(liste, 896);
   Free_And_Null(&spalten);

@@ -12,12 +12,30 @@
 
 namespace zktest {
 
+// The list without the lines that name what a table continues on its next
+// pages ("#CONTINUED" and its text): they repeat the headings the readers
+// below go by.
+inline std::string withoutContinuations(const std::string& list) {
+  std::string out;
+  std::istringstream in(list);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("#CONTINUED", 0) == 0) {
+      std::getline(in, line);
+      continue;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
 // The tables of a bar's part of the check under `heading` in the design
 // list, each as its rows stand: the stem's (bar 2) unless another bar is
 // named.
-inline std::vector<std::vector<std::string>> designListTables(const std::string& list, const std::string& heading,
+inline std::vector<std::vector<std::string>> designListTables(const std::string& whole, const std::string& heading,
                                                               int bar = 2) {
   std::vector<std::vector<std::string>> tables;
+  const std::string list = withoutContinuations(whole);
   const size_t begin = list.find(heading);
   if (begin == std::string::npos) return tables;
   // The part ends at the next check's heading, "Nachweis" and its number,
@@ -65,8 +83,9 @@ struct PlacedRow {
 };
 
 // The rows of the steel to place per bar number, in the list's order.
-inline std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& list) {
+inline std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& whole) {
   std::map<int, std::vector<PlacedRow>> out;
+  const std::string list = withoutContinuations(whole);
   const size_t begin = list.find("Zu verlegende Bewehrung");
   if (begin == std::string::npos) return out;
   std::istringstream in(list.substr(begin));

@@ -20,17 +20,22 @@
 namespace tabrino {
 namespace {
 
+// A run that ended well without making any list says that none was made.
 TEST(ListGeneratorReport, TheTextFollowsTheWorstLevelAndAFailedRun) {
   const std::string ok = "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
   const std::string warned = "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n";
   const std::string stopped = "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n";
+  const std::string none = "STAT 2\nHIST Keine Drucklisten erzeugt.\nSAVE 4\n";
   const struct {
     int level;
     bool failed;
     const std::string& text;
-  } cases[] = {{0, false, ok},     {1, false, warned},  {2, false, stopped}, {3, false, stopped},
-               {0, true, stopped}, {1, true, stopped}, {4, false, stopped}};
-  for (const auto& c : cases) EXPECT_EQ(exitReportText(c.level, c.failed), c.text) << c.level << " " << c.failed;
+    bool nothingMade = false;
+  } cases[] = {{0, false, ok},     {1, false, warned},  {2, false, stopped},      {3, false, stopped},
+               {0, true, stopped}, {1, true, stopped}, {4, false, stopped},      {0, false, none, true},
+               {1, false, none, true}, {2, false, stopped, true}, {0, true, stopped, true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(exitReportText(c.level, c.failed, c.nothingMade), c.text) << c.level << " " << c.failed << " " << c.nothingMade;
 }
 
 // The signal dialog's abort writes the report, and atexit runs it again:

@@ -216,6 +216,22 @@ TEST_F(TabrinoProgram, TheUserFileNeverStopsTheRun) {
   }
 }
 
+// A wall of 99 variable area loads, whose every check the engine leaves
+// undone (more than 5000 load collectives), leaves nothing to print: no
+// list file is made, and the status and the log say that none was made.
+TEST_F(TabrinoProgram, NothingToPrintReadsAsNoListMade) {
+  for (const auto& entry : fs::directory_iterator(dir().path())) fs::remove_all(entry.path());
+  std::ofstream(base() + ".EIN", std::ios::binary) << zktest::fixture("frame", "viele_flaechenlasten.EIN");
+  ASSERT_EQ(feview_test::runEngine(base()), 0);
+  for (const char* name : {"L000.PSL", "S000.PSL"})
+    fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/AAAA" + name[0] + "080.PSL", base() + name);
+  const Outcome r = run("");
+  EXPECT_EQ(r.code, 0) << r.output << r.log;
+  EXPECT_EQ(r.report, "STAT 2\nHIST Keine Drucklisten erzeugt.\nSAVE 4\n");
+  EXPECT_NE(r.log.find("Es wurden keine Drucklisten erzeugt"), std::string::npos) << r.log;
+  EXPECT_FALSE(fs::exists(base() + "_DRL.OLI"));
+}
+
 // The window's close box during a run asks whether to stop: no lets the run
 // end normally, yes ends it at once with STAT 3 and exit code 3. Nobody
 // answers a signal dialog in this program: SIGINT, SIGTERM and SIGHUP end

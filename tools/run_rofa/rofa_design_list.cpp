@@ -406,7 +406,8 @@ void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) 
   const Bar_Design& d = c.design[k];
   const Bar* bar = input.bar(d.bar);
   const double length = Bar_Length(input, *bar);
-  Oli_Heading(list, 4, "Stab %d (L = %.3f m)", d.bar, length);
+  Oli_Heading(list, 4, "%s", Bar_Title(d.bar, length).c_str());
+  const Table_Context context(Bar_Title(d.bar, length));
   if (!d.props) {
     Oli_Text(list, "Keine Bemessungsvorgaben: nicht bemessen.");
     return;
@@ -490,7 +491,8 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
       heading = true;
     }
     const double length = Bar_Length(lists.input, bar);
-    Oli_Heading(list, 4, "Stab %d (L = %.3f m)", bar.id, length);
+    Oli_Heading(list, 4, "%s", Bar_Title(bar.id, length).c_str());
+    const Table_Context context("Zu verlegende Bewehrung, " + Bar_Title(bar.id, length));
     Table t;
     t.number("x", "m", 7, 3);
     t.number("Biegung o", "cm\xFD/m", 10, 2);  // squared
@@ -532,6 +534,7 @@ bool Write_Design_List(FILE* list, const Lists& lists) {
     const Check_Result& c = lists.checks[k];
     const Check_Info& info = lists.input.check_info[k];
     Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
+    const Table_Context context("Nachweis " + std::to_string(c.number) + " " + Oli_User_Text(info.name.c_str()));
     Write_Verdicts(list, c);
     if (c.role == ROLE_NONE) continue;
     Oli_Long_Text(list, "Kombinationen: " + Combination_Text(info));

@@ -115,7 +115,7 @@ void Write_Bar_Line(FILE* list, const Input& input, int id, double length) {
     Oli_Text(list, "Stab %d (L = %.3f m): starre Verbindung im Knotenbereich, ohne Querschnitt, nicht bemessen", id,
              length);
   else
-    Oli_Text(list, "Stab %d (L = %.3f m)", id, length);
+    Oli_Text(list, "%s", Bar_Title(id, length).c_str());
 }
 
 void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int repeats) {
@@ -125,8 +125,10 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int 
     return;
   }
   if (input.iteration.tension_cutoff) Oli_Text(list, "Lösungen der Kontaktiteration: %d", r.steps);
+  const Table_Context picture(input.picture_title(r.picture));
   for (const Bar_Result& b : r.bars) {
     Write_Bar_Line(list, input, b.bar, b.length);
+    const Table_Context member(Bar_Title(b.bar, b.length));
     Table t;
     t.number("x", "m", 7, 3);
     Deformation_Columns(t);
@@ -163,6 +165,7 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int 
 // extreme moments.
 void Write_Check_Extremes(FILE* list, const Input& input, const Check_Info& info, const Check_Result& c) {
   Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
+  const Table_Context check("Nachweis " + std::to_string(c.number) + " " + Oli_User_Text(info.name.c_str()));
   Oli_Long_Text(list, "Kombinationen: " + Combination_Text(info));
   if (!c.superposed) {
     Oli_Text(list, "Keine Kombinationen: Extremwerte nicht berechnet.");
@@ -172,6 +175,7 @@ void Write_Check_Extremes(FILE* list, const Input& input, const Check_Info& info
     const Bar* bar = input.bar(c.bars[k]);
     const double length = Bar_Length(input, *bar);
     Write_Bar_Line(list, input, c.bars[k], length);
+    const Table_Context member(Bar_Title(c.bars[k], length));
     Table t;
     t.number("x", "m", 7, 3);
     t.number("min N", "kN/m", 9, 2);

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "platform/listfile/oli_layout.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_fortsetzung.h"
 
 namespace rofa {
 
@@ -36,7 +39,26 @@ void Table::row(const std::vector<double>& numbers, const std::vector<std::strin
   ++rows_;
 }
 
+namespace {
+std::string& Current_Context() {
+  static std::string context;
+  return context;
+}
+}  // namespace
+
+Table_Context::Table_Context(const std::string& part) : outer_(Current_Context()) {
+  Current_Context() = outer_.empty() ? part : outer_ + ", " + part;
+}
+Table_Context::~Table_Context() { Current_Context() = outer_; }
+
+std::string Bar_Title(int bar, double length) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Stab %d (L = %.3f m)", bar, length);
+  return text;
+}
+
 void Table::write(FILE* list) {
+  if (rows_ > 0 && !Current_Context().empty()) Oli_Table_Continued(list, Current_Context());
   Oli_Column* c = nullptr;
   Oli_Alloc_Columns(static_cast<int>(columns_.size()), &c);  // the table writer checks its allocation
   size_t t = 0;

@@ -45,6 +45,23 @@ class Table {
   int rows_ = 0;
 };
 
+// What the tables written while it lives belong to, joined to the context
+// around it ("Nachweis 3 Biegung" and "Stab 1 (L = 4.100 m)"): each table
+// names it for its pages after the first, which say "(Fortsetzung)".
+class Table_Context {
+ public:
+  explicit Table_Context(const std::string& part);
+  ~Table_Context();
+  Table_Context(const Table_Context&) = delete;
+  Table_Context& operator=(const Table_Context&) = delete;
+
+ private:
+  std::string outer_;
+};
+
+// A bar as its heading names it: "Stab 1 (L = 4.100 m)".
+std::string Bar_Title(int bar, double length);
+
 // Columns of a station's deformations and section forces, and their values.
 void Deformation_Columns(Table& t);
 void Force_Columns(Table& t);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/widgets/oli_pdf.h"
@@ -78,14 +79,17 @@ std::string Run_List_Generator(const std::string& base) {
   const int code = QMUSpawnv(0, path.c_str(), args);
   if (code == QMU_PROGRAM_KILLED) return "Drucklisten: TABRINO wurde durch ein Signal beendet";
   if (code < 0) return "Drucklisten: TABRINO kann nicht gestartet werden";
-  std::string status = "kein Statusbericht";
+  // The report's status and what its "HIST" line says was done.
+  std::string status = "kein Statusbericht", done;
   if (FILE* report = rt::fopen((base + ".RQT").c_str(), "rb")) {
     char line[80] = "";
     if (std::fgets(line, sizeof line, report)) status = std::string(line, std::strcspn(line, "\r\n"));
+    if (std::fgets(line, sizeof line, report) && std::strncmp(line, "HIST ", 5) == 0)
+      done = std::string(line + 5, std::strcspn(line + 5, "\r\n"));
     std::fclose(report);
   }
   if (code == 0 && status == "STAT 1") return "";
-  return "Drucklisten: TABRINO beendet mit " + std::to_string(code) + ", " + status;
+  return "Drucklisten: TABRINO beendet mit " + std::to_string(code) + ", " + status + (done.empty() ? "" : " (" + done + ")");
 }
 
 // What tells one version of a list file from another: a writer that
@@ -154,6 +158,11 @@ bool Item_List_Files(std::vector<std::string>& names, std::string& path) {
   return ok;
 }
 
+// A name of the file system as the title page and the messages (texts of
+// the code page) show it; a file by its name alone.
+std::string Shown(const std::string& path) { return rt::shown_name(rt::CodePage::Cp850, path); }
+std::string Shown_File(const std::string& path) { return Shown(rt::base_of(path)); }
+
 bool Append_Log(const std::string& text) {
   const char* log = Env("VASKORIN_LOG");
   if (!log) return true;
@@ -190,14 +199,15 @@ int main(int argc, char** argv) {
     std::string suffix, title;
     bool named_when_missing;
     bool stale;
+    bool print_list;  // one of TABRINO's
   };
   std::vector<Wanted> wanted;
-  for (const Report_List& l : kLists) wanted.push_back({l.suffix, l.title, true, false});
+  for (const Report_List& l : kLists) wanted.push_back({l.suffix, l.title, true, false, false});
   for (size_t k = 0; k < item_names.size(); ++k) {
     const std::string& name = item_names[k];
     const File_Version now = Version_Of(base + name);
     wanted.push_back({name, std::string(kResultsTitle) + (item_names.size() > 1 ? " (" + name + ")" : ""),
-                      !generator.empty(), now.exists && now == before[k]});
+                      !generator.empty(), now.exists && now == before[k], true});
   }
   // Read and laid out once each; the print refers to them.
   struct Read_List {
@@ -216,22 +226,28 @@ int main(int argc, char** argv) {
   if (!generator.empty()) lines.push_back({-1, generator});
   if (!items_ok) lines.push_back({-1, "Drucklisten: Datei fehlerhaft (" + rt::base_of(item_file) + ")"});
   read.reserve(wanted.size());
+  int print_lists = 0;
   for (const Wanted& w : wanted) {
     const std::string path = base + w.suffix;
     if (w.stale) {
-      lines.push_back({-1, w.title + ": nicht in diesem Lauf geschrieben (" + rt::base_of(path) + ")"});
+      lines.push_back({-1, w.title + ": nicht in diesem Lauf geschrieben (" + Shown_File(path) + ")"});
       continue;
     }
     if (!rt::file_exists(path.c_str())) {
-      if (w.named_when_missing) lines.push_back({-1, w.title + ": nicht vorhanden (" + rt::base_of(path) + ")"});
+      if (w.named_when_missing) lines.push_back({-1, w.title + ": nicht vorhanden (" + Shown_File(path) + ")"});
       continue;
     }
+    print_lists += w.print_list;
     lines.push_back({int(read.size()), ""});
     read.push_back({w.title, oliview::read_list(path, base), {}});
     read.back().layout = oliview::layout(read.back().doc);
   }
+  // A generator that reported its lists made while none is there has made
+  // none: the title page says so where they would stand.
+  if (generator.empty() && items_ok && !item_names.empty() && print_lists == 0)
+    lines.push_back({-1, "Drucklisten: keine erzeugt"});
   if (read.empty()) {
-    Say(stderr, "Vaskorin: keine Ergebnisliste des Projekts %s vorhanden\n", base.c_str());
+    Say(stderr, "Vaskorin: keine Ergebnisliste des Projekts %s vorhanden\n", Shown(base).c_str());
     return 3;
   }
   // One page frame for the whole report: the first page mask a list names
@@ -254,12 +270,19 @@ int main(int argc, char** argv) {
   for (const auto& r : read)
     for (const std::string& m : r.doc.missing) {
       lines.push_back({-1, r.title + ": eingebundene Datei fehlt (" + m + ")"});
-      Say(stderr, "Vaskorin: %s: eingebundene Datei fehlt: %s\n", r.doc.path.c_str(), m.c_str());
+      Say(stderr, "Vaskorin: %s: eingebundene Datei fehlt: %s\n", Shown(r.doc.path).c_str(), m.c_str());
     }
   std::vector<oliview::PrintList> lists;
   for (const auto& r : read) lists.push_back({r.title, &r.doc, &r.layout});
   oliview::TitlePage title;
-  title.title = "Bericht " + rt::base_of(base);
+  // The project's names come from the file system: shown in the lists' code
+  // page, and a name that cannot be shown whole is said to be marked.
+  bool whole_position = true, whole_folder = true;
+  title.title = "Bericht " + rt::shown_name(rt::CodePage::Cp850, rt::base_of(base), &whole_position);
+  (void)rt::shown_name(rt::CodePage::Cp850, rt::base_of(rt::dir_of(base)), &whole_folder);
+  if (!whole_position || !whole_folder)
+    title.lines.push_back(std::string("Projekt- oder Positionsname nicht ganz darstellbar: Zeichen als \"") +
+                          rt::kUnshownMark + "\" gezeigt");
   const std::vector<int> firsts = oliview::first_pages(lists, true);
   for (const Title_Line& l : lines)
     title.lines.push_back(l.list < 0 ? l.text : lists[size_t(l.list)].title + ", Seite " + std::to_string(firsts[size_t(l.list)]));
@@ -275,9 +298,9 @@ int main(int argc, char** argv) {
   }
   std::string printed = base + "\n";
   for (const auto& r : read) {
-    Say(stdout, "gedruckt: %s\n", r.doc.path.c_str());
+    Say(stdout, "gedruckt: %s\n", Shown(r.doc.path).c_str());
     printed += r.doc.path + "\n";
   }
-  Say(stdout, "Bericht: %s\n", report.c_str());
+  Say(stdout, "Bericht: %s\n", Shown(report).c_str());
   return Append_Log(printed) ? 0 : 2;
 }

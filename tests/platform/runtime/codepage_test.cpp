@@ -25,3 +25,26 @@ TEST(CodePage, GermanLettersAndSymbols) {
 TEST(CodePage, MalformedUtf8BecomesFallback) {
   EXPECT_EQ(rt::from_utf8(CodePage::Cp850, "a\xC3(b\xE2\x82", '?'), "a?(b??");
 }
+
+// Names of the file system (UTF-8) as the code page shows them: the German
+// letters as their bytes (literals here are CP850: "ü" is 0x81), what the
+// page lacks and bytes that are no UTF-8 marked, and said so.
+TEST(CodePage, FileSystemNamesAreShownInTheCodePageOrMarked) {
+  const struct {
+    const char* name;  // UTF-8
+    CodePage cp;
+    std::string shown;
+    bool whole;
+  } cases[] = {
+      {"St\xC3\xBCtzmauer", CodePage::Cp850, "Stützmauer", true},
+      {"MAUER_S\xC3\xBC" "d", CodePage::Cp437, "MAUER_Süd", true},
+      {"WAND1", CodePage::Cp850, "WAND1", true},
+      {"Wand \xE2\x82\xAC", CodePage::Cp850, "Wand ?", false},  // no euro in 850
+      {"S\x81" "d", CodePage::Cp850, "S?d", false},             // a CP850 byte is no UTF-8
+  };
+  for (const auto& c : cases) {
+    bool whole = !c.whole;
+    EXPECT_EQ(rt::shown_name(c.cp, c.name, &whole), c.shown) << c.name;
+    EXPECT_EQ(whole, c.whole) << c.name;
+  }
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/widgets/oli_canvas.h"
 #include "platform/widgets/oli_pdf.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/status_strip.h"
@@ -684,6 +686,118 @@ TEST(OliPages, ThePageHeadStandsOverEveryPrintedPage) {
     EXPECT_NE(page.find(date), std::string::npos) << page;
     EXPECT_LT(head, page.find("Zeile")) << "the head stands above the text";
   }
+}
+
+// The texts of the page that a table continues on, in order.
+std::vector<std::string> page_texts(const Page& page) {
+  std::vector<std::string> texts;
+  for (const auto& it : page.items)
+    if (it.kind == ItemKind::Text) texts.push_back(plain_text(it.text));
+  return texts;
+}
+
+// A table that runs onto the next page says there what it continues: the
+// heading and member its writer names ("#CONTINUED", layout directives may
+// stand between), or its own titles, the first with "(Fortsetzung)", a
+// title wrapped over two lines (a long result-set name) whole. The first
+// page shows neither addition.
+TEST(OliPages, AContinuedTableSaysWhatItContinues) {
+  std::string rows;
+  for (int i = 1; i <= 80; ++i) rows += " " + std::to_string(1000 + i) + "      1.00\n";
+  const std::string head = "1 1 -1 -1 0\n   Nr      Wert\n         [kN]\n" + rows + "#END_OF_TEXT\n";
+  const struct {
+    std::string text;
+    std::vector<std::string> continued;  // the first lines of page 2
+  } cases[] = {
+      {"#CONTINUED\n Zu verlegende Bewehrung, Stab 1 (L = 4.100 m)\n#SETFLAGS\n640\n#SHOWTABLE\n 0 0 0\n" + head,
+       {"Zu verlegende Bewehrung, Stab 1 (L = 4.100 m) (Fortsetzung)", "  Nr      Wert"}},
+      {"#SHOWTABLE\n 1 2 0\n Schnittgroessen\n Kombination 3: Eigengewicht und\n Verkehr\n" + head,
+       {"Schnittgroessen (Fortsetzung)", "Kombination 3: Eigengewicht und", "Verkehr", "  Nr      Wert"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.continued[0]);
+    const Layout lay = layout(read_list_text(c.text, ""));
+    ASSERT_EQ(lay.pages.size(), 2u);
+    const std::vector<std::string> first = page_texts(lay.pages[0]), second = page_texts(lay.pages[1]);
+    ASSERT_GE(second.size(), c.continued.size());
+    EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + long(c.continued.size())), c.continued);
+    for (const std::string& t : first) EXPECT_EQ(t.find("Fortsetzung"), std::string::npos) << t;
+  }
+  // Content between the line and the table ends what it names.
+  const Layout lay = layout(read_list_text("#CONTINUED\n Alt\n#SHOWPARA\n0\n7\n-1\n Text\n#END_OF_TEXT\n"
+                                           "#SHOWTABLE\n 0 0 0\n" + head, ""));
+  ASSERT_EQ(lay.pages.size(), 2u);
+  EXPECT_EQ(page_texts(lay.pages[1]).front(), "  Nr      Wert");
+}
+
+// A canvas that keeps the texts drawn on it, each 0.2 cm a character at
+// 10 units a cm.
+class Texts : public Canvas {
+ public:
+  struct Text {
+    double x, width;
+    std::string text;
+  };
+  std::vector<Text> texts;
+  void bounds(double* x0, double* y0, double* x1, double* y1) const override {
+    *x0 = *y0 = -1e6;
+    *x1 = *y1 = 1e6;
+  }
+  void clip(double, double, double, double) override {}
+  void unclip() override {}
+  void colour(int) override {}
+  void line(double, double, double, double, int, int) override {}
+  void frame(double, double, double, double) override {}
+  void circle(double, double, double) override {}
+  void polygon(const std::vector<std::pair<double, double>>&, const CanvasFill&) override {}
+  void rect(double, double, double, double, const CanvasFill&) override {}
+  void font(int) override {}
+  double text_width(const char* t, int length) override {
+    return 2.0 * static_cast<double>(length < 0 ? std::strlen(t) : static_cast<size_t>(length));
+  }
+  void text(double x, double, const char* t, int length) override {
+    const std::string s = length < 0 ? std::string(t) : std::string(t, size_t(length));
+    texts.push_back({x, text_width(s.c_str(), -1), s});
+  }
+  void box_text(double, double, double, double, const char*, int) override {}
+  void turned_text(double, double, const char*, double, double) override {}
+  void turned_box_text(double, double, double, double, const char*, double, double, int) override {}
+};
+
+// The page head shows the file system's names (UTF-8) in the code page:
+// "Stützmauer" and "MAUER_Süd" read as written (the literals here are
+// CP850). A project name too long for its part is cut with "...", so that
+// it never runs into "Position": on 17 cm at 0.2 cm a character the date
+// (10 characters, 2 cm) stands right, "Position MAUER_Süd" (18, 3.6 cm)
+// centred from 6.7 cm, so the project's part ends 0.3 cm before that.
+TEST(OliPages, ThePageHeadShowsTheNamesAndNeverOverlaps) {
+  List_Folder d;
+  ASSERT_FALSE(d.path.empty());
+  const std::string folder = "St\xC3\xBCtzmauer", position = "MAUER_S\xC3\xBC" "d";
+  ASSERT_EQ(::mkdir((d.path + "/" + folder).c_str(), 0700), 0);
+  const std::string head = "#ZPAGEHEAD Projekt %PROJEKT%|Position %POSITION%|%DATUM%\n";
+  const Document doc = read_list_text(head + "#SHOWPARA\n0\n7\n-1\n Zeile\n#END_OF_TEXT\n", d.path + "/" + folder + "/" + position);
+  EXPECT_EQ(doc.page_head.substr(0, doc.page_head.rfind('|')), "Projekt Stützmauer|Position MAUER_Süd");
+
+  const std::string long_name = "Stuetzmauer am Hang der neuen Umgehungsstrasse Abschnitt Nord";
+  ASSERT_EQ(::mkdir((d.path + "/" + long_name).c_str(), 0700), 0);
+  const Document wide = read_list_text(head + "#SHOWPARA\n0\n7\n-1\n Zeile\n#END_OF_TEXT\n",
+                                       d.path + "/" + long_name + "/" + position);
+  Texts canvas;
+  const Layout lay = layout(wide);
+  draw_page(canvas, wide, lay.pages[0], 0, 0, 10.0);
+  std::vector<Texts::Text> parts;
+  for (const auto& t : canvas.texts)
+    if (t.text.rfind("Projekt", 0) == 0 || t.text.rfind("Position", 0) == 0 || t.text.find('.') == 2) parts.push_back(t);
+  ASSERT_EQ(parts.size(), 3u);
+  std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  EXPECT_EQ(parts[1].text, "Position MAUER_Süd");
+  EXPECT_DOUBLE_EQ(parts[1].x, 20 + 85 - 18);  // text area from 2 cm, its middle 8.5 cm further, half of 3.6 cm back
+  EXPECT_LE(parts[0].x + parts[0].width, parts[1].x - 3);
+  EXPECT_EQ(parts[0].text.rfind("Projekt Stuetzmauer am Hang", 0), 0u) << parts[0].text;
+  EXPECT_EQ(parts[0].text.substr(parts[0].text.size() - 3), "...");
+  EXPECT_LE(parts[1].x + parts[1].width, parts[2].x - 3);
+  EXPECT_DOUBLE_EQ(parts[2].x + parts[2].width, 20 + 170);
 }
 
 // A table wider than the text (145 columns in 17 cm: a pitch of 0.117 cm

@@ -388,7 +388,8 @@ TEST_F(ProjektDatei, AGradeOfAnotherCodeIsCorrectedWithAMessage) {
   EXPECT_EQ(p_.Betonklasse_Kopie, 7);
   EXPECT_NE(zw::message_text().find("gehört nicht zur gewählten Norm: C20/25 gesetzt"), std::string::npos)
       << zw::message_text();
-  text.replace(text.find("1 2 2 0 3 0 25.0"), 1, "0");
+  // DIN 1045 (1988) beside DIN 1054 (1976), the pair the options sheet offers.
+  text.replace(text.find("1 2 2 0 3 0 25.0"), 3, "0 0");
   ASSERT_EQ(read_text(text, &q_), 0);
   EXPECT_EQ(q_.Betonklasse, 1);
   EXPECT_EQ(zw::peek_step(), nullptr);
@@ -612,9 +613,13 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
       {area_load, " Last \xFE \xFE 1 2 3 0 0 0 1 0 0 -1 -1 5 0\n",
        [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Ort); }, 1.0,
        "Der Ort der Flächenlast = 3 -> 1"},
-      {area_load, " Last \xFE \xFE 1 2 1 0 0 0 0 0 0 -1 -1 5 0\n",
-       [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Erddruckform); }, 1.0,
-       "Die Erddruckform = 0 -> 1"},
+      {area_load, " Last \xFE \xFE 1 2 1 0 0 0 3 0 0 -1 -1 5 0\n",
+       [](const WSM_Projekt& p) { return double(p.Flaechenlasten[0].Erddruckform); }, 2.0,
+       "Die Erddruckform = 3 -> 2"},
+      // The options sheet offers DIN 1045 (1988) beside DIN 1054 only and
+      // shows DIN 1045-1 (code 1) under DIN EN 1997-1 (code 2).
+      {"1 2 2 0 3 0 25.0", "0 2 2 0 3 0 25.0", [](const WSM_Projekt& p) { return double(p.Stahlbetonnorm); }, 1.0,
+       "DIN 1045 1988-07 gilt nicht mit DIN EN 1997-1: DIN 1045-1 2008-08 gesetzt"},
       // In front of the toe a load starts at the toe and runs on, as the
       // sheet gives it.
       {area_load, " Last \xFE \xFE 0 2 0 0 0 0 1 5000 0 -1 -1 10 0\n",
@@ -654,6 +659,22 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
   ASSERT_EQ(read_text(text, &p_), 0);
   EXPECT_GT(Stabpunkte()[0].Abstand, 0.0);
   EXPECT_LE(Stabpunkte()[0].Abstand, 4.1);
+  zktest::close_headless_screen();
+}
+
+// A new area load's earth-pressure shape 0, which the second wall stores,
+// has always been computed as the rectangle: it reads without a note and
+// saves as it was.
+TEST_F(ProjektDatei, TheDefaultEarthPressureShapeReadsWithoutANote) {
+  const std::string text = zktest::fixture("zweite_wand", "WAND2_00.INP");
+  zktest::open_headless_screen();
+  zktest::load_script("");
+  Init_Message();  // a box the reading showed would be collected anew
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(zw::message_text(), "");
+  ASSERT_EQ(p_.Anzahl_Flaechenlasten, 1);
+  EXPECT_EQ(p_.Flaechenlasten[0].Erddruckform, 0);
+  EXPECT_NE(write_text(&p_).find(" 1 14 1 0 0 0 0 0.000000 0.000000 -1.000000"), std::string::npos);
   zktest::close_headless_screen();
 }
 

@@ -18,8 +18,8 @@ namespace {
 
 const std::string AUF = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 const std::string ZU = "#END_OF_TEXT\n";
-const std::string KZT = " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt╬r = ";
-const std::string KZT0 = " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt0╬r = ";
+const std::string KZT = " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt╬r = ";
+const std::string KZT0 = " Beiwert zur Erfassung des Betrachtungszeitpunkts: k╬\\zt0╬r = ";
 
 std::string Druck(const STBEM_DATA& r, int kind) {
   return Liste_Text([&](FILE* f) { Print_Stbem_Check_Options(f, 0, &r, kind); });

@@ -217,19 +217,31 @@ TEST_F(Eingabe, LastenUndEinwirkungsstruktur) {
   EXPECT_TRUE(Hat(s, "unber.\n")) << zktest::visible(s);
   EXPECT_FALSE(Hat(s, "unber. !"));
   EXPECT_TRUE(Hat(s, "T/s/teilb."));
-  // Cut to the column in the table, whole in the action structure.
-  EXPECT_TRUE(Hat(s, "Kranbahnlast "));
-  EXPECT_EQ(s.find("Kranbahnlast N"), s.rfind("Kranbahnlast N"));
-  // The load rows in the columns of the fixed rows above them, the stored
-  // type's padding dropped and its first letter a capital.
+  // Names and types whole in every table: a name of 20 characters and a
+  // type of 30 each stand whole with a blank after them, never running into
+  // the next column. The action structure's columns: 7 for the number, 30
+  // for the description, 31 for the type (30 and a blank), then the kind.
+  std::snprintf(p.Linienlasten[0].Name, LAST_NAME, "Anprall Leitplanke 1");
+  std::snprintf(p.Linienlasten[0].Lasttyp_Name, LASTTYP_NAME, "Verkehrslast: Fahrzeug bis 160");
+  s = Liste();
+  for (const std::string whole : {"Kranbahnlast Nord", "Anprall Leitplanke 1", "Verkehrslast: Fahrzeug bis 160"}) {
+    size_t seen = 0;
+    for (size_t at = s.find(whole); at != std::string::npos; at = s.find(whole, at + 1), ++seen)
+      EXPECT_TRUE(s[at + whole.size()] == ' ' || s[at + whole.size()] == '\n') << whole << ": " << s.substr(at, 60);
+    // the load's own tables (two each) and the action structure
+    EXPECT_EQ(seen, whole.rfind("Verkehrslast", 0) == 0 ? 2u : 3u) << whole << "\n" << zktest::visible(s);
+  }
   EXPECT_TRUE(Hat(s, "  Lf2    Eigengewicht Boden            Ständig\n"));
-  EXPECT_TRUE(Hat(s, "  Lf101  Fl1                           Verkehr    Flächenlast\n"));
-  EXPECT_TRUE(Hat(s, "  Lf102  Kranbahnlast Nord             Verkehr    Flächenlast\n"));
-  EXPECT_TRUE(Hat(s, "  Lf201  Li1                           Anprall    Linienlast\n#END_OF_TEXT\n"));
+  EXPECT_TRUE(Hat(s, "  Lf101  Fl1" + std::string(27, ' ') + "Verkehr" + std::string(24, ' ') + "Flächenlast\n"));
+  EXPECT_TRUE(Hat(s, "  Lf102  Kranbahnlast Nord" + std::string(13, ' ') + "Verkehr" + std::string(24, ' ') + "Flächenlast\n"));
+  EXPECT_TRUE(Hat(s, "  Lf201  Anprall Leitplanke 1" + std::string(10, ' ') + "Verkehrslast: Fahrzeug bis 160 Linienlast\n"
+                     "#END_OF_TEXT\n"))
+      << zktest::visible(s);
   std::snprintf(a.Name, LAST_NAME, "Streifen  ");
   std::snprintf(a.Lasttyp_Name, LASTTYP_NAME, "ständig   ");
   s = Liste();
-  EXPECT_TRUE(Hat(s, "  Lf101  Streifen                      Ständig    Flächenlast\n")) << zktest::visible(s);
+  EXPECT_TRUE(Hat(s, "  Lf101  Streifen" + std::string(22, ' ') + "Ständig" + std::string(24, ' ') + "Flächenlast\n"))
+      << zktest::visible(s);
   EXPECT_TRUE(Hat(s, " T = Trapezförmig, R = Rechteckförmig"));
   p.Anzahl_Flaechenlasten = 0;
   s = Liste();

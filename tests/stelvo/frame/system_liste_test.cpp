@@ -46,9 +46,18 @@ TEST(System_Massstab, ErsterPassenderEintrag) {
       {14.8, 1, 0, 2},
       {147, 16, 0, 10},
       {1470001, 10, 0, 10000},   // fits nowhere: the last entry
-      {100, 100, 16, 10000},     // no height left at all
+      // More than 8 loads stack closer: the wall keeps 16 - 8 = 8 cm, where
+      // 16 loads left it none and 99 loads drew it at 1:10000, blank.
+      {100, 100, 16, 15},        // 100/10 = 10 > 8, 100/15 = 6.67
+      {450, 410, 99, 60},        // 410/50 = 8.2 > 8, 410/60 = 6.83
   };
   for (const Fall& f : faelle) EXPECT_EQ(f.d, System_Plot_Massstab(f.breite, f.hoehe, f.lasten)) << f.breite;
+  // The loads' step: 0.6 cm while n loads fit min(n, 8) cm, then 8 cm / n.
+  const struct {
+    int lasten;
+    double schritt;
+  } schritte[] = {{0, 0.6}, {1, 0.6}, {13, 0.6}, {14, 8.0 / 14}, {99, 8.0 / 99}};
+  for (const auto& s : schritte) EXPECT_DOUBLE_EQ(System_Plot_Stapel_Schritt(s.lasten), s.schritt) << s.lasten;
 }
 
 // The lists the viewer was asked to show: prefix and file.

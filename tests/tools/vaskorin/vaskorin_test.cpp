@@ -41,7 +41,8 @@ struct Project : ::testing::Test {
       out << "#SHOWPARA\n0\n7\n-1\n " << name << " Blatt " << p << "\n#END_OF_TEXT\n";
     }
   }
-  void generator(const std::string& list_file, int stat, int code, const std::string& items);
+  void generator(const std::string& list_file, int stat, int code, const std::string& items,
+                 const std::string& hist = "");
   int run(const std::string& base_path) {
     const char* argv[] = {program.c_str(), base_path.c_str(), nullptr};
     return QMUSpawnv(0, program.c_str(), argv);
@@ -109,6 +110,43 @@ TEST_F(Project, ThePageHeadStandsOverEveryPageAndAMissingIncludeIsNamed) {
   }
 }
 
+// The project's folder and name come from the file system (UTF-8): the
+// title and every page head show them as written ("Stützmauer",
+// "MAUER_Süd"), never as the bytes of UTF-8 read in the code page; a name
+// with a character the code page lacks (the euro sign) shows it marked, and
+// the title page says so.
+TEST_F(Project, NamesOfTheFileSystemReadAsWritten) {
+  fs::create_directories(root / "exec" / "STELVO");
+  std::ofstream(root / "exec" / "STELVO" / "HEADER.OLI", std::ios::binary)
+      << "#ZPAGEHEAD Projekt %PROJEKT%|Position %POSITION%|%DATUM%\n";
+  ::setenv("EXEC", (root / "exec").string().c_str(), 1);
+  const struct {
+    const char* folder;
+    const char* name;
+    const char* title;  // as pdftotext gives it (UTF-8)
+    const char* head;
+    bool noted;
+  } cases[] = {
+      {"St\xC3\xBCtzmauer", "MAUER_S\xC3\xBC" "d", "Bericht MAUER_S\xC3\xBC" "d", "Projekt St\xC3\xBCtzmauer", false},
+      {"Kosten", "Wand_\xE2\x82\xAC", "Bericht Wand_?", "Projekt Kosten", true},
+  };
+  for (const auto& c : cases) {
+    fs::create_directories(root / c.folder);
+    base = (root / c.folder / c.name).string();
+    list("_sys.oli", "System", 1);
+    {
+      std::ofstream out(base + "_sys.oli", std::ios::binary | std::ios::app);
+      out << "\n#INCLUDE\n%EXEC%\\stelvo\\HEADER.OLI\n";
+    }
+    ASSERT_EQ(run(base), 0) << c.name;
+    const std::string title = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
+    EXPECT_NE(title.find(c.title), std::string::npos) << title;
+    EXPECT_EQ(title.find("nicht ganz darstellbar") != std::string::npos, c.noted) << title;
+    const std::string page = zktest::pdf_text(base + "_Bericht.pdf", 2, 2);
+    EXPECT_NE(page.find(c.head), std::string::npos) << page;
+  }
+}
+
 TEST_F(Project, FailuresEndNonZeroAndLeaveNoReport) {
   const char* none[] = {program.c_str(), nullptr};
   EXPECT_EQ(QMUSpawnv(0, program.c_str(), none), 2);
@@ -128,16 +166,18 @@ TEST_F(Project, FailuresEndNonZeroAndLeaveNoReport) {
 }
 
 // The desktop's EXEC directory with a stand-in print-list generator that
-// writes the list named (none when empty) and the report "STAT <stat>" and ends with the code;
-// the program directory's item file of application 80 with the text.
-void Project::generator(const std::string& list_file, int stat, int code, const std::string& items) {
+// writes the list named (none when empty) and the report "STAT <stat>" (with
+// the line "HIST <hist>" when given) and ends with the code; the program
+// directory's item file of application 80 with the text.
+void Project::generator(const std::string& list_file, int stat, int code, const std::string& items,
+                        const std::string& hist) {
   const fs::path exec = root / "exec", program = root / "program";
   fs::create_directories(exec);
   fs::create_directories(program);
   const std::string script = (exec / "TABRINO").string();
   std::ofstream(script) << "#!/bin/sh\n"
                         << (list_file.empty() ? "" : "printf '#SHOWPARA\\n0\\n7\\n-1\\n Druckliste Blatt 1\\n#END_OF_TEXT\\n' > \"$1" + list_file + "\"\n")
-                        << "printf 'STAT " << stat << "\\nSAVE 4\\n' > \"$1.RQT\"\n"
+                        << "printf 'STAT " << stat << (hist.empty() ? "" : "\\nHIST " + hist) << "\\nSAVE 4\\n' > \"$1.RQT\"\n"
                         << "printf '%s' \"$ZK_WINDOW\" > \"$1.window\"\nexit " << code << "\n";
   fs::permissions(script, fs::perms::owner_all);
   std::ofstream(program / "PRV00080.DEF") << items;
@@ -222,6 +262,30 @@ TEST_F(Project, AFailingListGeneratorIsNamedAndTheThreeListsArePrinted) {
   ASSERT_EQ(run(base), 0);
   EXPECT_NE(zktest::pdf_text(base + "_Bericht.pdf", 1, 1).find("TABRINO kann nicht gestartet werden"),
             std::string::npos);
+}
+
+// A generator that made no print list reads as one that made none on the
+// title page: its status "Keine Drucklisten erzeugt." is named, and one
+// that reported its lists made while none is there is named too.
+TEST_F(Project, AGeneratorThatMadeNoListIsNamedOnTheTitlePage) {
+  list("_sys.oli", "System", 1);
+  list("_ash.oli", "Aeussere", 1);
+  list("_ISH.OLI", "Innere", 1);
+  const struct {
+    int stat;
+    const char* hist;
+    const char* named;
+  } cases[] = {
+      {2, "Keine Drucklisten erzeugt.", "Drucklisten: TABRINO beendet mit 0, STAT 2 (Keine Drucklisten erzeugt.)"},
+      {1, "Drucklisten erzeugt.", "Drucklisten: keine erzeugt"},
+  };
+  for (const auto& c : cases) {
+    generator("", c.stat, 0, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n", c.hist);
+    ASSERT_EQ(run(base), 0) << c.hist;
+    EXPECT_EQ(zktest::pdf_pages(base + "_Bericht.pdf"), 4) << c.hist;
+    const std::string text = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
+    EXPECT_NE(text.find(c.named), std::string::npos) << c.hist << "\n" << text;
+  }
 }
 
 // A print list that TABRINO did not write in this run is an earlier run's,
