@@ -96,10 +96,11 @@ struct MarkCounts {
 // stirrups to place, those of the bar's shear table where its check is met
 // with stirrups, none where it is met without them or not met. The mark
 // follows from the crack check's verdict and the shear table's own
-// figures, as the rules of the checks say, the longitudinal steel's
-// failure first: 2 where the crack check notes that its limit cannot be
-// held, else 3 where V_Ed exceeds V_Rd,max, else, above V_Rd,c, 4 where
-// stirrups are to be avoided; 0 where no other check fails. `places`
+// figures, as the rules of the checks say, one digit per failing check:
+// 2 where the crack check notes that its limit cannot be held, beside it 3
+// where V_Ed exceeds V_Rd,max, else, above V_Rd,c, 4 where stirrups are to
+// be avoided (23, 24 where both fail); 0 where no other check fails. Where
+// the shear fails the stirrups are no value. `places`
 // compares the stations' places from the bar's first one.
 inline void expectSteelRowsAsListed(const std::string& list, int bar, const std::vector<std::vector<double>>& rows,
                                     bool avoid, bool places, MarkCounts& counts) {
@@ -127,7 +128,8 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
     const double vEd = s.v[1], vRdc = s.v[2], vRdmax = s.v[3], asw = s.v[5];
     const bool crushing = vEd > vRdmax, needed = vEd > vRdc, notMet = !crushing && needed && avoid;
     const bool cracking = !crack.empty() && crack[k].find("nicht einzuhalten") != std::string::npos;
-    const double mark = cracking ? 2 : crushing ? 3 : notMet ? 4 : 0;
+    // Every failing check's digit, in ascending order.
+    const double mark = (cracking ? 2 : 0) * (crushing || notMet ? 10 : 1) + (crushing ? 3 : notMet ? 4 : 0);
     EXPECT_EQ(steelMark(p.note), mark) << "the list's note";
     if (crushing) {
       EXPECT_EQ(s.verdict.rfind("VEd/VRd,max = ", 0), 0u);
@@ -142,8 +144,11 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
       ASSERT_FALSE(std::isnan(asw));
       EXPECT_GT(asw, 0);
       EXPECT_NEAR(r[4], asw, TWO_DECIMALS) << "asw, as the shear check places it";
+    } else if (crushing || notMet) {
+      // No stirrups placed, and none that reads as none needed: no value.
+      EXPECT_TRUE(std::isnan(r[4])) << "asw " << r[4];
     } else {
-      EXPECT_EQ(r[4], 0.0) << "asw: no stirrups placed";
+      EXPECT_EQ(r[4], 0.0) << "asw: no stirrups needed";
     }
     counts.crushing += crushing;
     counts.notMet += notMet;

@@ -824,10 +824,10 @@ TEST_F(EngineWandformen, ASlimStemKeepsTheSteelOfTheStationsWhoseCrackLimitCanno
   int failing = 0;
   for (size_t k = 0; k < rows.size(); ++k) {
     ASSERT_EQ(rows[k].size(), 7u) << "station " << k << notes[k];
-    if (notes[k].find("Riss nicht einzuhalten") != std::string::npos) ++failing;
+    if (zktest::hasMark(notes[k], 2)) ++failing;
   }
   EXPECT_GT(failing, 0);
-  EXPECT_NE(notes[0].find("Riss nicht einzuhalten"), std::string::npos);
+  EXPECT_TRUE(zktest::hasMark(notes[0], 2)) << notes[0];
   // The foot, 30 cm thick: the crack check asks at each face the minimum
   // against central restraint, 1.0 x 0.8 x 0.65 fctm x A_ct / sigma_s with
   // fctm = 2.5650, A_ct = 100 x 30 / 2 = 1500 cm2, sigma_s = sqrt(0.20 x
@@ -1067,7 +1067,9 @@ TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
       const bool crushing = k < 2;
       EXPECT_EQ(shear[k].v[1] > shear[k].v[3], crushing);
       EXPECT_GT(shear[k].v[1], shear[k].v[2]);
-      EXPECT_EQ(placed[k].note, crushing ? "VEd > VRd,max" : w.avoid ? "Querkraft nicht erfüllt" : "");
+      // The struts crushing is the shear's failure: 3 without 4.
+      EXPECT_EQ(zktest::hasMark(placed[k].note, 3), crushing) << placed[k].note;
+      EXPECT_EQ(zktest::hasMark(placed[k].note, 4), !crushing && w.avoid) << placed[k].note;
     }
     EXPECT_EQ(shear[2].verdict, w.avoid ? "ohne asw nicht erfüllt" : "mit Schubbewehrung");
     // V_Rd,max at the foot by hand (DIN EN 1992-1-1 with the German annex,
@@ -1128,7 +1130,7 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
     ASSERT_EQ(placed.at(bar).size(), 21u);
     for (size_t k = 0; k < 21; ++k) {
       const bool failing = bar == 6 && k < 3;
-      EXPECT_EQ(placed.at(bar)[k].note, failing ? "Riss nicht einzuhalten" : "") << k;
+      EXPECT_EQ(zktest::hasMark(placed.at(bar)[k].note, 2), failing) << k << " " << placed.at(bar)[k].note;
       if (bar == 6) {
         EXPECT_EQ(judged[k].find("nicht einzuhalten") != std::string::npos, failing) << judged[k];
       }
