@@ -328,9 +328,8 @@ void Write_Stress(FILE* list, const Check_Result& c, size_t k, double length) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
       continue;
     }
-    const bool met = e.vmin[S_SIGMA_C] >= d.sigma_c_limit && e.vmax[S_SIGMA_S_O] <= d.sigma_s_limit &&
-                     e.vmax[S_SIGMA_S_U] <= d.sigma_s_limit;
-    t.row({x, e.vmin[S_SIGMA_C], e.vmax[S_SIGMA_S_O], e.vmax[S_SIGMA_S_U]}, {met ? "erfüllt" : "nicht erfüllt"});
+    t.row({x, e.vmin[S_SIGMA_C], e.vmax[S_SIGMA_S_O], e.vmax[S_SIGMA_S_U]},
+          {Stress_Met(d, e) ? "erfüllt" : "nicht erfüllt"});
   }
   t.write(list);
 }

@@ -574,15 +574,6 @@ int Steel_Mark(const Station_Steel& steel) {
   return number;
 }
 
-std::vector<int> Steel_Marks_Of(double number) {
-  std::vector<int> marks;
-  if (!(number >= 0 && number < 1e9) || number != std::floor(number)) return marks;
-  for (long n = static_cast<long>(number); n > 0; n /= 10) marks.insert(marks.begin(), static_cast<int>(n % 10));
-  for (size_t i = 0; i < marks.size(); ++i)
-    if (marks[i] == 0 || (i > 0 && marks[i] <= marks[i - 1])) return {};
-  return marks;
-}
-
 std::string Steel_Note(const Station_Steel& steel) {
   if (!steel.known) return steel.design ? "nicht bemessbar" : "nicht bemessen";
   std::string note;

@@ -108,10 +108,6 @@ const std::vector<Steel_Mark_Text>& Steel_Mark_Texts();
 // The marks of a station as the summary carries them: 0 where every check
 // holds and is carried out.
 int Steel_Mark(const Station_Steel& steel);
-// The marks of a summary number in ascending order (none for 0); empty
-// too for a number that is no set of marks (negative, not whole, a digit
-// 0 or a digit out of order).
-std::vector<int> Steel_Marks_Of(double number);
 // The design list's note of a station's steel: why it is not known, or the
 // marks of the checks that fail or are not carried out there ("NW 1,3");
 // empty where every check holds.

@@ -905,8 +905,20 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   // The foot, 25 cm thick: the bending design is not possible within the
   // largest steel, 0.6 % of 100 x 25 = 15.00 cm2/m, all of it at the
   // stretched face u (face o is never stretched).
+  // Station by station the steel to place names every check that fails
+  // there: the stress check's failing rows mark 7, the fatigue check's 8
+  // (today's stations whose stresses fail read 0 "erfüllt" or mark 1 alone).
+  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
+  ASSERT_EQ(fatigue.size(), 21u);
+  for (size_t k = 0; k < 21; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(zktest::hasMark(placed[k].note, 7), stresses[k].find("nicht erf") != std::string::npos) << placed[k].note;
+    EXPECT_EQ(zktest::hasMark(placed[k].note, 8), fatigue[k].find("nicht erf") != std::string::npos) << placed[k].note;
+  }
   ASSERT_EQ(placed[0].v.size(), 7u);
-  EXPECT_EQ(placed[0].note, "Biegung nicht bemessbar");
+  // At the foot: bending beyond the largest (1), shear without the
+  // stirrups to be avoided (4), the stresses (7) and the fatigue (8).
+  EXPECT_EQ(placed[0].note, "NW 1,4,7,8");
   EXPECT_NEAR(placed[0].v[6], 15.00, 0.006);
   EXPECT_NEAR(placed[0].v[3], 0.00, 0.006);
   // The stresses of the cracked section by hand with that steel, under the
@@ -951,8 +963,6 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NEAR(states[5], -195.01, 0.006);
   EXPECT_NEAR(states[7], -39.55, 0.006);
   EXPECT_NEAR(states[8], -20.86, 0.006);
-  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
-  ASSERT_EQ(fatigue.size(), 21u);
   const std::vector<double> utilised = zktest::leadingNumbers(fatigue[0]);
   ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
   EXPECT_NEAR(utilised[2], 568.2, 0.06);

@@ -320,6 +320,17 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
   }
 }
 
+// The steel to place at the station keeps face u's 10 cm2 beside the
+// note and the summary's number of its marks.
+void Expect_Marks(const std::vector<rofa::Check_Result>& checks, const std::string& note, int mark,
+                  const std::string& name) {
+  const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
+  ASSERT_TRUE(steel.known) << name;
+  EXPECT_NEAR(steel.place[1], 10.0, 1e-12) << name << ": the steel stays";
+  EXPECT_EQ(rofa::Steel_Note(steel), note) << name;
+  EXPECT_EQ(rofa::Steel_Mark(steel), mark) << name;
+}
+
 // A crack check of the bar that computes nothing at the station (a method
 // the engine does not have, options it refuses, no result there) leaves the
 // steel without its check: mark 6, never 0 "erfüllt"; a failing check is
@@ -352,11 +363,7 @@ TEST(SteelToPlace, ACrackCheckNotCarriedOutIsNotMet) {
     crack.design[0].refused = k.refused;
     crack.stations[0][0].computed = k.computed;
     const std::vector<rofa::Check_Result> checks{bending, crack};
-    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
-    ASSERT_TRUE(steel.known) << k.name;
-    EXPECT_NEAR(steel.place[1], 10.0, 1e-12) << k.name << ": the steel stays";
-    EXPECT_EQ(rofa::Steel_Note(steel), k.note) << k.name;
-    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
+    Expect_Marks(checks, k.note, k.mark, k.name);
   }
 }
 
@@ -509,11 +516,7 @@ TEST(SteelToPlace, EveryFailingAndEveryUncheckedCheckIsNamed) {
     f.stirrups = k.stirrups;
     f.cot_theta = 1.0;
     checks[2].design[0].fatigue_range_v = k.range_v;
-    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
-    ASSERT_TRUE(steel.known) << k.name;
-    EXPECT_NEAR(steel.place[1], 10.0, 1e-12) << k.name << ": the steel stays";
-    EXPECT_EQ(rofa::Steel_Note(steel), k.note) << k.name;
-    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
+    Expect_Marks(checks, k.note, k.mark, k.name);
   }
 }
 
@@ -534,18 +537,31 @@ TEST(SteelToPlace, AStressOrFatigueCheckNotCarriedOutIsNamed) {
 }
 
 // The summary's number of a set of marks: one digit per mark in ascending
-// order, so that the single mark 1 to 6 of an older result set reads as the
-// set of that mark alone; what no set can be reads as none.
-TEST(SteelMarks, AnOlderSingleMarkReadsAsTheSameSet) {
+// order, so that a station failing one check carries the very number an
+// older result set carries for it (1 to 6), and a set reads digit by digit.
+TEST(SteelMarks, AStationFailingOneCheckCarriesItsOlderMark) {
   const struct {
-    double number;
-    std::vector<int> marks;
+    int failed, mark;
   } cases[] = {
-      {0, {}},          {1, {1}},         {3, {3}},       {5, {5}}, {6, {6}}, {13, {1, 3}},
-      {178, {1, 7, 8}}, {123456789, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {31, {}},         {10, {}},         {11, {}},       {1.5, {}}, {-3, {}},
+      {0, 0},
+      {rofa::STEEL_BENDING, 1},
+      {rofa::STEEL_CRACK, 2},
+      {rofa::STEEL_SHEAR | rofa::STEEL_STRUTS, 3},
+      {rofa::STEEL_SHEAR, 4},
+      {rofa::STEEL_LARGEST, 5},
+      {rofa::STEEL_CRACK_UNCHECKED, 6},
+      {rofa::STEEL_BENDING | rofa::STEEL_SHEAR | rofa::STEEL_STRUTS, 13},
+      {rofa::STEEL_STRESS | rofa::STEEL_FATIGUE | rofa::STEEL_BENDING, 178},
+      {rofa::STEEL_PART_UNCHECKED | rofa::STEEL_CRACK_UNCHECKED | rofa::STEEL_LARGEST | rofa::STEEL_SHEAR |
+           rofa::STEEL_CRACK,
+       24569},
   };
-  for (const auto& k : cases) EXPECT_EQ(rofa::Steel_Marks_Of(k.number), k.marks) << k.number;
+  for (const auto& k : cases) {
+    rofa::Station_Steel steel;
+    steel.known = true;
+    steel.failed = k.failed;
+    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.failed;
+  }
   // Every mark is one digit, listed in ascending order.
   int last = 0;
   for (const rofa::Steel_Mark_Text& m : rofa::Steel_Mark_Texts()) {
