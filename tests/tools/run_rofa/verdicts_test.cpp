@@ -36,6 +36,16 @@ rofa::Check_Result One_Station(rofa::Check_Role role, int type) {
   return c;
 }
 
+// A fatigue station's shear well within V_Rd,c (20 to 40 kN against
+// 195.35 kN) and a stirrup stress range of 10 N/mm2.
+void Shear_Within_Vrdc(rofa::Station_Extremes& e) {
+  e.vmin[rofa::F_V] = 20;
+  e.vmax[rofa::F_V] = 40;
+  e.vmin[rofa::F_VRDC] = e.vmax[rofa::F_VRDC] = 195.35;
+  e.vmin[rofa::F_SIGMA_SW] = 10;
+  e.vmax[rofa::F_SIGMA_SW] = 20;
+}
+
 const rofa::Verdict* Find(const std::vector<rofa::Verdict>& all, const std::string& what) {
   for (const rofa::Verdict& v : all)
     if (v.what == what) return &v;
@@ -191,11 +201,7 @@ TEST(CheckVerdicts, FatigueNotCarriedOutIsNeitherZeroNorMet) {
     c.design[0].fatigue_range_v = k.range_v;
     rofa::Station_Extremes& e = c.stations[0][0];
     e.stirrups = k.stirrups;
-    e.vmin[rofa::F_V] = 20;
-    e.vmax[rofa::F_V] = 40;
-    e.vmin[rofa::F_VRDC] = e.vmax[rofa::F_VRDC] = 195.35;
-    e.vmin[rofa::F_SIGMA_SW] = 10;
-    e.vmax[rofa::F_SIGMA_SW] = 20;
+    Shear_Within_Vrdc(e);
     e.vmin[rofa::F_SIGMA_S_U] = 50;
     e.vmax[rofa::F_SIGMA_S_U] = 50 + k.steel_range;
     e.vmin[rofa::F_SIGMA_C_O] = e.vmax[rofa::F_SIGMA_C_O] = k.sigma_c;
@@ -470,13 +476,8 @@ std::vector<rofa::Check_Result> Design_Stress_Fatigue(int bending_flags) {
   stress.stations[0][0].vmax[rofa::S_SIGMA_S_U] = 250.0;
   rofa::Check_Result fatigue = One_Station(rofa::ROLE_FATIGUE, 43);
   fatigue.design[0].props = &props;
-  // A shear well within V_Rd,c and a stirrup stress range of 10 N/mm2.
   rofa::Station_Extremes& f = fatigue.stations[0][0];
-  f.vmin[rofa::F_V] = 20;
-  f.vmax[rofa::F_V] = 40;
-  f.vmin[rofa::F_VRDC] = f.vmax[rofa::F_VRDC] = 195.35;
-  f.vmin[rofa::F_SIGMA_SW] = 10;
-  f.vmax[rofa::F_SIGMA_SW] = 20;
+  Shear_Within_Vrdc(f);
   f.vmin[rofa::F_SIGMA_S_U] = 100.0;
   f.vmax[rofa::F_SIGMA_S_U] = 150.0;
   return {bending, stress, fatigue};
