@@ -282,9 +282,14 @@ GRID_CELL = PART.join(("", " Raster %.2f x %.2f ab %.2f, %.2f"))
 # The line under a table's extreme lines that explains its verdict column.
 VERDICT_AB = " AB: 1 erfüllt, 3 nicht erfüllt"
 LEGENDS = {
-    "B_ASALLNW": (" NW: 0 erfüllt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max,"
-                  " 4 Querkraft nicht erfüllt",
-                  "     5 As > größte Bewehrung (beide Seiten zusammen), 6 Riss nicht geführt"),
+    # The marks are those the engine writes (its Steel_Mark_Texts), one
+    # digit each: a single mark of an older set reads as the same set.
+    "B_ASALLNW": (" NW: die Ziffern der Nachweise, die an der Stelle nicht erfüllt oder nicht geführt sind"
+                  " (13: 1 und 3), 0 alle erfüllt:",
+                  "     1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max, 4 Querkraft nicht erfüllt,",
+                  "     5 As > größte Bewehrung (beide Seiten zusammen), 6 Riss nicht geführt, 7 Spannungen nicht erfüllt,",
+                  "     8 Ermüdung nicht erfüllt, 9 Ermüdung, Spannungen oder Fuge nicht geführt;"
+                  " asü ----: Querkraft nicht erfüllt, keine Bügel gesetzt"),
     "B_Bemessung1NASQ": " SB: 1 ohne, 2 mit Schubbewehrung, 3 nicht erfüllt (asü 0)",
     "B_Ermuedung1NWRES": VERDICT_AB + " (Schwingbreite über der Grenze, Uc oder Uv über 1); Uv der Querkraft, ---- nicht geführt",
     "B_Riss1NWRES": VERDICT_AB,

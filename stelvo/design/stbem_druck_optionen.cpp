@@ -62,7 +62,9 @@ void Bemessung_88(FILE* l, const STBEM_DATA* r, const Profil& pr) {
     std::fprintf(l, " Beton: %s\n", Text(r->d88_concrete, 0, D88_BETON, 5));
     std::fprintf(l, " Längsbewehrung: %s\n", Text(r->d88_long_steel, 0, D88_STAHL, 3));
   }
-  std::fprintf(l, " Mindestbewehrung für %s\n", r->d88_min_reinf_kind == 1 ? "Biegeglieder" : "Druckglieder");
+  // The frame analysis gives bending members no minimum of their own.
+  std::fprintf(l, " Mindestbewehrung für %s\n",
+               r->d88_min_reinf_kind == 1 ? "Biegeglieder: keine aus der Biegebemessung" : "Druckglieder");
   if (!r->d88_shear) return;
   std::fprintf(l, " Schubbewehrung: %s\n", Text(r->d88_shear_steel, 0, D88_STAHL, 3));
   const int cover = r->d88_full_shear_cover;
@@ -368,6 +370,13 @@ void Print_Stbem_Check_Options(FILE* list, int, const STBEM_DATA* r, int kind) {
       case 9: Bemessung_88(list, r, pr); break;
       case 3: std::fprintf(list, " Schwingbreite ú╠ = %.1lf N/mm²\n", r->d88_fatigue_range); break;
       case 2:
+        // The frame analysis has no crack check of DIN 1045 (7.88): the
+        // settings stand as they are kept, but nothing uses them.
+        std::fputs(" Der Rissnachweis nach DIN 1045 (7.88) wird nicht geführt; die folgenden Angaben werden nicht "
+                   "verwendet:\n",
+                   list);
+        Rissbreite(list, r, pr, Riss_Von(r, kind));
+        break;
       case 32:
       case 42: Rissbreite(list, r, pr, Riss_Von(r, kind)); break;
       case 31: case 37: case 39: case 41: case 47: case 49: Bemessung_Druck(list, r, pr, kind); break;

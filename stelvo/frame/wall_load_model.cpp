@@ -109,7 +109,9 @@ constexpr int NW_FLAGS = 0x10000007;
 
 const Nachweis_Vorlage STAHLBETON_DIN1045[] = {
     {NW_FLAGS, 1, "DIN 1045 Bemessung", 1, 8, 0, 1},
-    {NW_FLAGS, 2, "DIN 1045 Rissnachweis", 2, 8, 4, 1},
+    // DIN 1045 (7.88) works with working loads: every check takes them
+    // in full, none a quasi-permanent share.
+    {NW_FLAGS, 2, "DIN 1045 Rissnachweis", 2, 8, 1, 1},
     {NW_FLAGS, 3, "DIN 1045 Schwingbreitennachweis", 2, 8, 1, 1},
     {NW_FLAGS, 999, "Verformungsberechnung", 2, 8, 1, 1},
 };
@@ -497,8 +499,10 @@ bool Rc_Check_On(int check_type) {
 // The name of a check's group of the persistent situation: the combination
 // that a serviceability check or the fatigue check takes, so that every
 // list of the check says which combination it shows; the design keeps the
-// situation's name.
+// situation's name. The checks of DIN 1045 (7.88) name the working loads.
 const char* Persistent_Group_Name(const Nachweis_Vorlage& row) {
+  // The checks of DIN 1045 (7.88) know no design situations.
+  if (row.check_type >= 1 && row.check_type <= 3) return "Gebrauchslasten";
   if (row.factor_selector == 2) {
     switch (row.table_selector) {
       case 1: return "selten";

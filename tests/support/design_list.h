@@ -110,20 +110,40 @@ inline std::map<int, std::vector<PlacedRow>> steelToPlace(const std::string& who
   return out;
 }
 
-// The mark the tables of the steel to place print for a station's note in
-// the list, as their legend names them: 0 none, 1 "Biegung nicht
-// bemessbar", 2 "Riss nicht einzuhalten", 3 "VEd > VRd,max", 4 "Querkraft
-// nicht erfüllt" (whatever code page its last word is in), 5 "As > größte
-// Bewehrung", 6 "Riss nicht geführt"; NaN for any other note (a station without steel to place).
+// The marks the tables of the steel to place print for a station's note in
+// the list: the note "NW 1,3" names the marks of the checks that fail or
+// are not carried out there, and the tables print them as one number, a
+// digit per mark in ascending order (13); 0 for no note; NaN for any other
+// note (a station without steel to place) or marks out of order.
 inline double steelMark(const std::string& note) {
   if (note.empty()) return 0;
-  if (note == "Biegung nicht bemessbar") return 1;
-  if (note == "Riss nicht einzuhalten") return 2;
-  if (note == "VEd > VRd,max") return 3;
-  if (note.rfind("Querkraft nicht erf", 0) == 0) return 4;
-  if (note.rfind("As > gr", 0) == 0) return 5;
-  if (note.rfind("Riss nicht gef", 0) == 0) return 6;
-  return NAN;
+  if (note.rfind("NW ", 0) != 0) return NAN;
+  double number = 0;
+  int last = 0;
+  for (size_t at = 3; at < note.size(); at += 2) {
+    const int mark = note[at] - '0';
+    if (mark <= last || mark > 9 || (at + 1 < note.size() && note[at + 1] != ',')) return NAN;
+    number = number * 10 + mark;
+    last = mark;
+  }
+  return number;
+}
+
+// The marks of a station's note, one by one ("NW 1,3": 1 and 3; blanks
+// around the note do not count).
+inline std::vector<int> steelMarks(const std::string& note) {
+  std::vector<int> marks;
+  const size_t first = note.find_first_not_of(' '), last = note.find_last_not_of(' ');
+  const double number = first == std::string::npos ? 0 : steelMark(note.substr(first, last - first + 1));
+  if (std::isnan(number)) return marks;
+  for (long n = static_cast<long>(number); n > 0; n /= 10) marks.insert(marks.begin(), static_cast<int>(n % 10));
+  return marks;
+}
+
+// Whether a station's note names the mark.
+inline bool hasMark(const std::string& note, int mark) {
+  const std::vector<int> marks = steelMarks(note);
+  return std::find(marks.begin(), marks.end(), mark) != marks.end();
 }
 
 }  // namespace zktest

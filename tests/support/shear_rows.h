@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/design_list.h"
@@ -96,10 +97,12 @@ struct MarkCounts {
 // stirrups to place, those of the bar's shear table where its check is met
 // with stirrups, none where it is met without them or not met. The mark
 // follows from the crack check's verdict and the shear table's own
-// figures, as the rules of the checks say, the longitudinal steel's
-// failure first: 2 where the crack check notes that its limit cannot be
-// held, else 3 where V_Ed exceeds V_Rd,max, else, above V_Rd,c, 4 where
-// stirrups are to be avoided; 0 where no other check fails. `places`
+// figures, as the rules of the checks say, one digit per failing check:
+// 2 where the crack check notes that its limit cannot be held, beside it 3
+// where V_Ed exceeds V_Rd,max, else, above V_Rd,c, 4 where stirrups are to
+// be avoided (23, 24 where both fail), 8 where the fatigue check's row
+// fails; 0 where no other check fails. Where the shear fails the stirrups
+// are no value. `places`
 // compares the stations' places from the bar's first one.
 inline void expectSteelRowsAsListed(const std::string& list, int bar, const std::vector<std::vector<double>>& rows,
                                     bool avoid, bool places, MarkCounts& counts) {
@@ -108,10 +111,13 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
   const std::vector<ShearRow> shear = shearRows(list, bar);
   // The crack check's rows of the bar, none where it is not made.
   const std::vector<std::string> crack = designListLines(list, "Nachweis 42 ", bar);
+  // The fatigue check's rows of the bar, none where it is not made.
+  const std::vector<std::string> fatigue = designListLines(list, "Nachweis 43 ", bar);
   ASSERT_EQ(placed.size(), 21u);
   ASSERT_EQ(shear.size(), placed.size());
   ASSERT_EQ(rows.size(), placed.size());
   ASSERT_TRUE(crack.empty() || crack.size() == placed.size()) << crack.size();
+  ASSERT_TRUE(fatigue.empty() || fatigue.size() == placed.size()) << fatigue.size();
   for (size_t k = 0; k < rows.size(); ++k) {
     const std::vector<double>& r = rows[k];
     const PlacedRow& p = placed[k];
@@ -127,7 +133,12 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
     const double vEd = s.v[1], vRdc = s.v[2], vRdmax = s.v[3], asw = s.v[5];
     const bool crushing = vEd > vRdmax, needed = vEd > vRdc, notMet = !crushing && needed && avoid;
     const bool cracking = !crack.empty() && crack[k].find("nicht einzuhalten") != std::string::npos;
-    const double mark = cracking ? 2 : crushing ? 3 : notMet ? 4 : 0;
+    const bool tiring = !fatigue.empty() && fatigue[k].find("nicht erf") != std::string::npos;
+    // Every failing check's digit, in ascending order.
+    const std::pair<bool, int> checks[] = {{cracking, 2}, {crushing, 3}, {notMet, 4}, {tiring, 8}};
+    double mark = 0;
+    for (const auto& [fails, digit] : checks)
+      if (fails) mark = mark * 10 + digit;
     EXPECT_EQ(steelMark(p.note), mark) << "the list's note";
     if (crushing) {
       EXPECT_EQ(s.verdict.rfind("VEd/VRd,max = ", 0), 0u);
@@ -142,8 +153,11 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
       ASSERT_FALSE(std::isnan(asw));
       EXPECT_GT(asw, 0);
       EXPECT_NEAR(r[4], asw, TWO_DECIMALS) << "asw, as the shear check places it";
+    } else if (crushing || notMet) {
+      // No stirrups placed, and none that reads as none needed: no value.
+      EXPECT_TRUE(std::isnan(r[4])) << "asw " << r[4];
     } else {
-      EXPECT_EQ(r[4], 0.0) << "asw: no stirrups placed";
+      EXPECT_EQ(r[4], 0.0) << "asw: no stirrups needed";
     }
     counts.crushing += crushing;
     counts.notMet += notMet;

@@ -1116,7 +1116,7 @@ class CrackCheckNotMet : public WallPrintLists {
 // places the stations by the example's system, which the fixture reads
 // once: the stations are compared in their order.)
 void expectEveryStationsSteelInEveryOutput(const std::string& designList, const std::string& printList,
-                                           const std::set<std::string>& notes) {
+                                           const std::set<int>& marks) {
   const std::map<int, std::vector<zktest::PlacedRow>> listed = zktest::steelToPlace(designList);
   ASSERT_EQ(listed.size(), 3u);
   double most[2] = {0, 0};
@@ -1132,7 +1132,9 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
       }
       if (bar == 2 && !r.note.empty()) {
         ++failing;
-        EXPECT_TRUE(notes.count(r.note)) << r.note;
+        const std::vector<int> named = zktest::steelMarks(r.note);
+        EXPECT_FALSE(named.empty()) << r.note;
+        for (const int mark : named) EXPECT_TRUE(marks.count(mark)) << r.note;
       }
     }
   }
@@ -1156,10 +1158,10 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
       for (const ListTable& t : section.tables)
         if (!t.heads.empty() && t.heads[0] == " Bewehrung") {
           const auto first = std::find(t.rows.begin(), t.rows.end(),
-                                       " NW: 0 erf\x81llt, 1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > "
-                                       "VRd,max, 4 Querkraft nicht erf\x81llt");
-          legends += first != t.rows.end() && first + 1 != t.rows.end() &&
-                     first[1] == "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen), 6 Riss nicht gef\x81hrt";
+                                       "     1 Biegung nicht bemessbar, 2 Riss nicht einzuhalten, 3 VEd > VRd,max, 4 "
+                                       "Querkraft nicht erf\x81llt,");
+          legends += first != t.rows.begin() && first != t.rows.end() &&
+                     first[-1].rfind(" NW: die Ziffern der Nachweise", 0) == 0;
         }
   EXPECT_GT(legends, 0) << "the marks explained under the table";
   // The stem's Maximum line, the table per bar and the picture's maximum.
@@ -1199,12 +1201,13 @@ void expectEveryStationsSteelInEveryOutput(const std::string& designList, const 
 }
 
 // The example's stem near its foot: neither the crack limit nor, at the
-// lowest station, the bending design fits in the largest reinforcement.
+// lowest station, the bending design fits in the largest reinforcement,
+// and both faces' steel together exceeds it (marks 2, 1 and 5, each named).
 TEST_F(CrackCheckNotMet, EveryOutputKeepsTheSteelOfTheStationsThatFail) {
   runChangedExample(" 1 1 1 1 1 2 0 0 0 0 /");
   ASSERT_EQ(run(), 0);
   expectEveryStationsSteelInEveryOutput(read(prefix + "BEMS.OLI"), listFile(),
-                                        {"Riss nicht einzuhalten", "Biegung nicht bemessbar"});
+                                        {1, 2, 5});
 }
 
 // The example's stem with 7.45 cm2/m of base reinforcement at face o and
@@ -1222,7 +1225,7 @@ TEST_F(WallPrintLists, StationsBeyondTheLargestReinforcementCarryTheirMark) {
   ASSERT_EQ(zktest::runEngine(prefix), 0);
   ASSERT_EQ(run(), 0);
   const std::string design = read(prefix + "BEMS.OLI");
-  expectEveryStationsSteelInEveryOutput(design, listFile(), {"As > gr\x94\xE1te Bewehrung"});
+  expectEveryStationsSteelInEveryOutput(design, listFile(), {5});
   const std::vector<zktest::PlacedRow> stem = zktest::steelToPlace(design).at(2);
   ASSERT_EQ(stem.size(), 21u);
   for (const zktest::PlacedRow& r : stem)
@@ -1243,7 +1246,7 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   ASSERT_EQ(zktest::runEngine(prefix), 0);
   ASSERT_EQ(run(), 0);
   const std::string design = read(prefix + "BEMS.OLI");
-  expectEveryStationsSteelInEveryOutput(design, listFile(), {"Riss nicht einzuhalten"});
+  expectEveryStationsSteelInEveryOutput(design, listFile(), {2});
   // The base slab's shear, its lever arm z taken from the bending design
   // (the check's choice) within the German limit: h = 70 cm, d = 65 cm,
   // c_v,l = 3 cm, z <= max(65 - 6, 65 - 3 - 3) = 59.0 cm (the bending
@@ -1264,7 +1267,7 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   int failed = 0;
   for (size_t k = 0; k < printed.size(); ++k) {
     const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
-    EXPECT_EQ(placed[k].note == "Riss nicht einzuhalten", notHeld) << placed[k].v[0];
+    EXPECT_EQ(zktest::hasMark(placed[k].note, 2), notHeld) << placed[k].v[0];
     EXPECT_EQ(printed[k].back(), notHeld ? 3.0 : 1.0) << placed[k].v[0];
     EXPECT_NEAR(printed[k][1], placed[k].v[3], 0.0051) << "As oben at " << placed[k].v[0];
     EXPECT_NEAR(printed[k][2], placed[k].v[6], 0.0051) << "As unten at " << placed[k].v[0];
@@ -1298,6 +1301,26 @@ TEST_P(StressAndFatigueWalls, PrintTheDesignListsFiguresAtEveryStation) {
       printedStemRows(sections, "Extremwerte: DIN EN 1992-1-1 Erm\x81" "dungsnachweis", " Erm\x81" "dung", 13),
       false);
   zktest::expectCounts(GetParam(), stress, fatigue);
+  // The table of the steel to place names, station by station, the stress
+  // check (7) and the fatigue check (8) where the design list's rows of
+  // these checks fail, as the list's own note does: no failing station
+  // reads 0 "erfüllt".
+  const std::vector<std::string> stressRows = zktest::designListLines(design, "Nachweis 44 ");
+  const std::vector<std::string> fatigueRows = zktest::designListLines(design, "Nachweis 43 ");
+  const std::vector<zktest::PlacedRow> stem = zktest::steelToPlace(design).at(2);
+  const std::vector<std::vector<double>> printed =
+      printedStemRows(sections, "RUN_ROFA: Bemessung 1: Bemessung", " Bewehrung", 6);
+  ASSERT_EQ(stressRows.size(), stem.size());
+  ASSERT_EQ(fatigueRows.size(), stem.size());
+  ASSERT_EQ(printed.size(), stem.size());
+  for (size_t k = 0; k < stem.size(); ++k) {
+    SCOPED_TRACE(std::to_string(stem[k].v[0]) + " " + stem[k].note);
+    const bool stressFails = stressRows[k].find("nicht erf") != std::string::npos;
+    const bool fatigueFails = fatigueRows[k].find("nicht erf") != std::string::npos;
+    EXPECT_EQ(zktest::hasMark(stem[k].note, 7), stressFails);
+    EXPECT_EQ(zktest::hasMark(stem[k].note, 8), fatigueFails);
+    EXPECT_EQ(printed[k][5], zktest::steelMark(stem[k].note)) << "NW";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, StressAndFatigueWalls, ::testing::ValuesIn(zktest::stressFatigueWalls));

@@ -75,12 +75,16 @@
 //   to place (the largest of the base reinforcement, the bending design of
 //   all designed checks, its minimum included, and what the crack checks
 //   require, their minimum against restraint included), the ratio, the
-//   largest shear reinforcement (under the shear bit; 0 where the shear
-//   check is not met) and, as the last float under a bit of its own
-//   (SUMMARY_MARK), the mark of the check that fails there, the one the
-//   design list names beside the steel (0 none, 1 bending, 2 crack limit, 3
-//   struts crushing, 4 shear, 5 both faces together beyond the largest
-//   reinforcement, 6 a crack check not carried out there), so that a table of the steel shows a failing
+//   largest shear reinforcement (under the shear bit, which stays clear
+//   where the shear check is not met, so that no table reads its stirrups
+//   as none needed) and, as the last float under a bit of its own
+//   (SUMMARY_MARK), the marks of the checks that fail there or are not
+//   carried out, the ones the design list names beside the steel, one
+//   digit each in ascending order (Steel_Mark: 0 none, 1 bending, 2 crack
+//   limit, 3 struts crushing, 4 shear, 5 both faces together beyond the
+//   largest reinforcement, 6 a crack check not carried out there, 7
+//   stresses, 8 fatigue, 9 a fatigue or stress check or a part not carried
+//   out), so that a table of the steel shows a failing
 //   station as such; a station where a check fails keeps its steel (the
 //   largest the rules allow where no steel holds), as the design list shows
 //   it beside the verdict; only a station without an ultimate state has no
@@ -361,9 +365,7 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
                            r.vmax[S_SIGMA_S_U], r.vmax[S_SIGMA_C]});
       else
         v.insert(v.end(), {r.vmax[S_SIGMA_S_O], r.vmax[S_SIGMA_S_U], r.vmin[S_SIGMA_C]});
-      // The permissible concrete stress is negative (compression).
-      Add_Verdict(v, r.vmin[S_SIGMA_C] >= d->sigma_c_limit && r.vmax[S_SIGMA_S_O] <= d->sigma_s_limit &&
-                         r.vmax[S_SIGMA_S_U] <= d->sigma_s_limit);
+      Add_Verdict(v, Stress_Met(*d, r));
       break;
     }
     case ROLE_FATIGUE: {
@@ -526,7 +528,8 @@ std::string Summary_Set(const Frame_View& view, const std::vector<Check_Result>&
                                                std::max(steel.bending[1], steel.crack[1]));
           v = {row[5], row[6], row[0], row[1], row[2], steel.shear ? steel.asw : 0.0,
                static_cast<double>(Steel_Mark(steel))};
-          mask = Design_Summary_Layout().bits | (steel.shear ? SHEAR : 0u) | SUMMARY_MARK;
+          const bool placed = steel.shear && !(steel.failed & STEEL_SHEAR);
+          mask = Design_Summary_Layout().bits | (placed ? SHEAR : 0u) | SUMMARY_MARK;
         }
         out += Vertex(vertex++, mask, v);
       }

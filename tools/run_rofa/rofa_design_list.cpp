@@ -328,9 +328,8 @@ void Write_Stress(FILE* list, const Check_Result& c, size_t k, double length) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
       continue;
     }
-    const bool met = e.vmin[S_SIGMA_C] >= d.sigma_c_limit && e.vmax[S_SIGMA_S_O] <= d.sigma_s_limit &&
-                     e.vmax[S_SIGMA_S_U] <= d.sigma_s_limit;
-    t.row({x, e.vmin[S_SIGMA_C], e.vmax[S_SIGMA_S_O], e.vmax[S_SIGMA_S_U]}, {met ? "erfüllt" : "nicht erfüllt"});
+    t.row({x, e.vmin[S_SIGMA_C], e.vmax[S_SIGMA_S_O], e.vmax[S_SIGMA_S_U]},
+          {Stress_Met(d, e) ? "erfüllt" : "nicht erfüllt"});
   }
   t.write(list);
 }
@@ -487,7 +486,8 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
       Oli_Text(list, "Je Seite die größte aus Biegebemessung (mit Mindestbewehrung), Rissnachweis (mit "
                      "Mindestbewehrung gegen Zwang) und Grundbewehrung.");
       Oli_Text(list, "Wo ein Nachweis scheitert, steht seine Bewehrung mit dem Hinweis: die größte zulässige, wo "
-                     "keine ausreicht; Schubbewehrung, die vermieden werden soll, entfällt.");
+                     "keine ausreicht; Schubbewehrung, die vermieden werden soll, entfällt. Der Hinweis NW nennt "
+                     "jeden Nachweis, der an der Stelle scheitert oder offen bleibt (Legende unter der Tabelle).");
       heading = true;
     }
     const double length = Bar_Length(lists.input, bar);
@@ -512,6 +512,7 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
       t.row({x, e.bending[0], e.crack[0], e.place[0], e.bending[1], e.crack[1], e.place[1]}, {Steel_Note(e)});
     }
     t.write(list);
+    if (const std::string legend = Steel_Marks_Legend(steel); !legend.empty()) Oli_Long_Text(list, legend + ".");
     Write_Largest_Exceeded(list, steel, length);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/material/grades88.h"
+#include "tools/run_rofa/rofa_section_checks.h"
 #include "tools/run_rofa/rofa_table.h"
 
 namespace rofa {
@@ -38,6 +39,8 @@ constexpr double SHEAR_LEVER_ARM = 0.85;
 // The reduced shear cover: tau = tau0^2 / tau02, at least 0.4 tau0.
 constexpr double REDUCED_COVER_MIN = 0.4;
 constexpr double ROUNDOFF = 1 + 1e-9;
+// The concrete's tensile strength beta_bZ = 0.3 beta_WN^(2/3) (N/mm2).
+constexpr double TENSILE_FACTOR = 0.3;
 
 int Int_Field(const Member_Props& p, size_t at) { return at < p.ints.size() ? p.ints[at] : -1; }
 
@@ -177,18 +180,28 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
                                    "ohne Schubbewehrung",
                         worst.tau0, worst.range_1);  // less or equal, squared
   }
-  if (shear_on && precast) shear.text += "; die Fuge zur Ortbetonergänzung ist nicht nachgewiesen";
   out.push_back(shear);
+  // The joint is a part of the shear check of its own: not carried out.
+  if (shear_on && precast)
+    out.push_back({"Fuge zur Ortbetonergänzung", VERDICT_NOT_DONE,
+                   "den Schubnachweis der Fuge eines Fertigteils zur Ortbetonergänzung hat das Stabwerksprogramm "
+                   "nicht"});
 }
 
 void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict steel{"Schwingbreite Betonstahl", VERDICT_NOT_DONE, ""};
   double range = 0, limit = HUGE_VAL;
-  bool limited = false, unsolved = false;
-  const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section&, const Station_Extremes& e) {
+  bool limited = false, unsolved = false, stirrups = false, none_holds = false;
+  double need_o = 0, need_u = 0;  // the largest steel per face that holds a failing range
+  const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
     unsolved = unsolved || (e.design_flags & CHECK_NOT_SOLVED);
     range = std::max({range, Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)});
     if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range);
+    stirrups = stirrups || (d.fatigue_range > 0 && e.stirrups > 0);
+    if (Din1045_Fatigue_State(d, e) != VERDICT_NOT_MET) return;
+    const Din1045_Range_Steel r = Din1045_Steel_For_Range(d, s, e);
+    need_o = std::max(need_o, r.as_o), need_u = std::max(need_u, r.as_u);
+    none_holds = none_holds || r.as_o < 0 || r.as_u < 0;
   });
   if (!any) {
     steel.text = Not_Computed(c);
@@ -204,7 +217,17 @@ void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
                   range, steel.state == VERDICT_MET ? "\xF3" : ">", limit, DIN1045_MODULAR_RATIO);  // Delta sigma, squared
     steel.text = text;
   }
+  if (steel.state == VERDICT_NOT_MET) {
+    if (need_o > 0 || need_u > 0)
+      steel.text += Format("; erf. As für die Schwingbreite bis oben %.2f cm\xFD/m, unten %.2f cm\xFD/m", need_o,
+                           need_u);  // squared
+    if (none_holds) steel.text += "; an einigen Stellen hält sie keine Bewehrung bis zur größten";
+  }
   out.push_back(steel);
+  // Stirrups placed under the range check: their own range is not checked.
+  if (stirrups)
+    out.push_back({"Schwingbreite Schubbewehrung", VERDICT_NOT_DONE,
+                   "die Schwingbreite der Bügel nach DIN 1045 (7.88) weist das Stabwerksprogramm nicht nach"});
 }
 
 }  // namespace
@@ -252,6 +275,7 @@ void Din1045_Design_Of(const Member_Props& p, Bar_Design* d) {
   d->d88.k2 = p.ints[D88_SHEAR_K] == 2 && p.ints[D88_STAGGERED] == 0;
   d->d88.precast = p.ints[D88_PRECAST] == 1;
   d->d88.sigma_sw = d->shear.fywk / GLOBAL_SAFETY_YIELDING;
+  d->d88.beta_bz = TENSILE_FACTOR * std::cbrt(std::pow(concrete.beta_WN / KN_M2, 2));
   d->fatigue_range = p.ints[D88_FATIGUE] == 1 ? p.reals[D88_FATIGUE_RANGE] : 0.0;
 }
 
@@ -295,6 +319,88 @@ Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& d, const Design_Section& s,
   const double area = s.b * v[B_Z] / 1e4;
   t.tau0 = Shear_Stress(v[B_VED], area);
   return t;
+}
+
+Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& d, const Design_Section& s, double as_o, double as_u,
+                                          double n, double m) {
+  Din1045_Stresses out;
+  const double b = s.b / 100, h = s.h / 100;  // m
+  if (b <= 0 || h <= 0) return out;
+  // The uncracked section's edge stresses (N/mm2, tension positive): a
+  // moment stretching face o is positive.
+  const double axial = n / (b * h) / 1000, bending = 6 * m / (b * h * h) / 1000;
+  const double edge_o = axial + bending, edge_u = axial - bending;
+  const double ratio = d.ecm > 0 ? d.persistent.es / d.ecm : DIN1045_MODULAR_RATIO;
+  if (std::max(edge_o, edge_u) <= d.d88.beta_bz) {
+    // The concrete's stress at the level of each face's steel.
+    const auto at = [&](double depth) { return edge_o + (edge_u - edge_o) * depth / s.h; };
+    out.solved = true;
+    out.sigma_c_o = edge_o;
+    out.sigma_c_u = edge_u;
+    out.sigma_s_o = ratio * at(s.cover_o);
+    out.sigma_s_u = ratio * at(s.h - s.cover_u);
+    return out;
+  }
+  const Cracked_Stresses st = Cracked_Section(s, d.persistent.es, d.ecm, as_o, as_u, n, m);
+  out.cracked = true;
+  out.solved = st.solved;
+  out.sigma_s_o = st.sigma_s_o;
+  out.sigma_s_u = st.sigma_s_u;
+  out.sigma_c_o = st.sigma_c_o;
+  out.sigma_c_u = st.sigma_c_u;
+  return out;
+}
+
+Din1045_Range_Steel Din1045_Steel_For_Range(const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
+  // The steel stress ranges of both faces over the station's extreme
+  // states with a face's steel grown by `added` where `grow` says.
+  const auto ranges = [&](double added, const bool grow[2], double out[2]) {
+    double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (int j = 0; j < POINT_COMPONENTS; ++j)
+      for (const double* state : {e.min[j], e.max[j]}) {
+        const Din1045_Stresses st = Din1045_Working_Stresses(d, s, e.in_place[0] + (grow[0] ? added : 0),
+                                                             e.in_place[1] + (grow[1] ? added : 0), state[0], state[2]);
+        if (!st.solved) {
+          out[0] = out[1] = HUGE_VAL;
+          return;
+        }
+        const double sigma[2] = {st.sigma_s_o, st.sigma_s_u};
+        for (int f = 0; f < 2; ++f) lo[f] = std::min(lo[f], sigma[f]), hi[f] = std::max(hi[f], sigma[f]);
+      }
+    for (int f = 0; f < 2; ++f) out[f] = hi[f] - lo[f];
+  };
+  const double limit = d.fatigue_range * ROUNDOFF;
+  const bool all[2] = {true, true};
+  double r[2];
+  ranges(0, all, r);
+  // A face without steel whose state cannot be solved grows too.
+  const bool grow[2] = {r[0] > limit, r[1] > limit};
+  Din1045_Range_Steel out;
+  if (!grow[0] && !grow[1]) return out;
+  const double room = d.rules.max_ratio * s.b * s.h - e.in_place[0] - e.in_place[1];
+  ranges(room, grow, r);
+  if (room <= 0 || std::max(r[0], r[1]) > limit) {
+    out.as_o = grow[0] ? -1 : 0;
+    out.as_u = grow[1] ? -1 : 0;
+    return out;
+  }
+  // The least added steel that holds the range, to 0.005 cm2.
+  double lo = 0, hi = room;
+  while (hi - lo > 0.005) {
+    const double mid = (lo + hi) / 2;
+    ranges(mid, grow, r);
+    (std::max(r[0], r[1]) > limit ? lo : hi) = mid;
+  }
+  out.as_o = grow[0] ? e.in_place[0] + hi : 0;
+  out.as_u = grow[1] ? e.in_place[1] + hi : 0;
+  return out;
+}
+
+Verdict_State Din1045_Fatigue_State(const Bar_Design& d, const Station_Extremes& e) {
+  if (d.fatigue_range <= 0) return VERDICT_NOT_DONE;
+  if (e.design_flags & CHECK_NOT_SOLVED) return VERDICT_NOT_MET;
+  const double range = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
+  return range <= d.fatigue_range * ROUNDOFF ? VERDICT_MET : VERDICT_NOT_MET;
 }
 
 void Din1045_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
@@ -368,24 +474,39 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
 void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
   Oli_Text(list,
-           "Schwingbreite des Betonstahls unter Gebrauchslasten im gerissenen Zustand (n = %.0f) gegen die zulässige "
-           "Schwingbreite %.1f N/mm\xFD.",
-           DIN1045_MODULAR_RATIO, d.fatigue_range);  // squared
+           "Schwingbreite des Betonstahls unter Gebrauchslasten (n = %.0f) gegen die zulässige Schwingbreite "
+           "%.1f N/mm\xFD: ungerissen, wo beide Randspannungen unter beta\xCE\\bZ\xCEr = 0.3 beta\xCE\\WN\xCEr^(2/3) = "
+           "%.2f N/mm\xFD bleiben (der Stahl mit n-facher Betonspannung in seiner Höhe), sonst "
+           "gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei Druckgliedern mit Mindestbewehrung, "
+           "und Grundbewehrung).",
+           DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz);  // squared
   Table t;
   t.number("x", "m", 7, 3);
+  t.number("As o", "cm\xFD/m", 9, 2);  // squared
+  t.number("As u", "cm\xFD/m", 9, 2);
   t.number("\xA3\xCC" "s o", "N/mm\xFD", 9, 1);  // Delta sigma, squared
   t.number("\xA3\xCC" "s u", "N/mm\xFD", 9, 1);
-  t.text("Nachweis", 16);
+  t.number("erf. As o", "cm\xFD/m", 10, 2);
+  t.number("erf. As u", "cm\xFD/m", 10, 2);
+  t.text("Nachweis", 24);
   for (size_t s = 0; s < c.stations[k].size(); ++s) {
     const Station_Extremes& e = c.stations[k][s];
     const double x = Station_X(length, s);
-    if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
-      t.row({x, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
+    if (!e.computed) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
       continue;
     }
-    const double ro = Fatigue_Steel_Range(e, true), ru = Fatigue_Steel_Range(e, false);
-    const bool met = std::max(ro, ru) <= d.fatigue_range * ROUNDOFF;
-    t.row({x, ro, ru}, {d.fatigue_range <= 0 ? "nicht geführt" : met ? "erfüllt" : "nicht erfüllt"});
+    const Verdict_State state = Din1045_Fatigue_State(d, e);
+    const bool unsolved = (e.design_flags & CHECK_NOT_SOLVED) != 0;
+    const double ro = unsolved ? OLI_BLANK : Fatigue_Steel_Range(e, true);
+    const double ru = unsolved ? OLI_BLANK : Fatigue_Steel_Range(e, false);
+    // Where the range fails: the steel that holds it, beside the station.
+    Din1045_Range_Steel need;
+    if (state == VERDICT_NOT_MET && s < d.sections.size()) need = Din1045_Steel_For_Range(d, d.sections[s], e);
+    const auto figure = [](double as) { return as > 0 ? as : OLI_BLANK; };
+    const bool none_holds = need.as_o < 0 || need.as_u < 0;
+    t.row({x, e.in_place[0], e.in_place[1], ro, ru, figure(need.as_o), figure(need.as_u)},
+          {none_holds ? "keine Bewehrung reicht" : Verdict_Word(state)});
   }
   t.write(list);
 }

@@ -56,6 +56,34 @@ struct Din1045_Tau {
 Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& design, const Design_Section& section,
                                    const Check_Values& values);
 
+// The stresses of one combination under working loads for the range check
+// of the steel stress (N/mm2, tension positive): a section whose edges stay
+// below the tensile strength beta_bZ is uncracked, the steel taking n times
+// the concrete's stress at its level (n = 10); else the cracked section
+// with the steel of both faces (unsolved where a stretched face has none).
+struct Din1045_Stresses {
+  bool solved = false, cracked = false;
+  double sigma_s_o = 0, sigma_s_u = 0;  // steel of each face
+  double sigma_c_o = 0, sigma_c_u = 0;  // concrete at each edge
+};
+Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& design, const Design_Section& section, double as_o,
+                                          double as_u, double n, double m);
+// Where the range of a station exceeds the permissible one: the steel per
+// face (cm2 per bar width) that holds it for the station's extreme states
+// of N, V and M, the face's steel in place grown where its range is over;
+// 0 for a face that needs none; negative where no steel up to the largest
+// reinforcement holds it.
+struct Din1045_Range_Steel {
+  double as_o = 0, as_u = 0;
+};
+Din1045_Range_Steel Din1045_Steel_For_Range(const Bar_Design& design, const Design_Section& section,
+                                            const Station_Extremes& extremes);
+
+// The verdict of a station of the range check of the steel stress: not
+// carried out where the options switch it off, not met where a stretched
+// face has no steel or the range exceeds the permissible one.
+Verdict_State Din1045_Fatigue_State(const Bar_Design& design, const Station_Extremes& extremes);
+
 // The verdicts of a check of the family: bending and shear, the range of
 // the steel stress, or the crack check's reason for not being carried out.
 void Din1045_Verdicts(const Check_Result& check, std::vector<Verdict>& out);

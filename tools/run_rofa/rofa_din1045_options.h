@@ -24,6 +24,9 @@ struct Din1045_Shear_Options {
   bool k2 = false;
   bool precast = false;          // precast member with in-situ topping
   double sigma_sw = 0;           // N/mm2, permissible stress of the stirrups (beta_S / 1.75)
+  // N/mm2, the concrete's tensile strength beta_bZ = 0.3 beta_WN^(2/3):
+  // below it at both edges the section stays uncracked.
+  double beta_bz = 0;
 };
 
 }  // namespace rofa

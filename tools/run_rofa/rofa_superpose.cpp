@@ -292,6 +292,16 @@ int Section_Stresses(const Bar_Design& d, const Design_Section& s, const double*
     const double z = stirrups[2] > 0 ? stirrups[2] : v.z;
     values[F_SIGMA_SW] = Fatigue_Stirrup_Stress(forces[1], stirrups[0], z, stirrups[1], d.shear.reinf_angle);
   }
+  if (d.rules.family == FAMILY_DIN1045_88) {
+    // DIN 1045 (7.88): an uncracked section's steel follows the concrete.
+    const Din1045_Stresses st = Din1045_Working_Stresses(d, s, in[0], in[1], forces[0], forces[2]);
+    if (!st.solved) return DESIGN_DONE | CHECK_NOT_SOLVED;
+    values[F_SIGMA_S_O] = st.sigma_s_o;
+    values[F_SIGMA_S_U] = st.sigma_s_u;
+    values[F_SIGMA_C_O] = st.sigma_c_o;
+    values[F_SIGMA_C_U] = st.sigma_c_u;
+    return DESIGN_DONE;
+  }
   const Cracked_Stresses st = Cracked_Section(s, d.persistent.es, d.ecm, in[0], in[1], forces[0], forces[2]);
   if (!st.solved) return DESIGN_DONE | CHECK_NOT_SOLVED;
   if (role == ROLE_STRESS) {

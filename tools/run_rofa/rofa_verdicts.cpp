@@ -440,32 +440,69 @@ std::vector<Verdict> Check_Verdicts(const Check_Result& c) {
   return out;
 }
 
+bool Stress_Met(const Bar_Design& d, const Station_Extremes& e) {
+  // The permissible concrete stress is negative (compression).
+  return e.vmin[S_SIGMA_C] >= d.sigma_c_limit && e.vmax[S_SIGMA_S_O] <= d.sigma_s_limit &&
+         e.vmax[S_SIGMA_S_U] <= d.sigma_s_limit;
+}
+
+namespace {
+
+// What a crack, stress or fatigue check of the bar says of the station:
+// the STEEL_* of its failure or of what it leaves undone; a crack check's
+// steel goes into `out`.
+int Check_Failures(const Check_Result& c, size_t k, size_t station, Station_Steel& out) {
+  const Bar_Design& d = c.design[k];
+  const bool done = c.not_done.empty() && d.refused.empty() && d.possible && d.props &&
+                    station < c.stations[k].size() && c.stations[k][station].computed;
+  if (!done) return c.role == ROLE_CRACK ? STEEL_CRACK_UNCHECKED : STEEL_PART_UNCHECKED;
+  const Station_Extremes& e = c.stations[k][station];
+  const bool unsolved = (e.design_flags & CHECK_NOT_SOLVED) != 0;
+  switch (c.role) {
+    case ROLE_CRACK:
+      // Where no steel holds the limit the check shows the largest the
+      // rules allow: that steel stands beside the failing verdict.
+      out.crack[0] = std::max(out.crack[0], e.vmax[W_AS_O]);
+      out.crack[1] = std::max(out.crack[1], e.vmax[W_AS_U]);
+      return (e.design_flags & CHECK_CRACK_LIMIT) ? STEEL_CRACK : 0;
+    case ROLE_STRESS: return unsolved || !Stress_Met(d, e) ? STEEL_STRESS : 0;
+    case ROLE_FATIGUE: {
+      if (c.family == FAMILY_DIN1045_88) {
+        // The stirrups' fatigue is no part of the engine's DIN 1045 (7.88).
+        const int stirrups = e.stirrups > 0 && d.fatigue_range > 0 ? STEEL_PART_UNCHECKED : 0;
+        switch (Din1045_Fatigue_State(d, e)) {
+          case VERDICT_NOT_MET: return STEEL_FATIGUE | stirrups;
+          case VERDICT_NOT_DONE: return STEEL_PART_UNCHECKED;
+          default: return stirrups;
+        }
+      }
+      // A part not carried out (no range of the steel, or of the stirrups
+      // in place) is named beside a part that fails.
+      const bool part_undone = d.fatigue_range <= 0 || std::isnan(Fatigue_Shear(d, e));
+      const bool failed = unsolved || Fatigue_State(d, e) == VERDICT_NOT_MET;
+      return (failed ? STEEL_FATIGUE : 0) | (part_undone ? STEEL_PART_UNCHECKED : 0);
+    }
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, size_t station) {
   Station_Steel out;
   bool unknown = false;
   for (const Check_Result& c : checks) {
     const bool designed = Design_Family(c.type) != 0;
-    if (!designed && c.role != ROLE_CRACK) continue;
+    if (!designed && c.role != ROLE_CRACK && c.role != ROLE_STRESS && c.role != ROLE_FATIGUE) continue;
     for (size_t k = 0; k < c.bars.size() && k < c.design.size() && k < c.stations.size(); ++k) {
       const Bar_Design& d = c.design[k];
       if (c.bars[k] != bar) continue;
-      // A crack check of the bar that computes nothing here leaves the
-      // steel without its check: the station is not judged met.
-      if (!designed && (!c.not_done.empty() || !d.refused.empty() || !d.possible || !d.props ||
-                        station >= c.stations[k].size() || !c.stations[k][station].computed)) {
-        out.failed |= STEEL_CRACK_UNCHECKED;
+      if (!designed) {
+        out.failed |= Check_Failures(c, k, station, out);
         continue;
       }
       if (station >= c.stations[k].size() || !d.possible || !d.props) continue;
       const Station_Extremes& e = c.stations[k][station];
-      if (!designed) {
-        // Where no steel holds the limit the check shows the largest the
-        // rules allow: that steel stands beside the failing verdict.
-        if (e.design_flags & CHECK_CRACK_LIMIT) out.failed |= STEEL_CRACK;
-        out.crack[0] = std::max(out.crack[0], e.vmax[W_AS_O]);
-        out.crack[1] = std::max(out.crack[1], e.vmax[W_AS_U]);
-        continue;
-      }
       if (!e.computed) {
         unknown = true;
         continue;
@@ -481,6 +518,9 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
       out.bending[1] = std::max(out.bending[1], e.as_u);
       if (!d.shear.designed) continue;
       out.shear = true;
+      // The shear of the joint to a precast member's in-situ topping is
+      // not checked under DIN 1045 (7.88).
+      if (d.rules.family == FAMILY_DIN1045_88 && d.d88.precast) out.failed |= STEEL_PART_UNCHECKED;
       // Stirrups of a shear check not met (to be avoided, or the struts
       // crushed) are no steel to place, as in the check's own sets.
       if (e.design_flags & CHECK_SHEAR_FAILED) out.failed |= STEEL_SHEAR | (e.vmax[B_MAX_RATIO] > 1 ? STEEL_STRUTS : 0);
@@ -501,36 +541,54 @@ Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, s
   return out;
 }
 
+const std::vector<Steel_Mark_Text>& Steel_Mark_Texts() {
+  // In the order of the marks; a mark keeps its number for good (older
+  // summaries carry 1 to 6).
+  static const std::vector<Steel_Mark_Text> marks = {
+      {STEEL_BENDING, 1, "Biegung nicht bemessbar"},
+      {STEEL_CRACK, 2, "Riss nicht einzuhalten"},
+      {STEEL_STRUTS, 3, "VEd > VRd,max"},
+      {STEEL_SHEAR, 4, "Querkraft nicht erfüllt"},
+      {STEEL_LARGEST, 5, "As > größte Bewehrung (beide Seiten zusammen)"},
+      {STEEL_CRACK_UNCHECKED, 6, "Riss nicht geführt"},
+      {STEEL_STRESS, 7, "Spannungen nicht erfüllt"},
+      {STEEL_FATIGUE, 8, "Ermüdung nicht erfüllt"},
+      {STEEL_PART_UNCHECKED, 9, "Ermüdung, Spannungen oder Fuge nicht geführt"}};
+  return marks;
+}
+
 namespace {
 
-// The failures a station's steel can carry, in the order in which the list
-// names the first of them: the longitudinal steel's before the shear's. A
-// mark keeps its number whatever its place (older summaries carry 1 to 4).
-struct Steel_Failure {
-  int bit;
-  const char* note;
-  int mark;
-};
-constexpr Steel_Failure STEEL_FAILURES[] = {{STEEL_BENDING, "Biegung nicht bemessbar", 1},
-                                            {STEEL_CRACK, "Riss nicht einzuhalten", 2},
-                                            {STEEL_LARGEST, "As > größte Bewehrung", 5},
-                                            {STEEL_STRUTS, "VEd > VRd,max", 3},
-                                            {STEEL_SHEAR, "Querkraft nicht erfüllt", 4},
-                                            {STEEL_CRACK_UNCHECKED, "Riss nicht geführt", 6}};
+// The marks a station's failures carry: the struts crushing stands for the
+// shear's failure.
+bool Carries(int failed, const Steel_Mark_Text& m) {
+  return (failed & m.bit) && !(m.bit == STEEL_SHEAR && (failed & STEEL_STRUTS));
+}
 
 }  // namespace
 
-const char* Steel_Note(const Station_Steel& steel) {
-  if (!steel.known) return steel.design ? "nicht bemessbar" : "nicht bemessen";
-  for (const Steel_Failure& f : STEEL_FAILURES)
-    if (steel.failed & f.bit) return f.note;
-  return "";
+int Steel_Mark(const Station_Steel& steel) {
+  int number = 0;
+  for (const Steel_Mark_Text& m : Steel_Mark_Texts())
+    if (Carries(steel.failed, m)) number = number * 10 + m.mark;
+  return number;
 }
 
-int Steel_Mark(const Station_Steel& steel) {
-  for (const Steel_Failure& f : STEEL_FAILURES)
-    if (steel.failed & f.bit) return f.mark;
-  return 0;
+std::string Steel_Note(const Station_Steel& steel) {
+  if (!steel.known) return steel.design ? "nicht bemessbar" : "nicht bemessen";
+  std::string note;
+  for (const Steel_Mark_Text& m : Steel_Mark_Texts())
+    if (Carries(steel.failed, m)) note += (note.empty() ? "NW " : ",") + std::to_string(m.mark);
+  return note;
+}
+
+std::string Steel_Marks_Legend(const std::vector<Station_Steel>& stations) {
+  std::string legend;
+  for (const Steel_Mark_Text& m : Steel_Mark_Texts())
+    if (std::any_of(stations.begin(), stations.end(),
+                    [&](const Station_Steel& s) { return s.known && Carries(s.failed, m); }))
+      legend += (legend.empty() ? "NW: " : ", ") + std::to_string(m.mark) + " " + m.text;
+  return legend;
 }
 
 const char* Verdict_Word(Verdict_State state) {

@@ -51,6 +51,10 @@ double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e);
 // is some); else met.
 Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
 
+// Whether a station of a stress check holds: the least concrete stress
+// within its (negative) limit, both faces' steel stress within theirs.
+bool Stress_Met(const Bar_Design& d, const Station_Extremes& e);
+
 // The steel to place at a station of a bar, per face o and u (cm2 per bar
 // width): the largest of the base reinforcement, the bending designs of the
 // designed checks (their minimum included) and what the crack checks
@@ -69,9 +73,15 @@ Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
 // station fails as well (STEEL_LARGEST), its steel staying as the checks
 // after the design need it. A crack check of the bar that computes nothing
 // at the station (a method the engine does not have, faulty options) leaves
-// its steel unchecked (STEEL_CRACK_UNCHECKED), named after every failure.
+// its steel unchecked (STEEL_CRACK_UNCHECKED). The stress and fatigue
+// checks of the bar judge the steel to place too: a station where they
+// fail is STEEL_STRESS or STEEL_FATIGUE; one where they, or a part of them
+// or of the design, are not carried out (the check computes nothing there,
+// a fatigue check without its ranges, stirrups whose fatigue DIN 1045
+// (7.88) is not checked, the joint of a precast member's in-situ topping)
+// is STEEL_PART_UNCHECKED.
 constexpr int STEEL_BENDING = 1, STEEL_CRACK = 2, STEEL_SHEAR = 4, STEEL_STRUTS = 8, STEEL_LARGEST = 16,
-              STEEL_CRACK_UNCHECKED = 32;
+              STEEL_CRACK_UNCHECKED = 32, STEEL_STRESS = 64, STEEL_FATIGUE = 128, STEEL_PART_UNCHECKED = 256;
 struct Station_Steel {
   bool known = false;
   const Bar_Design* design = nullptr;  // the bar as a designed check designs it
@@ -79,18 +89,32 @@ struct Station_Steel {
   double largest = 0;  // the largest reinforcement of both faces the section allows, cm2 per bar width (0: unknown)
   bool shear = false;  // the shear is designed
   double asw = 0;      // the largest shear reinforcement to place, cm2/m
-  int failed = 0;      // STEEL_* of the checks not met
+  int failed = 0;      // STEEL_* of the checks not met or not carried out
 };
 Station_Steel Steel_To_Place(const std::vector<Check_Result>& checks, int bar, size_t station);
-// The design list's note of a station's steel: why it is not known, or the
-// first check that fails there; empty where every check holds.
-const char* Steel_Note(const Station_Steel& steel);
-// The mark of that first failing check, as the design summary set carries
-// it: 0 none, 1 bending beyond the largest reinforcement, 2 a crack limit
-// no steel holds, 3 the struts crushing (V_Ed above V_Rd,max), 4 a shear
-// check not met otherwise, 5 both faces' steel to place beyond the largest
-// reinforcement, 6 a crack check not carried out there.
+
+// The marks of the checks a station fails or does not carry out, one digit
+// each, and what each says. The design summary set carries a station's
+// marks as one number, its digits in ascending order (13: marks 1 and 3):
+// a set of one mark is the mark itself, so the single mark of an older set
+// reads as the same set. The struts crushing (3) is the shear's failure
+// and stands without mark 4.
+struct Steel_Mark_Text {
+  int bit;
+  int mark;
+  const char* text;
+};
+const std::vector<Steel_Mark_Text>& Steel_Mark_Texts();
+// The marks of a station as the summary carries them: 0 where every check
+// holds and is carried out.
 int Steel_Mark(const Station_Steel& steel);
+// The design list's note of a station's steel: why it is not known, or the
+// marks of the checks that fail or are not carried out there ("NW 1,3");
+// empty where every check holds.
+std::string Steel_Note(const Station_Steel& steel);
+// The legend of the marks the notes of the stations use, "NW: 1 ..., 3
+// ..." (empty for none).
+std::string Steel_Marks_Legend(const std::vector<Station_Steel>& stations);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);

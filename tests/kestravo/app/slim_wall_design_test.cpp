@@ -149,10 +149,10 @@ class SlimWallDesign : public StemTables {
       failing += !r.note.empty();
     }
     ASSERT_GT(failing, 0);
-    ASSERT_EQ(stem.front().note, footNote()) << "the stem's foot fails";
+    ASSERT_TRUE(zktest::hasMark(stem.front().note, footMark())) << "the stem's foot fails: " << stem.front().note;
   }
-  // The design list's note of the stem's foot, which fails.
-  virtual std::string footNote() const { return "Riss nicht einzuhalten"; }
+  // The mark of the check that fails at the stem's foot.
+  virtual int footMark() const { return 2; }
 
   // The design list's row of the station at x along the stem (m); null
   // when it has none there.
@@ -314,7 +314,7 @@ TEST_F(SlimWallDesign, TheCrackTableJudgesEveryStationAsTheDesignList) {
     SCOPED_TRACE("station " + std::to_string(stem[k].v[0]));
     const bool notHeld = judged[k].find("nicht einzuhalten") != std::string::npos;
     EXPECT_NEAR(rows[k][0] - rows[0][0], stem[k].v[0], 0.0005);
-    EXPECT_EQ(stem[k].note == "Riss nicht einzuhalten", notHeld);
+    EXPECT_EQ(zktest::hasMark(stem[k].note, 2), notHeld);
     EXPECT_EQ(rows[k].back(), notHeld ? 3.0 : 1.0);
     failed += notHeld;
   }
@@ -407,7 +407,7 @@ class StemBeyondTheLargest : public SlimWallDesign {
   std::string engineText() const override {
     return zktest::example_with_stem_steel(zktest::fixture("frame", "beispiel.EIN"), 7.45, 0.2);
   }
-  std::string footNote() const override { return "As > gr\x94\xE1te Bewehrung"; }
+  int footMark() const override { return 5; }
 };
 
 // The table "Bewehrung" marks each station of the stem as the design list
@@ -424,7 +424,9 @@ TEST_F(StemBeyondTheLargest, TheDesignTableMarksTheStationsBeyondTheLargest) {
     EXPECT_NEAR(every[k][1], 7.45, halfDigit) << "the base reinforcement of face o";
   }
   EXPECT_NEAR(every[0][1] + every[0][2], 14.61, 2 * halfDigit);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen), 6 Riss nicht gef\x81hrt"),
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "     5 As > gr\x94\xE1te Bewehrung (beide Seiten zusammen), 6 Riss nicht gef\x81hrt, 7 Spannungen "
+                      "nicht erf\x81llt,"),
             lines.end());
 }
 

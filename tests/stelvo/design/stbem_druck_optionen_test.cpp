@@ -87,7 +87,7 @@ TEST(StbemCheckOptions, Din1045OldBendingShearAndStressRange) {
   };
   const Fall faelle[] = {
       {"80", 1, voll,
-       " Beton: B25\n Längsbewehrung: BSt 500\n Mindestbewehrung für Biegeglieder\n Schubbewehrung: BSt 420\n"
+       " Beton: B25\n Längsbewehrung: BSt 500\n Mindestbewehrung für Biegeglieder: keine aus der Biegebemessung\n Schubbewehrung: BSt 420\n"
        " volle Schubdeckung im Schubbereich 2\n Fertigteil mit Ortbetonergänzung: nein\n"
        " gestaffelte Feldbewehrung: ja\n Schubbewehrung für Í╬\\0╬r = k╬\\2╬r╬/.╬rÍ╬\\011╬r\n"},
       {"80", 9,
@@ -109,7 +109,7 @@ TEST(StbemCheckOptions, Din1045OldBendingShearAndStressRange) {
          r.d88_shear = 1, r.d88_shear_steel = 0, r.d88_full_shear_cover = 0, r.d88_slab_strip = 1;
          r.d88_staggered = 0, r.d88_shear_k = 1, r.d88_min_reinf_kind = 1;
        },
-       " Mindestbewehrung für Biegeglieder\n Schubbewehrung: BSt 220/340\n volle Schubdeckung nein\n"
+       " Mindestbewehrung für Biegeglieder: keine aus der Biegebemessung\n Schubbewehrung: BSt 220/340\n volle Schubdeckung nein\n"
        " Fertigteil mit Ortbetonergänzung: nein\n gestaffelte Feldbewehrung: nein\n"
        " Schubbewehrung für Í╬\\0╬r = k╬\\1╬r╬/.╬rÍ╬\\011╬r\n"},
       {"80", 3, [](STBEM_DATA& r) { r.d88_fatigue = 1, r.d88_fatigue_range = 142.5; }, " Schwingbreite ú╠ = 142.5 N/mm²\n"},
@@ -140,6 +140,9 @@ const std::string LANGSAM = " Langsam erhärtender Beton (Mindestbewehrung wird 
 const std::string KURZ = " Kurzfristige Lasteinwirkung\n";
 const std::string LAST_JA = " Rissbildung aus Lastbeanspruchung: ja\n";
 const std::string LAST_NEIN = " Rissbildung aus Lastbeanspruchung: kein Nachweis\n";
+// The crack settings of DIN 1045 (7.88) are kept but used by no check.
+const std::string UNBENUTZT =
+    " Der Rissnachweis nach DIN 1045 (7.88) wird nicht geführt; die folgenden Angaben werden nicht verwendet:\n";
 
 }  // namespace
 
@@ -148,16 +151,16 @@ TEST(StbemCheckOptions, CrackWidth) {
       // DIN 1045 (7.88): the class of the environment row replaces the width
       // under the method 1 unless the row is negative.
       {"80", 2, Riss88,
-       D_OU + GUT + " rechnerische Rissbreite: w╬\\calo╬r = 0.33 mm,  w╬\\calu╬r = 0.33 mm\n" +
+       UNBENUTZT + D_OU + GUT + " rechnerische Rissbreite: w╬\\calo╬r = 0.33 mm,  w╬\\calu╬r = 0.33 mm\n" +
            " Mindestbewehrung: Erstrissbildung aus Biegezwang\n" + KZT + "0.80 (Zwang)\n" + LAST_JA + KZT0 +
            "1.00 (Last)\n"},
       {"80", 2, [](STBEM_DATA& r) { Riss88(r), r.d88_env_row = 0; },
-       D_OU + GUT + " rechnerische Rissbreite: w╬\\calo╬r = 0.40 mm,  w╬\\calu╬r = 0.40 mm\n" +
+       UNBENUTZT + D_OU + GUT + " rechnerische Rissbreite: w╬\\calo╬r = 0.40 mm,  w╬\\calu╬r = 0.40 mm\n" +
            " Mindestbewehrung: Erstrissbildung aus Biegezwang\n" + KZT + "0.80 (Zwang)\n" + LAST_JA + KZT0 +
            "1.00 (Last)\n"},
       {"58", 2,
        [](STBEM_DATA& r) { Riss88(r), r.d88_crack_method = 3, r.d88_restraint_kind = 0, r.d88_req_reinf_rules = 0; },
-       " Verfahren nach Noakowski (Beton- und Stahlbeton, Heft 7+8, 1985)\n" + D_OU +
+       UNBENUTZT + " Verfahren nach Noakowski (Beton- und Stahlbeton, Heft 7+8, 1985)\n" + D_OU +
            " Verbund zwischen Bewehrung und Beton: schlecht\n" +
            " rechnerische Rissbreite: w╬\\calo╬r = 0.33 mm,  w╬\\calu╬r = 0.33 mm\n" + LAST_NEIN},
       {"80", 2, [](STBEM_DATA& r) { Riss88(r), r.d88_crack = 0; }, "-"},

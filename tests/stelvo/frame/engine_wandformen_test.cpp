@@ -824,10 +824,10 @@ TEST_F(EngineWandformen, ASlimStemKeepsTheSteelOfTheStationsWhoseCrackLimitCanno
   int failing = 0;
   for (size_t k = 0; k < rows.size(); ++k) {
     ASSERT_EQ(rows[k].size(), 7u) << "station " << k << notes[k];
-    if (notes[k].find("Riss nicht einzuhalten") != std::string::npos) ++failing;
+    if (zktest::hasMark(notes[k], 2)) ++failing;
   }
   EXPECT_GT(failing, 0);
-  EXPECT_NE(notes[0].find("Riss nicht einzuhalten"), std::string::npos);
+  EXPECT_TRUE(zktest::hasMark(notes[0], 2)) << notes[0];
   // The foot, 30 cm thick: the crack check asks at each face the minimum
   // against central restraint, 1.0 x 0.8 x 0.65 fctm x A_ct / sigma_s with
   // fctm = 2.5650, A_ct = 100 x 30 / 2 = 1500 cm2, sigma_s = sqrt(0.20 x
@@ -905,8 +905,20 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   // The foot, 25 cm thick: the bending design is not possible within the
   // largest steel, 0.6 % of 100 x 25 = 15.00 cm2/m, all of it at the
   // stretched face u (face o is never stretched).
+  // Station by station the steel to place names every check that fails
+  // there: the stress check's failing rows mark 7, the fatigue check's 8
+  // (today's stations whose stresses fail read 0 "erfüllt" or mark 1 alone).
+  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
+  ASSERT_EQ(fatigue.size(), 21u);
+  for (size_t k = 0; k < 21; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(zktest::hasMark(placed[k].note, 7), stresses[k].find("nicht erf") != std::string::npos) << placed[k].note;
+    EXPECT_EQ(zktest::hasMark(placed[k].note, 8), fatigue[k].find("nicht erf") != std::string::npos) << placed[k].note;
+  }
   ASSERT_EQ(placed[0].v.size(), 7u);
-  EXPECT_EQ(placed[0].note, "Biegung nicht bemessbar");
+  // At the foot: bending beyond the largest (1), shear without the
+  // stirrups to be avoided (4), the stresses (7) and the fatigue (8).
+  EXPECT_EQ(placed[0].note, "NW 1,4,7,8");
   EXPECT_NEAR(placed[0].v[6], 15.00, 0.006);
   EXPECT_NEAR(placed[0].v[3], 0.00, 0.006);
   // The stresses of the cracked section by hand with that steel, under the
@@ -951,8 +963,6 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NEAR(states[5], -195.01, 0.006);
   EXPECT_NEAR(states[7], -39.55, 0.006);
   EXPECT_NEAR(states[8], -20.86, 0.006);
-  const std::vector<std::string> fatigue = zktest::designListLines(list, "Nachweis 43 ");
-  ASSERT_EQ(fatigue.size(), 21u);
   const std::vector<double> utilised = zktest::leadingNumbers(fatigue[0]);
   ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
   EXPECT_NEAR(utilised[2], 568.2, 0.06);
@@ -1067,7 +1077,9 @@ TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
       const bool crushing = k < 2;
       EXPECT_EQ(shear[k].v[1] > shear[k].v[3], crushing);
       EXPECT_GT(shear[k].v[1], shear[k].v[2]);
-      EXPECT_EQ(placed[k].note, crushing ? "VEd > VRd,max" : w.avoid ? "Querkraft nicht erfüllt" : "");
+      // The struts crushing is the shear's failure: 3 without 4.
+      EXPECT_EQ(zktest::hasMark(placed[k].note, 3), crushing) << placed[k].note;
+      EXPECT_EQ(zktest::hasMark(placed[k].note, 4), !crushing && w.avoid) << placed[k].note;
     }
     EXPECT_EQ(shear[2].verdict, w.avoid ? "ohne asw nicht erfüllt" : "mit Schubbewehrung");
     // V_Rd,max at the foot by hand (DIN EN 1992-1-1 with the German annex,
@@ -1128,7 +1140,7 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
     ASSERT_EQ(placed.at(bar).size(), 21u);
     for (size_t k = 0; k < 21; ++k) {
       const bool failing = bar == 6 && k < 3;
-      EXPECT_EQ(placed.at(bar)[k].note, failing ? "Riss nicht einzuhalten" : "") << k;
+      EXPECT_EQ(zktest::hasMark(placed.at(bar)[k].note, 2), failing) << k << " " << placed.at(bar)[k].note;
       if (bar == 6) {
         EXPECT_EQ(judged[k].find("nicht einzuhalten") != std::string::npos, failing) << judged[k];
       }

@@ -392,6 +392,32 @@ TEST_F(WallLoadModel, ReinforcedConcreteGroupsAndData) {
   }
 }
 
+// DIN 1045 (7.88) works with working loads: its checks' groups are named
+// after them, not after a situation or a combination of the newer codes,
+// and the crack check takes the variable load in full (psi 1.0, where a
+// quasi-permanent share would take 0.8 of it), as the range check does.
+TEST_F(WallLoadModel, Din1045ChecksTakeTheWorkingLoads) {
+  P->Grundbaunorm = 9;
+  P->Stahlbetonnorm = 0;
+  STBEM_DATA* wall = Options(&P->Stbem_Wand);
+  wall->d88_crack = wall->d88_fatigue = 1;
+  Build(9);
+  EXPECT_EQ(Checks(),
+            "1/1/1 DIN 1045 Bemessung: [Gebrauchslasten 1/1]\n"
+            "2/2/2 DIN 1045 Rissnachweis: [Gebrauchslasten 2/2]\n"
+            "3/3/3 DIN 1045 Schwingbreitennachweis: [Gebrauchslasten 3/3]\n");
+  for (const int type : {2, 3}) {
+    const Nachweis* n = Check(type);
+    ASSERT_NE(n, nullptr);
+    ASSERT_EQ(Count_LastkollektivGruppen(n), 1);
+    const LkGeneratorParameter* p = Get_LkGeneratorParameter(Get_LastkollektivGruppe(n, 0));
+    ASSERT_NE(p, nullptr);
+    for (int r = 0; r < p->situation_row_count; ++r)
+      if (p->factor_rows[r].number == 101 && p->factor_rows[r].participates)
+        EXPECT_FLOAT_EQ(p->factor_rows[r].psi_leit, 1.0f) << type;
+  }
+}
+
 // The generator parameters of one group: the head words from the check row,
 // one factor row and one action-rule row per load case in list order, and
 // the factors of DIN 1054:2005 from the project's table (sliding, GZ 1B:

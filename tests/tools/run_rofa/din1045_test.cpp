@@ -283,3 +283,117 @@ TEST(Din1045Options, FieldsOutsideTheirChoicesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The range check's bar of the member lines, h = 30 cm, b = 1 m, the steel
+// 5 cm below each face: B 25, beta_bZ = 0.3 x 25^(2/3) = 2.565 N/mm2.
+Bar_Design Range_Bar(const Member_Props& p) {
+  Bar_Design d = Design(p);
+  d.sections = {{30, 100, 5, 5}};
+  d.rules.max_ratio = 0.09;
+  return d;
+}
+
+}  // namespace
+
+// A section whose edges stay below beta_bZ is uncracked, its steel taking
+// n = 10 times the concrete's stress at its level: M = 10 kNm/m gives the
+// edges +-6 x 10 / (1 x 0.3^2) = +-0.667 N/mm2, the steel 5 cm in
+// 10 x 0.667 x (1 - 2 x 5 / 30) = +-4.44 N/mm2, with or without steel. The
+// heel's 0.03 kNm/m without steel: 10 x 6 x 0.03 / 0.09 x 2 / 3 / 1000 =
+// 0.013 N/mm2, not a cracked state. M = 60 kNm/m (edge 4.0 > 2.565) cracks
+// it: with 10 cm2 at face o, 50 x^2 = 10 x 10 (25 - x), x = 6.141 cm, z =
+// 25 - x / 3 = 22.953 cm, sigma_s = 60 / (10 x 22.953) x 10^4 = 261.4 N/mm2.
+TEST(Din1045Fatigue, UncrackedBelowTheTensileStrengthCrackedAbove) {
+  const Member_Props p = Lines();
+  const Bar_Design d = Range_Bar(p);
+  EXPECT_NEAR(d.d88.beta_bz, 2.565, 0.001);
+  const struct {
+    double as_o, m;
+    bool cracked;
+    double sigma_o, sigma_u;
+  } cases[] = {
+      {0, 10, false, 4.444, -4.444},
+      {10, 10, false, 4.444, -4.444},
+      {0, -10, false, -4.444, 4.444},
+      {0, 0.03, false, 0.0133, -0.0133},
+      {10, 60, true, 261.4, NAN},
+  };
+  for (const auto& k : cases) {
+    const rofa::Din1045_Stresses st = rofa::Din1045_Working_Stresses(d, d.sections[0], k.as_o, 0, 0, k.m);
+    ASSERT_TRUE(st.solved) << k.m;
+    EXPECT_EQ(st.cracked, k.cracked) << k.m;
+    EXPECT_NEAR(st.sigma_s_o, k.sigma_o, 0.05 + 0.0002 * std::fabs(k.sigma_o)) << k.m;
+    if (!std::isnan(k.sigma_u)) EXPECT_NEAR(st.sigma_s_u, k.sigma_u, 0.0005 + 0.0002 * std::fabs(k.sigma_u)) << k.m;
+  }
+  // Cracked with no steel at the stretched face: no state to judge.
+  EXPECT_FALSE(rofa::Din1045_Working_Stresses(d, d.sections[0], 0, 0, 0, 60).solved);
+}
+
+// The steel a failing range needs, between the states M = 0 (uncracked, no
+// stress) and M = 60 kNm/m with 10 cm2 at face o: 261.4 > 180 N/mm2.
+// sigma_s = M / (As z) <= 180 needs As z >= 333.3 cm3; As = 14.75: x^2 +
+// 2.95 x - 73.75 = 0, x = 7.239, z = 22.587, 180.09 N/mm2; As = 14.80:
+// 179.51 N/mm2; so As = 14.76 cm2 at face o, none more at face u. The
+// verdict names it, the station's table row too.
+TEST(Din1045Fatigue, TheSteelAFailingRangeNeeds) {
+  const Member_Props p = Lines();
+  rofa::Check_Result c = One_Station(p, rofa::ROLE_FATIGUE);
+  c.design[0] = Range_Bar(p);
+  rofa::Station_Extremes& e = c.stations[0][0];
+  e.in_place = {10, 0};
+  for (int j = 0; j < rofa::POINT_COMPONENTS; ++j) e.max[j][2] = 60;  // the other states carry no force
+  e.vmax[rofa::F_SIGMA_S_O] = 261.4;
+  const rofa::Din1045_Range_Steel need = rofa::Din1045_Steel_For_Range(c.design[0], c.design[0].sections[0], e);
+  EXPECT_NEAR(need.as_o, 14.76, 0.01);
+  EXPECT_EQ(need.as_u, 0.0);
+  const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+  ASSERT_GE(all.size(), 1u);
+  EXPECT_EQ(all[0].state, rofa::VERDICT_NOT_MET);
+  EXPECT_NE(all[0].text.find("erf. As für die Schwingbreite bis oben 14.7"), std::string::npos) << all[0].text;
+  // Where no steel up to the largest reinforcement (here 1 %, 30 cm2)
+  // holds: M = 400 kNm/m needs far more.
+  c.design[0].rules.max_ratio = 0.01;
+  for (int j = 0; j < rofa::POINT_COMPONENTS; ++j) e.max[j][2] = 400;
+  EXPECT_LT(rofa::Din1045_Steel_For_Range(c.design[0], c.design[0].sections[0], e).as_o, 0.0);
+}
+
+// What DIN 1045 (7.88) leaves undone is said: stirrups placed under the
+// range check have no range check of their own, and the joint of a precast
+// member's in-situ topping is not checked. Neither counts as "erfüllt", and
+// the station carries mark 9 beside its own; the crack check carries 6.
+TEST(Din1045Verdicts, WhatIsNotCarriedOutIsNamed) {
+  Member_Props p = Lines();
+  rofa::Check_Result fatigue = One_Station(p, rofa::ROLE_FATIGUE);
+  fatigue.stations[0][0].stirrups = 3.5;
+  std::vector<rofa::Verdict> all = rofa::Check_Verdicts(fatigue);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].state, rofa::VERDICT_MET);
+  EXPECT_EQ(all[1].what, "Schwingbreite Schubbewehrung");
+  EXPECT_EQ(all[1].state, rofa::VERDICT_NOT_DONE);
+
+  p.ints[10] = 1;  // precast with in-situ topping
+  rofa::Check_Result bending = One_Station(p, rofa::ROLE_BENDING);
+  rofa::Station_Extremes& b = bending.stations[0][0];
+  b.design_flags |= rofa::Din1045_Shear(bending.design[0], bending.design[0].sections[0], 100, 60, b.governing.data());
+  b.vmax = b.governing;
+  b.as_u = 5;
+  all = rofa::Check_Verdicts(bending);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[1].what, "Querkraft");
+  EXPECT_EQ(all[1].state, rofa::VERDICT_MET);
+  EXPECT_EQ(all[1].text.find("Fuge"), std::string::npos) << all[1].text;
+  EXPECT_EQ(all[2].what, "Fuge zur Ortbetonergänzung");
+  EXPECT_EQ(all[2].state, rofa::VERDICT_NOT_DONE);
+
+  rofa::Check_Result crack = One_Station(p, rofa::ROLE_CRACK);
+  crack.type = crack.number = 2;
+  crack.not_done = rofa::DIN1045_CRACK_NOT_DONE;
+  fatigue.design[0].props = bending.design[0].props;
+  const std::vector<rofa::Check_Result> checks{bending, crack, fatigue};
+  const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
+  ASSERT_TRUE(steel.known);
+  EXPECT_EQ(rofa::Steel_Mark(steel), 69);
+  EXPECT_EQ(rofa::Steel_Note(steel), "NW 6,9");
+}

@@ -226,6 +226,15 @@ TEST_F(EngineRun, Din1045DesignsWithItsOwnMemberLines) {
                            "Schwingbreite Betonstahl: erfüllt (max ", "zul. Schwingbreite 180.0 N/mm"})
     EXPECT_NE(design.find(text), std::string::npos) << text;
   EXPECT_EQ(design.find("kein gerissener Zustand"), std::string::npos);
+  // The example's sections stay below beta_bZ = 0.3 x 25^(2/3) = 2.565
+  // N/mm2 at their edges: uncracked, the steel follows the concrete at n =
+  // 10 times its stress, so no range reaches n beta_bZ = 25.6 N/mm2 (the
+  // cracked section with the little steel needed, or none, gave 80 N/mm2).
+  const std::regex range("Schwingbreite Betonstahl: erfüllt \\(max [^=]*= ([0-9.]+) N/mm");
+  std::smatch r;
+  ASSERT_TRUE(std::regex_search(design, r, range));
+  EXPECT_LT(std::stod(r[1]), 25.6);
+  EXPECT_NE(design.find("ungerissen, wo beide Randspannungen unter beta"), std::string::npos);
   EXPECT_EQ(design.find("quasi-ständig"), std::string::npos);  // no verdict of the newer codes
   // The list's head names the code's safety concept, not the annex of the newer codes.
   EXPECT_NE(design.find("Nachweise nach DIN 1045 (7.88) je Kombination unter Gebrauchslasten"), std::string::npos);

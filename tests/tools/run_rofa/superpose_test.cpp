@@ -402,8 +402,11 @@ TEST(CheckSuperposition, StirrupsWhereTheStrutsCrushAreNotCountedByTheFatigueChe
     EXPECT_NEAR(rofa::Fatigue_Shear(checks[1].design[0], fatigue), 2500 / v_rdc / 0.9, 1e-9) << avoid;
     const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 1, 0);
     EXPECT_EQ(steel.asw, 0.0);
-    EXPECT_STREQ(rofa::Steel_Note(steel), "VEd > VRd,max") << avoid;
-    EXPECT_EQ(rofa::Steel_Mark(steel), 3) << avoid;
+    // The struts crush (3), the fatigue of the shear without stirrups
+    // fails as well (8): 2500 / V_Rd,c / 0.9 above 1, and the member lines
+    // give the steel no stress range, so that part is not carried out (9).
+    EXPECT_EQ(rofa::Steel_Note(steel), "NW 3,8,9") << avoid;
+    EXPECT_EQ(rofa::Steel_Mark(steel), 389) << avoid;
     std::string list;
     ASSERT_TRUE(Design_List_Of(input, checks, &list));
     EXPECT_NE(list.find("VEd/VRd,max = 1.26 > 1"), std::string::npos) << avoid;
@@ -500,7 +503,7 @@ TEST(CheckSuperposition, FacesStretchedByDifferentCombinationsExceedTheLargestRe
     int root_mark;
     const char* root_note;
   } cases[] = {
-      {0.9, 27.00, 5, "As > größte Bewehrung"},
+      {0.9, 27.00, 5, "NW 5"},
       {1.0, 30.00, 0, ""},
   };
   for (const Case& k : cases) {
@@ -515,7 +518,7 @@ TEST(CheckSuperposition, FacesStretchedByDifferentCombinationsExceedTheLargestRe
     EXPECT_NEAR(root.place[1], bottom.as, 0.005 * bottom.as) << k.ratio;
     EXPECT_NEAR(root.largest, k.largest, 1e-9) << k.ratio;
     EXPECT_EQ(rofa::Steel_Mark(root), k.root_mark) << k.ratio;
-    EXPECT_STREQ(rofa::Steel_Note(root), k.root_note) << k.ratio;
+    EXPECT_EQ(rofa::Steel_Note(root), k.root_note) << k.ratio;
     const rofa::Station_Steel next = rofa::Steel_To_Place(checks, 1, 1);
     EXPECT_EQ(rofa::Steel_Mark(next), 0) << k.ratio;
 

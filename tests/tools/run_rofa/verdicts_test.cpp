@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ rofa::Check_Result One_Station(rofa::Check_Role role, int type) {
   e.design_flags = rofa::DESIGN_DONE;
   c.stations = {{e}};
   return c;
+}
+
+// A fatigue station's shear well within V_Rd,c (20 to 40 kN against
+// 195.35 kN) and a stirrup stress range of 10 N/mm2.
+void Shear_Within_Vrdc(rofa::Station_Extremes& e) {
+  e.vmin[rofa::F_V] = 20;
+  e.vmax[rofa::F_V] = 40;
+  e.vmin[rofa::F_VRDC] = e.vmax[rofa::F_VRDC] = 195.35;
+  e.vmin[rofa::F_SIGMA_SW] = 10;
+  e.vmax[rofa::F_SIGMA_SW] = 20;
 }
 
 const rofa::Verdict* Find(const std::vector<rofa::Verdict>& all, const std::string& what) {
@@ -190,11 +201,7 @@ TEST(CheckVerdicts, FatigueNotCarriedOutIsNeitherZeroNorMet) {
     c.design[0].fatigue_range_v = k.range_v;
     rofa::Station_Extremes& e = c.stations[0][0];
     e.stirrups = k.stirrups;
-    e.vmin[rofa::F_V] = 20;
-    e.vmax[rofa::F_V] = 40;
-    e.vmin[rofa::F_VRDC] = e.vmax[rofa::F_VRDC] = 195.35;
-    e.vmin[rofa::F_SIGMA_SW] = 10;
-    e.vmax[rofa::F_SIGMA_SW] = 20;
+    Shear_Within_Vrdc(e);
     e.vmin[rofa::F_SIGMA_S_U] = 50;
     e.vmax[rofa::F_SIGMA_S_U] = 50 + k.steel_range;
     e.vmin[rofa::F_SIGMA_C_O] = e.vmax[rofa::F_SIGMA_C_O] = k.sigma_c;
@@ -281,17 +288,18 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
     bool known;
     double place_u, asw;
     const char* note;
-    int mark;  // of the design summary set: 0 none, 1 bending, 2 crack, 3 struts, 4 shear, 5 largest
+    int mark;  // of the design summary set, a digit per mark: 1 bending, 2 crack, 4 shear
   } cases[] = {
       {"all met", 0, 0, 24.24, 20.0, true, 24.24, 2.0, "", 0},
       {"crack limit", 0, rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U, 24.24, 30.0, true, 30.0, 2.0,
-       "Riss nicht einzuhalten", 2},
-      {"largest reinforcement", rofa::DESIGN_LIMIT, 0, 30.0, 20.0, true, 30.0, 2.0, "Biegung nicht bemessbar", 1},
-      {"bending and crack fail, the list names bending",
+       "NW 2", 2},
+      {"largest reinforcement", rofa::DESIGN_LIMIT, 0, 30.0, 20.0, true, 30.0, 2.0, "NW 1", 1},
+      {"bending and crack fail, the list names both",
        rofa::DESIGN_LIMIT, rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U, 30.0, 30.0, true, 30.0, 2.0,
-       "Biegung nicht bemessbar", 1},
-      {"stirrups to be avoided", rofa::CHECK_SHEAR_FAILED, 0, 24.24, 20.0, true, 24.24, 0.0,
-       "Querkraft nicht erfüllt", 4},
+       "NW 1,2", 12},
+      {"stirrups to be avoided", rofa::CHECK_SHEAR_FAILED, 0, 24.24, 20.0, true, 24.24, 0.0, "NW 4", 4},
+      {"stirrups to be avoided where bending fails", rofa::CHECK_SHEAR_FAILED | rofa::DESIGN_LIMIT, 0, 30.0, 20.0,
+       true, 30.0, 0.0, "NW 1,4", 14},
       {"no ultimate state", rofa::DESIGN_FAILED, 0, 0.0, 20.0, false, 20.0, 0.0, "nicht bemessbar", 0},
       {"not designed", -1, 0, 0.0, 20.0, false, 0.0, 0.0, "nicht bemessen", 0},
   };
@@ -313,15 +321,26 @@ TEST(SteelToPlace, AFailingCheckKeepsItsSteelBesideItsNote) {
     EXPECT_EQ(steel.known, k.known) << k.name;
     EXPECT_NEAR(steel.place[1], k.place_u, 1e-12) << k.name;
     EXPECT_EQ(steel.asw, k.asw) << k.name;
-    EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
+    EXPECT_EQ(rofa::Steel_Note(steel), k.note) << k.name;
     EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
   }
+}
+
+// The steel to place at the station keeps face u's 10 cm2 beside the
+// note and the summary's number of its marks.
+void Expect_Marks(const std::vector<rofa::Check_Result>& checks, const std::string& note, int mark,
+                  const std::string& name) {
+  const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
+  ASSERT_TRUE(steel.known) << name;
+  EXPECT_NEAR(steel.place[1], 10.0, 1e-12) << name << ": the steel stays";
+  EXPECT_EQ(rofa::Steel_Note(steel), note) << name;
+  EXPECT_EQ(rofa::Steel_Mark(steel), mark) << name;
 }
 
 // A crack check of the bar that computes nothing at the station (a method
 // the engine does not have, options it refuses, no result there) leaves the
 // steel without its check: mark 6, never 0 "erfüllt"; a failing check is
-// named before it.
+// named beside it.
 TEST(SteelToPlace, ACrackCheckNotCarriedOutIsNotMet) {
   static const rofa::Member_Props props{};
   struct Case {
@@ -334,10 +353,10 @@ TEST(SteelToPlace, ACrackCheckNotCarriedOutIsNotMet) {
     int mark;
   } cases[] = {
       {"carried out", "", "", true, 0, "", 0},
-      {"method not there", "das Verfahren fehlt", "", true, 0, "Riss nicht geführt", 6},
-      {"options refused", "", "Stab 2: w_k unter den Tabellen", true, 0, "Riss nicht geführt", 6},
-      {"no result at the station", "", "", false, 0, "Riss nicht geführt", 6},
-      {"bending fails as well", "das Verfahren fehlt", "", true, rofa::DESIGN_LIMIT, "Biegung nicht bemessbar", 1},
+      {"method not there", "das Verfahren fehlt", "", true, 0, "NW 6", 6},
+      {"options refused", "", "Stab 2: w_k unter den Tabellen", true, 0, "NW 6", 6},
+      {"no result at the station", "", "", false, 0, "NW 6", 6},
+      {"bending fails as well", "das Verfahren fehlt", "", true, rofa::DESIGN_LIMIT, "NW 1,6", 16},
   };
   for (const Case& k : cases) {
     rofa::Check_Result bending = One_Station(rofa::ROLE_BENDING, 41);
@@ -350,11 +369,7 @@ TEST(SteelToPlace, ACrackCheckNotCarriedOutIsNotMet) {
     crack.design[0].refused = k.refused;
     crack.stations[0][0].computed = k.computed;
     const std::vector<rofa::Check_Result> checks{bending, crack};
-    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 2, 0);
-    ASSERT_TRUE(steel.known) << k.name;
-    EXPECT_NEAR(steel.place[1], 10.0, 1e-12) << k.name << ": the steel stays";
-    EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
-    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
+    Expect_Marks(checks, k.note, k.mark, k.name);
   }
 }
 
@@ -364,8 +379,8 @@ TEST(SteelToPlace, ACrackCheckNotCarriedOutIsNotMet) {
 // another (16.00 + 15.00 = 31.00, 16.00 + 14.50 = 30.50 fail; 16.00 +
 // 14.00 = 30.00 reaches it and holds), the base reinforcement of face o
 // (12.00) beside the bending design's 19.00 of face u (31.00). A bending
-// design beyond the largest itself is named as such, and a station whose
-// struts crush as well names the longitudinal steel first.
+// design beyond the largest itself is named beside it, and so are struts
+// that crush (3, without the shear's 4).
 TEST(SteelToPlace, BothFacesTogetherWithinTheLargestReinforcement) {
   struct Case {
     const char* name;
@@ -375,12 +390,12 @@ TEST(SteelToPlace, BothFacesTogetherWithinTheLargestReinforcement) {
     const char* note;
     int mark;
   } cases[] = {
-      {"bending of both faces", 0, 16.0, 15.0, 0, 0, 0, "As > größte Bewehrung", 5},
-      {"bending o beside crack u", 0, 16.0, 0, 14.5, 0, 0, "As > größte Bewehrung", 5},
+      {"bending of both faces", 0, 16.0, 15.0, 0, 0, 0, "NW 5", 5},
+      {"bending o beside crack u", 0, 16.0, 0, 14.5, 0, 0, "NW 5", 5},
       {"reaching the largest", 0, 16.0, 10.0, 14.0, 0, 0, "", 0},
-      {"base o beside bending u", 12.0, 0, 19.0, 0, 0, 0, "As > größte Bewehrung", 5},
-      {"bending beyond the largest", 0, 16.0, 15.0, 0, rofa::DESIGN_LIMIT, 0, "Biegung nicht bemessbar", 1},
-      {"struts crushing too", 0, 16.0, 15.0, 0, rofa::CHECK_SHEAR_FAILED, 2.0, "As > größte Bewehrung", 5},
+      {"base o beside bending u", 12.0, 0, 19.0, 0, 0, 0, "NW 5", 5},
+      {"bending beyond the largest", 0, 16.0, 15.0, 0, rofa::DESIGN_LIMIT, 0, "NW 1,5", 15},
+      {"struts crushing too", 0, 16.0, 15.0, 0, rofa::CHECK_SHEAR_FAILED, 2.0, "NW 3,5", 35},
   };
   for (const Case& k : cases) {
     rofa::Member_Props props;
@@ -406,7 +421,7 @@ TEST(SteelToPlace, BothFacesTogetherWithinTheLargestReinforcement) {
     EXPECT_NEAR(steel.largest, 30.0, 1e-12) << k.name;
     EXPECT_NEAR(steel.place[0], std::max(k.base_o, k.bending_o), 1e-12) << k.name << ": the steel stays";
     EXPECT_NEAR(steel.place[1], std::max(k.bending_u, k.crack_u), 1e-12) << k.name;
-    EXPECT_STREQ(rofa::Steel_Note(steel), k.note) << k.name;
+    EXPECT_EQ(rofa::Steel_Note(steel), k.note) << k.name;
     EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.name;
   }
 }
@@ -442,3 +457,136 @@ TEST(CheckVerdicts, TheLimitsMethodsFailedVerdictNamesTheFiguresAndTheStation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bending check designing the station with 10 cm2 at face u (the given
+// flags), and a stress and a fatigue check of the bar beside it that hold.
+std::vector<rofa::Check_Result> Design_Stress_Fatigue(int bending_flags) {
+  static const rofa::Member_Props props{};
+  rofa::Check_Result bending = One_Station(rofa::ROLE_BENDING, 41);
+  bending.design[0].props = &props;
+  bending.stations[0][0].design_flags |= bending_flags;
+  bending.stations[0][0].as_u = 10.0;
+  rofa::Check_Result stress = One_Station(rofa::ROLE_STRESS, 44);
+  stress.design[0].props = &props;
+  stress.design[0].sigma_c_limit = -15.0;
+  stress.design[0].sigma_s_limit = 400.0;
+  stress.stations[0][0].vmin[rofa::S_SIGMA_C] = -9.0;
+  stress.stations[0][0].vmax[rofa::S_SIGMA_S_U] = 250.0;
+  rofa::Check_Result fatigue = One_Station(rofa::ROLE_FATIGUE, 43);
+  fatigue.design[0].props = &props;
+  rofa::Station_Extremes& f = fatigue.stations[0][0];
+  Shear_Within_Vrdc(f);
+  f.vmin[rofa::F_SIGMA_S_U] = 100.0;
+  f.vmax[rofa::F_SIGMA_S_U] = 150.0;
+  return {bending, stress, fatigue};
+}
+
+}  // namespace
+
+// A station names every check that fails there and every one not carried
+// out, never only the first: the stress check fails with sigma_c = -20.62
+// below -15.0 N/mm2 (7), the fatigue check with Delta sigma_s = 189.0 above
+// 175 / 1.15 = 152.2 N/mm2 (8); a fatigue check whose stirrups have no
+// range limit (Delta sigma_Rsk,V not given) leaves that part undone (9).
+// Today such stations read 0 "erfüllt" or show the bending's mark alone.
+TEST(SteelToPlace, EveryFailingAndEveryUncheckedCheckIsNamed) {
+  struct Case {
+    const char* name;
+    int bending_flags;
+    double sigma_c, range;
+    double stirrups, range_v;
+    const char* note;
+    int mark;
+  } cases[] = {
+      {"all met", 0, -9.0, 50.0, 0, 80, "", 0},
+      {"concrete stress", 0, -20.62, 50.0, 0, 80, "NW 7", 7},
+      {"steel stress range", 0, -9.0, 189.0, 0, 80, "NW 8", 8},
+      {"range just held", 0, -9.0, 152.17, 0, 80, "", 0},
+      {"stirrups without their range", 0, -9.0, 50.0, 3.0, 0, "NW 9", 9},
+      {"stirrups with their range", 0, -9.0, 50.0, 3.0, 80, "", 0},
+      {"bending, stresses and fatigue", rofa::DESIGN_LIMIT, -20.62, 189.0, 0, 80, "NW 1,7,8", 178},
+      {"fatigue fails and a part is undone", 0, -9.0, 189.0, 3.0, 0, "NW 8,9", 89},
+  };
+  for (const Case& k : cases) {
+    std::vector<rofa::Check_Result> checks = Design_Stress_Fatigue(k.bending_flags);
+    checks[1].stations[0][0].vmin[rofa::S_SIGMA_C] = k.sigma_c;
+    rofa::Station_Extremes& f = checks[2].stations[0][0];
+    f.vmax[rofa::F_SIGMA_S_U] = f.vmin[rofa::F_SIGMA_S_U] + k.range;
+    f.stirrups = k.stirrups;
+    f.cot_theta = 1.0;
+    checks[2].design[0].fatigue_range_v = k.range_v;
+    Expect_Marks(checks, k.note, k.mark, k.name);
+  }
+}
+
+// A stress or fatigue check that computes nothing at the station (a
+// refused bar, no result there) leaves it unchecked: mark 9.
+TEST(SteelToPlace, AStressOrFatigueCheckNotCarriedOutIsNamed) {
+  for (const size_t check : {size_t{1}, size_t{2}}) {
+    std::vector<rofa::Check_Result> refused = Design_Stress_Fatigue(0);
+    refused[check].design[0].refused = "Stab 2: unbekannte Angabe";
+    std::vector<rofa::Check_Result> nothing = Design_Stress_Fatigue(0);
+    nothing[check].stations[0][0].computed = false;
+    for (const auto* checks : {&refused, &nothing}) {
+      const rofa::Station_Steel steel = rofa::Steel_To_Place(*checks, 2, 0);
+      EXPECT_EQ(rofa::Steel_Note(steel), "NW 9") << check;
+      EXPECT_EQ(rofa::Steel_Mark(steel), 9) << check;
+    }
+  }
+}
+
+// The summary's number of a set of marks: one digit per mark in ascending
+// order, so that a station failing one check carries the very number an
+// older result set carries for it (1 to 6), and a set reads digit by digit.
+TEST(SteelMarks, AStationFailingOneCheckCarriesItsOlderMark) {
+  const struct {
+    int failed, mark;
+  } cases[] = {
+      {0, 0},
+      {rofa::STEEL_BENDING, 1},
+      {rofa::STEEL_CRACK, 2},
+      {rofa::STEEL_SHEAR | rofa::STEEL_STRUTS, 3},
+      {rofa::STEEL_SHEAR, 4},
+      {rofa::STEEL_LARGEST, 5},
+      {rofa::STEEL_CRACK_UNCHECKED, 6},
+      {rofa::STEEL_BENDING | rofa::STEEL_SHEAR | rofa::STEEL_STRUTS, 13},
+      {rofa::STEEL_STRESS | rofa::STEEL_FATIGUE | rofa::STEEL_BENDING, 178},
+      {rofa::STEEL_PART_UNCHECKED | rofa::STEEL_CRACK_UNCHECKED | rofa::STEEL_LARGEST | rofa::STEEL_SHEAR |
+           rofa::STEEL_CRACK,
+       24569},
+  };
+  for (const auto& k : cases) {
+    rofa::Station_Steel steel;
+    steel.known = true;
+    steel.failed = k.failed;
+    EXPECT_EQ(rofa::Steel_Mark(steel), k.mark) << k.failed;
+  }
+  // Every mark is one digit, listed in ascending order.
+  int last = 0;
+  for (const rofa::Steel_Mark_Text& m : rofa::Steel_Mark_Texts()) {
+    EXPECT_GT(m.mark, last) << m.text;
+    EXPECT_LE(m.mark, 9) << m.text;
+    last = m.mark;
+  }
+}
+
+// The legend under the tables of the print lists and the visualiser
+// ("Bewehrung" of the design summary) explains every mark the engine writes,
+// with the design list's words.
+TEST(SteelMarks, TheTablesLegendNamesEveryMark) {
+  FILE* f = std::fopen(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF", "rb");
+  ASSERT_NE(f, nullptr);
+  std::string text;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(ch));
+  std::fclose(f);
+  const size_t begin = text.find("#B_ASALLNW0");
+  ASSERT_NE(begin, std::string::npos);
+  const std::string table = text.substr(begin, text.find("\n#", begin + 1) - begin);
+  for (const rofa::Steel_Mark_Text& m : rofa::Steel_Mark_Texts()) {
+    const std::string entry = " " + std::to_string(m.mark) + " " + m.text;
+    EXPECT_NE(table.find(entry), std::string::npos) << entry;
+  }
+  EXPECT_NE(table.find("(13: 1 und 3)"), std::string::npos) << "the legend says how a set is written";
+}

@@ -887,10 +887,13 @@ TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
     EXPECT_EQ(Mask_At(*c.set, sys, 1, 0), 1u) << "no moment at the post's top";
     EXPECT_EQ(Mask_At(*c.set, sys, 2, 0), 1u) << "the slab keeps the default ratio";
   }
-  // The bending design's values and the mark of a failing check (none).
+  // The base reinforcement stays, beside the marks of every check that
+  // fails within the largest reinforcement of 0.01 % (0.40 cm2 of the
+  // 4000 cm2): the bending design (1), the crack limit (2) and both faces'
+  // 2.0 + 1.0 cm2 together (5).
   EXPECT_EQ(Mask_At(summary, sys, 1, 20), 0x101u);
   EXPECT_EQ(Mask_At(summary, sys, 2, 0), 0x101u);
-  const double steel[] = {2.0, 1.0, 2.0, 1.0, 0.075, 0, 1};
+  const double steel[] = {2.0, 1.0, 2.0, 1.0, 0.075, 0, 125};
   for (int k = 0; k < 7; ++k) EXPECT_NEAR(At(summary, sys, 1, 20, k), steel[k], 5e-5) << k;
   EXPECT_EQ(At(extremes, sys, 1, 20, 13), 10.0);
   EXPECT_EQ(At(values, sys, 1, 20, 5), 10.0) << "the combination governing the group's design elsewhere";
