@@ -246,6 +246,14 @@ TEST(Standsicherheit, EarthResistanceOfALoadInFrontTakesNoActionFactor) {
       // The base-pressure check (factors 1.0): the weight 50 kN/m alone.
       EXPECT_NEAR(l.E(NW_2010_REGELFALL).sohllasten[1].V - ohne.E(NW_2010_REGELFALL).sohllasten[1].V, 50.0, 1e-6);
     }
+    // The list of bearing capacity (every combination listed) names the
+    // variable load whose earth resistance the second leaves out.
+    zktest::Scratch_File datei;
+    Oli_Init_Headings(3, 2, 1);
+    Run_Standsicherheit_Nachweis(datei.fp, NW_2010_GRUNDBRUCH, l.p);
+    const std::string liste = datei.contents();
+    EXPECT_EQ(liste.find("LK 2 ohne den Erdwiderstand") != std::string::npos, lasttyp == 1);
+    EXPECT_EQ(liste.find("von Lf101 (Vorn) vor dem Sporn") != std::string::npos, lasttyp == 1);
   }
 }
 
