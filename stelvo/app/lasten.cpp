@@ -126,11 +126,12 @@ void drop_horizontal_force(Flaechenlast_Zeile* r) {
 void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   auto* r = static_cast<Flaechenlast_Zeile*>(record);
   Apply_Lastfall_Regeln(0, B.code, B.geo, r->typ, r->lf, r->lf_aktiv);
+  // In front of the wall a load runs on without a length; its start stays
+  // where it was given, as everywhere.
+  r->ya_aktiv = 1;
   if (r->ort == 0) {
-    r->laenge = 0, r->ya = 0, r->l = -1, r->ya_aktiv = 0;
+    r->laenge = 0, r->l = -1;
     drop_horizontal_force(r);
-  } else {
-    r->ya_aktiv = 1;
   }
   const int base = y + 15;
   Add_Text_Field_to_View_Area(area, x + 48, base, r->name, 4096, BLACK_CI, nullptr);

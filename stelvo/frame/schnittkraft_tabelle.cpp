@@ -249,9 +249,14 @@ void Print_Schnittkraft_Tabelle_Charakteristisch(FILE* list, const WSM_Projekt* 
     if (r.art == ERDWIDERSTAND) widerstand.push_back(r);
   std::erase_if(rows, [](const Schnittkraft_Zeile& r) { return r.art == ERDWIDERSTAND; });
   Print_Schnittkraft_Tabelle(list, p, rows, false);
+  // The characteristic resistance holds every load in front of the toe; the
+  // checks leave out what the variable ones add.
+  bool veraenderlich = false;
+  for (int i = 0; p->Flaechenlasten && i < p->Anzahl_Flaechenlasten; ++i)
+    veraenderlich = veraenderlich || Erdwiderstand_Veraenderlich(p->Flaechenlasten[i]);
   for (const Schnittkraft_Zeile& r : widerstand)
     Oli_Text(list,
              "Erdwiderstand luftseitig: V = %.2f kN/m, H = %.2f kN/m, M = %.2f kNm/m; nicht in den Summen, die Nachweise "
-             "setzen ihn mit ihrem Abminderungsfaktor f\316\\red\316r an",
-             r.v, r.h, r.m);
+             "setzen ihn mit ihrem Abminderungsfaktor f\316\\red\316r an%s",
+             r.v, r.h, r.m, veraenderlich ? ", ohne den Anteil veränderlicher Lasten vor dem Sporn" : "");
 }

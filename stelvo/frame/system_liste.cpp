@@ -126,7 +126,7 @@ double Laenge(const WSM_Flaechenlast& l) { return Laenge_Begrenzt(l) ? l.l : -1.
 
 // The far edge of a surface load.
 double Fernes_Ende(const Plot_Geometrie& g, const WSM_Flaechenlast& l, int bermen) {
-  if (l.Ort <= 0) return g.wy[1] - l.ya - Laenge(l);
+  if (l.Ort <= 0) return g.wy[2] - l.ya - Laenge(l);
   if (l.Ort == 1) return g.wy[4] + l.ya + Laenge(l);
   return g.ty[Terrain_Load_Reference(l.Ort, bermen)] + l.ya + Laenge(l);
 }

@@ -197,19 +197,17 @@ bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s, Pruefung& pr) {
 // place (the toe, the crest, a berm of the project), its type (of the list
 // of the project's concrete code; compaction not in front of the toe), its
 // earth-pressure shape (1 trapezoid, 2 rectangle; 0, the default of a new
-// record, has always been computed as the rectangle and stays) and layer rule. A load in
-// front of the toe starts at the toe without a length, as the sheet gives
-// it; a horizontal force acts only on a load of a given length.
+// record, has always been computed as the rectangle and stays) and layer
+// rule. A load in front of the wall runs on without a length, as the sheet
+// gives it; its start, anywhere in front, is where it lies (the checks take
+// it there). A horizontal force acts only on a load of a given length.
 void Flaechenlast_Pruefen(const WSM_Projekt* p, WSM_Flaechenlast* l, Pruefung& pr) {
   pr.bereich("Der Ort der Flächenlast", 0.0, 1.0 + std::max(p->Anzahl_Bermen, 0), &l->Ort);
   const int typen = Anzahl_Lasttypen(p->Stahlbetonnorm);
   if (typen > 0) pr.bereich("Der Lasttyp", 0.0, typen - (l->Ort == 0 ? 2.0 : 1.0), &l->Lasttyp);
   pr.bereich("Die Erddruckform", 0.0, 2.0, &l->Erddruckform);
   pr.bereich("Die Schichtregel", 0.0, 1.0, &l->Schichtregel);
-  if (l->Ort == 0) {
-    pr.bereich("Der Lastbeginn vor dem Sporn", 0.0, 0.0, &l->ya);
-    if (!pr.bereich("Die Lastlänge vor dem Sporn", 0.0, 0.0, &l->Laenge_gegeben)) l->l = -1.0;
-  }
+  if (l->Ort == 0 && !pr.bereich("Die Lastlänge vor dem Sporn", 0.0, 0.0, &l->Laenge_gegeben)) l->l = -1.0;
   if (!l->Laenge_gegeben) pr.bereich("Die Horizontallast ohne Lastlänge", 0.0, 0.0, &l->H);
 }
 

@@ -238,15 +238,23 @@ void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factor
 void Lasten_Luftseite(const WSM_Projekt* p, const int* keys, const double* factors, int n, double h_g,
                       double f_red, std::vector<Erddruck_Auflast>* out) {
   const Erddruck_Wandgeometrie& w = Get_Erddruck_Wandgeometrie();
-  const double boden = std::max(w.anzahl_luft > 2 ? w.az[2] : w.wz[2], w.wz[2]);
+  // The ground in front of the toe's end; over the toe a load stands on the
+  // toe where that stands out of the ground.
+  const double vorn = w.anzahl_luft > 2 ? w.az[2] : w.wz[2];
+  const double ueber_dem_sporn = std::max(vorn, w.wz[2]);
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     double f = 1.0;
     if (l.Ort != 0 || !Get_Faktor_Flaechenlast(i, keys, factors, n, &f)) continue;
+    // The load lies from ya in front of the stem's face outwards; the
+    // earth resistance acts on the toe's end, which stands the toe's length
+    // in front of that face: what lies over the toe presses on the toe.
+    const double vor_dem_ende = l.ya - (w.wy[2] - w.wy[1]);
+    if (l.Laenge_gegeben && vor_dem_ende + l.l <= 0.0) continue;
     Erddruck_Auflast a = Last_Aus(p, l, f * f_red);
-    a.x_anfang = l.ya * 0.01;
-    a.x_ende = l.Laenge_gegeben ? (l.ya + l.l) * 0.01 : -0.01;
-    a.z_last = (w.wz[4] + h_g - boden + l.Tiefe) * 0.01;
+    a.x_anfang = std::max(vor_dem_ende, 0.0) * 0.01;
+    a.x_ende = l.Laenge_gegeben ? (vor_dem_ende + l.l) * 0.01 : -0.01;
+    a.z_last = (w.wz[4] + h_g - (vor_dem_ende > 0.0 ? vorn : ueber_dem_sporn) + l.Tiefe) * 0.01;
     out->push_back(a);
   }
 }

@@ -57,7 +57,8 @@ struct Verdichtung {
 void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factors, int n, const Lastbezug& bezug,
                      std::vector<Erddruck_Auflast>* out, Verdichtung* verdichtung);
 // The surcharge records of the loads in front of the wall in the key list,
-// their intensities times f_red; h_g raises the depths.
+// their intensities times f_red; h_g raises the depths. Each starts where it
+// lies beyond the toe's end (what lies over the toe presses on the toe).
 void Lasten_Luftseite(const WSM_Projekt* p, const int* keys, const double* factors, int n, double h_g,
                       double f_red, std::vector<Erddruck_Auflast>* out);
 // The compaction values written into the profile.

@@ -62,9 +62,11 @@ void Calc_Linienlast_Segmente(WSM_Projekt* p, WSM_Flaechenlast* l, double start)
   };
   const int letzter = r.n_erde - 5;  // the last point of the terrain surface
   if (l->Ort <= 0) {
+    // From ya in front of the stem's face outwards.
     const double a2 = r.n_luft > 2 ? r.az[2] : r.az[std::min(1, std::max(0, r.n_luft - 1))];
     const double z = std::max(wz[2], a2);
-    segment(wy[2] - WEIT, z, wy[2], z);
+    const double nah = wy[2] - std::max(l->ya, 0.0);
+    segment(nah - WEIT, z, nah, z);
   } else if (letzter >= 0) {
     const int bezug = Terrain_Load_Reference(l->Ort, p->Anzahl_Bermen);
     const double ry = r.ey[bezug];

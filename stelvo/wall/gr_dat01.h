@@ -91,7 +91,7 @@ struct WSM_Flaechenlast {
   int Erddruckform;
   int Schichtregel;
   int Lastoptionen;
-  double ya;
+  double ya;  // start from the reference (cm); in front of the wall from the stem's front face outwards
   double Tiefe;
   double l;
   double q;

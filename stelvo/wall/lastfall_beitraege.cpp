@@ -254,6 +254,8 @@ void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32
 
 bool Treibt_Veraenderlich(const WSM_Linienlast& l) { return l.Lasttyp != 0 && l.Py < 0.0; }
 
+bool Erdwiderstand_Veraenderlich(const WSM_Flaechenlast& l) { return l.Ort == 0 && l.Lasttyp != 0; }
+
 void Add_Fersenanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Flaechenlast& l, double faktor) {
   Add_Gewicht(s, faktor, l.Arbeitswerte[LAST_P], l.Arbeitswerte[LAST_X], Halbe_Breite(p));
 }

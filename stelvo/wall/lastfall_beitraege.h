@@ -57,6 +57,11 @@ void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32
 // combinations without that weight too.
 bool Geteilte_Last_Zaehlt(std::int32_t typ);
 
+// A variable load on the ground in front of the toe: the checks take no
+// earth resistance from it, since a variable action never counts where it
+// helps (a permanent one adds its characteristic earth resistance).
+bool Erdwiderstand_Veraenderlich(const WSM_Flaechenlast& l);
+
 // A variable load on the stem whose horizontal part drives the wall towards
 // the air side (-y): its vertical part counts only where it does not help.
 bool Treibt_Veraenderlich(const WSM_Linienlast& l);

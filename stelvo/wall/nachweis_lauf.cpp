@@ -64,6 +64,34 @@ double Erdwiderstand_Anteil(double eh, double H_y) {
   return eh <= schub ? 1.0 : schub / eh;
 }
 
+// The earth resistance in front of the toe is a resistance, not an action:
+// it takes the check's reduction factor and its resistance factor, never a
+// combination's action factor. A permanent load on the ground in front adds
+// its passive pressure at its characteristic value; a variable one adds
+// none, neither to the resistance nor through its vertical part to the
+// normal force: a variable action never counts where it helps, and the
+// resistance it would add may be absent. The keys and factors of the air
+// side of combination `lk` with `faktoren`; the soil weight's factor is not
+// applied there anyway.
+void Widerstand_Luftseite(const WSM_Projekt* p, const Lastkollektiv_Satz& lk, const double* faktoren,
+                          std::vector<std::int32_t>* keys, std::vector<double>* f) {
+  keys->clear();
+  f->clear();
+  for (int j = 0; j < lk.anzahl; ++j) {
+    const std::int32_t key = lk.lastfall[j];
+    const int i = key - LF_LINIENLAST_BASIS;
+    const bool vor_dem_sporn = p->Flaechenlasten && i >= 0 && i < p->Anzahl_Flaechenlasten &&
+                               p->Flaechenlasten[i].Ort == 0;
+    if (!vor_dem_sporn) {
+      keys->push_back(key);
+      f->push_back(faktoren[j]);
+    } else if (!Erdwiderstand_Veraenderlich(p->Flaechenlasten[i]) && faktoren[j] > 0.0) {
+      keys->push_back(key);
+      f->push_back(1.0);
+    }
+  }
+}
+
 // The earth pressures of every combination into the base loads: the design
 // pass, or the characteristic pass with the characteristic factors. The
 // characteristic pass keeps in `anteil` the share of the earth resistance
@@ -81,6 +109,8 @@ void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool char
   const bool anteil_gegeben = !charakteristisch && anteil->size() == static_cast<size_t>(e->anzahl);
   if (charakteristisch) anteil->assign(static_cast<size_t>(e->anzahl), 1.0);
   const double b2 = e->fundament && e->fundament->y ? e->fundament->y[0] / 2.0 : 0.0;  // m
+  std::vector<std::int32_t> luft_keys;
+  std::vector<double> luft_faktoren;
   for (int k = 0; k < e->anzahl; ++k) {
     const Lastkollektiv_Satz& lk = e->lastkollektive[k];
     const double* faktoren = charakteristisch ? lk.faktor_char : lk.faktor;
@@ -95,7 +125,9 @@ void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool char
     Prepare_Erddruck_Luftseite(p, h_g);
     std::snprintf(set->namen_luft[k], ERDDRUCK_LASTFALL_NAME, "Lfk %d", k);
     const int situation = !charakteristisch && (typ == NW_2005_GLEITEN || typ == NW_2010_GLEITEN) ? lk.situation : -1;
-    Calc_Erddruck_Luftseite_Standsicherheit(p, k, lk.lastfall, faktoren, lk.anzahl, situation, set, h_g, f_red);
+    Widerstand_Luftseite(p, lk, faktoren, &luft_keys, &luft_faktoren);
+    Calc_Erddruck_Luftseite_Standsicherheit(p, k, luft_keys.data(), luft_faktoren.data(),
+                                            static_cast<int>(luft_keys.size()), situation, set, h_g, f_red);
     Store_Luftseite_Resultierende(set, k, h_g);
     if (std::fabs(set->eh_luft[k]) < KLEIN && std::fabs(set->ev_luft[k]) < KLEIN) continue;
     if (!Gleiten_Mit_Erdwiderstand(typ)) {
@@ -453,6 +485,17 @@ void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const L
                "\316bHinweis: LK %d ohne den Anteil auf der Ferse\316_ von Lf%d (%s) - ohne ihn ist %s "
                "ungünstiger.",
                k + 1, LF_LINIENLAST_BASIS + i, Lastname(p->Flaechenlasten[i].Name).c_str(), nachweis);
+  // The earth resistance of a variable load in front of the toe never
+  // counts (Widerstand_Luftseite).
+  for (int j = 0; Passiv_In(p, lk.situation) && p->Flaechenlasten && j < lk.anzahl; ++j) {
+    const int i = lk.lastfall[j] - LF_LINIENLAST_BASIS;
+    if (i < 0 || i >= p->Anzahl_Flaechenlasten || !(lk.faktor[j] > 0.0)) continue;
+    if (Erdwiderstand_Veraenderlich(p->Flaechenlasten[i]))
+      Oli_Text(liste,
+               "\316bHinweis: LK %d ohne den Erdwiderstand\316_ von Lf%d (%s) vor dem Sporn - eine veränderliche "
+               "Last wird als Widerstand nicht angesetzt.",
+               k + 1, LF_LINIENLAST_BASIS + i, Lastname(p->Flaechenlasten[i].Name).c_str());
+  }
 }
 
 namespace {

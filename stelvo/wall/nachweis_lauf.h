@@ -63,5 +63,6 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i);
 // The note that names the parts of variable loads that combination k of
 // check `typ` leaves out, where the check found it worse without them: the
 // vertical parts of loads on the stem and the weights on the heel of loads
-// on the terrain (the bits of its record), one line each.
+// on the terrain (the bits of its record), one line each; and the variable
+// loads in front of the toe whose earth resistance it does not take.
 void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k);

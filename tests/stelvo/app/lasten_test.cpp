@@ -126,6 +126,22 @@ TEST_F(Lasten, SwitchedOnLengthAndBlockWidthStartAboveZero) {
   EXPECT_EQ(aus.H, 0.0);
 }
 
+// A load in front of the wall takes its start in the row like any other
+// load, and the sheet keeps a start it was given: it never moves a load.
+TEST_F(Lasten, ALoadInFrontKeepsItsStart) {
+  zktest::load_script("button 10001\nclick 177 347\nclick 600 351\nedit 300\nbutton 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].Ort, 0);
+  EXPECT_EQ(p.Flaechenlasten[0].ya, 300);
+  p.Flaechenlasten[0].ya = 5000;
+  zktest::load_script("button 10001\nbutton 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].ya, 5000);
+  EXPECT_EQ(p.Flaechenlasten[0].l, -1);
+}
+
 TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
   p.Grundbaunorm = 2;  // DIN EN 1997-1: four situations
   zktest::load_script(

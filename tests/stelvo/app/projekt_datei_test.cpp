@@ -620,10 +620,10 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
       // shows DIN 1045-1 (code 1) under DIN EN 1997-1 (code 2).
       {"1 2 2 0 3 0 25.0", "0 2 2 0 3 0 25.0", [](const WSM_Projekt& p) { return double(p.Stahlbetonnorm); }, 1.0,
        "DIN 1045 1988-07 gilt nicht mit DIN EN 1997-1: DIN 1045-1 2008-08 gesetzt"},
-      // In front of the toe a load starts at the toe and runs on, as the
-      // sheet gives it.
-      {area_load, " Last \xFE \xFE 0 2 0 0 0 0 1 5000 0 -1 -1 10 0\n",
-       [](const WSM_Projekt& p) { return p.Flaechenlasten[0].ya; }, 0.0, "Der Lastbeginn vor dem Sporn = 5000 -> 0"},
+      // In front of the wall a load runs on without a length, as the sheet
+      // gives it; its start is where it lies, never behind the stem's face.
+      {area_load, " Last \xFE \xFE 0 2 0 0 0 0 1 -20 0 -1 -1 10 0\n",
+       [](const WSM_Projekt& p) { return p.Flaechenlasten[0].ya; }, 0.0, "Der Lastbeginn = -20 -> 0"},
       {area_load, " Last \xFE \xFE 0 2 0 1 0 0 1 0 0 300 -1 10 0\n",
        [](const WSM_Projekt& p) { return p.Flaechenlasten[0].l + p.Flaechenlasten[0].Laenge_gegeben; }, -1.0,
        "Die Lastlänge vor dem Sporn = 1 -> 0"},
@@ -675,6 +675,23 @@ TEST_F(ProjektDatei, TheDefaultEarthPressureShapeReadsWithoutANote) {
   ASSERT_EQ(p_.Anzahl_Flaechenlasten, 1);
   EXPECT_EQ(p_.Flaechenlasten[0].Erddruckform, 0);
   EXPECT_NE(write_text(&p_).find(" 1 14 1 0 0 0 0 0.000000 0.000000 -1.000000"), std::string::npos);
+  zktest::close_headless_screen();
+}
+
+// A load in front of the wall lies where its start puts it, 50 m in front
+// as well: read without a note, saved and read back as it was.
+TEST_F(ProjektDatei, ALoadFarInFrontStaysWhereItLies) {
+  const std::string area_load = " Last \xFE \xFE 1 2 1 0 0 0 1 0 0 -1 -1 5 0\n";
+  std::string text = old_file(12);
+  ASSERT_NE(text.find(area_load), std::string::npos);
+  text.replace(text.find(area_load), area_load.size(), " Last \xFE \xFE 0 2 0 0 0 0 1 5000 0 -1 -1 10 0\n");
+  zktest::open_headless_screen();
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(p_.Flaechenlasten[0].Ort, 0);
+  EXPECT_EQ(p_.Flaechenlasten[0].ya, 5000.0);
+  const std::string saved = write_text(&p_);
+  ASSERT_EQ(read_text(saved, &q_), 0);
+  EXPECT_EQ(q_.Flaechenlasten[0].ya, 5000.0);
   zktest::close_headless_screen();
 }
 

@@ -288,7 +288,8 @@ TEST(ErddruckAussen, SurchargesOnLevelGroundAndInFront) {
   a.Blocklast_gegeben = 1;
   a.b = 300.0;
   p.Last(1, 250, 0, 0).Tiefe = 40.0;
-  WSM_Flaechenlast& vorne = p.Last(0, 20, 50, 0);
+  // In front: 20 cm beyond the toe's end, ya from the stem's face.
+  WSM_Flaechenlast& vorne = p.Last(0, p.Y(2) - p.Y(1) + 20, 50, 0);
   vorne.Tiefe = 10.0;
   p->Ausbreitungswinkel_Blocklast = 30.0;
   Erddruck_Lastfaelle& s = p.Rechnen();
@@ -317,8 +318,8 @@ TEST(ErddruckAussen, SurchargesOnLevelGroundAndInFront) {
   const Erddruck_Auflast& f = s.profile_luft[1].auflasten[0];
   EXPECT_NEAR(0.2, f.x_anfang, 1e-12);
   EXPECT_NEAR(-0.01, f.x_ende, 1e-12);
-  const double boden = std::max(p.Z(4) - 360.0, p.Z(2));
-  EXPECT_NEAR((p.Z(4) - boden + 10.0) * 0.01, f.z_last, 1e-9);
+  // On the ground there, d17 = 360 cm below the crown.
+  EXPECT_NEAR((360.0 + 10.0) * 0.01, f.z_last, 1e-9);
   EXPECT_EQ(0, s.profile_luft[0].anzahl_auflasten);
 }
 

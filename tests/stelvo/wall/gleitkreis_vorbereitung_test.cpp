@@ -272,7 +272,8 @@ TEST_F(Vorbereitung, LoadSegments) {
     double d12;
     std::vector<std::vector<double>> segmente;  // y1, z1, y2, z2
   } faelle[] = {
-      {"air side", 0, 1, 0, {{100 - 100000, 60, 100, 60}}},
+      // In front of the wall from ya = 50 before the stem's face (y 100) outwards.
+      {"air side", 0, 1, 0, {{50 - 100000, 60, 50, 60}}},
       {"flat, without extent", 1, 0, 0, {{210, 410, 100000, 410}}},
       {"flat, with extent", 1, 1, 0, {{210, 410, 310, 410}}},
       // Level strip of 100 cm, then a 30 degree slope up to (400, 490.83).

@@ -203,7 +203,8 @@ TEST(Schnittgroessen, TerrainEndWedge) {
   EXPECT_NEAR(w.Gelaende_q, 10.373152, 1e-5);
 }
 
-// Loads on the terrain (q = 10 kN/m2): in front of the wall the whole toe top;
+// Loads on the terrain (q = 10 kN/m2): in front of the wall from ya before
+// the stem's face outwards, on the toe (1.00 m long) over what it covers;
 // behind it from P4 + position, cut at the heel end.
 TEST(Schnittgroessen, LoadsOnTheTerrain) {
   const struct {
@@ -212,7 +213,9 @@ TEST(Schnittgroessen, LoadsOnTheTerrain) {
     int laenge;
     double x, b;
   } faelle[] = {
-      {0, 123.0, 7.0, 1, 50.0, 100.0},   // whatever its own position and width
+      {0, 0.0, 0.0, 0, 50.0, 100.0},     // the whole toe top
+      {0, 40.0, 0.0, 0, 30.0, 60.0},     // the 0.60 m of the toe before its start
+      {0, 123.0, 0.0, 0, 0.0, 0.0},      // beyond the toe's end
       {1, 50.0, 0.0, 0, 280.0, 140.0},   // unbounded: up to the heel end
       {1, 50.0, 100.0, 1, 260.0, 100.0},
       {1, 50.0, 300.0, 1, 280.0, 140.0},  // beyond the heel end
