@@ -601,3 +601,34 @@ TEST(SetzungNeigung, DecimalsShowEachTiltToFivePercent) {
   for (const auto &f : faelle)
     EXPECT_EQ(f.stellen, Setzung_Neigung_Stellen(static_cast<int>(f.grad.size()), f.grad.data())) << f.grad[0];
 }
+
+// One measure alone, for the executor's choice of loads: the strip of the
+// moment test (s = 1.561 cm against 3 cm, tilt 0.109363 deg against 0.5)
+// judged by its tilt gives 0.5 / 0.109363 = 4.5720, by its settlement
+// 3 / 1.561 = 1.9218, and without a settlement limit 1 / 0.01561 m = 64.06.
+// Rows that share a number (a combination with its settlement's and its
+// tilt's loads) list it in the tables and derivations.
+TEST_F(SetzungTest, OneMeasureAloneAndRowsUnderOneNumber) {
+  Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}});
+  const struct {
+    int massstab;
+    double zul_setzung, ergebnis;
+  } faelle[] = {{SETZUNG_NUR_NEIGUNG, 0.03, 0.5 / 0.109363}, {SETZUNG_NUR_SETZUNG, 0.03, 0.03 / 0.01561035},
+                {SETZUNG_NUR_SETZUNG, 0.0, 1.0 / 0.01561035}};
+  for (const auto &f : faelle) {
+    o.massstab = f.massstab;
+    o.zul_setzung = f.zul_setzung;
+    EXPECT_NEAR(f.ergebnis, Rechnung({Last(300.0, 30.0)}).ergebnisse[0], 2e-3 * f.ergebnis) << f.massstab;
+  }
+  o.massstab = SETZUNG_BEIDE;
+  o.zul_setzung = 0.03;
+  const int nummern[] = {3, 3};
+  o.nummern = nummern;
+  const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, 30.0), Last(200.0, -40.0)}); });
+  size_t at = liste.find("\316_LK 3:");
+  ASSERT_NE(std::string::npos, at) << liste;
+  EXPECT_NE(std::string::npos, liste.find("\316_LK 3:", at + 1));
+  EXPECT_EQ(std::string::npos, liste.find("\316_LK 1:"));
+  EXPECT_NE(std::string::npos, liste.find("\n   3   300.00    30.00")) << liste;
+  EXPECT_NE(std::string::npos, liste.find("\n   3   200.00   -40.00")) << liste;
+}
