@@ -21,8 +21,6 @@ constexpr const char *UEBERSCHRITTEN = "Der Grundbruchwiderstand ist überschrit
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 
-bool Null(double v) { return -0.00001 < v && v < 0.00001; }
-
 // Steps of one combination with an effective width; its ratio.
 double Kombination(Grundbruch_Felder &F, int i, double teilsicherheit, const Grundbruch_Optionen &o) {
   const double t = Z().daten.einbindetiefe;
@@ -46,13 +44,10 @@ double Kombination(Grundbruch_Felder &F, int i, double teilsicherheit, const Gru
                              F.gamma_1[i] * t * F.d[i] * F.i_d[i] * F.N_d[i] * F.nu_d[i]);
   F.gamma_R[i] = teilsicherheit;
   F.R_d[i] = F.R_k[i] / teilsicherheit;
-  const double N = F.N_bem[i];
-  // A load too steep for the formulas cannot pass, unless the base is in tension.
-  const double quotient = zu_steil && N >= 0.0 ? 0.0 : Grundbruch_Quotient(F.R_d[i], N);
-  if (N < 0.0 || (Null(N) && !zu_steil))
-    F.mu[i] = 0.0;
-  else
-    F.mu[i] = quotient <= 0.001 ? VERHAELTNIS_UNBEGRENZT : 1.0 / quotient;
+  // A load too steep for the formulas cannot pass (a base without
+  // compression does not come here).
+  const double quotient = zu_steil ? 0.0 : Grundbruch_Quotient(F.R_d[i], F.N_bem[i]);
+  F.mu[i] = quotient <= 0.001 ? VERHAELTNIS_UNBEGRENZT : 1.0 / quotient;
   Grundbruch_Markieren(&F, i);
   return quotient;
 }
@@ -136,7 +131,7 @@ Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessun
   // A combination without effective width fails whatever the others give.
   if (r.z != -1) {
     r.mu_max = VERHAELTNIS_UNBEGRENZT;
-    r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.z), NICHT_ERMITTELT);
+    r.urteil = Nachweis_Nicht_Gefuehrt(Grundbruch_Ohne_Ersatzbreite(F, r.z), NICHT_ERMITTELT);
     return r;
   }
   const bool ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;

@@ -330,7 +330,7 @@ Grundbruch_Rechnung Rechne_Grundbruch_1979(int n, const Sohlfugen_Last *bemessun
   // A combination without effective width fails whatever the others give.
   if (r.z != -1) {
     r.kleinster = 0.0;
-    r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.z), NICHT_GEFUEHRT);
+    r.urteil = Nachweis_Nicht_Gefuehrt(Grundbruch_Ohne_Ersatzbreite(r.f, r.z), NICHT_GEFUEHRT);
     return r;
   }
   const bool ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;

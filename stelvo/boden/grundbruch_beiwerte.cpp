@@ -1,6 +1,7 @@
 // The computational steps both bearing-capacity checks share: work arrays,
 // effective dimensions, failure-body depth, shape, depth, base-inclination
 // and the 2006 bearing-capacity and load-inclination factors.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -91,7 +92,12 @@ bool Grundbruch_Mit_Ersatzbreite(Grundbruch_Felder *f, int i, const Sohlfugen_La
                                  const Sohlfugen_Last &charakteristisch, const Grundbruch_Optionen &o) {
   Grundbruch_Ersatzabmessungen(f, i, charakteristisch, o);
   f->N_bem[i] = bemessung.V;
-  return Round_To_Decimals(f->b[i], 2) > 0.0;
+  return !Sohle_Ohne_Druck(bemessung.V) && !Sohle_Ohne_Druck(charakteristisch.V) &&
+         Round_To_Decimals(f->b[i], 2) > 0.0;
+}
+
+std::string Grundbruch_Ohne_Ersatzbreite(const Grundbruch_Felder &f, int i) {
+  return Nachweis_Ohne_Sohldruck(i, std::min(f.N_bem[i], f.V[i]));
 }
 
 double Grundbruch_Wirksame_Sohlneigung(double alpha, double H) {

@@ -70,9 +70,12 @@ void Grundbruch_Abschliessen(FILE *liste, Grundbruch_Rechnung &r, bool global, d
 void Grundbruch_Ersatzabmessungen(Grundbruch_Felder *f, int i, const Sohlfugen_Last &l,
                                   const Grundbruch_Optionen &o);
 // The effective dimensions of combination i and its design normal force;
-// false when the effective width vanishes (at 2 decimals).
+// false when the base carries no compression (design or characteristic) or
+// the effective width vanishes (at 2 decimals).
 bool Grundbruch_Mit_Ersatzbreite(Grundbruch_Felder *f, int i, const Sohlfugen_Last &bemessung,
                                  const Sohlfugen_Last &charakteristisch, const Grundbruch_Optionen &o);
+// Why combination i has no effective width: no compression, or none left.
+std::string Grundbruch_Ohne_Ersatzbreite(const Grundbruch_Felder &f, int i);
 // Effective base inclination of the strip: alpha counts, as a positive
 // angle, only when it falls against the horizontal load.
 double Grundbruch_Wirksame_Sohlneigung(double alpha, double H);

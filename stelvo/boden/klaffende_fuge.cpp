@@ -1,6 +1,7 @@
 // Eccentricity and gaping joint under permanent and under total load.
 #include "stelvo/boden/klaffende_fuge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -304,13 +305,15 @@ Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_
     Ausmitten(r.V[u], r.M_x[u], r.M_y[u], &r.e_x[u], &r.e_y[u]);
     const double qx = r.e_x[u] / b_x, qy = r.e_y[u] / b_y;
     const double d = r.d[u] = elliptisch ? qx * qx + qy * qy : std::fabs(qx) + std::fabs(qy);
-    const double d2 = Round_To_Decimals(d, 2);
-    if (d2 == 0.0)
+    // Unrounded, so that the worst combination is the one with the largest
+    // measure; one the verdict passes (its excess rounds away at three
+    // decimals) is not below 1.
+    if (d == 0.0)
       r.ergebnis[u] = UNBEGRENZT;
     else if (Round_To_Decimals(d - g, 3) > 0.0)
       r.ergebnis[u] = g / d;  // failed in the verdict: never reported as met
     else
-      r.ergebnis[u] = Round_To_Decimals(g, 2) / d2;
+      r.ergebnis[u] = std::max(1.0, g / d);
     if (d > r.d_max) {
       r.d_max = d;
       r.massgebend = i;

@@ -38,6 +38,16 @@ std::string Nachweis_Ohne_Ersatzbreite(int kombination) {
   return std::string(FETT) + "Die Ersatzbreite im Lastkollektiv " + std::to_string(kombination + 1) + " wird Null!";
 }
 
+bool Sohle_Ohne_Druck(double N) { return !(N >= 0.00001); }
+
+std::string Nachweis_Ohne_Sohldruck(int kombination, double N) {
+  if (!Sohle_Ohne_Druck(N)) return Nachweis_Ohne_Ersatzbreite(kombination);
+  char zahl[400];
+  std::snprintf(zahl, sizeof zahl, "%.2f", N);
+  return std::string(FETT) + "Die Sohlfuge erhält im Lastkollektiv " + std::to_string(kombination + 1) +
+         " keine Druckkraft (N = " + zahl + ")!";
+}
+
 void Print_Nachweis_Urteil(FILE *liste, const Nachweis_Urteil &u) {
   if (!u.gefuehrt) {
     Oli_Text(liste, "%s", u.zeile.c_str());

@@ -15,6 +15,7 @@
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/nachweis_urteil.h"
 #include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"
 #include "stelvo/core/alloc.h"
@@ -140,7 +141,7 @@ void Lasttabelle(FILE *liste, const Setzung_Felder &f, const int *marken) {
   Oli_Legend_Add(z.symbol_m, "Momentenbelastung im Schwerpunkt der Sohlfuge");
   Oli_Column *c = nullptr;
   Oli_Alloc_Columns(7, &c);
-  Setzung_Spalte_LK(&c[0], f.n);
+  Setzung_Spalte_LK(&c[0], f);
   char kopf[3][60];
   int k = 1;
   if (Streifen()) {
@@ -208,7 +209,7 @@ void Beiwerttexte(FILE *liste, int ebene) {
 void Kombination(FILE *liste, const Setzung_Felder &f, int j) {
   const int slot = Oli_Store_Position(liste);
   Oli_Keep_Lines(liste, Z().anzahl_zeilen + 3);
-  Oli_Text(liste, "\316_LK %d:", j + 1);
+  Oli_Text(liste, "\316_LK %d:", f.nummer[j]);
   if (Streifen()) {
     Oli_Text(liste, "%s\316\\0\316r' = %.2f kN/m\316/2", SETZUNG_SIGMA, f.sigma_0s[j]);
     Oli_Text(liste, "%s  = %.2f kNm/m", Z().symbol_m, f.M_x[j]);
@@ -271,9 +272,16 @@ void Ergebnisse(Setzung_Rechnung &r, const Setzung_Optionen &o) {
   double eta_max = 0.0;
   r.ergebnisse.assign(static_cast<size_t>(f.n), 0.0);
   r.bettungsmoduln.assign(static_cast<size_t>(f.n), 0.0);
+  // One measure alone, for a choice of loads: its ratio, or its value where it has no limit.
+  const auto mass = [](double wert, double grenze) {
+    return Setzung_Ohne_Grenze(grenze) ? std::fabs(wert) : Verhaeltnis(wert, grenze);
+  };
   for (int j = 0; j < f.n; ++j) {
     double eta = std::max(Verhaeltnis(f.s_max[j], o.zul_setzung), Verhaeltnis(f.alpha_x[j], o.zul_neigung_x));
     if (!Streifen()) eta = std::max(eta, Verhaeltnis(f.alpha_y[j], o.zul_neigung_y));
+    if (o.massstab == SETZUNG_NUR_SETZUNG) eta = mass(f.s_max[j], o.zul_setzung);
+    if (o.massstab == SETZUNG_NUR_NEIGUNG)
+      eta = std::max(mass(f.alpha_x[j], o.zul_neigung_x), Streifen() ? 0.0 : mass(f.alpha_y[j], o.zul_neigung_y));
     if (f.gescheitert[j]) {
       // A combination without settlement governs before any other.
       if (g < 0 || !f.gescheitert[g]) g = j;
@@ -283,7 +291,8 @@ void Ergebnisse(Setzung_Rechnung &r, const Setzung_Optionen &o) {
       g = j;
     }
     // The circle has no settlement and counts as exceeded, as its verdict says.
-    r.ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : VERHAELTNIS_UNBEGRENZT;
+    const double klein = o.massstab == SETZUNG_BEIDE ? 0.001 : 0.0;
+    r.ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > klein ? 1.0 / eta : VERHAELTNIS_UNBEGRENZT;
     // Only the strip and the rectangle give a modulus.
     const double s = Streifen() ? f.s[2][j] : Rechteck() ? f.s[4][j] : 0.0;
     const double k = f.gescheitert[j] || s == 0.0 ? 0.0 : f.sigma_0s[j] / s;
@@ -361,6 +370,8 @@ void Setzung_Felder::Anlegen(int anzahl) {
     v->assign(static_cast<size_t>(anzahl), 0.0);
   for (std::vector<double> &v : s) v.assign(static_cast<size_t>(anzahl), 0.0);
   gescheitert.assign(static_cast<size_t>(anzahl), 0);
+  nummer.assign(static_cast<size_t>(anzahl), 0);
+  nummern.clear();
   schichten.assign(static_cast<size_t>(anzahl), Setzung_Schichtwerte{});
 }
 
@@ -392,10 +403,16 @@ Setzung_Rechnung Rechne_Setzung(int n, const Sohlfugen_Last *lasten, const Setzu
   r.sigma_a = Calc_Setzung_Ueberlagerung(Z().daten.einbindetiefe);
   Setzung_Felder &f = r.f;
   f.Anlegen(n);
-  for (int j = 0; j < n; ++j) Belastung(f, j, lasten[j], o, r.sigma_a);
+  for (int j = 0; j < n; ++j) {
+    f.nummer[j] = o.nummern ? o.nummern[j] : std::max(Z().zeilenstart, 1) + j;
+    if (o.nummern) f.nummern.push_back(o.nummern[j]);
+    Belastung(f, j, lasten[j], o, r.sigma_a);
+  }
   Progress_Set_Max(1, n);
   for (int j = 0; j < n; ++j) {
-    if (!Schichtlauf(f, j)) {
+    // A base without compression has no contact and so no settlement.
+    if (Sohle_Ohne_Druck(f.V[j])) r.ohne_druck = j;
+    if (r.ohne_druck == j || !Schichtlauf(f, j)) {
       f.gescheitert[j] = 1;
       for (std::vector<double> &s : f.s) s[j] = 0.0;
       f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
@@ -428,6 +445,8 @@ void Print_Setzung(FILE *liste, int ebene, const Setzung_Rechnung &r, const Setz
   else if (!Kreis())
     Setzung_Zusammenfassung_Rechteck(liste, r.f, m, o, r.summe);
   Oli_Advance_Lines(liste, 0.3);
+  if (r.ohne_druck >= 0)
+    Oli_Warning_Text(liste, Nachweis_Ohne_Sohldruck(r.ohne_druck, r.f.V[r.ohne_druck]).c_str(), 0);
   if (!r.warnung.empty()) Oli_Warning_Text(liste, r.warnung.c_str(), 0);
   for (const std::string &zeile : r.urteil) Oli_Text(liste, "%s", zeile.c_str());
 }
@@ -449,14 +468,25 @@ Setzung_Optionen *Init_Setzung_Optionen(Setzung_Optionen *o) {
   o->zeilenstart = 0;
   o->drucken = nullptr;
   o->markiert = -1;
+  o->massstab = SETZUNG_BEIDE;
+  o->nummern = nullptr;
   return o;
 }
 
-void Setzung_Spalte_LK(Oli_Column *c, int n) {
-  std::strcpy(c->kind, "ZZ");
+void Setzung_Spalte_LK(Oli_Column *c, const Setzung_Felder &f) {
   std::strcpy(c->symbol, "LK");
-  c->width = std::max(3, Count_Digits(n));
-  c->decimals = Z().zeilenstart;  // the column numbers its rows from here
+  c->width = std::max(3, Count_Digits(f.n));
+  if (f.nummern.empty()) {
+    std::strcpy(c->kind, "ZZ");
+    c->decimals = Z().zeilenstart;  // the column numbers its rows from here
+    return;
+  }
+  // Rows that share a number show it as a whole number.
+  c->kind[0] = '\0';
+  c->width = std::max(3, Count_Digits(static_cast<int>(*std::max_element(f.nummern.begin(), f.nummern.end()))));
+  c->decimals = 0;
+  c->values = const_cast<double *>(f.nummern.data());
+  c->factor = 1.0;
 }
 
 void Setzung_Spalte(Oli_Column *c, const char *symbol, const char *einheit, int breite, int stellen,
@@ -485,7 +515,7 @@ int Setzung_Neigung_Stellen(int n, const double *grad) {
   for (int i = 0; i < n; ++i) {
     const double a = std::fabs(grad[i]);
     if (a == OLI_NOT_DETERMINED || !(a > 0.0)) continue;
-    while (stellen < 4 && Round_To_Decimals(a, stellen) == 0.0) ++stellen;
+    while (stellen < 4 && std::fabs(Round_To_Decimals(a, stellen) - a) > 0.05 * a) ++stellen;
   }
   return stellen;
 }
@@ -499,9 +529,12 @@ std::string Setzung_Vergleich(bool ok, double wert, double grenze, double faktor
     // The sign compares the figures as shown; a value over its limit gets
     // ">" and as many decimals as set its figure above the limit's (a tilt
     // judged over its limit exceeds it by at least 0.5e-12 rad, 2.9e-11
-    // degrees, and shows apart at 11 decimals).
+    // degrees, and shows apart at 11 decimals), one below it as many as set
+    // it below; a value kept that lies over its limit within the rounding
+    // of the check shows "=".
     const double w = faktor * wert, g = faktor * grenze;
     while (!ok && stellen < 12 && Gezeigt(w, stellen) <= Gezeigt(g, stellen)) ++stellen;
+    while (ok && w < g && stellen < 12 && Gezeigt(w, stellen) >= Gezeigt(g, stellen)) ++stellen;
     const double gw = Gezeigt(w, stellen), gg = Gezeigt(g, stellen);
     const char zeichen = ok ? (gw < gg ? '<' : gw > gg ? '>' : '=') : '>';
     std::snprintf(t, sizeof t, "%s%.*f%s %c %.*f%s\316r%s", ok ? "" : "\316b", stellen, w,

@@ -27,7 +27,16 @@ struct Setzung_Optionen {
   int zeilenstart;       // first number of the combination column
   Nachweis_Druckfunktion drucken;  // writes an introduction when set
   int markiert;          // the only combination whose derivation is listed; -1 all
+  // The results per combination judge: SETZUNG_BEIDE settlement and tilt;
+  // SETZUNG_NUR_SETZUNG or SETZUNG_NUR_NEIGUNG one of them alone (its value
+  // where it has no limit), for a choice of the worst loads of each.
+  int massstab;
+  // The number each row lists under, where rows share one (a combination
+  // with its settlement's and its tilt's loads); null: numbered from
+  // zeilenstart.
+  const int *nummern;
 };
+enum { SETZUNG_BEIDE = 0, SETZUNG_NUR_SETZUNG = 1, SETZUNG_NUR_NEIGUNG = 2 };
 
 Setzung_Optionen *Init_Setzung_Optionen(Setzung_Optionen *o);
 

@@ -24,6 +24,8 @@ struct Setzung_Felder {
   std::vector<double> s_max, alpha_x, alpha_y;
   std::vector<char> gescheitert;  // a layer without stiffness within d_s
   std::vector<Setzung_Schichtwerte> schichten;
+  std::vector<int> nummer;      // the number each row lists under
+  std::vector<double> nummern;  // the same for the tables, where given (Setzung_Optionen::nummern)
   void Anlegen(int anzahl);
 };
 
@@ -96,6 +98,7 @@ struct Setzung_Rechnung {
   double sigma_a = 0.0;  // excavation relief
   Setzung_Felder f;      // loads, pressures, limit depths, layer rows and settlements
   bool gescheitert = false;  // some combination without settlement
+  int ohne_druck = -1;       // the last combination whose base carries no compression (no settlement)
   Setzung_Summe summe;
   // Per combination: allowed over existing, and the subgrade modulus.
   std::vector<double> ergebnisse, bettungsmoduln;
@@ -125,19 +128,19 @@ std::vector<double> Setzung_Anzeige(const Setzung_Felder &f, const std::vector<d
 double Setzung_Groesster_Betrag(int n, const double *werte);
 // A limit of 0 (or below) stands for "no limit given": nothing to keep to.
 bool Setzung_Ohne_Grenze(double grenze);
-// Decimals that show every non-zero tilt (degrees) of the values: one, or as
-// many as bring the first digit of the smallest into view (at most four).
+// Decimals that show every non-zero tilt (degrees) of the values to 5 % of
+// itself: one, or as many as that takes (at most four).
 int Setzung_Neigung_Stellen(int n, const double *grad);
 // The comparison "value <> limit" of the summary line, scaled by faktor with
 // the given decimals and unit (after each number for degrees, once at the
 // end otherwise), bold when the limit is not kept; the sign agrees with the
-// figures as shown, and a value over its limit gets the further decimals that
-// show it above the limit; only the value with
+// figures as shown, and a value over (under) its limit gets the further
+// decimals that show it above (below) the limit; only the value with
 // "(ohne Grenzwert)" when no limit was given.
 std::string Setzung_Vergleich(bool ok, double wert, double grenze, double faktor, int stellen, const char *einheit,
                               bool einheit_je_zahl);
-// The combination column of a table of n rows.
+// The combination column of the table of the rows.
 struct Oli_Column;
-void Setzung_Spalte_LK(Oli_Column *c, int n);
+void Setzung_Spalte_LK(Oli_Column *c, const Setzung_Felder &f);
 void Setzung_Spalte(Oli_Column *c, const char *symbol, const char *einheit, int breite, int stellen,
                     const double *werte, double faktor, int extrem, const int *marken);

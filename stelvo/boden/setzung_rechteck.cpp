@@ -136,7 +136,7 @@ void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, cons
   std::snprintf(alpha_y, sizeof alpha_y, "%s\316\\y", SETZUNG_ALPHA);
   Oli_Column *c = nullptr;
   Oli_Alloc_Columns(9, &c);
-  Setzung_Spalte_LK(&c[0], f.n);
+  Setzung_Spalte_LK(&c[0], f);
   for (int k = 0; k < 6; ++k) Setzung_Spalte(&c[k + 1], kopf[k], "cm", 6, 1, w[k].data(), 100.0, k == 5, marken);
   std::vector<double> grad;
   for (const std::vector<double> *v : {&f.alpha_x, &f.alpha_y})

@@ -86,7 +86,7 @@ void Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, cons
                                     Setzung_Anzeige(f, f.alpha_x)};
   Oli_Column *c = nullptr;
   Oli_Alloc_Columns(9, &c);
-  Setzung_Spalte_LK(&c[0], f.n);
+  Setzung_Spalte_LK(&c[0], f);
   Setzung_Spalte(&c[1], "s\316\\1", "cm", 6, 1, w[0].data(), 100.0, 0, marken);
   Setzung_Spalte(&c[2], "s\316\\2", "cm", 6, 1, w[1].data(), 100.0, 0, marken);
   Setzung_Spalte(&c[3], "s\316\\3", "cm", 6, 1, w[2].data(), 100.0, 0, marken);

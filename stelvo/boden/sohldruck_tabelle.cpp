@@ -99,7 +99,8 @@ void Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k, co
     r->M_y[i] = w.M_y;
     const double A = Ersatzflaeche(i, w.H_x, w.H_y, r);
     double ergebnis;
-    if (Round_To_Decimals(r->b[i], 2) <= 0.0) {
+    // No compression in the base is no contact: the check fails as without effective width.
+    if (Sohle_Ohne_Druck(std::min(r->V[i], r->N[i])) || Round_To_Decimals(r->b[i], 2) <= 0.0) {
       ergebnis = 0.0;
       r->mu[i] = VERHAELTNIS_UNBEGRENZT;
       r->eta[i] = 0.0;
@@ -233,8 +234,9 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
     case Ergebnis::NULL_BREITE:
       r.mu_max = VERHAELTNIS_UNBEGRENZT;
       r.eta_min = 0.0;
-      r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(r.null_breite),
-                                         "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.");
+      r.urteil = Nachweis_Nicht_Gefuehrt(
+          Nachweis_Ohne_Sohldruck(r.null_breite, std::min(r.V[r.null_breite], r.N[r.null_breite])),
+          "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.");
       break;
     case Ergebnis::URTEIL:
       Urteil(&r);

@@ -174,12 +174,15 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, const 
     if (!Nicht_Null(l.Py) && !Nicht_Null(l.Pz) && !Nicht_Null(l.M)) continue;
     if (!z.Faktor_Index(Get_Faktor_Linienlast, i, &f)) continue;
     Schnittkraft_Zeile& r = z.Add(7, "Wandlast", l.Name, l.Angriff_y, l.Angriff_z);
-    // A combination that leaves its vertical part out lists the load without it.
-    const double Pz = lk && i < VERTIKALANTEIL_LASTEN && (lk->ohne_vertikalanteil >> i & 1) ? 0.0 : l.Pz;
+    // A combination that leaves its vertical or horizontal part out lists the
+    // load without it.
+    const bool teile = lk && i < VERTIKALANTEIL_LASTEN;
+    const double Pz = teile && (lk->ohne_vertikalanteil >> i & 1) ? 0.0 : l.Pz;
+    const double Py = teile && (lk->ohne_horizontalanteil >> i & 1) ? 0.0 : l.Py;
     r.g = l.M;
     r.v = Pz * f;
-    r.h = l.Py * f;
-    r.m = ((Pz * r.y - l.Py * r.z) * 0.01 + l.M) * f;
+    r.h = Py * f;
+    r.m = ((Pz * r.y - Py * r.z) * 0.01 + l.M) * f;
   }
   if (e) {
     Erddruck_Zeile(z, ERDWIDERSTAND, "luftseitig", e->n_luft, e->ev_luft, e->eh_luft, e->y_luft, e->z_luft,

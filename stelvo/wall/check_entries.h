@@ -30,13 +30,16 @@ struct Lastkollektiv_Satz {
   // of the base loads, where the check found the combination worse without
   // it.
   std::uint64_t ohne_vertikalanteil;
-  // Bit i: the weight on the heel of load i on the terrain (key 101 + i) is
-  // left out likewise.
+  // Bit i: the weight on the heel (on the toe for a load in front of it) of
+  // load i on the terrain (key 101 + i) is left out likewise.
   std::uint64_t ohne_fersenanteil;
+  // Bit i: the horizontal part of load i on the stem is left out likewise.
+  std::uint64_t ohne_horizontalanteil;
 };
 
-// The loads on the stem that `ohne_vertikalanteil` can name, and the loads
-// on the terrain that `ohne_fersenanteil` can name.
+// The loads on the stem that `ohne_vertikalanteil` and
+// `ohne_horizontalanteil` can name, and the loads on the terrain that
+// `ohne_fersenanteil` can name.
 constexpr int VERTIKALANTEIL_LASTEN = 64;
 constexpr int FERSENANTEIL_LASTEN = 64;
 

@@ -252,8 +252,6 @@ void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32
   }
 }
 
-bool Treibt_Veraenderlich(const WSM_Linienlast& l) { return l.Lasttyp != 0 && l.Py < 0.0; }
-
 bool Erdwiderstand_Veraenderlich(const WSM_Flaechenlast& l) { return l.Ort == 0 && l.Lasttyp != 0; }
 
 void Add_Fersenanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Flaechenlast& l, double faktor) {
@@ -263,6 +261,11 @@ void Add_Fersenanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Flaeche
 void Add_Vertikalanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Linienlast& l, double faktor) {
   s->V += faktor * l.Pz;
   s->M_x += faktor * (l.Angriff_y - Halbe_Breite(p)) * l.Pz * 0.01;
+}
+
+void Add_Horizontalanteil(Sohlfugen_Last* s, const WSM_Linienlast& l, double faktor) {
+  s->H_y += faktor * l.Py;
+  s->M_x -= faktor * l.Py * l.Angriff_z * 0.01;
 }
 
 namespace {

@@ -62,12 +62,11 @@ bool Geteilte_Last_Zaehlt(std::int32_t typ);
 // helps (a permanent one adds its characteristic earth resistance).
 bool Erdwiderstand_Veraenderlich(const WSM_Flaechenlast& l);
 
-// A variable load on the stem whose horizontal part drives the wall towards
-// the air side (-y): its vertical part counts only where it does not help.
-bool Treibt_Veraenderlich(const WSM_Linienlast& l);
 // Adds the vertical part of load `l` on the stem with the factor to `s`:
 // the force and its moment about the centre of the base.
 void Add_Vertikalanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Linienlast& l, double faktor);
+// Adds the horizontal part of load `l` on the stem likewise.
+void Add_Horizontalanteil(Sohlfugen_Last* s, const WSM_Linienlast& l, double faktor);
 // Adds the weight on the heel of load `l` on the terrain with the factor to
 // `s`: the force and its moment about the centre of the base.
 void Add_Fersenanteil(Sohlfugen_Last* s, const WSM_Projekt* p, const WSM_Flaechenlast& l, double faktor);

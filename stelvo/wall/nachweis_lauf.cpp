@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/sohldruck_tabelle.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/wall/erddruck_aussen.h"
@@ -180,26 +183,25 @@ void Massgebend_Lauf(FILE* liste, int n, const double* ergebnis, bool alle, int*
   pruefen(liste, g, 1, KEINE_NOTIZEN);
 }
 
-// Up to this many helping parts in one combination are left out in every
-// choice; more only all together.
-constexpr int ANTEILE_EINZELN = 6;
-
-// A part of a variable action in one combination that may help: the
-// vertical part of a load on the stem whose horizontal part drives the wall
-// (it lowers the inclination of the load and raises the friction, and it
-// raises the normal force and may raise the eccentricity), or the weight
-// on the heel of a load on the terrain whose figure is split when
-// unfavourable (it holds the heel down and lowers the inclination, and it
-// raises the normal force and the pressure under the heel). Load i of its
-// kind, with its design and characteristic factor.
+// A part of a variable action in one combination that may help, and so is
+// also tried without, whatever its direction: the vertical or the horizontal
+// part of a variable load on the stem (a vertical part raises the friction
+// and lowers the inclination, and it raises the normal force and may raise
+// the eccentricity; a horizontal part towards the soil lowers the thrust,
+// one towards the air side may turn the moment back), or the weight on the
+// base of a load on the terrain whose figure is split when unfavourable (it
+// holds the base down and lowers the inclination, and it raises the normal
+// force and the pressure under its edge). Load i of its kind, with its
+// design and characteristic factor.
 struct Hilfsanteil {
   const WSM_Linienlast* stiel;
   const WSM_Flaechenlast* gelaende;
+  bool horizontal;  // the stem load's horizontal part, else its vertical part
   int i;
   double f, f_char;
 };
 
-// The weight on the heel of a variable load on the terrain may help where
+// The weight on the base of a variable load on the terrain may help where
 // its figure is split when unfavourable. Under DIN 1054:1976 a variable
 // surcharge stands where it is most unfavourable, so bearing capacity also
 // takes an unsplit one beyond the heel only.
@@ -213,24 +215,28 @@ std::vector<Hilfsanteil> Hilfsanteile(const WSM_Projekt* p, std::int32_t typ, co
   double f = 0.0, f_char = 0.0;
   for (int i = 0; p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i) {
     const WSM_Linienlast& l = p->Linienlasten[i];
-    if (!Treibt_Veraenderlich(l) || std::fabs(l.Pz) < KLEIN) continue;
+    if (l.Lasttyp == 0) continue;
     if (!Get_Faktor_Linienlast_LK(i, &lk, &f) || f <= 0.0) continue;
     Get_Faktor_Linienlast(i, lk.lastfall, lk.faktor_char, lk.anzahl, &f_char);
-    anteile.push_back({&l, nullptr, i, f, f_char});
+    if (std::fabs(l.Pz) >= KLEIN) anteile.push_back({&l, nullptr, false, i, f, f_char});
+    if (std::fabs(l.Py) >= KLEIN) anteile.push_back({&l, nullptr, true, i, f, f_char});
   }
   for (int i = 0; p->Flaechenlasten && i < std::min(p->Anzahl_Flaechenlasten, FERSENANTEIL_LASTEN); ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     if (!Fersenanteil_Hilft(typ, l)) continue;
     if (!Get_Faktor_Flaechenlast_LK(i, &lk, &f) || f <= 0.0) continue;
     Get_Faktor_Flaechenlast(i, lk.lastfall, lk.faktor_char, lk.anzahl, &f_char);
-    anteile.push_back({nullptr, &l, i, f, f_char});
+    anteile.push_back({nullptr, &l, false, i, f, f_char});
   }
   return anteile;
 }
 
 // Takes the part out of the design and (when there) characteristic loads.
 void Ohne_Anteil(const WSM_Projekt* p, const Hilfsanteil& a, Sohlfugen_Last* s, Sohlfugen_Last* sk) {
-  if (a.stiel) {
+  if (a.stiel && a.horizontal) {
+    Add_Horizontalanteil(s, *a.stiel, -a.f);
+    if (sk) Add_Horizontalanteil(sk, *a.stiel, -a.f_char);
+  } else if (a.stiel) {
     Add_Vertikalanteil(s, p, *a.stiel, -a.f);
     if (sk) Add_Vertikalanteil(sk, p, *a.stiel, -a.f_char);
   } else {
@@ -239,40 +245,124 @@ void Ohne_Anteil(const WSM_Projekt* p, const Hilfsanteil& a, Sohlfugen_Last* s, 
   }
 }
 
+// Per part: 1 where the arrangement leaves it out.
+using Anordnung = std::vector<char>;
+
+// Up to this many parts every arrangement is tried: 2^12 runs of the check
+// in one combination at most.
+constexpr int ANTEILE_ALLE = 12;
+
+// The parts kept (1) where a direction (t, s) of a plane makes a positive
+// product with the part's effect (a, b), for every t and one sign s: as t
+// runs, the choice changes only where t passes -s.b/a of a part, so one t
+// below, between and above those values gives every choice.
+std::vector<Anordnung> Schwellenwahl(const std::vector<std::pair<double, double>>& w, double s) {
+  std::vector<double> kritisch;
+  for (const auto& [a, b] : w)
+    if (a != 0.0) kritisch.push_back(-s * b / a);
+  std::sort(kritisch.begin(), kritisch.end());
+  kritisch.erase(std::unique(kritisch.begin(), kritisch.end()), kritisch.end());
+  std::vector<double> t;
+  if (kritisch.empty()) t.push_back(0.0);
+  else t.push_back(kritisch.front() - 1.0);
+  for (size_t i = 0; i + 1 < kritisch.size(); ++i) t.push_back(0.5 * (kritisch[i] + kritisch[i + 1]));
+  if (!kritisch.empty()) t.push_back(kritisch.back() + 1.0);
+  std::vector<Anordnung> wahl;
+  for (double x : t) {
+    Anordnung behalten(w.size(), 0);
+    for (size_t j = 0; j < w.size(); ++j) behalten[j] = x * w[j].first + s * w[j].second > 0.0;
+    wahl.push_back(behalten);
+  }
+  return wahl;
+}
+
+// The arrangements tried besides keeping every part. Up to ANTEILE_ALLE
+// parts all of them. Beyond, the corners of their hull: the design base
+// loads (V, H, M) of an arrangement are those with every part kept less the
+// effects w_j of the parts left out, so over all fractions of the parts
+// they fill a zonotope whose corners are arrangements, those that keep the
+// parts with u.w_j > 0 for a direction u. A ratio whose region "at least c"
+// is convex in the loads (quasi-concave) takes its smallest value over the
+// zonotope at a corner, and every arrangement lies in it, so the corners
+// hold the worst arrangement. The eccentricity e/b (|M| <= c.b.V) and
+// sliding (|H| <= c.(V.tan(delta) + E_p)) are such ratios; bearing capacity,
+// the base pressure and the settlement, which grow worse with the
+// eccentricity at a given normal force, are taken at the corners as well.
+// A vertical part (H = 0) is kept where u_V.V_j + u_M.M_j > 0, a horizontal
+// one (V = 0) where u_H.H_j + u_M.M_j > 0: with u_M = +1 or -1 the two
+// choices are independent thresholds (u_M = 0 is the limit of their ends).
+std::vector<Anordnung> Anordnungen(const WSM_Projekt* p, const std::vector<Hilfsanteil>& anteile) {
+  const size_t m = anteile.size();
+  std::vector<Anordnung> alle;
+  if (m <= ANTEILE_ALLE) {
+    for (std::uint32_t wahl = 1; wahl < (1u << m); ++wahl) {
+      Anordnung a(m, 0);
+      for (size_t j = 0; j < m; ++j) a[j] = wahl >> j & 1;
+      alle.push_back(a);
+    }
+    return alle;
+  }
+  std::vector<std::pair<double, double>> vertikal, horizontal;
+  std::vector<size_t> v_index, h_index;
+  for (size_t j = 0; j < m; ++j) {
+    Sohlfugen_Last w{};
+    Ohne_Anteil(p, anteile[j], &w, nullptr);  // minus the part's effect
+    if (anteile[j].horizontal) {
+      horizontal.push_back({-w.H_y, -w.M_x});
+      h_index.push_back(j);
+    } else {
+      vertikal.push_back({-w.V, -w.M_x});
+      v_index.push_back(j);
+    }
+  }
+  std::set<Anordnung> gesehen;
+  for (double s : {1.0, -1.0})
+    for (const Anordnung& v : Schwellenwahl(vertikal, s))
+      for (const Anordnung& h : Schwellenwahl(horizontal, s)) {
+        Anordnung a(m, 1);
+        for (size_t j = 0; j < v.size(); ++j) a[v_index[j]] = !v[j];
+        for (size_t j = 0; j < h.size(); ++j) a[h_index[j]] = !h[j];
+        if (gesehen.insert(a).second) alle.push_back(a);
+      }
+  return alle;
+}
+
 // A variable action never counts where it helps: every combination with
-// parts that may help is checked with and without them, and the worse
-// choice stays in its base loads and is noted in the combination.
-// `bewerten` gives the check's ratio of one combination (design loads,
-// characteristic loads or null, index); the smaller is the worse.
+// parts that may help is checked with them and in other arrangements (see
+// Anordnungen), and the worst stays in its base loads and is noted in the
+// combination. `bewerten` gives the check's ratio of one combination
+// (design loads, characteristic loads or null, index); the smaller is the
+// worse, and of equals the first found stays.
 template <class Bewerten>
 void Anteile_Waehlen(const WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, Bewerten bewerten) {
   for (int k = 0; k < e->anzahl; ++k) {
     Lastkollektiv_Satz& lk = e->lastkollektive[k];
+    lk.ohne_vertikalanteil = lk.ohne_fersenanteil = lk.ohne_horizontalanteil = 0;
     const std::vector<Hilfsanteil> anteile = Hilfsanteile(p, typ, lk);
     if (anteile.empty()) continue;
-    const int m = static_cast<int>(anteile.size());
-    const std::uint64_t alle = m >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1;
     Sohlfugen_Last& S = e->sohllasten[k];
     Sohlfugen_Last* Sk = e->sohllasten_char ? &e->sohllasten_char[k] : nullptr;
     const Sohlfugen_Last mit = S, mit_char = Sk ? *Sk : Sohlfugen_Last{};
     double schlechteste = bewerten(&S, Sk, k);
-    std::uint64_t gewaehlt = 0;
-    for (std::uint64_t wahl = m > ANTEILE_EINZELN ? alle : 1; wahl && wahl <= alle; ++wahl) {
+    Anordnung gewaehlt(anteile.size(), 0);
+    for (const Anordnung& a : Anordnungen(p, anteile)) {
       Sohlfugen_Last s = mit, sk = mit_char;
-      for (int j = 0; j < m; ++j)
-        if (wahl >> j & 1) Ohne_Anteil(p, anteile[j], &s, Sk ? &sk : nullptr);
+      for (size_t j = 0; j < a.size(); ++j)
+        if (a[j]) Ohne_Anteil(p, anteile[j], &s, Sk ? &sk : nullptr);
       const double r = bewerten(&s, Sk ? &sk : nullptr, k);
       if (r >= schlechteste - 1e-9) continue;
       schlechteste = r;
       S = s;
       if (Sk) *Sk = sk;
-      gewaehlt = wahl;
+      gewaehlt = a;
     }
-    lk.ohne_vertikalanteil = lk.ohne_fersenanteil = 0;
-    for (int j = 0; j < m; ++j) {
-      if (!(gewaehlt >> j & 1)) continue;
-      std::uint64_t& bits = anteile[j].stiel ? lk.ohne_vertikalanteil : lk.ohne_fersenanteil;
-      bits |= std::uint64_t{1} << anteile[j].i;
+    for (size_t j = 0; j < anteile.size(); ++j) {
+      if (!gewaehlt[j]) continue;
+      const Hilfsanteil& a = anteile[j];
+      std::uint64_t& bits = !a.stiel      ? lk.ohne_fersenanteil
+                            : a.horizontal ? lk.ohne_horizontalanteil
+                                           : lk.ohne_vertikalanteil;
+      bits |= std::uint64_t{1} << a.i;
     }
   }
 }
@@ -293,6 +383,97 @@ template <class Pruefen>
 void Ein_Lauf(FILE* liste, int n, int* zeilenstart, Pruefen pruefen) {
   if (zeilenstart) *zeilenstart = 1;
   pruefen(liste, 0, n, NOTIZEN);
+}
+
+// Settlement and tilt each take their own worst arrangement of the helping
+// parts. The combination's base loads and record keep the settlement's;
+// where the tilt's differs, the check gets it as a further row under the
+// same number, the combination's ratio is the smaller of its rows, and the
+// list notes what the tilt's row leaves out.
+void Setzung_Lauf(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e, Fundament_Daten* d, bool alle) {
+  Setzung_Optionen& o = p->Nachweisoptionen.setzung;
+  const int n = e->anzahl;
+  double* zusatz = typ == NW_1976_SETZUNG ? e->setzung_zusatz : nullptr;
+  auto pruefe = [&](FILE* l, const Sohlfugen_Last* s, int c, int notizen, double* q, double* z) {
+    P.setzung(l, EBENE, d, c, s, &o, notizen, q, z);
+  };
+  auto waehlen = [&](int massstab) {
+    o.massstab = massstab;
+    Anteile_Waehlen(p, typ, e, [&](const Sohlfugen_Last* s, const Sohlfugen_Last*, int) {
+      double q = 0.0;
+      pruefe(nullptr, s, 1, KEINE_NOTIZEN, &q, nullptr);
+      return q;
+    });
+    o.massstab = SETZUNG_BEIDE;
+  };
+  const std::vector<Sohlfugen_Last> mit(e->sohllasten, e->sohllasten + n);
+  waehlen(SETZUNG_NUR_NEIGUNG);
+  const std::vector<Sohlfugen_Last> neigung(e->sohllasten, e->sohllasten + n);
+  const std::vector<Lastkollektiv_Satz> neigung_lk(e->lastkollektive, e->lastkollektive + n);
+  std::copy(mit.begin(), mit.end(), e->sohllasten);
+  waehlen(SETZUNG_NUR_SETZUNG);
+
+  // The rows: each combination, and the tilt's loads after it where they differ.
+  std::vector<Sohlfugen_Last> zeilen;
+  std::vector<int> kombination;
+  const auto anders = [&](int k) {
+    const Lastkollektiv_Satz &a = e->lastkollektive[k], &b = neigung_lk[static_cast<size_t>(k)];
+    return a.ohne_vertikalanteil != b.ohne_vertikalanteil || a.ohne_horizontalanteil != b.ohne_horizontalanteil ||
+           a.ohne_fersenanteil != b.ohne_fersenanteil;
+  };
+  for (int k = 0; k < n; ++k) {
+    zeilen.push_back(e->sohllasten[k]);
+    kombination.push_back(k);
+    if (!anders(k)) continue;
+    zeilen.push_back(neigung[static_cast<size_t>(k)]);
+    kombination.push_back(k);
+  }
+  double* r = e->ergebnis;
+  if (static_cast<int>(zeilen.size()) == n) {
+    Massgebend_Lauf(liste, n, r, alle, &o.zeilenstart, [&](FILE* l, int g, int c, int notizen) {
+      pruefe(l, e->sohllasten + g, c, notizen, r + g, zusatz ? zusatz + g : nullptr);
+    });
+    return;
+  }
+  // The rows of the combinations in `welche`, each under its combination's number.
+  const auto lauf = [&](FILE* l, const std::vector<int>& welche, int notizen, bool ablegen) {
+    std::vector<Sohlfugen_Last> s;
+    std::vector<int> nummer;
+    for (size_t i = 0; i < zeilen.size(); ++i)
+      if (std::find(welche.begin(), welche.end(), kombination[i]) != welche.end()) {
+        s.push_back(zeilen[i]);
+        nummer.push_back(kombination[i] + 1);
+      }
+    const int m = static_cast<int>(s.size());
+    std::vector<double> q(static_cast<size_t>(m)), z(static_cast<size_t>(m));
+    o.nummern = nummer.data();
+    pruefe(l, s.data(), m, notizen, q.data(), z.data());
+    o.nummern = nullptr;
+    if (!ablegen) return;
+    for (int k = 0; k < n; ++k) r[k] = VERHAELTNIS_UNBEGRENZT;
+    for (int i = m - 1; i >= 0; --i) {
+      const int k = nummer[static_cast<size_t>(i)] - 1;
+      r[k] = std::min(r[k], q[static_cast<size_t>(i)]);
+      if (zusatz) zusatz[k] = z[static_cast<size_t>(i)];  // the settlement's row, the first of its number
+    }
+  };
+  std::vector<int> alle_k(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) alle_k[static_cast<size_t>(k)] = k;
+  std::vector<int> gelistet = alle_k;
+  o.zeilenstart = 1;
+  if (alle) {
+    lauf(liste, alle_k, NOTIZEN, true);
+  } else {
+    lauf(nullptr, alle_k, NOTIZEN, true);
+    int g = 0, g_max = 0;
+    Min_Max_Index(n, r, &g, &g_max);
+    o.zeilenstart = g + 1;
+    gelistet = {g};
+    if (liste) lauf(liste, gelistet, KEINE_NOTIZEN, false);
+  }
+  for (int k : gelistet)
+    if (anders(k))
+      Anteil_Hinweis_Fuer(liste, p, "die Schiefstellung", neigung_lk[static_cast<size_t>(k)], k);
 }
 
 void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e, bool alle) {
@@ -380,11 +561,7 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
     case NW_2010_SETZUNG: {
       o.setzung.erdwiderstand = 0.0;
       o.setzung.markiert = -1;
-      double* zusatz = typ == NW_1976_SETZUNG ? e->setzung_zusatz : nullptr;
-      lauf(false, &o.setzung.zeilenstart,
-           [&](FILE* l, const Sohlfugen_Last* s, const Sohlfugen_Last*, int g, int c, int notizen, double* q) {
-             P.setzung(l, EBENE, d, c, s, &o.setzung, notizen, q, ab(zusatz, g));
-           });
+      Setzung_Lauf(liste, typ, p, e, d, alle);
       break;
     }
     case NW_2005_KIPPEN:
@@ -473,18 +650,8 @@ std::string Lastname(const char* name) {
 }  // namespace
 
 void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k) {
+  Anteil_Hinweis_Fuer(liste, p, Nachweis_Nomen(typ), lk, k);
   if (!liste) return;
-  const char* nachweis = Nachweis_Nomen(typ);
-  for (int i = 0; p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i)
-    if (lk.ohne_vertikalanteil >> i & 1)
-      Oli_Text(liste, "\316bHinweis: LK %d ohne Vertikalanteil\316_ von Lf%d (%s) - ohne ihn ist %s ungünstiger.",
-               k + 1, LF_FLAECHENLAST_BASIS + i, Lastname(p->Linienlasten[i].Name).c_str(), nachweis);
-  for (int i = 0; p->Flaechenlasten && i < std::min(p->Anzahl_Flaechenlasten, FERSENANTEIL_LASTEN); ++i)
-    if (lk.ohne_fersenanteil >> i & 1)
-      Oli_Text(liste,
-               "\316bHinweis: LK %d ohne den Anteil auf der Ferse\316_ von Lf%d (%s) - ohne ihn ist %s "
-               "ungünstiger.",
-               k + 1, LF_LINIENLAST_BASIS + i, Lastname(p->Flaechenlasten[i].Name).c_str(), nachweis);
   // The earth resistance of a variable load in front of the toe never
   // counts (Widerstand_Luftseite).
   for (int j = 0; Passiv_In(p, lk.situation) && p->Flaechenlasten && j < lk.anzahl; ++j) {
@@ -496,6 +663,25 @@ void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const L
                "Last wird als Widerstand nicht angesetzt.",
                k + 1, LF_LINIENLAST_BASIS + i, Lastname(p->Flaechenlasten[i].Name).c_str());
   }
+}
+
+void Anteil_Hinweis_Fuer(FILE* liste, const WSM_Projekt* p, const char* nachweis, const Lastkollektiv_Satz& lk,
+                         int k) {
+  if (!liste) return;
+  for (int i = 0; p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i)
+    for (const auto& [bits, teil] : {std::pair{lk.ohne_vertikalanteil, "Vertikalanteil"},
+                                     std::pair{lk.ohne_horizontalanteil, "Horizontalanteil"}})
+      if (bits >> i & 1)
+        Oli_Text(liste, "\316bHinweis: LK %d ohne %s\316_ von Lf%d (%s) - ohne ihn ist %s ungünstiger.", k + 1, teil,
+                 LF_FLAECHENLAST_BASIS + i, Lastname(p->Linienlasten[i].Name).c_str(), nachweis);
+  for (int i = 0; p->Flaechenlasten && i < std::min(p->Anzahl_Flaechenlasten, FERSENANTEIL_LASTEN); ++i)
+    if (lk.ohne_fersenanteil >> i & 1) {
+      // A load in front of the toe rests on the toe, which the lists call the front spur.
+      const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+      Oli_Text(liste, "\316bHinweis: LK %d ohne den Anteil auf %s\316_ von Lf%d (%s) - ohne ihn ist %s ungünstiger.",
+               k + 1, l.Ort == 0 ? "dem vorderen Sporn" : "der Ferse", LF_LINIENLAST_BASIS + i,
+               Lastname(l.Name).c_str(), nachweis);
+    }
 }
 
 namespace {

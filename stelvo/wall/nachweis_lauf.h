@@ -62,7 +62,11 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i);
 
 // The note that names the parts of variable loads that combination k of
 // check `typ` leaves out, where the check found it worse without them: the
-// vertical parts of loads on the stem and the weights on the heel of loads
-// on the terrain (the bits of its record), one line each; and the variable
-// loads in front of the toe whose earth resistance it does not take.
+// vertical and horizontal parts of loads on the stem and the weights on the
+// heel (on the toe) of loads on the terrain (the bits of its record), one
+// line each; and the variable loads in front of the toe whose earth
+// resistance it does not take.
 void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k);
+// The same note for the check `nachweis` names ("die Schiefstellung").
+void Anteil_Hinweis_Fuer(FILE* liste, const WSM_Projekt* p, const char* nachweis, const Lastkollektiv_Satz& lk,
+                         int k);

@@ -189,7 +189,8 @@ TEST_F(Grundbruch1979, ShapesGiveFiniteValues) {
 
 TEST_F(Grundbruch1979, FailuresWithoutWidthOrLayers) {
   Boden(10);
-  // Tension in the design load, no effective width, an ordinary combination.
+  // Tension in the design load (no compression: not met), no effective width,
+  // an ordinary combination; the last failing one names its reason.
   std::vector<Sohlfugen_Last> l = {Last(500), Last(500, 0, 600), Last(500)};
   std::vector<Sohlfugen_Last> bem = l;
   bem[0].V = -10;
@@ -198,7 +199,7 @@ TEST_F(Grundbruch1979, FailuresWithoutWidthOrLayers) {
   const std::string liste = zktest::capture([&](FILE *f) {
     EXPECT_EQ(0, Nachweis_Grundbruch(f, 2, &d, 3, bem.data(), l.data(), s.data(), nullptr, &o, 1, erg));
   });
-  EXPECT_EQ(99.0, erg[0]);
+  EXPECT_EQ(0.0, erg[0]);  // no compression in the design load: not met
   EXPECT_EQ(0.0, erg[1]);
   EXPECT_GT(erg[2], 1.0);
   EXPECT_EQ(1, Get_Massgebende_Kombination());

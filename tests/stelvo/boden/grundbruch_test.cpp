@@ -271,7 +271,7 @@ TEST_F(Grundbruch2006, FailuresAndSpecialCombinations) {
     EXPECT_EQ(0, Nachweis_Grundbruch(f, 2, &d, 4, bem.data(), l.data(), s.data(), gamma.data(), &o, 1, erg));
   });
   EXPECT_EQ(0.0, erg[0]);
-  EXPECT_EQ(99.0, erg[1]);
+  EXPECT_EQ(0.0, erg[1]);  // no compression in the design load: not met
   EXPECT_EQ(0.0, erg[2]);
   Nahe(1539.7682965221888 / 1.4 / 500, erg[3], "ordinary");
   EXPECT_EQ(2, Get_Massgebende_Kombination());
@@ -347,3 +347,35 @@ TEST_F(Grundbruch2006, StripListsPlainAndWithDepthFactorsAndBaseInclination) {
 }
 
 }  // namespace
+
+// A wall pulled upward (V -9847 kN/m): the base carries no compression, so
+// there is no bearing to check; the check is not met (ratio 0, mu 999) and
+// says why, under either edition of the code, and whether the design or the
+// characteristic load is the one without compression.
+TEST_F(Grundbruch2006, NoCompressionInTheBaseIsNotMet) {
+  for (int norm : {2, 0}) {
+    for (bool bemessung : {true, false}) {
+      SCOPED_TRACE(norm);
+      SCOPED_TRACE(bemessung);
+      Reset();
+      d.norm = norm;
+      std::vector<Sohlfugen_Last> l = {Last(500), Last(-9847.0, 30.0, 50.0)};
+      std::vector<Sohlfugen_Last> bem = l;
+      if (bemessung) l[1].V = 500.0;
+      else bem[1].V = 500.0;
+      std::vector<double> gamma(2, 1.4);
+      std::vector<Kombination_Sicherheiten> s(2, Kombination_Sicherheiten{{2.0, 1.3, 1.3, 1.0, 1.0}});
+      double erg[2];
+      const std::string liste = zktest::capture([&](FILE *f) {
+        Nachweis_Grundbruch(f, 2, &d, 2, bem.data(), l.data(), s.data(), gamma.data(), &o, 1, erg);
+      });
+      EXPECT_GT(erg[0], 1.0);
+      EXPECT_EQ(0.0, erg[1]);
+      EXPECT_NE(std::string::npos,
+                liste.find("\316bDie Sohlfuge erhält im Lastkollektiv 2 keine Druckkraft (N = -9847.00)!"))
+          << liste;
+      EXPECT_NE(std::string::npos, liste.find("Nachweis kann nicht geführt werden."));
+      EXPECT_EQ(std::string::npos, liste.find("ausreichend"));
+    }
+  }
+}

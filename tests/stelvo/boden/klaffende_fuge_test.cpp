@@ -80,8 +80,8 @@ TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
   // e/b = 0.30, 0.15, 0.334 (just outside the second kern), 0.0
   const Sohlfugen_Last l[] = {Last(100.0, 60.0), Last(100.0, -30.0), Last(100.0, 66.8), Last(100.0, 0.0)};
   const Klaffende_Fuge_Ergebnis r = Rechne_Klaffende_Fuge_Gesamtlast(4, l, &o, 1.0, 2.0, 1.0 / 3.0);
-  EXPECT_NEAR(0.33 / 0.30, r.ergebnis[0], 1e-12);
-  EXPECT_NEAR(0.33 / 0.15, r.ergebnis[1], 1e-12);
+  EXPECT_NEAR((1.0 / 3.0) / 0.30, r.ergebnis[0], 1e-12);
+  EXPECT_NEAR((1.0 / 3.0) / 0.15, r.ergebnis[1], 1e-12);
   EXPECT_NEAR((1.0 / 3.0) / 0.334, r.ergebnis[2], 1e-12);  // failed in the verdict: below 1
   EXPECT_EQ(1e100, r.ergebnis[3]);
   EXPECT_EQ(2, r.massgebend);
@@ -152,11 +152,11 @@ TEST_F(KlaffendeFuge, Rectangle) {
   EXPECT_NEAR((1.0 / 9.0) / 0.125, erg[0], 1e-12);
   EXPECT_EQ((std::vector<std::string>{"Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast."}),
             Notizen(1));
-  // e_x = 0.2, e_y = 0.4 on 2 x 2: 0.01 + 0.04 = 0.05 <= 1/9; result 0.11 / 0.05.
+  // e_x = 0.2, e_y = 0.4 on 2 x 2: 0.01 + 0.04 = 0.05 <= 1/9; result (1/9) / 0.05.
   Reset();
   const Sohlfugen_Last klein = Last(100.0, 40.0, 20.0);
   EXPECT_NEAR((1.0 / 9.0) / 0.05, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 1, &klein, &o, 1, erg), 1e-12);
-  EXPECT_NEAR(0.11 / 0.05, erg[0], 1e-12);
+  EXPECT_NEAR((1.0 / 9.0) / 0.05, erg[0], 1e-12);
   EXPECT_TRUE(Notizen(1).empty());
 }
 
@@ -216,3 +216,21 @@ TEST_F(KlaffendeFuge, StripListsInBothCodeModes) {
 }
 
 }  // namespace
+
+// The ratios order the combinations by their unrounded measure, so the
+// worst is the one with the largest e/b even where two round alike: e/b
+// 0.151 and 0.154 (both 0.15) give (1/3)/0.151 = 2.2075 and (1/3)/0.154 =
+// 2.1645; one the verdict passes just over the kern (0.3336, over 1/3 by
+// 0.0003, which rounds away) is not below 1.
+TEST_F(KlaffendeFuge, RatiosAreUnrounded) {
+  Klaffende_Fuge_Optionen o;
+  Init_Klaffende_Fuge_Optionen(&o);
+  d.norm = 2;
+  Vorbereiten();
+  const Sohlfugen_Last l[] = {Last(100.0, 30.2), Last(100.0, 30.8), Last(100.0, 66.72)};
+  const Klaffende_Fuge_Ergebnis r = Rechne_Klaffende_Fuge_Gesamtlast(3, l, &o, 1.0, 2.0, 1.0 / 3.0);
+  EXPECT_NEAR(2.2075, r.ergebnis[0], 1e-4);
+  EXPECT_NEAR(2.1645, r.ergebnis[1], 1e-4);
+  EXPECT_TRUE(r.urteil.erfuellt);
+  EXPECT_EQ(1.0, r.ergebnis[2]);
+}

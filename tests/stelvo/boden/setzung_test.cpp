@@ -210,11 +210,17 @@ TEST_F(SetzungTest, LimitsOfZeroAreNoLimitsAndSmallTiltsShow) {
   EXPECT_NEAR(0.02916, Registerwert("Schiefstellung (um x-Achse)"), 1e-4);
 }
 
-// No load: sigma_0' = 0, s3 = 0: result 999, modulus 0 with the note.
-// E_s 0 in a row within d_s: the combination fails. Nothing is NaN.
+// No compression (V = -50, the wall pulled up): no contact, so no
+// settlement: the combination fails (ratio 0, modulus 0 with the note) and
+// the list says why. E_s 0 in a row within d_s: the combination fails.
+// Nothing is NaN.
 TEST_F(SetzungTest, NoLoadAndNoStiffnessGiveZeroModuli) {
-  Lauf(nullptr, {Last(-50.0), Last(200.0)});
-  EXPECT_EQ(999.0, erg[0]);
+  const std::string zug = zktest::capture([&](FILE *s) { Lauf(s, {Last(-50.0), Last(200.0)}); });
+  EXPECT_EQ(0.0, erg[0]);
+  EXPECT_GT(erg[1], 0.0);
+  EXPECT_NE(std::string::npos, zug.find("\316bDie Sohlfuge erhält im Lastkollektiv 1 keine Druckkraft (N = -50.00)!"))
+      << zug;
+  EXPECT_EQ(std::string::npos, zug.find("eingehalten"));
   EXPECT_EQ(0.0, modul[0]);
   EXPECT_GT(modul[1], 0.0);
   EXPECT_TRUE(Notiz(1, KEIN_MODUL));
@@ -252,7 +258,7 @@ TEST_F(SetzungTest, TiltLimitIsComparedUnrounded) {
     double M;
     bool erfuellt;
     const char* zeile;
-  } faelle[] = {{55.7, false, "max |\272| = \316b0.20° > 0.18°"}, {47.0, true, "max |\272| = 0.2° = 0.2°"}};
+  } faelle[] = {{55.7, false, "max |\272| = \316b0.20° > 0.18°"}, {47.0, true, "max |\272| = 0.17° < 0.18°"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.M);
     Reset();
@@ -272,7 +278,9 @@ TEST_F(SetzungTest, TiltLimitIsComparedUnrounded) {
 //   tilt 0.114603 over 0.1146: apart only at 6 decimals
 //   settlement 2.14 cm over 2.06 (0.8 mm, over the millimetre): both 2.1
 //   0.20305 over 0.18: apart at the 2 decimals given
-//   1.96 cm within 2.04: both 2.0, so "=" and not "<"
+// and one within it below: 1.96 cm within 2.04 (both 2.0 at one decimal),
+// 0.203 deg within 0.25 (both 0.2), apart at two decimals; 2.04 cm kept
+// against 2.00 (0.4 mm over, within the millimetre) shows "=".
 TEST(SetzungVergleich, AFailingFigureStandsAboveItsLimit) {
   const struct {
     bool ok;
@@ -285,7 +293,9 @@ TEST(SetzungVergleich, AFailingFigureStandsAboveItsLimit) {
       {false, 0.114603, 0.1146, 1.0, 1, true, "\316b0.114603° > 0.114600°\316r"},
       {false, 0.0214, 0.0206, 100.0, 1, false, "\316b2.14 > 2.06\316r cm"},
       {false, 0.20305, 0.18, 1.0, 2, true, "\316b0.20° > 0.18°\316r"},
-      {true, 0.0196, 0.0204, 100.0, 1, false, "2.0 = 2.0\316r cm"},
+      {true, 0.0196, 0.0204, 100.0, 1, false, "1.96 < 2.04\316r cm"},
+      {true, 0.203, 0.25, 1.0, 1, true, "0.20° < 0.25°\316r"},
+      {true, 0.0204, 0.0200, 100.0, 1, false, "2.0 = 2.0\316r cm"},
   };
   for (const auto &f : faelle) {
     const char *einheit = f.je_zahl ? "°" : " cm";
@@ -578,3 +588,47 @@ TEST_F(SetzungTest, GoldenListOfARectangle) {
 }
 
 }  // namespace
+
+// The tilts show to 5 % of themselves: 0.061 deg is 0.1 at one decimal (64 %
+// high) and 0.06 at two (1.6 %); 0.25 is 0.2 at one (%.1f rounds the half
+// to even, 20 % low); 0.203 is 0.2 at one (1.5 %); 0.0012 needs four; 0.5
+// and no tilt keep one.
+TEST(SetzungNeigung, DecimalsShowEachTiltToFivePercent) {
+  const struct {
+    std::vector<double> grad;
+    int stellen;
+  } faelle[] = {{{0.061, 0.25}, 2}, {{0.061}, 2}, {{0.25}, 2}, {{0.203}, 1}, {{0.0012}, 4}, {{0.5, 0.0}, 1}};
+  for (const auto &f : faelle)
+    EXPECT_EQ(f.stellen, Setzung_Neigung_Stellen(static_cast<int>(f.grad.size()), f.grad.data())) << f.grad[0];
+}
+
+// One measure alone, for the executor's choice of loads: the strip of the
+// moment test (s = 1.561 cm against 3 cm, tilt 0.109363 deg against 0.5)
+// judged by its tilt gives 0.5 / 0.109363 = 4.5720, by its settlement
+// 3 / 1.561 = 1.9218, and without a settlement limit 1 / 0.01561 m = 64.06.
+// Rows that share a number (a combination with its settlement's and its
+// tilt's loads) list it in the tables and derivations.
+TEST_F(SetzungTest, OneMeasureAloneAndRowsUnderOneNumber) {
+  Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}});
+  const struct {
+    int massstab;
+    double zul_setzung, ergebnis;
+  } faelle[] = {{SETZUNG_NUR_NEIGUNG, 0.03, 0.5 / 0.109363}, {SETZUNG_NUR_SETZUNG, 0.03, 0.03 / 0.01561035},
+                {SETZUNG_NUR_SETZUNG, 0.0, 1.0 / 0.01561035}};
+  for (const auto &f : faelle) {
+    o.massstab = f.massstab;
+    o.zul_setzung = f.zul_setzung;
+    EXPECT_NEAR(f.ergebnis, Rechnung({Last(300.0, 30.0)}).ergebnisse[0], 2e-3 * f.ergebnis) << f.massstab;
+  }
+  o.massstab = SETZUNG_BEIDE;
+  o.zul_setzung = 0.03;
+  const int nummern[] = {3, 3};
+  o.nummern = nummern;
+  const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, 30.0), Last(200.0, -40.0)}); });
+  size_t at = liste.find("\316_LK 3:");
+  ASSERT_NE(std::string::npos, at) << liste;
+  EXPECT_NE(std::string::npos, liste.find("\316_LK 3:", at + 1));
+  EXPECT_EQ(std::string::npos, liste.find("\316_LK 1:"));
+  EXPECT_NE(std::string::npos, liste.find("\n   3   300.00    30.00")) << liste;
+  EXPECT_NE(std::string::npos, liste.find("\n   3   200.00   -40.00")) << liste;
+}

@@ -153,8 +153,10 @@ TEST_F(Sohldruck, RecordOfEachOutcome) {
       {"precondition", {Last(300.0, 30.0)}, 0.5, 1.0, 99.0, E::VORAUSSETZUNG_FEHLT, {0.0}, -1, 999.0, false, "", nicht},
       // Ground water above a base 0.6 m deep.
       {"ground water", {Last(300.0, 30.0)}, 1.0, 0.6, 0.4, E::GRUNDWASSER, {0.0}, -1, 999.0, false, "", nicht},
-      {"zero width", {Last(0.0), Last(300.0, 30.0)}, 1.0, 1.0, 99.0, E::NULL_BREITE, {0.0, 430.0 / SIGMA_E}, 0, 999.0,
-       false, "\316bDie Ersatzbreite im Lastkollektiv 1 wird Null!", "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden."},
+      // No load: no compression in the base, so no contact.
+      {"no load", {Last(0.0), Last(300.0, 30.0)}, 1.0, 1.0, 99.0, E::NULL_BREITE, {0.0, 430.0 / SIGMA_E}, 0, 999.0,
+       false, "\316bDie Sohlfuge erhält im Lastkollektiv 1 keine Druckkraft (N = 0.00)!",
+       "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden."},
       // H/V = 0.25 > 0.2 in the second row.
       {"outside", {Last(300.0, 30.0), Last(300.0, 0.0, 75.0)}, 1.0, 1.0, 99.0, E::AUSSERHALB, {430.0 / SIGMA_E, 0.0},
        1, 999.0, false, "", nicht},
@@ -249,14 +251,19 @@ TEST_F(Sohldruck, PreconditionHintAndNotMet) {
   EXPECT_NEAR(430.0 / SIGMA_E, erg[0], 1e-9);
 }
 
+// A base without compression (no load, or the wall pulled up) has no
+// contact: the check is not met, and the list says why.
 TEST_F(Sohldruck, VanishedEffectiveWidth) {
+  for (double V : {0.0, -9847.0})
   for (double M : {0.0, 20.0}) {
     Reset();
-    const std::string liste = Lauf({Last(0.0, M), Last(300.0, 30.0)});
+    const std::string liste = Lauf({Last(V, M), Last(300.0, 30.0)});
     EXPECT_EQ(0.0, erg[0]) << M;
     EXPECT_NEAR(430.0 / SIGMA_E, erg[1], 1e-9) << M;
     EXPECT_EQ(0, Get_Fundament_Zustand()->massgebend) << M;
-    EXPECT_TRUE(Hat(liste, "\316bDie Ersatzbreite im Lastkollektiv 1 wird Null!")) << M;
+    char grund[120];
+    std::snprintf(grund, sizeof grund, "\316bDie Sohlfuge erhält im Lastkollektiv 1 keine Druckkraft (N = %.2f)!", V);
+    EXPECT_TRUE(Hat(liste, grund)) << M << liste;
     EXPECT_TRUE(Hat(liste, "Nachweis kann nicht geführt werden.")) << M;
     EXPECT_FALSE(Hat(liste, "eingehalten")) << M;
     EXPECT_EQ(std::vector<std::string>{"Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden."},

@@ -303,8 +303,10 @@ TEST_F(Teilfaktoren, EccentricityTakesTheWorseOfWithAndWithoutTheVerticalPartOfA
 // example's V_0 = 152.74, M_0 = 38.22: with the weight 76 kN/m on the heel,
 // 0.80 m behind the centre, and the earth pressure 48 kN/m 1.80 m above the
 // base, V_0 228.74, M_0 12.62; the split figure without the weight V_0
-// 152.74, M_0 -48.18; without the load M_0 38.22. The split figure governs,
-// which the check never tried.
+// 152.74, M_0 -48.18; without the load M_0 38.22. The split figure governs
+// the tilt, which the check never tried; the settlement takes its own worst
+// arrangement (with the weight, V_0 228.74), and the tilt's row lists under
+// the same combination, noted as worse for the tilt.
 TEST_F(Teilfaktoren, SettlementTriesTheSplitFigureOfAVariableSurcharge) {
   for (int norm : {0, 1, 2}) {
     SCOPED_TRACE(norm);
@@ -318,7 +320,8 @@ TEST_F(Teilfaktoren, SettlementTriesTheSplitFigureOfAVariableSurcharge) {
     ASSERT_NE(setzung, std::string::npos);
     const std::string teil = l.substr(setzung, l.find("#ZBOOKMARK", setzung) - setzung);
     EXPECT_NE(teil.find("152.74   -48.18"), std::string::npos) << teil;
-    EXPECT_NE(teil.find("ohne den Anteil auf der Ferse\316_ von Lf101 (Auflast) - ohne ihn ist die Setzung"),
+    EXPECT_NE(teil.find("228.74    12.62"), std::string::npos) << teil;
+    EXPECT_NE(teil.find("ohne den Anteil auf der Ferse\316_ von Lf101 (Auflast) - ohne ihn ist die Schiefstellung"),
               std::string::npos)
         << teil;
     Freigeben();

@@ -474,3 +474,238 @@ TEST_F(Lauf, BasePressureTakesTheWorseOfWithAndWithoutTheHelpingParts) {
   }
   EXPECT_NEAR(V[false] - V[true], 135.0, 1e-9);
 }
+
+namespace {
+
+// A fake check of the base pressure whose ratio comes from a function of
+// the base loads, and one of settlement and tilt that keeps the rows and
+// numbers of every run.
+double (*quote_von)(const Sohlfugen_Last&) = nullptr;
+int Fake_Tabelle_Funktion(FILE*, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                          Regelfall_Optionen*, double, int, double* r) {
+  for (int i = 0; i < n; ++i) r[i] = quote_von(S[i]);
+  return 0;
+}
+int Fake_Gleiten_Funktion(FILE*, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                          const Kombination_Sicherheiten*, const double*, const double*, Gleiten_Optionen*, int,
+                          double* r) {
+  for (int i = 0; i < n; ++i) r[i] = quote_von(S[i]);
+  return 0;
+}
+struct Setzungslauf {
+  bool liste;
+  std::vector<Sohlfugen_Last> zeilen;
+  std::vector<int> nummern;
+};
+std::vector<Setzungslauf> setzungslaeufe;
+double v_ziel = 0.0;  // the normal force nearest which the target ratio is worst
+// Settlement V/1000 m and tilt |M|/1000 rad against limits of 1: the
+// ratio of the measure the options ask for.
+int Fake_Setzung_Mass(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, Setzung_Optionen* o, int,
+                      double* r, double*) {
+  for (int i = 0; i < n; ++i) {
+    const double s = S[i].V / 1000.0, a = std::fabs(S[i].M_x) / 1000.0;
+    const double eta = o->massstab == SETZUNG_NUR_SETZUNG ? s : o->massstab == SETZUNG_NUR_NEIGUNG ? a : std::max(s, a);
+    r[i] = 1.0 / eta;
+  }
+  if (o->massstab == SETZUNG_BEIDE)
+    setzungslaeufe.push_back({l != nullptr, std::vector<Sohlfugen_Last>(S, S + n),
+                              o->nummern ? std::vector<int>(o->nummern, o->nummern + n) : std::vector<int>{}});
+  return 0;
+}
+
+// The entry of check `typ` with one combination of the wall's weights and
+// the loads `lasten` adds; `mit` gets its base loads with every part and
+// the earth pressures the run adds (from an entry built alike before).
+template <class Lasten>
+Nachweis_Eintrag* Mit_Erddruck(Lauf& t, int typ, Lasten lasten, Sohlfugen_Last* mit) {
+  for (int mal = 0; mal < 2; ++mal) {
+    if (mal) Free_Nachweis_Ergebnis(t.get(), typ);
+    lasten(t.Eintrag(typ, 1));
+    if (!mal) *mit = Rechne_Standsicherheit_Lasten(typ, t.get())->sohllasten[0];
+  }
+  return Get_Nachweis_Eintrag(t.get(), typ);
+}
+
+// Split terrain loads (no surcharge of their own, so no earth pressure) of
+// weight P[j] at x[j] (cm from the toe) with factor 1.5 in the one
+// combination of the entry; the base loads with all of them.
+struct Teile : Lauf {
+  std::vector<double> P, x;
+  Sohlfugen_Last alle{};
+  double b2() const {
+    const WSM_Geometrie& g = p->Geometrie;
+    return (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.5;
+  }
+  Nachweis_Eintrag* Mit_Teilen(int typ, const std::vector<double>& p_, const std::vector<double>& x_) {
+    P = p_, x = x_;
+    p->Anzahl_Flaechenlasten = 0;
+    for (size_t j = 0; j < P.size(); ++j) {
+      WSM_Flaechenlast& a = Last(1, 0.0, -1.0, 0);
+      a.Lasttyp = 1, a.Lastoptionen = 1 | 2, a.q = 0.0, a.H = 0.0;
+      a.Arbeitswerte[LAST_P] = P[j], a.Arbeitswerte[LAST_X] = x[j];
+    }
+    return Mit_Erddruck(
+        *this, typ,
+        [&](Nachweis_Eintrag*) {
+          for (size_t j = 0; j < P.size(); ++j)
+            Add_Lastfall_Nachweis_Lastkollektiv(typ, get(), 0, 0, 2 + static_cast<int>(j), 0, LFA_LINIENLAST, 1.5,
+                                                1.0, &p->Flaechenlasten[j], 101 + static_cast<int>(j), nullptr);
+        },
+        &alle);
+  }
+  // The base loads without the parts of `ohne` (bit j: part j), by hand:
+  // each part is 1.5 P at x, its moment about the base's centre 1.5 P (x - b/2).
+  Sohlfugen_Last Ohne(std::uint64_t ohne) const {
+    Sohlfugen_Last s = alle;
+    for (size_t j = 0; j < P.size(); ++j)
+      if (ohne >> j & 1) {
+        s.V -= 1.5 * P[j];
+        s.M_x -= 1.5 * P[j] * 0.01 * (x[j] - b2());
+      }
+    return s;
+  }
+  // The smallest ratio over all 2^m arrangements, and the arrangement.
+  std::pair<double, std::uint64_t> Brute_Force() const {
+    std::pair<double, std::uint64_t> worst{quote_von(alle), 0};
+    for (std::uint64_t ohne = 1; ohne < (std::uint64_t{1} << P.size()); ++ohne) {
+      const double r = quote_von(Ohne(ohne));
+      if (r < worst.first) worst = {r, ohne};
+    }
+    return worst;
+  }
+};
+
+}  // namespace
+
+// Any number of helping parts takes its worst arrangement, checked against
+// all 2^m arrangements enumerated here. Seven and twelve split loads under
+// a ratio 1 + |V - V*|/100 that is worst nearest a normal force V* between
+// all and none of them (every arrangement is tried). Fourteen under the
+// eccentricity's ratio V/|M| (its region "ratio >= c", |M| <= V/c, is
+// convex), whose worst lies at a corner of the hull of the arrangements.
+// Neither worst is all parts out or all in, which were all that more than
+// six parts tried.
+TEST_F(Teile, TheWorstArrangementOfSevenTwelveAndFourteenParts) {
+  Fundament_Pruefungen fakes = FAKES;
+  fakes.sohldruck_tabelle = Fake_Tabelle_Funktion;
+  Install_Fundament_Pruefungen(&fakes);
+  struct Fall {
+    int m;
+    bool ausmitte;
+  };
+  for (const Fall f : {Fall{7, false}, Fall{12, false}, Fall{14, true}}) {
+    SCOPED_TRACE(f.m);
+    std::vector<double> P, x;
+    for (int j = 0; j < f.m; ++j) {
+      P.push_back(10.0 + 7.0 * j + (j * j) % 5);
+      x.push_back(30.0 + 37.0 * ((j * 5) % f.m));  // across the base, on both sides of its centre
+    }
+    Nachweis_Eintrag* e = Mit_Teilen(401, P, x);
+    if (f.ausmitte) {
+      quote_von = [](const Sohlfugen_Last& s) { return s.V / std::max(std::fabs(s.M_x), 1e-9); };
+    } else {
+      v_ziel = alle.V - 1.5 * (P[1] + P[3] + P[f.m - 2]) - 0.3;
+      quote_von = [](const Sohlfugen_Last& s) { return 1.0 + std::fabs(s.V - v_ziel) / 100.0; };
+    }
+    const auto [worst, ohne] = Brute_Force();
+    ASSERT_NE(ohne, 0u);
+    ASSERT_NE(ohne, (std::uint64_t{1} << f.m) - 1);
+    Run_Standsicherheit_Nachweis(nullptr, 401, get());
+    EXPECT_NEAR(quote_von(e->sohllasten[0]), worst, 1e-9);
+    // The loads kept are those of the arrangement the record names.
+    const Sohlfugen_Last genannt = Ohne(e->lastkollektive[0].ohne_fersenanteil);
+    EXPECT_NEAR(genannt.V, e->sohllasten[0].V, 1e-9);
+    EXPECT_NEAR(genannt.M_x, e->sohllasten[0].M_x, 1e-9);
+    Free_Nachweis_Ergebnis(get(), 401);
+  }
+}
+
+// A variable stem load pushing towards the soil (Py +30, Pz 150, factor
+// 1.5): its horizontal part helps sliding (the fake's ratio 2 + H_y/100
+// falls as the thrust towards the air side grows), so the combination is
+// taken without it, H_y 45 lower (1.5 x 30), and the vertical part, on which
+// the ratio does not depend, stays.
+TEST_F(Lauf, AHorizontalPartTowardsTheSoilIsTriedWithout) {
+  Fundament_Pruefungen fakes = FAKES;
+  fakes.gleiten = Fake_Gleiten_Funktion;
+  Install_Fundament_Pruefungen(&fakes);
+  quote_von = [](const Sohlfugen_Last& s) { return 2.0 + s.H_y / 100.0; };
+  Resize_Linienlasten(1, &p->Linienlasten);
+  p->Anzahl_Linienlasten = 1;
+  WSM_Linienlast& s = p->Linienlasten[0];
+  Init_Linienlast(&s);
+  std::snprintf(s.Name, LAST_NAME, "Kopf");
+  s.Lasttyp = 1, s.Py = 30.0, s.Pz = 150.0, s.Angriff_y = 100.0, s.Angriff_z = -300.0;
+  Sohlfugen_Last mit{};
+  Nachweis_Eintrag* e = Mit_Erddruck(
+      *this, 434,
+      [&](Nachweis_Eintrag*) {
+        Add_Lastfall_Nachweis_Lastkollektiv(434, get(), 0, 0, 2, 0, LFA_FLAECHENLAST, 1.5, 1.0, &s, 201, nullptr);
+      },
+      &mit);
+  Run_Standsicherheit_Nachweis(liste.fp, 434, get());
+  EXPECT_NEAR(e->sohllasten[0].H_y, mit.H_y - 45.0, 1e-9);
+  EXPECT_NEAR(e->sohllasten[0].V, mit.V, 1e-9);
+  // Its moment about the base goes with it: -(1.5 x 30) x (-3.00 m) = +135 less.
+  EXPECT_NEAR(e->sohllasten[0].M_x, mit.M_x - 135.0, 1e-9);
+  EXPECT_EQ(e->lastkollektive[0].ohne_horizontalanteil, 1u);
+  EXPECT_EQ(e->lastkollektive[0].ohne_vertikalanteil, 0u);
+  const std::string t = liste.contents();
+  EXPECT_NE(t.find("LK 1 ohne Horizontalanteil\316_ von Lf201 (Kopf) - ohne ihn ist das Gleiten ungünstiger."),
+            std::string::npos)
+      << t;
+}
+
+// Settlement and tilt each take their own worst arrangement: a split load
+// whose moment halves the wall's raises the settlement (V/1000) and lowers
+// the tilt (|M|/1000). The check gets the combination twice under number 1:
+// with the load (the settlement's loads, kept in the entry) and without it
+// (the tilt's, twice the moment), and the list names what the tilt's row
+// leaves out.
+TEST_F(Teile, SettlementAndTiltEachTakeTheirWorstArrangement) {
+  Fundament_Pruefungen fakes = FAKES;
+  fakes.setzung = Fake_Setzung_Mass;
+  Install_Fundament_Pruefungen(&fakes);
+  setzungslaeufe.clear();
+  Mit_Teilen(436, {}, {});
+  const Sohlfugen_Last ohne_last = alle;
+  Free_Nachweis_Ergebnis(get(), 436);
+  ASSERT_GT(std::fabs(ohne_last.M_x), 1.0);
+  // 1.5 x 40 x 0.01 (x - b/2) = -M/2
+  const double x_last = b2() - ohne_last.M_x / 2.0 / (1.5 * 40.0 * 0.01);
+  Nachweis_Eintrag* e = Mit_Teilen(436, {40.0}, {x_last});
+  EXPECT_NEAR(alle.M_x, ohne_last.M_x / 2.0, 1e-9);
+  Run_Standsicherheit_Nachweis(liste.fp, 436, get());
+  ASSERT_EQ(setzungslaeufe.size(), 2u);
+  for (const Setzungslauf& l : setzungslaeufe) {
+    SCOPED_TRACE(l.liste);
+    ASSERT_EQ(l.zeilen.size(), 2u);
+    EXPECT_EQ(l.nummern, (std::vector<int>{1, 1}));
+    EXPECT_NEAR(l.zeilen[0].V, alle.V, 1e-9);
+    EXPECT_NEAR(l.zeilen[1].V, ohne_last.V, 1e-9);
+    EXPECT_NEAR(l.zeilen[1].M_x, ohne_last.M_x, 1e-9);
+  }
+  EXPECT_NEAR(e->sohllasten[0].V, alle.V, 1e-9);
+  EXPECT_EQ(e->lastkollektive[0].ohne_fersenanteil, 0u);
+  // The combination's ratio is the worse of its rows.
+  EXPECT_NEAR(e->ergebnis[0], std::min(1000.0 / alle.V, 1000.0 / std::fabs(ohne_last.M_x)), 1e-12);
+  const std::string t = liste.contents();
+  EXPECT_NE(t.find("LK 1 ohne den Anteil auf der Ferse\316_ von Lf101 (Last 1) - ohne ihn ist die Schiefstellung "
+                   "ungünstiger."),
+            std::string::npos)
+      << t;
+}
+
+// A load in front of the toe rests on the toe, which the lists call the
+// front spur; a load behind the wall on the heel.
+TEST_F(Lauf, TheNoteNamesWhereTheLeftOutWeightRests) {
+  Last(0, 0.0, 100.0, 1);
+  Last(1, 0.0, -1.0, 0);
+  Lastkollektiv_Satz lk{};
+  lk.ohne_fersenanteil = 3;
+  Anteil_Hinweis(liste.fp, get(), 401, lk, 0);
+  const std::string t = liste.contents();
+  EXPECT_NE(t.find("LK 1 ohne den Anteil auf dem vorderen Sporn\316_ von Lf101 (Last 1)"), std::string::npos) << t;
+  EXPECT_NE(t.find("LK 1 ohne den Anteil auf der Ferse\316_ von Lf102 (Last 2)"), std::string::npos) << t;
+}
