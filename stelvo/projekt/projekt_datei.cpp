@@ -316,7 +316,12 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   pr.wert(WF_MATERIALWICHTE, &p->Materialwichte);
   pr.wert(WF_RESERVE, &p->Reserve_Wert_1);
   pr.wert(WF_RESERVE, &p->Reserve_Wert_2);
-  pr.wert(WF_BETTUNGSMODUL, &p->Bettungsmodul);
+  // A modulus computed from the settlement (bit 1) is computed anew before
+  // each use and may lie below what the sheet lets a user give.
+  if (p->Berechnungsschalter & 2)
+    pr.bereich(Wertebereich_Von(WF_BETTUNGSMODUL).name, 1.0, Wertebereich_Von(WF_BETTUNGSMODUL).upper, &p->Bettungsmodul);
+  else
+    pr.wert(WF_BETTUNGSMODUL, &p->Bettungsmodul);
   pr.wert(WF_FAKTOR_F, &p->Faktor_F_innen);
   pr.wert(WF_AUSBREITUNGSWINKEL, &p->Ausbreitungswinkel_Blocklast);
   pr.wert(WF_MINDESTERDDRUCKBEIWERT, &p->Mindesterddruckbeiwert);

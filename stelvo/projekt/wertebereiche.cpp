@@ -40,7 +40,8 @@ const Wertebereich kBereiche[WF_ANZAHL] = {
     {"d16 (Grundwasser Luftseite)", 0.0, 10000.0, 100.0, 1.0},
     {"d17 (Aushubtiefe)", 0.0, 3500.0, 360.0, 1.0},
     {"Die Wichte des Wandmaterials", 1.0, 40.0, 25.0, 1.0},
-    {"Der Bettungsmodul", 1.0, 1e7, 7500.0, 0.001},
+    // The design-options sheet takes no modulus below 3 MN/m3.
+    {"Der Bettungsmodul", 3000.0, 1e7, 7500.0, 0.001},
     {"Der Faktor F", 0.0, 1.0, 1.0, 1.0},
     {"Der Ausbreitungswinkel", 30.0, 45.0, 45.0, 1.0},
     {"Der Mindesterddruckbeiwert", 0.0, 1.0, 0.2, 1.0},

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 #include "tools/run_rofa/rofa_error.h"
@@ -15,20 +14,15 @@ namespace rofa {
 
 namespace {
 
-// Concrete bars are cut into elements of about this length (m), at least
-// and at most so many: fine enough for the bedding's cubic shape, long
-// enough that an element's stiffness does not swamp the bedding springs.
+// Concrete bars are cut into elements of about this length (m), at most so
+// many: fine enough for the bedding's cubic shape, long enough that an
+// element's stiffness (growing with 1 / length^3) does not swamp the bedding
+// springs. A bar shorter than one such element (a toe of a few centimetres)
+// stays one element: cutting it finer leaves forces that are small
+// differences of huge stiffnesses times the frame's settlement.
 constexpr double ELEMENT_LENGTH = 0.05;
-constexpr int MIN_ELEMENTS = 20;
 constexpr int MAX_ELEMENTS = 200;
 constexpr int STIFF_PARTS = 20;         // bedding parts of a stiff element
-// Relative misfit of loads, reactions and bedding that shows a failed solution
-// (roundoff of sound ones stays orders of magnitude below).
-constexpr double EQUILIBRIUM_TOLERANCE = 1e-5;
-// A misfit within the bound of the end forces' rounding errors (reached
-// only when every rounding goes one way) is allowed as well: it is what an
-// ill-conditioned but sound frame leaves, a failed solution far more.
-constexpr double ROUNDOFF_SAFETY = 1.0;
 
 // Gauss-Legendre points and weights on [0, 1].
 struct Gauss {
@@ -248,7 +242,7 @@ void Frame::build_geometry() {
     for (double& x : loads) x = std::clamp(x, 0.0, g.length);
     std::vector<double> mesh = loads;
     if (bar.kind == BAR_CONCRETE) {
-      const int n = std::clamp(static_cast<int>(std::lround(g.length / ELEMENT_LENGTH)), MIN_ELEMENTS, MAX_ELEMENTS);
+      const int n = std::clamp(static_cast<int>(std::lround(g.length / ELEMENT_LENGTH)), 1, MAX_ELEMENTS);
       const double spacing = g.length / n;
       for (int k = 1; k < n; ++k) {
         const double x = spacing * k;
@@ -651,7 +645,7 @@ Station Frame::station(const Bar_Geometry& g, double x) const {
 
 // Loads, support reactions and bedding as forces on the frame must balance.
 void Frame::equilibrium(Picture_Result& r) const {
-  double scale = 0;
+  double& scale = r.load_size;
   auto add = [&](Resultant& to, double y, double z, double fy, double fz, double m) {
     to.fy += fy;
     to.fz += fz;
@@ -691,18 +685,11 @@ void Frame::equilibrium(Picture_Result& r) const {
     }
   }
   // Reactions: what the elements take from a held node less the load put on it.
-  // Each end force is a sum of stiffness times displacement; its rounding
-  // error is bounded by the sum of the products' sizes, which grows with the
-  // rigid motion of a part (soft bedding) and with the stiffness of short
-  // elements, where the forces are small differences of large products.
   std::vector<double> taken(static_cast<size_t>(n_dof_), 0.0);
-  double products = 0;
   for (const Element& e : elements_) {
     const Vec6 fg = transform(e).transpose() * end_forces(e);
     for (int i = 0; i < 6; ++i) taken[static_cast<size_t>(e.dof[i])] += fg(i);
-    products += ((e.k_frame.cwiseAbs() + bedding_matrix(e).cwiseAbs()) * local_displacements(e).cwiseAbs()).sum();
   }
-  Resultant supports;
   for (size_t k = 0; k < input_.nodes.size(); ++k) {
     const Node& n = input_.nodes[k];
     Reaction rc;
@@ -717,18 +704,10 @@ void Frame::equilibrium(Picture_Result& r) const {
       rc.held[d] = s != 0;
       any = any || s != 0;
     }
-    if (!any) continue;
-    r.reactions.push_back(rc);
-    add(supports, n.y, n.z, rc.fy, rc.fz, rc.m);
+    if (any) r.reactions.push_back(rc);
   }
-  double extent = 1.0;
-  for (const Node& n : input_.nodes) extent = std::max({extent, std::fabs(n.y), std::fabs(n.z)});
-  const double fy = r.loads.fy + supports.fy + r.bedding.fy;
-  const double fz = r.loads.fz + supports.fz + r.bedding.fz;
-  const double m = r.loads.m + supports.m + r.bedding.m;
-  const double error = std::max(std::hypot(fy, fz), std::fabs(m) / extent) / std::max(scale, 1e-9);
-  const double roundoff = ROUNDOFF_SAFETY * std::numeric_limits<double>::epsilon() * products / std::max(scale, 1e-9);
-  if (scale > 0 && error > std::max(EQUILIBRIUM_TOLERANCE, roundoff)) Fail(MSG_EQUILIBRIUM, {Word(picture_), Word(error)});
+  const double error = Equilibrium_Misfit(input_, r);
+  if (error > EQUILIBRIUM_TOLERANCE) Fail(MSG_EQUILIBRIUM, {Word(picture_), Word(error)});
 }
 
 Picture_Result Frame::run(int picture) {
@@ -762,6 +741,24 @@ Picture_Result Frame::run(int picture) {
 }  // namespace
 
 Picture_Result Analyse_Picture(const Input& input, int picture) { return Frame(input).run(picture); }
+
+double Equilibrium_Misfit(const Input& input, const Picture_Result& r) {
+  if (r.load_size <= 0) return 0.0;
+  Resultant sum = r.loads;
+  auto add = [&sum](const Resultant& f) {
+    sum.fy += f.fy;
+    sum.fz += f.fz;
+    sum.m += f.m;
+  };
+  add(r.bedding);
+  for (const Reaction& rc : r.reactions) {
+    const Node* n = input.node(rc.node);
+    if (n) add({rc.fy, rc.fz, n->y * rc.fz - n->z * rc.fy + rc.m});
+  }
+  double extent = 1.0;
+  for (const Node& n : input.nodes) extent = std::max({extent, std::fabs(n.y), std::fabs(n.z)});
+  return std::max(std::hypot(sum.fy, sum.fz), std::fabs(sum.m) / extent) / r.load_size;
+}
 
 double Bending_Stiffness(const Input& input, const Bar& bar, double x) {
   Bar_Geometry g;

@@ -61,6 +61,7 @@ struct Picture_Result {
   std::vector<Bar_Result> bars;   // in the input's bar order
   std::vector<Reaction> reactions;
   Resultant loads;                // of the picture's load records
+  double load_size = 0;           // sum of the load records' magnitudes (kN), the measure of a misfit
   Resultant bedding;              // of the soil on the bedded bars
   std::vector<Station> details;   // at the input's detail points, in their order
 };
@@ -83,8 +84,17 @@ struct Node_Values {
 };
 Node_Values Node_Result(const Input& input, const Picture_Result& r, int node);
 
+// Relative misfit of loads, support reactions and bedding above which a
+// solution has failed: the rounding of sound ones, short bars and soft
+// bedding included, stays orders of magnitude below.
+constexpr double EQUILIBRIUM_TOLERANCE = 1e-5;
+// The misfit of a picture's loads, reactions and bedding: the larger of the
+// resultant force and the resultant moment over the frame's extent (at
+// least 1 m), relative to load_size; 0 for a picture without loads.
+double Equilibrium_Misfit(const Input& input, const Picture_Result& r);
+
 // Computes one load picture; throws Failure for a mechanism, a contact
-// iteration without convergence or a violated equilibrium.
+// iteration without convergence or a misfit above EQUILIBRIUM_TOLERANCE.
 Picture_Result Analyse_Picture(const Input& input, int picture);
 // Every load picture in number order, on one frame built once.
 std::vector<Picture_Result> Analyse_Pictures(const Input& input);

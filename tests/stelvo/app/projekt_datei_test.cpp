@@ -574,6 +574,11 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
        [](const WSM_Projekt& p) { return p.Geometrie.d15; }, 0.0, "d15 (Grundwasser Erdseite) = -50 -> 0"},
       {"25.0 0.0 20.0", "inf 0.0 20.0", [](const WSM_Projekt& p) { return p.Materialwichte; }, 40.0,
        "Die Wichte des Wandmaterials = inf -> 40"},
+      // The design-options sheet takes a subgrade modulus from 3 MN/m3 =
+      // 3000 kN/m3 (the record's unit); 1 kN/m3 would settle the wall by
+      // metres.
+      {"20.0 7500.0 1.0", "20.0 1 1.0", [](const WSM_Projekt& p) { return p.Bettungsmodul; }, 3000.0,
+       "Der Bettungsmodul = 1 -> 3000"},
       {soil, " Kies\xFEund\xFESand 4 500 32.5 -19 9 -5 ",
        [](const WSM_Projekt& p) { return p.Bodenschichten[0].Gamma + p.Bodenschichten[0].Kohaesion; }, 1.0,
        "Die Kohäsion = -5 -> 0"},
@@ -651,9 +656,18 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
     ASSERT_EQ(read_text(saved, &q_), 0);
     EXPECT_EQ(write_text(&q_), saved);
   }
+  // A modulus computed from the settlement (Berechnungsschalter 2) is
+  // computed anew before each use and stays as it was saved, also below
+  // what the sheet lets a user give.
+  std::string text = old_file(12);
+  const std::string modul = "20.0 7500.0 1.0 45.0 0.2 1 0.4 2 1 1 0 1 0 1";
+  text.replace(text.find(modul), modul.size(), "20.0 1500.0 1.0 45.0 0.2 1 0.4 2 1 1 0 1 2 1");
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(p_.Bettungsmodul, 1500.0);
+  EXPECT_EQ(p_.Berechnungsschalter, 2);
   // A point beyond its member goes to the member's end: the wall is at most
   // its height of 4.10 m long.
-  std::string text = old_file(12);
+  text = old_file(12);
   text.replace(text.find(point), point.size(), "  0 2 999 0 71fff");
   zktest::load_script("answer ok \"Abstand = 999 m\"\n");
   ASSERT_EQ(read_text(text, &p_), 0);

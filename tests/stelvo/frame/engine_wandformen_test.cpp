@@ -216,22 +216,28 @@ std::vector<double> Schnittkraefte(const std::string& erg, const char* check, in
   return station < rows.size() ? zktest::leadingNumbers(rows[station]) : std::vector<double>{};
 }
 
-// The engine's sum of the vertical loads (kN/m, downward) per load picture,
-// from its result list; a picture whose loads repeat an earlier one's has
-// that one's sum.
-std::map<int, double> Lastsummen_Z(const std::string& liste) {
-  std::map<int, double> summe;
+// The engine's sums of the vertical loads (kN/m, downward) and of the
+// vertical bedding (kN/m, downward: negative where the soil pushes up) per
+// load picture, from its result list; a picture whose loads repeat an
+// earlier one's has that one's sums.
+struct Summen_Z {
+  double lasten = 0, bettung = 0;
+};
+std::map<int, Summen_Z> Lastsummen_Z(const std::string& liste) {
+  std::map<int, Summen_Z> summe;
   int bild = 0;
   size_t pos = 0;
   while (pos < liste.size()) {
     const size_t ende = std::min(liste.find('\n', pos), liste.size());
     const std::string zeile = liste.substr(pos, ende - pos);
     pos = ende + 1;
-    double y, z;
+    double y, z, by, bz;
     int wie;
     const size_t kopf = zeile.find("Lastbild ");
     if (const size_t s = zeile.find("Summe der Lasten: "); s != std::string::npos) {
-      if (std::sscanf(zeile.c_str() + s, "Summe der Lasten: %lf kN/m (y), %lf", &y, &z) == 2) summe[bild] = z;
+      if (std::sscanf(zeile.c_str() + s, "Summe der Lasten: %lf kN/m (y), %lf kN/m (z); Bettung: %lf kN/m (y), %lf",
+                      &y, &z, &by, &bz) == 4)
+        summe[bild] = {z, bz};
     } else if (const size_t w = zeile.find("wie Lastbild "); w != std::string::npos) {
       if (std::sscanf(zeile.c_str() + w, "wie Lastbild %d", &wie) == 1) summe[bild] = summe[wie];
     } else if (kopf != std::string::npos && kopf > 0 && zeile[kopf - 1] == 'H') {
@@ -242,12 +248,12 @@ std::map<int, double> Lastsummen_Z(const std::string& liste) {
 }
 
 void EngineWandformen::Erwarte_Lastsummen(const std::map<int, double>& erwartet) {
-  const std::map<int, double> summe = Lastsummen_Z(zktest::read_file(ordner_.Prefix() + "_ERG.OLI"));
+  const std::map<int, Summen_Z> summe = Lastsummen_Z(zktest::read_file(ordner_.Prefix() + "_ERG.OLI"));
   ASSERT_FALSE(erwartet.empty());
   for (const auto& [c, v] : erwartet) {
     SCOPED_TRACE(c);
     ASSERT_TRUE(summe.count(c));
-    EXPECT_NEAR(summe.at(c), v, 0.02 + 2e-4 * v);
+    EXPECT_NEAR(summe.at(c).lasten, v, 0.02 + 2e-4 * v);
   }
 }
 
@@ -325,19 +331,47 @@ TEST_F(EngineWandformen, EveryShapeGivesAnInputTheEngineAccepts) {
 }
 
 // Shapes and springs at the ends of what the input takes: a toe or heel of
-// 1 to 7 cm (the shape rules take them from 0.1 cm) and subgrade moduli of
-// 1 to 100 kN/m3 (the reader takes them from 1): every one runs through the
-// engine, which checks the equilibrium of loads, supports and bedding.
-TEST_F(EngineWandformen, TinyToesAndHeelsAndSoftBeddingRun) {
-  for (double d : {0.1, 1.0, 2.0, 3.0, 5.0, 7.0}) {
-    SCOPED_TRACE("Sporn " + std::to_string(d));
-    EXPECT_FALSE(Rechnen([d](WSM_Projekt& p) { p.Geometrie.d7 = d; }).empty());
-    SCOPED_TRACE("Ferse " + std::to_string(d));
-    EXPECT_FALSE(Rechnen([d](WSM_Projekt& p) { p.Geometrie.d11 = d; }).empty());
-  }
-  for (double k : {1.0, 3.0, 10.0, 100.0}) {
+// 0.1 to 7 cm (the shape rules take them from 0.1 cm) and subgrade moduli
+// from the design-options sheet's 3 MN/m3 (the reader corrects a smaller
+// one to it): every one runs through the engine, and in every load picture
+// the list's sums of the loads and of the bedding balance to their printed
+// two decimals. The engine cut a toe or heel into at least 20 elements,
+// of 0.5 mm for a 1 cm one, whose rounding noise left 2.72 of 68.99 kN/m
+// unbalanced.
+TEST_F(EngineWandformen, TinyToesAndHeelsAndSoftBeddingBalance) {
+  auto balanciert = [this] {
+    const std::map<int, Summen_Z> summe = Lastsummen_Z(zktest::read_file(ordner_.Prefix() + "_ERG.OLI"));
+    ASSERT_FALSE(summe.empty());
+    for (const auto& [bild, s] : summe) {
+      SCOPED_TRACE(bild);
+      EXPECT_GT(s.lasten, 10.0);
+      EXPECT_NEAR(s.lasten + s.bettung, 0.0, 0.011);
+    }
+  };
+  // The toe and the heel 50 cm thick as in the example, or 150 cm.
+  for (double dicke : {50.0, 150.0})
+    for (double k : {3000.0, 7500.0})
+      for (double d : {0.1, 0.5, 1.0, 3.0, 7.0}) {
+        SCOPED_TRACE("Dicke " + std::to_string(dicke) + ", Bettungsmodul " + std::to_string(k) + ", Laenge " +
+                     std::to_string(d));
+        for (int teil : {1, 2, 3}) {  // 1 toe, 2 heel, 3 both
+          SCOPED_TRACE(teil);
+          EXPECT_FALSE(Rechnen([=](WSM_Projekt& p) {
+                         p.Bettungsmodul = k;
+                         p.Geometrie.d1 = p.Geometrie.d4 = dicke;
+                         if (teil & 1) p.Geometrie.d7 = d;
+                         if (teil & 2) p.Geometrie.d11 = d;
+                       }).empty());
+          balanciert();
+        }
+      }
+  for (double k : {10000.0, 100000.0}) {
     SCOPED_TRACE("Bettungsmodul " + std::to_string(k));
-    EXPECT_FALSE(Rechnen([k](WSM_Projekt& p) { p.Bettungsmodul = k; }).empty());
+    EXPECT_FALSE(Rechnen([k](WSM_Projekt& p) {
+      p.Bettungsmodul = k;
+      p.Geometrie.d7 = 3.0;
+    }).empty());
+    balanciert();
   }
 }
 
