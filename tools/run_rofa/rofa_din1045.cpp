@@ -184,14 +184,17 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
 void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict steel{"Schwingbreite Betonstahl", VERDICT_NOT_DONE, ""};
   double range = 0, limit = HUGE_VAL;
-  bool limited = false, unsolved = false;
+  bool limited = false, unsolved = false, one_state = false;
   const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section&, const Station_Extremes& e) {
+    one_state = one_state || e.one_state;
     unsolved = unsolved || (e.design_flags & CHECK_NOT_SOLVED);
     range = std::max({range, Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)});
     if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range);
   });
   if (!any) {
     steel.text = Not_Computed(c);
+  } else if (one_state) {
+    steel.text = FATIGUE_ONE_STATE;
   } else if (unsolved) {
     steel.state = VERDICT_NOT_MET;
     steel.text = "gedehnter Rand ohne Bewehrung: kein gerissener Zustand";
@@ -264,6 +267,12 @@ double Shear_Stress(double v_ed, double area) {
 }
 }  // namespace
 
+double Din1045_Shear_Lever_Arm(const Design_Result& bending) {
+  constexpr double NO_STEEL = 0.005;  // cm2: below what the lists show as 0.00
+  if ((bending.flags & (DESIGN_LIMIT | DESIGN_FAILED)) || bending.as_forces < NO_STEEL) return 0.0;
+  return bending.z;
+}
+
 int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double z_bending, double* values) {
   const double depth = s.h - std::max(s.cover_o, s.cover_u);
   const double z = z_bending > 0 ? z_bending : SHEAR_LEVER_ARM * depth;  // cm
@@ -333,8 +342,8 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
     return;
   }
   Oli_Text(list,
-           "Schubbemessung für Platten: tau0 = Q / (b z) mit z aus der Biegebemessung (ohne sie 0.85 h); "
-           "Schubbereich 1 bis %s = %.2f N/mm\xFD) ohne Schubbewehrung.",
+           "Schubbemessung für Platten: tau0 = Q / (b z) mit z aus der Biegebemessung, wo sie Bewehrung braucht und "
+           "gelingt, sonst z = 0.85 d; Schubbereich 1 bis %s = %.2f N/mm\xFD) ohne Schubbewehrung.",
            d.d88.k2 ? "k2 tau012 (tau012" : "k1 tau011 (tau011", d.d88.k2 ? d.d88.tau012 : d.d88.tau011);  // squared
   Oli_Text(list, "Schubbereich 2 bis tau02 = %.2f N/mm\xFD mit Bügeln für %s; zul. \xCC\xCE\\s\xCEr = %.1f N/mm\xFD.",
            d.d88.tau02,
@@ -371,6 +380,9 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
            "Schwingbreite des Betonstahls unter Gebrauchslasten im gerissenen Zustand (n = %.0f) gegen die zulässige "
            "Schwingbreite %.1f N/mm\xFD.",
            DIN1045_MODULAR_RATIO, d.fatigue_range);  // squared
+  const bool one_state = std::any_of(c.stations[k].begin(), c.stations[k].end(),
+                                     [](const Station_Extremes& e) { return e.computed && e.one_state; });
+  if (one_state) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("\xA3\xCC" "s o", "N/mm\xFD", 9, 1);  // Delta sigma, squared
@@ -381,6 +393,10 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
     const double x = Station_X(length, s);
     if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
       t.row({x, OLI_BLANK, OLI_BLANK}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
+      continue;
+    }
+    if (e.one_state) {
+      t.row({x, OLI_BLANK, OLI_BLANK}, {"nicht geführt"});
       continue;
     }
     const double ro = Fatigue_Steel_Range(e, true), ru = Fatigue_Steel_Range(e, false);

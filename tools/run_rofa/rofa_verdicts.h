@@ -49,7 +49,10 @@ double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e);
 // utilisation above 1); else not carried out where a part is not (no
 // Delta sigma_Rsk of the steel, or of the shear reinforcement where there
 // is some); else met.
+// Not carried out at a station whose extremes come from one combination.
 Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
+// Why a fatigue check with one combination is not carried out.
+extern const char* const FATIGUE_ONE_STATE;
 
 // The steel to place at a station of a bar, per face o and u (cm2 per bar
 // width): the largest of the base reinforcement, the bending designs of the
@@ -94,5 +97,10 @@ int Steel_Mark(const Station_Steel& steel);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);
+
+// A figure as the lists print it with two decimals: an infinite one (a
+// utilisation whose limit is not positive) by the lists' infinity sign, as
+// their tables print it.
+std::string Figure_Text(double value);
 
 }  // namespace rofa
