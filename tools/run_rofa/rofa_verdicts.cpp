@@ -12,7 +12,8 @@
 namespace rofa {
 
 const char* const FATIGUE_ONE_STATE =
-    "nur eine Kombination (keine veränderliche Last): kein Zustand zum Vergleich, keine Schwingbreite";
+    "nur eine Kombination (keine veränderliche Last nimmt teil): kein zweiter Zustand zum Vergleich, keine "
+    "Schwingbreite";
 
 namespace {
 
