@@ -43,7 +43,7 @@ void Rissnachweis(FILE* list, const WSM_Projekt* p) {
   if (!ein) return;
   Oli_Heading(list, 3, "Rissnachweis");
   switch (p->Rissnachweis_Verfahren) {
-    case 1: Oli_Text(list, Din1045_1(code) ? "nach DIN 1045-1" : "nach DIN EN 1992-1-1"); break;
+    case 1: Oli_Text(list, code == 2 ? "nach DIN-Fachbericht 102" : Din1045_1(code) ? "nach DIN 1045-1" : "nach DIN EN 1992-1-1"); break;
     case 2: Oli_Text(list, "nach Heft 400"); break;
     case 3: Oli_Text(list, "nach Noakowski"); break;
     case 4: Oli_Text(list, "nach DIN (direkte Berechnung)"); break;
@@ -73,12 +73,23 @@ const Nachweis kDin1045[] = {
     {"DIN 1045 Schwingbreitennachweis: Gebrauchsfähigkeit nach DIN 1045 7.88, 17.8", BM_DIN1045_SCHWINGBREITE,
      &STBEM_DATA::d88_fatigue},
 };
-// Kinds of DIN 1045-1; DIN-Fb 102 adds 30 to each.
+// Kinds of DIN 1045-1.
 const Nachweis kDin1045_1[] = {
     {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)", BM_DIN1045_1_BEMESSUNG, nullptr},
     {"Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) ", BM_DIN1045_1_RISS, &STBEM_DATA::d1_crack},
     {"Ermüdungsnachweis: Tragfähigkeit nach DIN 1045-1 (10.8)", BM_DIN1045_1_ERMUEDUNG, &STBEM_DATA::d1_fatigue},
     {"Spannungsnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.1) ", BM_DIN1045_1_SPANNUNG, &STBEM_DATA::d1_stress},
+};
+// Kinds of DIN-Fb 102 (those of DIN 1045-1 and 30), which designs with the
+// switches of DIN 1045-1 but under its own clauses; its fatigue check takes
+// the states of DIN 1045-1.
+const Nachweis kFb102[] = {
+    {"Bemessung, Tragfähigkeit nach DIN-Fachbericht 102 (II-4.3)", BM_DIN1045_1_BEMESSUNG, nullptr},
+    {"Rissnachweis: Gebrauchsfähigkeit nach DIN-Fachbericht 102 (II-4.4.2) ", BM_DIN1045_1_RISS, &STBEM_DATA::d1_crack},
+    {"Ermüdungsnachweis: Tragfähigkeit nach DIN-Fachbericht 102 (II-4.3.7), Zustände nach DIN 1045-1",
+     BM_DIN1045_1_ERMUEDUNG, &STBEM_DATA::d1_fatigue},
+    {"Spannungsnachweis: Gebrauchsfähigkeit nach DIN-Fachbericht 102 (II-4.4.1) ", BM_DIN1045_1_SPANNUNG,
+     &STBEM_DATA::d1_stress},
 };
 // Kinds of DIN EN 1992-1-1; the second Eurocode 2 variant adds 50 to each.
 const Nachweis kEc2[] = {
@@ -152,7 +163,7 @@ void Print_Design_Properties(WSM_Projekt* p, FILE* list) {
   switch (code) {
     case 0: Nachweisoptionen(list, p, kDin1045, 0); break;
     case 1: Nachweisoptionen(list, p, kDin1045_1, 0); break;
-    case 2: Nachweisoptionen(list, p, kDin1045_1, BM_FB102_BEMESSUNG - BM_DIN1045_1_BEMESSUNG); break;
+    case 2: Nachweisoptionen(list, p, kFb102, BM_FB102_BEMESSUNG - BM_DIN1045_1_BEMESSUNG); break;
     case 3: Nachweisoptionen(list, p, kEc2, 0); break;
     case 4: Nachweisoptionen(list, p, kEc2, BM_EC2_4_BEMESSUNG - BM_EC2_BEMESSUNG); break;
     default: break;  // a code without check options

@@ -685,7 +685,7 @@ int Zero(double* out1, double* out2, double* out3, double* out4) {
 // DIN-Fachbericht 102: the check's factor code by situation.
 int Fb102_Factor_Code(int check_type, int situation) {
   if (check_type == 61) return situation == 1 ? 331 : situation == 2 ? 332 : situation == 4 ? 333 : 0;
-  if (check_type == 62 || check_type == 63) return situation == 1 ? 343 : 0;
+  if (check_type == 62) return situation == 1 ? 343 : 0;
   if (check_type == 64) return situation == 1 ? 361 : 0;
   return 0;
 }
@@ -696,7 +696,20 @@ int Fb102_Factor_Code(int check_type, int situation) {
 // query asks for them (code family 16 beside the bridge family 32), or the
 // factor tables of the other codes would answer it with none, and the
 // checks would have no combinations and the engine no loads.
+//
+// The fatigue check (63) takes the states of DIN 1045-1's (33): the
+// permanent loads alone and with each variable load (psi 1.0, gamma 1.0 /
+// 0). The bridge code's states come from its fatigue load model 3, a
+// vehicle crossing a deck, which a retaining wall does not carry; under it
+// the wall's loads would leave the permanent state alone, with no stress
+// range to check.
 int Fb102_Factors(const FactorRequest& request, double* out1, double* out2, double* out3, double* out4) {
+  if (request.check_code == 63) {
+    FactorRequest q = request;
+    q.check_code = 33;
+    q.code_family = 1;
+    return Get_Action_Factors(&q, out1, out2, out3, out4);
+  }
   constexpr int MODULE_ACTION_TYPES = 16;
   const int code = Fb102_Factor_Code(request.check_code, request.situation);
   if (!code) return Zero(out1, out2, out3, out4);

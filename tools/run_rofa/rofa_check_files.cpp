@@ -374,6 +374,7 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       // The group's own extremes carry the stirrups in place of the check's.
       r.stirrups = e->stirrups;
       r.cot_theta = e->cot_theta;
+      r.one_state = states.size() < 2;
       const Verdict_State state = Fatigue_State(*d, r);
       const double uv = Fatigue_Shear(*d, r);
       v.insert(v.end(), {range_o, range_u, uc, r.vmin[F_SIGMA_S_O], r.vmin[F_SIGMA_S_U],

@@ -88,23 +88,99 @@ bool Lever_Rule(const Design_Section& s, const Design_Materials& m, double n, do
   return true;
 }
 
-// The design through the library; false when its ultimate solve fails.
-bool Library_Design(const Design_Section& s, const Design_Materials& m, double n, double moment, double max_ratio,
-                    Design_Result* r) {
+// Makes the rectangle with one layer of `area` (m2, scaled by the
+// library's reinforcement factor) at the face the moment stretches (o at
+// z = h, u at z = 0) the library's current section, forces about its
+// centre; false when a law cannot be made.
+bool Make_Section(Library_Section& qs, const Design_Section& s, const Design_Materials& m, bool face_o, double area) {
   const double b = s.b / 100.0, h = s.h / 100.0;
   const Gesetzwerte concrete{Fcd(m), Fcd(m), m.eps_c2, 0.0, m.eps_c2u, 0.0, m.n, 0.0, 0.0, 0.0};
   Gesetzwerte steel;
   Make_Stahl_Werte(m.es, Fyd(m), m.eps_su, 0.0, &steel);
-
-  Library_Section qs;
   Spannungsdehnungslinie* c = qs.line(1, "Beton", concrete);
   Spannungsdehnungslinie* st = qs.line(2, "Betonstahl", steel);
   if (!c || !st) return false;
   qs.rectangle(c, b, h);
+  qs.variable_bar(st, b / 2, face_o ? h - s.cover_o / 100.0 : s.cover_u / 100.0, area);
+  Set_Aktueller_Querschnitt(nullptr, nullptr, nullptr, qs.get(), 1, 1);
+  return true;
+}
+
+// The ultimate state of the section with `as` cm2 at the stretched face
+// under the forces scaled up (its load factor lambda); false when the
+// library finds none.
+bool Ultimate_With(const Design_Section& s, const Design_Materials& m, double n, double moment, double as,
+                   Querschnitt_Ergebnis* out) {
+  Library_Section qs;
+  if (!Make_Section(qs, s, m, moment >= 0, as * 1e-4)) return false;
+  const Modus_Eingabe request{{n, moment, 0.0, 0.0, 0.0, 0.0}};
+  return Calc_Querschnitt_Modus(3, &request, out) == 1;
+}
+
+// The global factor of DIN 1045 (7.88) depends on the steel strain of the
+// ultimate state, which depends on the steel: the steel holds exactly where
+// the load factor equals the factor of its own strain. Below 3 per mille
+// the safe moment grows slowly with the steel, so a load factor a few per
+// mille off moves the steel by per cents. Starting from the library's
+// design `as`, the steel is bracketed and narrowed (regula falsi, Illinois)
+// until it is known to a millionth; `out` takes the ultimate state of the
+// steel found. False where no bracket within `largest` is found (the
+// library's answer then stands).
+bool Refine_Global_Safety(const Design_Section& s, const Design_Materials& m, double n, double moment, double largest,
+                          double* as, Querschnitt_Ergebnis* out) {
+  auto excess = [&](double a, Querschnitt_Ergebnis* r) {
+    *r = Querschnitt_Ergebnis{};
+    if (!Ultimate_With(s, m, n, moment, a, r)) return std::nan("");
+    return r->lambda / Global_Safety(r->eps_s_max) - 1.0;
+  };
+  constexpr double STEP = 1.05, PRECISION = 1e-6;
+  constexpr int MAX_STEPS = 60;
+  Querschnitt_Ergebnis r_lo{}, r_hi{};
+  double lo = *as, hi = *as, f_lo = excess(lo, &r_lo), f_hi = f_lo;
+  r_hi = r_lo;
+  if (std::isnan(f_lo)) return false;
+  for (int k = 0; k < MAX_STEPS && f_hi < 0; ++k) {  // too little: more steel
+    lo = hi, f_lo = f_hi, r_lo = r_hi;
+    hi = std::min(hi * STEP, largest);
+    f_hi = excess(hi, &r_hi);
+    if (std::isnan(f_hi) || (f_hi < 0 && hi >= largest)) return false;
+  }
+  for (int k = 0; k < MAX_STEPS && f_lo >= 0; ++k) {  // enough: less steel
+    hi = lo, f_hi = f_lo, r_hi = r_lo;
+    lo /= STEP;
+    f_lo = excess(lo, &r_lo);
+    if (std::isnan(f_lo)) return false;
+  }
+  if (!(f_lo < 0 && f_hi >= 0)) return false;
+  int side = 0;
+  for (int k = 0; k < MAX_STEPS && hi - lo > PRECISION * hi; ++k) {
+    double a = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
+    if (!(a > lo && a < hi)) a = (lo + hi) / 2;
+    Querschnitt_Ergebnis r{};
+    const double f = excess(a, &r);
+    if (std::isnan(f)) return false;
+    if (f >= 0) {
+      hi = a, f_hi = f, r_hi = r;
+      if (side == 1) f_lo /= 2;
+      side = 1;
+    } else {
+      lo = a, f_lo = f, r_lo = r;
+      if (side == -1) f_hi /= 2;
+      side = -1;
+    }
+  }
+  *as = hi;
+  *out = r_hi;
+  return true;
+}
+
+// The design through the library; false when its ultimate solve fails.
+bool Library_Design(const Design_Section& s, const Design_Materials& m, double n, double moment, double max_ratio,
+                    Design_Result* r) {
+  Library_Section qs;
   // The layer at the stretched face: o lies at z = h, u at z = 0.
   const bool face_o = moment >= 0;
-  qs.variable_bar(st, b / 2, face_o ? h - s.cover_o / 100.0 : s.cover_u / 100.0, VARIABLE_AREA);
-  Set_Aktueller_Querschnitt(nullptr, nullptr, nullptr, qs.get(), 1, 1);  // forces about the section's centre
+  if (!Make_Section(qs, s, m, face_o, VARIABLE_AREA)) return false;
 
   // Request: forces, the required safety (1 for design values on both
   // sides, 0 for the global factor from the steel strain), no lower
@@ -115,7 +191,13 @@ bool Library_Design(const Design_Section& s, const Design_Materials& m, double n
   Querschnitt_Ergebnis out{};
   if (Calc_Querschnitt_Modus(4, &request, &out) != 1) return false;
   *r = Design_Result{};
-  (face_o ? r->as_o : r->as_u) = out.omega * VARIABLE_AREA * 1e4;  // cm2
+  double as = out.omega * VARIABLE_AREA * 1e4;  // cm2
+  const double required_first = m.safety > 0 ? m.safety : Global_Safety(out.eps_s_max);
+  if (m.safety <= 0 && as > 0 && out.lambda >= 0.999 * required_first) {
+    Querschnitt_Ergebnis exact{};
+    if (Refine_Global_Safety(s, m, n, moment, max_ratio * s.b * s.h, &as, &exact)) out = exact;
+  }
+  (face_o ? r->as_o : r->as_u) = as;
   // The load factor reached against the safety required of that state.
   const double required = m.safety > 0 ? m.safety : Global_Safety(out.eps_s_max);
   r->flags = DESIGN_DONE | (out.lambda < 0.999 * required ? DESIGN_LIMIT : 0);
@@ -227,6 +309,7 @@ Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& 
                                const Design_Rules& rules) {
   Design_Result r = Statics(s, m, n, moment, rules.max_ratio);
   if (r.flags & DESIGN_FAILED) return r;
+  r.as_forces = r.as_o + r.as_u;
   if (rules.minimum) {
     for (const bool face_o : {true, false}) {
       if (!rules.both_faces && !Stretched(s, n, moment, face_o)) continue;

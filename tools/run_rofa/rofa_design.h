@@ -53,6 +53,9 @@ struct Design_Result {
   // 0 where the design has no compression zone (no forces, a tension
   // inside the layers).
   double z = 0;
+  // The steel of both faces that the forces alone require, before the
+  // minimum reinforcement.
+  double as_forces = 0;
 };
 
 // Largest reinforcement of both faces together, as a share of the concrete

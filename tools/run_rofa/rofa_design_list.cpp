@@ -103,9 +103,8 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
     }
     // Where the struts crush no stirrups help: the verdict names them.
     // Stirrups to be avoided stand with the verdict of the section without them.
-    char crushed[40];
-    std::snprintf(crushed, sizeof crushed, "VEd/VRd,max = %.2f > 1", e.vmax[B_MAX_RATIO]);
-    const char* verdict = !(e.design_flags & CHECK_SHEAR_FAILED) ? (e.design_flags & CHECK_SHEAR_REINFORCED)
+    const std::string crushed = "VEd/VRd,max = " + Figure_Text(e.vmax[B_MAX_RATIO]) + " > 1";
+    const std::string verdict = !(e.design_flags & CHECK_SHEAR_FAILED) ? (e.design_flags & CHECK_SHEAR_REINFORCED)
                                                                        ? "mit Schubbewehrung"
                                                                        : "ohne Schubbewehrung"
                           : e.vmax[B_MAX_RATIO] > 1 ? crushed
@@ -353,6 +352,13 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
            "mit Schubbewehrung deren Schwingbreite mit tan \xB0\xCE\\fat\xCEr = Wurzel(tan \xB0) gegen "
            "\xA3\xCC\xCE\\Rsk,V\xCEr / \xC0\xCE\\s,fat\xCEr = %.1f / %.2f N/mm\xFD.",
            d.fatigue_range_v, GAMMA_S_FAT);  // theta, Delta sigma, gamma, squared
+  if (d.fachbericht)
+    Oli_Text(list, "Ermüdung nach DIN-Fachbericht 102 (II-4.3.7) mit den Zuständen der DIN 1045-1: ständige Lasten "
+                   "allein und mit jeder veränderlichen Last (\xB8 = 1.0); das Ermüdungslastmodell 3 der Brücken "
+                   "trägt die Wand nicht.");  // psi
+  const bool one_state = std::any_of(c.stations[k].begin(), c.stations[k].end(),
+                                     [](const Station_Extremes& e) { return e.computed && e.one_state; });
+  if (one_state) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("\xA3\xCC" "s o", "N/mm\xFD", 9, 1);  // Delta sigma, squared
@@ -367,6 +373,10 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
     const double uv = e.computed && !std::isnan(Fatigue_Shear(d, e)) ? Fatigue_Shear(d, e) : OLI_BLANK;
     if (!e.computed || (e.design_flags & CHECK_NOT_SOLVED)) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, uv}, {e.computed ? "nicht erfüllt" : "nicht berechnet"});
+      continue;
+    }
+    if (e.one_state) {
+      t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {Verdict_Word(VERDICT_NOT_DONE)});
       continue;
     }
     const double ro = Fatigue_Steel_Range(e, true), ru = Fatigue_Steel_Range(e, false), uc = Fatigue_Concrete(d, e);

@@ -191,9 +191,10 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
 void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict steel{"Schwingbreite Betonstahl", VERDICT_NOT_DONE, ""};
   double range = 0, limit = HUGE_VAL;
-  bool limited = false, unsolved = false, stirrups = false, none_holds = false;
+  bool limited = false, unsolved = false, stirrups = false, none_holds = false, one_state = false;
   double need_o = 0, need_u = 0;  // the largest steel per face that holds a failing range
   const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
+    one_state = one_state || e.one_state;
     unsolved = unsolved || (e.design_flags & CHECK_NOT_SOLVED);
     range = std::max({range, Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)});
     if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range);
@@ -205,6 +206,8 @@ void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   });
   if (!any) {
     steel.text = Not_Computed(c);
+  } else if (one_state) {
+    steel.text = FATIGUE_ONE_STATE;
   } else if (unsolved) {
     steel.state = VERDICT_NOT_MET;
     steel.text = "gedehnter Rand ohne Bewehrung: kein gerissener Zustand";
@@ -287,6 +290,12 @@ double Shear_Stress(double v_ed, double area) {
   return v_ed > 0 ? HUGE_VAL : 0.0;
 }
 }  // namespace
+
+double Din1045_Shear_Lever_Arm(const Design_Result& bending) {
+  constexpr double NO_STEEL = 0.005;  // cm2: below what the lists show as 0.00
+  if ((bending.flags & (DESIGN_LIMIT | DESIGN_FAILED)) || bending.as_forces < NO_STEEL) return 0.0;
+  return bending.z;
+}
 
 int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double z_bending, double* values) {
   const double depth = s.h - std::max(s.cover_o, s.cover_u);
@@ -439,8 +448,8 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
     return;
   }
   Oli_Text(list,
-           "Schubbemessung für Platten: tau0 = Q / (b z) mit z aus der Biegebemessung (ohne sie 0.85 h); "
-           "Schubbereich 1 bis %s = %.2f N/mm\xFD) ohne Schubbewehrung.",
+           "Schubbemessung für Platten: tau0 = Q / (b z) mit z aus der Biegebemessung, wo sie Bewehrung braucht und "
+           "gelingt, sonst z = 0.85 d; Schubbereich 1 bis %s = %.2f N/mm\xFD) ohne Schubbewehrung.",
            d.d88.k2 ? "k2 tau012 (tau012" : "k1 tau011 (tau011", d.d88.k2 ? d.d88.tau012 : d.d88.tau011);  // squared
   Oli_Text(list, "Schubbereich 2 bis tau02 = %.2f N/mm\xFD mit Bügeln für %s; zul. \xCC\xCE\\s\xCEr = %.1f N/mm\xFD.",
            d.d88.tau02,
@@ -480,6 +489,9 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
            "gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei Druckgliedern mit Mindestbewehrung, "
            "und Grundbewehrung).",
            DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz);  // squared
+  const bool one_state = std::any_of(c.stations[k].begin(), c.stations[k].end(),
+                                     [](const Station_Extremes& e) { return e.computed && e.one_state; });
+  if (one_state) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("As o", "cm\xFD/m", 9, 2);  // squared
@@ -494,6 +506,10 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
     const double x = Station_X(length, s);
     if (!e.computed) {
       t.row({x, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht berechnet"});
+      continue;
+    }
+    if (e.one_state) {
+      t.row({x, e.in_place[0], e.in_place[1], OLI_BLANK, OLI_BLANK, OLI_BLANK, OLI_BLANK}, {"nicht geführt"});
       continue;
     }
     const Verdict_State state = Din1045_Fatigue_State(d, e);

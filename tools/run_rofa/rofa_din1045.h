@@ -41,6 +41,13 @@ double Din1045_Range_1(const Din1045_Shear_Options& options, double h);
 // ratio and the bar are set by the caller.
 void Din1045_Design_Of(const Member_Props& props, Bar_Design* design);
 
+// The lever arm of the bending design that the shear takes: the design's
+// where it needs steel for the forces and carries them; 0 (the shear then
+// takes 0.85 d) where the forces need no steel (the lever arm of a
+// compressed section without it is no truss's) or the largest steel falls
+// short of them (the lever arm of a state that does not carry the forces).
+double Din1045_Shear_Lever_Arm(const Design_Result& bending);
+
 // The shear of one combination at a station (v the shear force, z_bending
 // the lever arm of the bending design, 0 for none): fills the bending
 // check's shear values (V_Ed, the force of the end of range 1 and of tau02, their

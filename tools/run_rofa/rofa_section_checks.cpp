@@ -67,7 +67,13 @@ Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, c
   const bool face_o = m > 0 || (m == 0 && s.cover_o >= s.cover_u);
   const double d = s.h - (face_o ? s.cover_o : s.cover_u);  // cm
   const double asl = face_o ? as_o : as_u;
-  if (d <= 0 || s.b <= 0 || mat.fck <= 0) return r;
+  // Without a lever arm no strut carries shear: where stirrups are needed
+  // the section fails, V_Rd,max being 0.
+  auto without_struts = [&o](Shear_Result& out) {
+    if (o.designed && out.v_ed > out.v_rdc) out.flags |= SHEAR_REINFORCED | SHEAR_FAILED;
+    return out;
+  };
+  if (d <= 0 || s.b <= 0 || mat.fck <= 0) return without_struts(r);
   r.d = d;
   const double d_mm = 10 * d, b_mm = 10 * s.b;
   const double fcd = Fcd(mat);
@@ -80,7 +86,7 @@ Shear_Result Shear_Check(const Design_Section& s, const Design_Materials& mat, c
   r.v_rdc = std::max(0.0, std::max(v_rdc, v_min) * b_mm * d_mm / 1000);  // kN
 
   const double z = Shear_Lever_Arm(o.lever_arm, d, o.cover_d, z_bending);  // cm
-  if (z <= 0) return r;
+  if (z <= 0) return without_struts(r);
   r.z = z;
   const double alpha = o.reinf_angle > 0 && o.reinf_angle <= 90 ? o.reinf_angle * PI / 180 : PI / 2;
   const double cot_alpha = std::fabs(std::cos(alpha)) < 1e-12 ? 0.0 : 1 / std::tan(alpha);

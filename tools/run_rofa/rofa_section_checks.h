@@ -74,7 +74,10 @@ struct Shear_Result {
 // The shear check of one combination at a station: the effective depth and
 // the longitudinal reinforcement are those of the face the moment stretches
 // (as_o or as_u, the steel in place there); z_bending is the bending
-// design's lever arm for the same forces (cm, 0 for none).
+// design's lever arm for the same forces (cm, 0 for none). A section
+// without an effective depth or a lever arm (the limit of z below zero in a
+// thin section) has no strut: V_Rd,max is 0, and where V_Ed exceeds V_Rd,c
+// the check fails (SHEAR_REINFORCED and SHEAR_FAILED, no a_sw).
 Shear_Result Shear_Check(const Design_Section& section, const Design_Materials& materials, const Shear_Options& options,
                          double n, double v, double m, double as_o, double as_u, double z_bending = 0);
 

@@ -162,7 +162,8 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   values[B_AS_U] = r.as_u;
   int flags = r.flags;
   if (!d.shear.designed || (r.flags & DESIGN_FAILED)) return flags;
-  if (d.rules.family == FAMILY_DIN1045_88) return flags | Din1045_Shear(d, s, forces[1], r.z, values);
+  if (d.rules.family == FAMILY_DIN1045_88)
+    return flags | Din1045_Shear(d, s, forces[1], Din1045_Shear_Lever_Arm(r), values);
   const Shear_Result v = Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2],
                                      std::max(r.as_o, Base_Reinforcement(*d.props, true)),
                                      std::max(r.as_u, Base_Reinforcement(*d.props, false)), r.z);
@@ -354,6 +355,10 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
   Check_Result& check = *run->current;
   if (!extremes || !extremes->valid) return 1;  // nothing superposed: no numbers
   check.superposed = true;
+  // The combinations of the check's groups (the same count at every point).
+  size_t combinations = 0;
+  for (const Group_States& g : check.groups)
+    if (!g.bars.empty() && !g.bars[0].empty()) combinations += g.bars[0][0].size();
   for (size_t k = 0; k < check.bars.size(); ++k) {
     const int first = Bar_Switch(check.bars[k]) * STATIONS;
     std::vector<Station_Extremes>& out = check.stations[k];
@@ -392,6 +397,7 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
           const std::array<double, 3> stirrups = Stirrups_In_Place(d, check.family, s);
           e.stirrups = stirrups[0];
           e.cot_theta = stirrups[1];
+          e.one_state = combinations < 2;
         }
         // The later checks work with the steel to place: the bending
         // design's and what the crack check requires, at a face whose limit

@@ -11,6 +11,10 @@
 
 namespace rofa {
 
+const char* const FATIGUE_ONE_STATE =
+    "nur eine Kombination (keine veränderliche Last nimmt teil): kein zweiter Zustand zum Vergleich, keine "
+    "Schwingbreite";
+
 namespace {
 
 std::string Format(const char* format, double a, double b = 0, double c = 0) {
@@ -93,15 +97,17 @@ void Bending(const Check_Result& c, std::vector<Verdict>& out) {
     shear.text = "die Schubbemessung ist in den Bemessungsvorgaben ausgeschaltet";
   } else if (flags & CHECK_SHEAR_FAILED) {
     shear.state = VERDICT_NOT_MET;
-    shear.text = ratio_max > 1 ? Format("V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f > 1", ratio_max)
+    shear.text = ratio_max > 1 ? "V\xCE\\Ed\xCEr / V\xCE\\Rd,max\xCEr = " + Figure_Text(ratio_max) + " > 1"
                                : Format("ohne Schubbewehrung V\xCE\\Ed\xCEr = %.1f kN/m > V\xCE\\Rd,c\xCEr = %.1f kN/m; "
                                         "die nötige Schubbewehrung (max a\xCE\\sw\xCEr = %.2f cm\xFD/m\xFD) soll "
                                         "vermieden werden",
                                         v_ed, v_rdc, asw);  // squared
+    // V_Rd,max 0: the limit of the lever arm leaves the section none.
+    if (std::isinf(ratio_max)) shear.text += " (kein innerer Hebelarm z > 0: V\xCE\\Rd,max\xCEr = 0)";
   } else if (flags & CHECK_SHEAR_REINFORCED) {
     shear.state = VERDICT_MET;
-    shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m\xFD, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = %.2f", asw,
-                        ratio_max);  // squared
+    shear.text = Format("mit Schubbewehrung: max a\xCE\\sw\xCEr" " = %.2f cm\xFD/m\xFD, V\xCE\\Ed\xCEr" " / V\xCE\\Rd,max\xCEr" " = ", asw) +
+                 Figure_Text(ratio_max);  // squared
   } else {
     shear.state = VERDICT_MET;
     shear.text = Format("ohne Schubbewehrung: V\xCE\\Ed\xCEr" " = %.1f kN/m \xF3 V\xCE\\Rd,c\xCEr" " = %.1f kN/m", v_ed, v_rdc);
@@ -151,6 +157,10 @@ struct Unheld {
   bool found = false, tables = false, face_o = true;
   double wk = 0, limit = 0, ds_limit = 0, ds = 0, s_limit = 0, x = 0;
   int bar = 0;
+  // The face's minimum against restraint beyond the largest steel it has
+  // room for beside the other face's: then that is the cause.
+  bool minimum_short = false;
+  double minimum = 0, room = 0;
 };
 Unheld Worst_Unheld(const Check_Result& c) {
   Unheld out;
@@ -166,12 +176,18 @@ Unheld Worst_Unheld(const Check_Result& c) {
         if (!(e.design_flags & (f == 0 ? CHECK_CRACK_LIMIT_O : CHECK_CRACK_LIMIT_U))) continue;
         const Crack_Options& o = f == 0 ? d.crack_o : d.crack_u;
         const double ds_limit = e.vmin[f == 0 ? W_DS_O : W_DS_U];
-        // Tables: how far the bars exceed the diameter allowed; direct: the width.
-        const double badness = tables ? (ds_limit > 0 ? o.ds / ds_limit : HUGE_VAL) : e.vmax[f == 0 ? W_WK_O : W_WK_U];
+        const double minimum = e.vmax[f == 0 ? W_MIN_O : W_MIN_U], room = e.vmax[f == 0 ? W_AS_O : W_AS_U];
+        const bool minimum_short = minimum > room * (1 + 1e-9);
+        // A minimum without room first; tables: how far the bars exceed the
+        // diameter allowed; direct: the width.
+        const double badness = minimum_short ? HUGE_VAL
+                               : tables      ? (ds_limit > 0 ? o.ds / ds_limit : HUGE_VAL)
+                                             : e.vmax[f == 0 ? W_WK_O : W_WK_U];
         if (badness <= worst) continue;
         worst = badness;
         out = {true, tables, f == 0, e.vmax[f == 0 ? W_WK_O : W_WK_U], o.wk_limit, ds_limit, o.ds,
-               e.vmin[f == 0 ? W_S_O : W_S_U], d.length * static_cast<double>(s) / STATIONS_PER_BAR, d.bar};
+               e.vmin[f == 0 ? W_S_O : W_S_U], d.length * static_cast<double>(s) / STATIONS_PER_BAR, d.bar,
+               minimum_short, minimum, room};
       }
     }
   }
@@ -180,7 +196,12 @@ Unheld Worst_Unheld(const Check_Result& c) {
 
 std::string Unheld_Text(const Unheld& u) {
   char text[300];
-  if (u.tables)
+  if (u.minimum_short)
+    std::snprintf(text, sizeof text,
+                  "die Mindestbewehrung gegen Zwang hat neben der Bewehrung der anderen Seite keinen Platz: "
+                  "A\xCE\\s,min\xCEr = %.2f cm\xFD/m > %.2f cm\xFD/m (Stab %d, x = %.3f m, %s)",
+                  u.minimum, u.room, u.bar, u.x, u.face_o ? "oben" : "unten");  // squared
+  else if (u.tables)
     std::snprintf(text, sizeof text,
                   "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein: \x8C\xCE\\lim\xCEr = %.2f mm < "
                   "\x8C = %.0f mm, s\xCE\\lim\xCEr = %.2f mm (Stab %d, x = %.3f m, %s)",
@@ -258,7 +279,7 @@ void Crack(const Check_Result& c, std::vector<Verdict>& out) {
     v.state = VERDICT_NOT_MET;
     const Unheld worst = Worst_Unheld(c);
     v.text = !(load_flags & CHECK_CRACK_LIMIT) ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand"
-             : worst.found && (worst.tables || worst.wk > 0) ? Unheld_Text(worst)
+             : worst.found && (worst.minimum_short || worst.tables || worst.wk > 0) ? Unheld_Text(worst)
              : !direct ? "die größte Bewehrung hält Grenzdurchmesser und Stababstand nicht ein"
                        : "die größte Bewehrung hält w\xCE\\k\xCEr nicht ein";
   } else if (wide) {
@@ -325,9 +346,10 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict steel{"Ermüdung Betonstahl", VERDICT_NOT_DONE, ""}, concrete{"Ermüdung Beton", VERDICT_NOT_DONE, ""},
       shear{"Ermüdung Querkraft", VERDICT_NOT_DONE, ""};
   double range = 0, limit = HUGE_VAL, uc = 0, uv = 0;
-  bool limited = false, stirrups = false, unlimited_stirrups = false;
+  bool limited = false, stirrups = false, unlimited_stirrups = false, one_state = false;
   int flags = 0;
   const bool any = Each_Station(c, [&](const Bar_Design& d, const Station_Extremes& e) {
+    one_state = one_state || e.one_state;
     flags |= e.design_flags;
     range = std::max({range, Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)});
     if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range / GAMMA_S_FAT);
@@ -335,15 +357,15 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
     if (e.stirrups > 0) stirrups = true, unlimited_stirrups = unlimited_stirrups || d.fatigue_range_v <= 0;
     if (const double u = Fatigue_Shear(d, e); !std::isnan(u)) uv = std::max(uv, u);
   });
-  if (any) {
+  if (any && one_state) {
+    steel.text = concrete.text = shear.text = FATIGUE_ONE_STATE;
+  } else if (any) {
     // The shear needs no cracked state: its verdict stands on its own.
     if (unlimited_stirrups) {
       shear.text = "die Bemessungsvorgaben geben keine Schwingbreite der Schubbewehrung";
     } else {
       shear.state = uv <= 1 ? VERDICT_MET : VERDICT_NOT_MET;
-      // An infinite utilisation (the check's right side not positive) is
-      // named by the lists' infinity sign, as their tables print it.
-      const std::string figure = std::isinf(uv) ? std::string("\xEC") : Format("%.2f", uv);
+      const std::string figure = Figure_Text(uv);
       shear.text = stirrups ? "größte Ausnutzung " + figure +
                                   " (mit Schubbewehrung ihre Schwingbreite, ohne V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr)"
                             : "ohne Schubbewehrung, V\xCE\\Ed\xCEr gegen V\xCE\\Rd,c\xCEr: größte Ausnutzung " + figure;
@@ -351,7 +373,9 @@ void Fatigue(const Check_Result& c, std::vector<Verdict>& out) {
   } else {
     shear.text = Reason_None(c);
   }
-  if (!any || (flags & CHECK_NOT_SOLVED)) {
+  if (any && one_state) {
+    // Said above: nothing to compare.
+  } else if (!any || (flags & CHECK_NOT_SOLVED)) {
     steel.text = concrete.text = any ? "gedehnter Rand ohne Bewehrung: kein gerissener Zustand" : Reason_None(c);
     if (any) steel.state = concrete.state = VERDICT_NOT_MET;
   } else {
@@ -401,6 +425,7 @@ double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e) {
 }
 
 Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e) {
+  if (e.one_state) return VERDICT_NOT_DONE;
   const bool steel_done = d.fatigue_range > 0;
   const double range = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
   const double uv = Fatigue_Shear(d, e);
@@ -590,6 +615,8 @@ std::string Steel_Marks_Legend(const std::vector<Station_Steel>& stations) {
       legend += (legend.empty() ? "NW: " : ", ") + std::to_string(m.mark) + " " + m.text;
   return legend;
 }
+
+std::string Figure_Text(double value) { return std::isinf(value) ? std::string("\xEC") : Format("%.2f", value); }
 
 const char* Verdict_Word(Verdict_State state) {
   switch (state) {

@@ -49,7 +49,10 @@ double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e);
 // utilisation above 1); else not carried out where a part is not (no
 // Delta sigma_Rsk of the steel, or of the shear reinforcement where there
 // is some); else met.
+// Not carried out at a station whose extremes come from one combination.
 Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
+// Why a fatigue check with one combination is not carried out.
+extern const char* const FATIGUE_ONE_STATE;
 
 // Whether a station of a stress check holds: the least concrete stress
 // within its (negative) limit, both faces' steel stress within theirs.
@@ -118,5 +121,10 @@ std::string Steel_Marks_Legend(const std::vector<Station_Steel>& stations);
 
 // The words of a state: "erfüllt", "nicht erfüllt", "nicht geführt".
 const char* Verdict_Word(Verdict_State state);
+
+// A figure as the lists print it with two decimals: an infinite one (a
+// utilisation whose limit is not positive) by the lists' infinity sign, as
+// their tables print it.
+std::string Figure_Text(double value);
 
 }  // namespace rofa

@@ -335,6 +335,7 @@ TEST_F(InnereListe, SettingsAndCrackSectionByCodeAndMembers) {
       {1, 1, 0, 1, 0, 1, "nach DIN 1045-1"},
       {1, 3, 0, 1, 0, 2, "nach Heft 400"},
       {2, 2, 0, 1, 0, 3, "nach Noakowski"},
+      {2, 1, 0, 1, 0, 1, "nach DIN-Fachbericht 102"},
       {1, 3, 0, 0, 1, 1, ""},
       {3, 1, 0, 0, 1, 1, "nach DIN EN 1992-1-1"},
       {3, 3, 0, 0, 1, 4, "nach DIN (direkte Berechnung)"},
@@ -377,8 +378,8 @@ TEST_F(InnereListe, DesignPropertiesByCode) {
                "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045 7.88, 17.6"}},
       {1, "Abminderungsbeiwert", {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)",
                                   "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) "}},
-      {2, "Rohdichte", {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)",
-                        "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) "}},
+      {2, "Rohdichte", {"Bemessung, Tragfähigkeit nach DIN-Fachbericht 102 (II-4.3)",
+                        "Rissnachweis: Gebrauchsfähigkeit nach DIN-Fachbericht 102 (II-4.4.2) "}},
       {3, "Rohdichte", {"Bemessung, Tragfähigkeit nach EC 2 (6.1, 6.2)",
                         "Rissnachweis: Gebrauchsfähigkeit nach EC 2 (7.3) "}},
       {4, "Rohdichte", {"Bemessung, Tragfähigkeit nach EC 2 (6.1, 6.2)",
@@ -405,6 +406,8 @@ TEST_F(InnereListe, DesignPropertiesByCode) {
     // The reduction factor is a line of the DIN 1045-1 table only.
     EXPECT_EQ(Anzahl(s, "Abminderungsbeiwert"), f.code == 1 ? 2u : 0u);
     for (const std::string& u : f.ueberschriften) EXPECT_TRUE(Hat(s, u)) << u;
+    // The Fachbericht's headings cite it, none DIN 1045-1.
+    if (f.code == 2) EXPECT_FALSE(Hat(s, "nach DIN 1045-1 (")) << s;
     EXPECT_FALSE(Hat(s, "Ermüdungsnachweis"));
     EXPECT_FALSE(Hat(s, "Spannungsnachweis"));
     EXPECT_FALSE(Hat(s, "Schwingbreitennachweis"));

@@ -473,6 +473,52 @@ TEST_F(WallLoadModel, GeneratorRowsOfAGeotechnicalGroup) {
   }
 }
 
+// DIN-Fachbericht 102's fatigue check takes the states of DIN 1045-1's,
+// with the fatigue factors of DIN 1055-100: the permanent cases 1.0 / 1.0,
+// each variable load psi 1.0 and gamma 1.0 / 0, the accidental load none;
+// the water case does not act (equal tables). Beside the permanent state
+// each variable load so gives one of its own. Under the bridge code's
+// fatigue load model neither the UDL nor TS took part: the permanent state
+// stood alone, with no range.
+TEST_F(WallLoadModel, FachberichtFatigueTakesTheVariableLoadsAsDin1045_1) {
+  P->Grundbaunorm = 9;
+  for (const int code : {1, 2}) {
+    SCOPED_TRACE(code);
+    Free_Stbem_Data(P->Stbem_Wand);
+    Free_Stbem_Data(P->Stbem_Sohlplatte);
+    Options(&P->Stbem_Wand)->d1_fatigue = 1;
+    Options(&P->Stbem_Sohlplatte);
+    P->Stahlbetonnorm = code;
+    P->Anzahl_Flaechenlasten = P->Anzahl_Linienlasten = 0;
+    P.Last(1, 0, 100, 1).Lasttyp = 1;                   // "veränderlich" (the Fachbericht's UDL)
+    P.Last(1, 0, 100, 1).Lasttyp = code == 2 ? 3 : 2;   // accidental
+    P.Linie(code == 2 ? 2 : 1, SITUATION_P);            // TS, or a variable load
+    Build(9);
+    const Nachweis* n = Check(code == 2 ? 63 : 33);
+    ASSERT_NE(n, nullptr);
+    ASSERT_EQ(Count_LastkollektivGruppen(n), 1);
+    const LkGeneratorParameter* g = Get_LkGeneratorParameter(Get_LastkollektivGruppe(n, 0));
+    ASSERT_NE(g, nullptr);
+    struct Row {
+      int id, participates;
+      float psi_leit, psi_begleit, gamma_sup, gamma_inf;
+    } rows[] = {{1, 1, 1, 1, 1, 1},   {2, 1, 1, 1, 1, 1},   {3, 0, 0, 0, 0, 0},
+                {101, 1, 1, 1, 1, 0}, {102, 0, 0, 0, 0, 0}, {201, 1, 1, 1, 1, 0}};
+    ASSERT_EQ(g->rows_1, 6);
+    for (const Row& e : rows) {
+      SCOPED_TRACE(e.id);
+      int r = 0;
+      while (r < 6 && g->factor_rows[r].number != e.id) ++r;  // in the order of the actions
+      ASSERT_LT(r, 6);
+      EXPECT_EQ(g->factor_rows[r].participates, e.participates);
+      EXPECT_FLOAT_EQ(g->factor_rows[r].psi_leit, e.psi_leit);
+      EXPECT_FLOAT_EQ(g->factor_rows[r].psi_begleit, e.psi_begleit);
+      EXPECT_FLOAT_EQ(g->factor_rows[r].gamma_sup, e.gamma_sup);
+      EXPECT_FLOAT_EQ(g->factor_rows[r].gamma_inf, e.gamma_inf);
+    }
+  }
+}
+
 // The action rules of the reinforced-concrete groups from the unfavourable
 // mark: 2 with it, 3 without; the joint group stays.
 TEST_F(WallLoadModel, ActionRulesOfReinforcedConcreteGroups) {

@@ -5,6 +5,7 @@
 // fields a wall cannot have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/run_rofa/rofa_din1045.h"
@@ -109,6 +110,41 @@ TEST(Din1045Bending, MinimumOfCompressionMembersAtBothFaces) {
   }
 }
 
+// Bending with a steel strain below 3 per mille, where the global factor
+// still falls with the strain: the required steel matches the ultimate
+// state whose load factor is gamma of its own steel strain. By hand on the
+// parabola-rectangle law, h = 30 cm, d = 25 cm, b = 1 m, B 25 / BSt 500
+// (yielding at 500 / 210000 = 2.381 per mille), the concrete at -3.5 per
+// mille and the steel at eps_s: x = 25 x 3.5 / (3.5 + eps_s), C = 17/21 x
+// x x 100 x 1.75 kN at 99/238 x below the edge, z = 25 - 99/238 x, gamma =
+// 2.1 - 0.35 eps_s / 3; the moment about the steel M_s = C z / gamma, so M
+// = M_s + N (d - h/2) (N tension positive); sigma_s = min(210 eps_s, 500)
+// N/mm2, As = (C + gamma N) / sigma_s:
+//   eps_s 1.00: x 19.444, C 2754.6, z 16.912, gamma 1.9833
+//   eps_s 2.04: x 15.794, C 2237.5, z 18.430, gamma 1.8620
+//   eps_s 2.50: x 14.583, C 2066.0, z 18.934, gamma 1.8083
+//   N = -300 kN:  M 204.89, 191.47, 186.31 kNm; As 102.84, 39.19, 30.47 cm2
+//   N = -1000 kN: M 134.89, 121.47, 116.31 kNm; As  36.73,  8.77,  5.15 cm2
+// M varies little with the strain, the steel much: a load factor off by a
+// few per mille moves the steel by per cents. The design meets the hand
+// steel to 0.1 %.
+TEST(Din1045Bending, SteelStrainBelowThreePerMilleMeetsItsOwnFactor) {
+  const Member_Props p = Lines();
+  Bar_Design d = Design(p);
+  d.rules.max_ratio = 0.08;
+  for (const double n : {-300.0, -1000.0}) {
+    for (const double eps_s : {1.0, 2.04, 2.5}) {
+      const double x = 25 * 3.5 / (3.5 + eps_s), c = 17.0 / 21 * x * 100 * 1.75;  // cm, kN
+      const double z = 25 - 99.0 / 238 * x, gamma = 2.1 - 0.35 * eps_s / 3;
+      const double m = c * z / 100 / gamma + n * 0.10;                  // kNm
+      const double as = (c + gamma * n) / std::min(21 * eps_s, 50.0);  // cm2 (sigma_s kN/cm2)
+      const Design_Result r = Design_Rectangle({30, 100, 5, 5}, d.persistent, n, m, d.rules);
+      EXPECT_EQ(r.flags, rofa::DESIGN_DONE) << eps_s;
+      EXPECT_NEAR(r.as_o, as, 0.001 * as) << "N = " << n << ", steel strain " << eps_s << ", M = " << m;
+    }
+  }
+}
+
 TEST(Din1045Bending, GlobalSafetyFactorFromTheSteelStrain) {
   const double cases[][2] = {{-1, 2.1}, {0, 2.1}, {1.5, 1.925}, {3, 1.75}, {5, 1.75}};
   for (const auto& c : cases) EXPECT_NEAR(rofa::Global_Safety(c[0]), c[1], 1e-12) << c[0];
@@ -187,6 +223,35 @@ TEST(Din1045Shear, RangeOneEndsAtK1Tau011OrK2Tau012) {
     EXPECT_EQ(rofa::Din1045_Shear(d, {70, 100, 5, 5}, 140, 60, v.data()), c.flags) << c.k << c.staggered;
     EXPECT_NEAR(v[rofa::B_VRDC], c.limit * 600, 0.01) << c.k << c.staggered;
     EXPECT_NEAR(rofa::Din1045_Range_1(d.d88, 70), c.limit, 1e-12);
+  }
+}
+
+// The shear's lever arm z: the bending design's where it needs steel and
+// carries the forces, else 0.85 d. h = 20 cm, d = 15 cm: under M = 79.90
+// kNm the design's z = 11.029 cm (the hand calculation above); where the
+// largest steel of 1 % falls short of it, and where the concrete carries
+// N = -500 kN with M = 5 kNm without steel, 0.85 x 15 = 12.75 cm. With z
+// the limit of range 1 (k1 = 1.0 for h = 20 cm: 0.35 N/mm2) is 0.35 x 100
+// x z / 10 kN.
+TEST(Din1045Shear, LeverArmFromABendingDesignWithSteelThatCarriesTheForces) {
+  const Member_Props p = Lines();
+  Bar_Design d = Design(p);
+  struct Case {
+    double ratio, n, m, z;
+    const char* why;
+  } cases[] = {
+      {0.02, 0, 79.90, 11.029, "steel at 2 per mille"},
+      {0.01, 0, 79.90, 12.75, "the largest steel falls short"},
+      {0.02, -500, 5, 12.75, "no steel needed"},
+  };
+  const Design_Section s{20, 100, 5, 5};
+  for (const Case& c : cases) {
+    d.rules.max_ratio = c.ratio;
+    const Design_Result r = Design_Rectangle(s, d.persistent, c.n, c.m, d.rules);
+    rofa::Check_Values v{};
+    rofa::Din1045_Shear(d, s, 50, rofa::Din1045_Shear_Lever_Arm(r), v.data());
+    EXPECT_NEAR(v[rofa::B_Z], c.z, 0.01) << c.why;
+    EXPECT_NEAR(v[rofa::B_VRDC], 0.35 * c.z * 10, 0.04) << c.why;
   }
 }
 

@@ -21,6 +21,7 @@
 // for z = 22.920, 13.435 for 22.5 and 14.395 for 21.0.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -141,6 +142,46 @@ TEST(ShearLeverArm, TheCheckDataChooseTheRuleAndTheListNamesIt) {
     const size_t row = list.find("0.000", list.find("Innerer Hebelarm")), end = list.find('\n', row);
     ASSERT_NE(row, std::string::npos) << label;
     EXPECT_NE(list.substr(row, end - row).find(z), std::string::npos) << label << ": " << list.substr(row, end - row);
+  }
+}
+
+// A lever arm of none carries no shear: with c_v,l = 23 cm the limit
+// max(25 - 46, 25 - 23 - 3) = -1 cm leaves no z (as a thin stem's covers
+// do), so V_Rd,max = 0. V_Ed = 131.43 kN exceeds V_Rd,c = v_min b d =
+// 0.0525 / 1.5 x 1.894^1.5 x 25^0.5 x 1000 x 250 = 114.1 kN (k = 1 +
+// sqrt(200 / 250) = 1.894; the steel's rho gives less): the struts are
+// needed and there are none. Not met, named as V_Ed > V_Rd,max, its ratio
+// by the lists' infinity sign, no stirrups placed.
+TEST(ShearLeverArm, NoLeverArmFailsTheShearWhereStirrupsAreNeeded) {
+  for (const int lever_arm : {0, 1}) {
+    rofa::Input input;
+    rofa::Parse_Input(Cantilever(lever_arm, 23), input);
+    const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+    const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, results);
+    ASSERT_EQ(checks.size(), 1u);
+    const rofa::Station_Extremes& root = checks[0].stations[0][0];
+    ASSERT_TRUE(root.computed) << lever_arm;
+    EXPECT_NEAR(root.governing[rofa::B_VRDC], 114.1, 0.1) << lever_arm;
+    EXPECT_EQ(root.governing[rofa::B_VRDMAX], 0.0) << lever_arm;
+    EXPECT_TRUE(std::isinf(root.vmax[rofa::B_MAX_RATIO])) << lever_arm;
+    EXPECT_TRUE(root.design_flags & rofa::CHECK_SHEAR_FAILED) << lever_arm;
+    const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(checks[0]);
+    ASSERT_EQ(verdicts.size(), 2u);
+    EXPECT_EQ(verdicts[1].state, rofa::VERDICT_NOT_MET) << verdicts[1].text;
+    EXPECT_EQ(verdicts[1].text.rfind("V\xCE\\Ed\xCEr / V\xCE\\Rd,max\xCEr = \xEC > 1", 0), 0u) << verdicts[1].text;
+    const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 1, 0);
+    EXPECT_EQ(steel.asw, 0.0);
+    EXPECT_EQ(rofa::Steel_Mark(steel), 3) << "V_Ed > V_Rd,max";
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::string> notes;
+    ASSERT_TRUE(rofa::Write_Design_List(f, {input, results, checks, notes}));
+    std::rewind(f);
+    std::string list;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
+    std::fclose(f);
+    EXPECT_NE(list.find("VEd/VRd,max = \xEC > 1"), std::string::npos) << lever_arm;
+    EXPECT_EQ(list.find("= inf"), std::string::npos) << lever_arm;
   }
 }
 

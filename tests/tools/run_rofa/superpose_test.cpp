@@ -414,6 +414,28 @@ TEST(CheckSuperposition, StirrupsWhereTheStrutsCrushAreNotCountedByTheFatigueChe
   }
 }
 
+// A fatigue check with one combination (the fatigue check of the
+// cantilever above has picture 2 alone) has no second state to compare:
+// its stress range would read 0 and "met". It is not carried out, in its
+// verdicts, at its stations and in the design list, and says why.
+TEST(CheckSuperposition, AFatigueCheckWithOneCombinationIsNotCarriedOut) {
+  rofa::Input input;
+  const std::vector<rofa::Check_Result> checks = Shear_Then_Fatigue(0, 250.0, 1.0, input);
+  ASSERT_EQ(checks.size(), 2u);
+  const rofa::Check_Result& fatigue = checks[1];
+  ASSERT_TRUE(fatigue.stations[0][0].computed);
+  EXPECT_EQ(rofa::Fatigue_State(fatigue.design[0], fatigue.stations[0][0]), rofa::VERDICT_NOT_DONE);
+  const std::vector<rofa::Verdict> verdicts = rofa::Check_Verdicts(fatigue);
+  ASSERT_EQ(verdicts.size(), 3u);
+  for (const rofa::Verdict& v : verdicts) {
+    EXPECT_EQ(v.state, rofa::VERDICT_NOT_DONE) << v.what;
+    EXPECT_NE(v.text.find("nur eine Kombination"), std::string::npos) << v.what << ": " << v.text;
+  }
+  std::string list;
+  ASSERT_TRUE(Design_List_Of(input, checks, &list));
+  EXPECT_NE(list.find("Nicht geführt: nur eine Kombination"), std::string::npos);
+}
+
 // The checks after the crack check work with the steel to place: where no
 // steel holds the crack limit (the cantilever's crack check as in the test
 // above, the largest reinforcement 0.4 %, 12.00 cm2 for both faces, each

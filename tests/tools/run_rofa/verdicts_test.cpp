@@ -456,6 +456,35 @@ TEST(CheckVerdicts, TheLimitsMethodsFailedVerdictNamesTheFiguresAndTheStation) {
       << crack->text;
 }
 
+// A face whose minimum against restraint has no room beside the other
+// face's steel fails though the tables limit nothing there (the marker
+// CRACK_NO_LIMIT stands for "no limit", no figure): the verdict names that
+// cause. Face u needs 9.00 cm2 of minimum where 6.50 cm2 are left of the
+// largest.
+TEST(CheckVerdicts, TheLimitsMethodsFailedVerdictNamesAMinimumWithoutRoom) {
+  rofa::Check_Result c = One_Station(rofa::ROLE_CRACK, 42);
+  c.crack_method = rofa::CRACK_BY_TABLES;
+  rofa::Bar_Design& d = c.design[0];
+  d.length = 4.8;
+  d.crack_o.ds = d.crack_u.ds = 28;
+  rofa::Station_Extremes& e = c.stations[0][0];
+  e.design_flags |= rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U;
+  e.vmin[rofa::W_DS_O] = e.vmin[rofa::W_S_O] = rofa::CRACK_NO_LIMIT;
+  e.vmin[rofa::W_DS_U] = e.vmin[rofa::W_S_U] = rofa::CRACK_NO_LIMIT;
+  e.vmax[rofa::W_MIN_U] = 9.0;
+  e.vmax[rofa::W_AS_U] = 6.5;
+  const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+  const rofa::Verdict* crack = Find(all, "Rissbreite");
+  ASSERT_NE(crack, nullptr);
+  EXPECT_EQ(crack->state, rofa::VERDICT_NOT_MET);
+  EXPECT_EQ(crack->text.rfind("die Mindestbewehrung gegen Zwang hat neben der Bewehrung der anderen Seite keinen Platz: "
+                              "A\xCE\\s,min\xCEr = 9.00 cm\xFD/m > 6.50 cm\xFD/m (Stab 2, x = 0.000 m, unten)",
+                              0),
+            0u)
+      << crack->text;
+  EXPECT_EQ(crack->text.find("1000.00"), std::string::npos) << crack->text;
+}
+
 }  // namespace
 
 namespace {
