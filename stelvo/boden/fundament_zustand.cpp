@@ -29,6 +29,11 @@ Fundament_Zustand Anfangszustand() {
 }
 
 Fundament_Zustand Z = Anfangszustand();
+// Whether the layer table ends above the ground water (no layer reached it,
+// so its spare row is free), the water depth it was built with and the last
+// layer's buoyant unit weight: a lengthening below the water takes it.
+bool letzte_trocken = false;
+double zeilen_wassertiefe = 0.0, wichte_auftrieb_unten = 0.0;
 
 void Build_Symbole(char n, char m) {
   std::snprintf(Z.symbol_n, sizeof Z.symbol_n, "%c\316\\0\316r", n);
@@ -181,12 +186,32 @@ void Build_Fundament_Schichttabelle(int n, const Fundament_Schicht *schichten, d
     oben = unten;
   }
   Z.anzahl_zeilen = i;
+  letzte_trocken = !unter_wasser;
+  zeilen_wassertiefe = wassertiefe;
+  wichte_auftrieb_unten = n > 0 ? schichten[n - 1].gamma_auftrieb : 0.0;
   for (int k = 0; k < i; ++k) summe += Z.zeilen[k].dicke;
-  if (i > 0 && tiefengrenze > summe) Z.zeilen[i - 1].dicke += tiefengrenze - summe;
+  if (i > 0 && tiefengrenze > summe) Extend_Fundament_Schichttabelle(tiefengrenze - summe);
 }
 
+// Where the lengthening reaches below the ground water, that part is a row of
+// its own with the last layer's buoyant unit weight.
 void Extend_Fundament_Schichttabelle(double zusatz) {
-  if (Z.anzahl_zeilen > 0) Z.zeilen[Z.anzahl_zeilen - 1].dicke += zusatz;
+  const int n = Z.anzahl_zeilen;
+  if (n <= 0) return;
+  double unten = 0.0;
+  for (int k = 0; k < n; ++k) unten += Z.zeilen[k].dicke;
+  const double w = zeilen_wassertiefe;
+  if (!letzte_trocken || Round_To_Decimals(unten + zusatz - w, 3) <= 0.0) {
+    Z.zeilen[n - 1].dicke += zusatz;
+    return;
+  }
+  const double trocken = std::clamp(w - unten, 0.0, zusatz);
+  Z.zeilen[n - 1].dicke += trocken;
+  Z.zeilen[n] = Z.zeilen[n - 1];
+  Z.zeilen[n].dicke = zusatz - trocken;
+  Z.zeilen[n].wichte = wichte_auftrieb_unten;
+  Z.anzahl_zeilen = n + 1;
+  letzte_trocken = false;
 }
 
 int Calc_Erdwiderstand_Fundament(double z_oben, double t, double *E_p, double *z_s) {

@@ -18,6 +18,7 @@
 #include "stelvo/wall/bodenkoerper.h"
 #include "stelvo/wall/gleitkeil.h"
 #include "stelvo/wall/polygon_clip.h"
+#include "stelvo/wall/wasser_auftrieb.h"
 
 namespace {
 
@@ -148,26 +149,19 @@ struct Rechnung {
     w.Wand_G = w.Wand_A * p->Materialwichte;
   }
 
+  // The ground water's vertical force on the outline, each side's water from
+  // its own level (see wasser_auftrieb.h); stored as an upward "weight" of
+  // area A = V / 10 at the abscissa of its line of action, on the base.
   void Auftrieb() {
     Wand_Arbeitswerte& w = p->Arbeitswerte;
     w.Auftrieb_G = w.Auftrieb_A = 0.0;
-    const double t = (g.d15 + g.d16) / 2.0;
-    if (!(wz[4] - wz[0] > t || wz[4] - wz[7] > t)) return;
-    Koerper k;
-    for (int i = 0; i < 8; ++i) k.Punkt(wy[i], wz[i]);
-    const double zw = wz[4] - t + 0.1;
-    // A level at or above the crest submerges the whole outline; a cut there
-    // would leave no piece below it.
-    const double krone = *std::max_element(wz, wz + 8);
-    Flaeche a;
-    if (zw >= krone - EPS)
-      a = Flaeche_Von(k.y, k.z, k.n);
-    else if (!Unter_Linie(k, wy[0], zw, wy[7], zw, false, &a))
-      return;
-    w.Auftrieb_x = a.x;
-    w.Auftrieb_z = -a.z;
-    w.Auftrieb_A = a.A * CM2_IN_M2;
-    w.Auftrieb_G = -WASSERWICHTE * w.Auftrieb_A;
+    const Wasser_Auftrieb a = Calc_Wasser_Auftrieb(wy, wz, wz[4] - g.d15, wz[4] - g.d16, WASSERWICHTE);
+    if (std::fabs(a.V) < EPS) return;
+    w.Auftrieb_x = a.M / a.V;
+    const double y = std::clamp(w.Auftrieb_x, wy[0], wy[7]);
+    w.Auftrieb_z = -Hoehe_Auf(wy, wz, 0, 7, y);
+    w.Auftrieb_A = a.V / WASSERWICHTE;
+    w.Auftrieb_G = -a.V;
   }
 
   void Bermenkeile(double yc) {
@@ -410,7 +404,8 @@ struct Rechnung {
       s.Luft_A_trocken = ganz.A * CM2_IN_M2;
       s.Luft_x_trocken = ganz.x;
       s.Luft_z_trocken = -ganz.z;
-      const double gamma_nass = b.Gamma_Auftrieb + WASSERWICHTE;
+      // The water over the toe presses on the concrete within the uplift.
+      const double gamma_nass = b.Gamma_Auftrieb;
       if (u <= g.d16 || g.d16 >= wz[3] - wz[1]) {
         s.Luft_G_trocken = s.Luft_A_trocken * b.Gamma;
       } else if (o < g.d16 && g.d16 > g.d17) {

@@ -449,10 +449,12 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
         EXPECT_NE(all.find(", \xDA: "), std::string::npos) << all;  // phi
         EXPECT_NE(all.find(" mrad\n"), std::string::npos) << all;
         // The first load picture, from the engine's list: u y -0.060 ..
-        // 3.857 mm and u z 5.793 .. 9.987 mm, with the engine's signs (u z
-        // counts downwards); the rotation 1.158 .. 1.207 mrad.
+        // 3.857 mm and u z 5.592 .. 9.786 mm (the uplift from each side's own
+        // water level lifts the slab evenly by 0.201 mm more), with the
+        // engine's signs (u z counts downwards); the rotation 1.158 .. 1.207
+        // mrad.
         if (section.contents.find("Lastbild 1: ") != std::string::npos) {
-          EXPECT_NE(all.find("     Min/Max:   u y: -0.06/3.857 mm, u z (nach unten): 5.793/9.987 mm, \xDA: 1.158/1.207 mrad\n"),
+          EXPECT_NE(all.find("     Min/Max:   u y: -0.06/3.857 mm, u z (nach unten): 5.592/9.786 mm, \xDA: 1.158/1.207 mrad\n"),
                     std::string::npos)
               << all;
         }

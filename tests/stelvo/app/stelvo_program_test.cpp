@@ -1028,23 +1028,27 @@ TEST_F(StelvoProgram, ExternalStabilityChecksTheGeneratedCombinations) {
       // Overturning, both combinations (about the heel, which governs): wall
       // 94 and soil 88.09 with 183.32 and 81.54 kNm/m (the dry part of the heel
       // soil at its own centroid), earth pressure 42.28
-      // and water 22.47 kNm/m, uplift -29.36 with 55.60 kNm/m. About the heel
+      // and water 22.47 kNm/m, uplift -33.27 (each side's water from its own
+      // level, at 1.740 m from the toe) with 58.56 kNm/m. About the heel
       // the uplift and the water overturn and the earth pressure holds: LK 1
       // takes G,dst = 1.05 on the uplift and the water and 0.95 on the
       // weights and the earth pressure:
-      //   m_dst = 1.05 x (55.60 + 22.47) = 81.97,
-      //   m_stb = 0.95 x (183.32 + 81.54 + 42.28) = 291.78, mu 0.28,
-      //   n_0 = 0.95 x (94 + 88.09) - 1.05 x 29.36 = 142.16;
-      // LK 2 takes 1.05 throughout: 81.97 / 322.50 = 0.25, n_0 = 160.37. The
+      //   m_dst = 1.05 x (58.56 + 22.46) = 85.07,
+      //   m_stb = 0.95 x (183.32 + 81.54 + 42.28) = 291.78, mu 0.29,
+      //   n_0 = 0.95 x (94 + 88.09) - 1.05 x 33.27 = 138.06;
+      // LK 2 takes 1.05 throughout: 85.07 / 322.50 = 0.26, n_0 = 1.05 x (182.09
+      // - 33.27) = 156.27 (of the unrounded sums). The
       // example lists the safeties of all combinations: only the governing
       // value is marked.
-      "   1   142.16    81.97   291.78 \316b 0.28\316r", "   2   160.37    81.97   322.50  0.25",
-      // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
-      // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
-      "   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32", "Gleitwiderstand ausreichend",
-      // Bearing capacity, governing LK 2: N_d = 1.35 x 152.74 = 206.20,
-      // R_n,d = 635.15 / 1.40 = 453.68, 206.20 / 453.68 = 0.45.
-      "   2    635.15  1.40    453.68    206.20 \316u 0.45", "Grundbruchwiderstand ausreichend"};
+      "   1   138.06    85.07   291.78 \316b 0.29\316r", "   2   156.27    85.07   322.50  0.26",
+      // Sliding, governing LK 2: V = 148.83 kN/m, R_t,k = 148.83 tan 20 deg = 54.17,
+      // R_t,d = 54.17 / 1.10 = 49.24, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 49.24 = 0.33.
+      "   2   148.83    54.17  1.10  1.40    49.24    0.00  -16.33 \316b 0.33", "Gleitwiderstand ausreichend",
+      // Bearing capacity, governing LK 2: b' = 3.50 - 2 x 34.33 / 148.83 =
+      // 3.039, i_b = (1 - 12.10 / 148.83)^3 = 0.7754, R_n,k = 3.039^2 x 9 x
+      // 10.05 x 0.7754 = 647.4, N_d = 1.35 x 148.83 = 200.92,
+      // R_n,d = 647.42 / 1.40 = 462.44, 200.92 / 462.44 = 0.43.
+      "   2    647.42  1.40    462.44    200.92 \316u 0.43", "Grundbruchwiderstand ausreichend"};
   for (const char* text : expected) EXPECT_NE(list.find(text), std::string::npos) << text;
 }
 

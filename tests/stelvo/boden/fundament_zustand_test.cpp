@@ -134,8 +134,12 @@ TEST(FundamentZustand, LayerTableSplitsAtTheGroundWaterAndReachesTheDepthLimit) 
       {2.0, {{2.0, 20.0}, {98.0, 9.0}}},               // at the boundary: no split
       {0.0, {{2.0, 10.0}, {98.0, 9.0}}},               // at the terrain: all submerged
       {-1.0, {{2.0, 10.0}, {98.0, 9.0}}},
-      {99.0, {{2.0, 20.0}, {98.0, 19.0}}},             // none
       {3.5, {{2.0, 20.0}, {1.5, 19.0}, {96.5, 9.0}}},  // inside the second layer
+      // Below the described layers the lengthened last one is submerged
+      // below the water too (gamma' 9), also from its very bottom on.
+      {99.0, {{2.0, 20.0}, {97.0, 19.0}, {1.0, 9.0}}},
+      {5.0, {{2.0, 20.0}, {3.0, 19.0}, {95.0, 9.0}}},
+      {100.0, {{2.0, 20.0}, {98.0, 19.0}}},  // none
   };
   Fundament f;
   f.Schichten({{2.0, 20.0, 10.0, 30.0, 0.0}, {3.0, 19.0, 9.0, 25.0, 5.0}});
@@ -146,6 +150,13 @@ TEST(FundamentZustand, LayerTableSplitsAtTheGroundWaterAndReachesTheDepthLimit) 
   // A table longer than the limit is not shortened.
   Build_Fundament_Schichttabelle(f.d.anzahl_schichten, f.d.schichten, 99.0, 4.0);
   EXPECT_EQ((std::vector<std::pair<double, double>>{{2.0, 20.0}, {3.0, 19.0}}), Tabelle());
+  // A check that lengthens the table further splits at the water once; the
+  // submerged row then grows.
+  Build_Fundament_Schichttabelle(f.d.anzahl_schichten, f.d.schichten, 6.0, 4.0);
+  Extend_Fundament_Schichttabelle(3.0);
+  EXPECT_EQ((std::vector<std::pair<double, double>>{{2.0, 20.0}, {4.0, 19.0}, {2.0, 9.0}}), Tabelle());
+  Extend_Fundament_Schichttabelle(1.0);
+  EXPECT_EQ((std::vector<std::pair<double, double>>{{2.0, 20.0}, {4.0, 19.0}, {3.0, 9.0}}), Tabelle());
 }
 
 TEST(FundamentZustand, RowDefaultsOfCoefficientAndWallFriction) {
@@ -156,7 +167,8 @@ TEST(FundamentZustand, RowDefaultsOfCoefficientAndWallFriction) {
   f.d.schichten[2].delta = 12.0;
   f.d.uebernommen = 0;
   Prepare_Fundament_Daten(&f.d, 0, 1);
-  ASSERT_EQ(4, Z().anzahl_zeilen);
+  // The fifth row: the last layer lengthened below the record's water 99 m down.
+  ASSERT_EQ(5, Z().anzahl_zeilen);
   EXPECT_EQ(0.3, Z().zeilen[0].beiwert);
   EXPECT_EQ(0.3, Z().zeilen[1].beiwert);  // cohesion 0.004 rounds to 0
   EXPECT_EQ(0.4, Z().zeilen[2].beiwert);

@@ -379,3 +379,22 @@ TEST_F(Grundbruch2006, NoCompressionInTheBaseIsNotMet) {
     }
   }
 }
+
+// The same soil (gamma 19, gamma' 9, phi 30) described as one layer ending
+// 0.5 m below the base or 4 m below it, the water 0.9 m below the base: the
+// lengthened short layer is submerged below the water as the long one is.
+// Strip b = 2, t = 1: theta = 60 degrees, d_s = 2 sin 60 e^(60 degrees tan 30)
+// = 3.170553; gamma_2 = (0.9 x 19 + 2.270553 x 9) / 3.170553 = 11.838622;
+// R_n,k = 2 (11.838622 x 2 x N_b0 + 19 x 1 x N_d0) = 1174.9915 with
+// N_d0 = 18.401122, N_b0 = 10.046543.
+TEST_F(Grundbruch2006, WaterBelowTheLastDescribedLayer) {
+  for (double dicke : {1.5, 5.0}) {
+    Reset();
+    Schichten({{dicke, 19.0, 30.0, 0.0}});
+    d.schichten[0].gamma_auftrieb = 9.0;
+    d.wassertiefe = 1.9;
+    double erg[1];
+    EXPECT_EQ(0, Lauf(nullptr, {Last(500)}, erg, 1.4));
+    Nahe(1174.9915162464802 / 1.4 / 700, erg[0], dicke == 1.5 ? "short" : "long");
+  }
+}

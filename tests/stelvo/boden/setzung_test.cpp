@@ -14,6 +14,7 @@
 #include "platform/runtime/angles.h"
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
@@ -631,4 +632,25 @@ TEST_F(SetzungTest, OneMeasureAloneAndRowsUnderOneNumber) {
   EXPECT_EQ(std::string::npos, liste.find("\316_LK 1:"));
   EXPECT_NE(std::string::npos, liste.find("\n   3   300.00    30.00")) << liste;
   EXPECT_NE(std::string::npos, liste.find("\n   3   200.00   -40.00")) << liste;
+}
+
+// The same soil described with its second layer ending at the water (2 m
+// below the terrain, 1 m below the base) or 100 m deep: below the water both
+// weigh gamma' 10, so the overburden 4 m down is 18 + 20 + 2 x 10 = 58 kN/m2
+// either way, and the searched limit depth and the settlement agree.
+TEST_F(SetzungTest, WaterBelowTheLastDescribedLayer) {
+  o.grenztiefe = 0.0;
+  d.wassertiefe = 2.0;
+  std::vector<double> tiefe, setzung;
+  for (double dicke : {1.0, 100.0}) {
+    Reset();
+    Schichten({{1.0, 18.0, 5000.0}, {dicke, 20.0, 10000.0}});
+    d.schichten[1].gamma_auftrieb = 10.0;
+    const Setzung_Rechnung r = Rechnung({Last(200.0)});
+    EXPECT_NEAR(58.0, Calc_Setzung_Ueberlagerung(4.0), 1e-9) << dicke;
+    tiefe.push_back(r.f.d_s[0]);
+    setzung.push_back(r.summe.S);
+  }
+  EXPECT_NEAR(tiefe[0], tiefe[1], 1e-9);
+  EXPECT_NEAR(setzung[0], setzung[1], 1e-12);
 }

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "stelvo/boden/ausnutzung.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/aeussere_liste_fixture.h"
 #include "stelvo/frame/innere_liste.h"
@@ -73,6 +74,34 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
     EXPECT_GOLDEN_IN("frame", "ash_norm" + std::to_string(norm) + ".oli", l);
     Freigeben();
   }
+}
+
+// The example's soil described as one layer ending 0.4 m or 1.4 m below the
+// base, the air-side water 0.9 m below it: below the water both weigh
+// gamma', so every utilisation of the external stability agrees (before, the
+// short description's lengthened layer stayed dry: gamma_2 19 against the
+// mean of 19 and 9 over the bearing body).
+TEST_F(AeussereListe, WaterBelowTheLastDescribedLayer) {
+  std::vector<std::vector<double>> werte;
+  for (double unterkante : {400.0, 500.0}) {
+    SCOPED_TRACE(unterkante);
+    ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [unterkante](WSM_Projekt* w) {
+      w->Geometrie.d16 = 450.0;
+      w->Bodenschichten[0].Unterkante = w->Bodenschichten[0].Dicke = unterkante;
+    }));
+    Free_Ausnutzung();
+    ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
+    std::vector<double> v;
+    for (const char* key : {"Grundbruch", "Setzung"}) {
+      const int i = Find_Ausnutzung("", key);
+      ASSERT_GE(i, 0) << key;
+      v.push_back(Get_Ausnutzung()->rows[i].value);
+      v.push_back(Get_Ausnutzung()->rows[i].second_value);
+    }
+    werte.push_back(v);
+    Freigeben();
+  }
+  EXPECT_EQ(werte[0], werte[1]);
 }
 
 // Ground water at the crest on both sides (depth 0, or less than the 0.1 cm
@@ -221,12 +250,14 @@ TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfi
 
 // The overturning check (EQU) of the example through the load and check
 // model, with the details of its governing combination (LK 1): the section
-// forces carry the combination's factors (the uplift -29.36 kN/m with the
+// forces carry the combination's factors (the uplift -33.27 kN/m with the
 // self weight's 0.9), which do not add up to the check, and their heading
 // says so. Below them the
 // check's own shares with the factors it took: by hand, with the annex's
 // EQU factors 0.9 where a row holds and 1.1 where it lifts or overturns,
-// n0 = 0.9 (94.00 + 88.09) - 1.1 x 29.36 = 131.59 kN/m, and the ratio of the
+// n0 = 0.9 (94.00 + 88.09) - 1.1 x 33.2667 = 127.29 kN/m (the uplift by the
+// faces: base 3.5 x (26 + 16) / 2 = 73.5 less toe top 20.5, front face 0.6667,
+// back face 0.1667 and heel top 18.9 = 33.2667), and the ratio of the
 // sums is the check's own mu.
 TEST_F(AeussereListe, TheOverturningDetailsAddUpToTheCheck) {
   Modell_Laden();
@@ -254,8 +285,8 @@ TEST_F(AeussereListe, TheOverturningDetailsAddUpToTheCheck) {
   };
   EXPECT_EQ(zeile("Eigengewicht Wand "), (std::vector<double>{94.00, 0.90, 0.90, 84.60})) << details;
   EXPECT_EQ(zeile("Eigengewicht Boden "), (std::vector<double>{88.09, 0.90, 0.90, 79.28}));
-  EXPECT_EQ(zeile("Auftrieb "), (std::vector<double>{-29.36, 1.10, 0.90, -32.29}));
-  const size_t summe = details.find("= 131.59 kN/m; \306 = m\316\\dst\316r / m\316\\stb\316r = ", anteile);
+  EXPECT_EQ(zeile("Auftrieb "), (std::vector<double>{-33.27, 1.10, 0.90, -36.59}));
+  const size_t summe = details.find("= 127.29 kN/m; \306 = m\316\\dst\316r / m\316\\stb\316r = ", anteile);
   ASSERT_NE(summe, std::string::npos) << details;
   double dst = 0, stb = 0, mu = 0;
   ASSERT_EQ(std::sscanf(details.c_str() + details.find("\306 = ", summe) + 4, " m\316\\dst\316r / m\316\\stb\316r = %lf / %lf = %lf",
@@ -530,7 +561,8 @@ TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
 // A load that acts nowhere changes no check: a variable area load on the
 // crest with q = 0 and H = 0, and one of 10 kN/m2 starting 100 m behind the
 // wall, leave the overturning check of the example as it is without them
-// (DIN 1054:2005 0.28, DIN EN 1997 0.31). Such a load has an earth-pressure
+// (DIN 1054:2005 0.29, DIN EN 1997 0.32; 0.28 and 0.31 before the uplift came
+// from each side's own water level). Such a load has an earth-pressure
 // case without sections; the superposition of all cases that follows it is
 // no load's case and must not stand in for it.
 TEST_F(AeussereListe, ALoadThatActsNowhereLeavesOverturningAsItWas) {
@@ -551,7 +583,7 @@ TEST_F(AeussereListe, ALoadThatActsNowhereLeavesOverturningAsItWas) {
     if (at == std::string::npos) return std::string("kein Kippen");
     return l.substr(l.rfind('\n', at) + 1, at - l.rfind('\n', at) - 1);
   };
-  for (const auto& [norm, mu] : {std::pair{1, "= 0.28 < 1.0"}, std::pair{2, "= 0.31 < 1.0"}}) {
+  for (const auto& [norm, mu] : {std::pair{1, "= 0.29 < 1.0"}, std::pair{2, "= 0.32 < 1.0"}}) {
     SCOPED_TRACE(norm);
     const std::string ohne = kippen(norm, 0.0, 0.0, false);
     EXPECT_NE(ohne.find(mu), std::string::npos) << ohne;

@@ -77,10 +77,13 @@ TEST_F(Bettungsmodul, GivenLimitDepthWorkedByHand) {
 }
 
 // The searched limit depth: the governing combination reaches about 2 b,
-// where k_s = 8.26 (worked above for 7.0 m).
+// where k_s = 8.26 (worked above for 7.0 m); the uplift from each side's own
+// water level (33.27 kN/m, 3.91 more than the former mean level's) lightens
+// the base, so the stress meets a fifth of the overburden a little higher,
+// about 6.9 m down: k_s = 8.33.
 TEST_F(Bettungsmodul, SearchedLimitDepthOfTheExample) {
   p.Grenztiefe_vorgeben = 0;
-  EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), 8260.0, 5.0);
+  EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), 8328.0, 5.0);
 }
 
 // Without a stiffness no settlement and no modulus: the given one stays.

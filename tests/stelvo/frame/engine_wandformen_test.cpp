@@ -1200,34 +1200,34 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   EXPECT_LT(heel[3].v[3] + heel[3].v[6], 40.00 - 0.005);
   // The bending steel of face o at the root by hand, from the design check's
   // largest M there in the result list with its N (b = 1 m, fcd = 0.85 x 25
-  // / 1.5, fyd = 500 / 1.15; parabola and rectangle): M = 237.56 kNm/m, N =
-  // 0: x = 6.406 cm, As = 0.8095 x 14167 x 0.06406 / 434.78 = 16.90 cm2.
+  // / 1.5, fyd = 500 / 1.15; parabola and rectangle): M = 233.18 kNm/m, N =
+  // 0 (237.56 before the uplift took each side's own water level): x =
+  // 6.278 cm, As = 0.8095 x 14167 x 0.06278 / 434.78 = 16.56 cm2.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<double> root = Schnittkraefte(erg, "Nachweis 41 ", 6, 0);
   ASSERT_EQ(root.size(), 9u) << "x, then min and max of N, V, M with their partners";
-  EXPECT_NEAR(root[7], 237.56, 0.006);
+  EXPECT_NEAR(root[7], 233.18, 0.006);
   EXPECT_NEAR(root[8], 0.00, 0.006);
   const rofa_test::Hand_Bending hand(1.0, 0.35, 0.40, 0.85 * 25e3 / 1.5, 500e3 / 1.15, root[8], root[7]);
-  EXPECT_NEAR(hand.as, 16.90, 0.005);
-  EXPECT_NEAR(heel[0].v[1], 16.90, 0.006);
+  EXPECT_NEAR(hand.as, 16.56, 0.005);
+  EXPECT_NEAR(heel[0].v[1], 16.56, 0.006);
   // The crack check's stresses at the root in the cracked section with the
   // steel to place of both faces (face u, 16.85 cm2 at 5 cm, in
-  // compression), under the quasi-permanent M = 175.97 kNm/m of the result
+  // compression), under the quasi-permanent M = 172.73 kNm/m of the result
   // list, N = 0; alpha_e = 200000 / 31476 = 6.3540. The neutral axis from
   // 50 x^2 + 6.354 x 40.00 x - 6.354 x (23.15 x 35 + 16.85 x 5) = 0: x =
   // 8.419 cm; I = 100 x^3 / 3 + 6.354 (23.15 x 26.581^2 + 16.85 x 3.419^2)
-  // = 125073 cm4; sigma_s o = 6.354 x 17597 x 26.581 / I = 237.63 N/mm2,
-  // sigma_s u = -6.354 x 17597 x 3.419 / I = -30.56, sigma_c = -17597 x
-  // 8.419 / I = -11.84 (without the compressed layer sigma_s o would be
-  // 237.0).
+  // = 125073 cm4; sigma_s o = 6.354 x 17273 x 26.581 / I = 233.25 N/mm2,
+  // sigma_s u = -6.354 x 17273 x 3.419 / I = -30.00, sigma_c = -17273 x
+  // 8.419 / I = -11.63.
   const std::vector<double> qp = Schnittkraefte(erg, "Nachweis 42 ", 6, 0);
   ASSERT_EQ(qp.size(), 9u);
-  EXPECT_NEAR(qp[5], 175.97, 0.006);
+  EXPECT_NEAR(qp[5], 172.73, 0.006);
   const std::vector<double> crack = zktest::leadingNumbers(judged[0]);
   ASSERT_EQ(crack.size(), 10u) << "x, face o: As, As erf, sigma s, lim, s lim; face u: As, As erf, sigma s; sigma c";
-  EXPECT_NEAR(crack[3], 237.63, 0.1);
-  EXPECT_NEAR(crack[8], -30.56, 0.1);
-  EXPECT_NEAR(crack[9], -11.84, 0.02);
+  EXPECT_NEAR(crack[3], 233.25, 0.1);
+  EXPECT_NEAR(crack[8], -30.00, 0.1);
+  EXPECT_NEAR(crack[9], -11.63, 0.02);
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ std::pair<double, double> Beiwerte(const std::string& details, const std::string
 // with a permanent load: its earth pressure or horizontal part overturns the
 // toe with 1.1, its weight on the heel or vertical part holds with 0.9. By
 // hand about the toe: the example's own parts give m_dst = 1.1 x (42.27 +
-// 47.15) = 98.36 (earth pressure of the soil, uplift) and m_stb = 0.9 x
+// 57.88) = 110.17 (earth pressure of the soil, uplift: 33.2667 kN/m at
+// 1.7398 m, the base's 73.5 at 1.6111 m less the water pressing on the toe's
+// top 20.5 at 0.4959 m, the front face 0.6667 at 1.0222 m, the back face
+// 0.1667 at 1.6889 m and the heel's top 18.9 at 2.6143 m) and m_stb = 0.9 x
 // (145.68 + 182.06 + 44.72 + 22.47) = 355.43 (wall, soil, water). A surcharge
 // q over the terrain presses e = q K = q / 3 on the 3.60 m back face (E_h =
 // 1.2 q at 1.80 m) and weighs 1.90 q on the heel at 2.55 m from the toe; the
@@ -112,14 +115,14 @@ TEST_F(Teilfaktoren, EquFactorsAPermanentLoadApartWhereItOverturnsAndWhereItHold
     double dst, stb;
     const char* mu;
   } faelle[] = {
-      {"10", 10, 0, 0, "Auflast", "Erddruck aus Auflast", 98.36 + 1.1 * 12.0 * 1.8, 355.43 + 0.9 * 19.0 * 2.55,
-       "= 0.31"},  // 122.12 / 399.04 = 0.306
-      {"20", 20, 0, 0, "Auflast", "Erddruck aus Auflast", 98.36 + 1.1 * 24.0 * 1.8, 355.43 + 0.9 * 38.0 * 2.55,
-       "= 0.33"},  // 145.88 / 442.64 = 0.330
-      {"50", 50, 0, 0, "Auflast", "Erddruck aus Auflast", 98.36 + 1.1 * 60.0 * 1.8, 355.43 + 0.9 * 95.0 * 2.55,
-       "= 0.38"},  // 217.16 / 573.46 = 0.379
-      {"Kopf", 0, -30, 100, "Kopflast", nullptr, 98.36 + 1.1 * 30.0 * 3.6, 355.43 + 0.9 * 100.0 * 1.35,
-       "= 0.46"},  // 217.16 / 476.93 = 0.455
+      {"10", 10, 0, 0, "Auflast", "Erddruck aus Auflast", 110.17 + 1.1 * 12.0 * 1.8, 355.43 + 0.9 * 19.0 * 2.55,
+       "= 0.34"},  // 133.93 / 399.04 = 0.336
+      {"20", 20, 0, 0, "Auflast", "Erddruck aus Auflast", 110.17 + 1.1 * 24.0 * 1.8, 355.43 + 0.9 * 38.0 * 2.55,
+       "= 0.36"},  // 157.69 / 442.64 = 0.356
+      {"50", 50, 0, 0, "Auflast", "Erddruck aus Auflast", 110.17 + 1.1 * 60.0 * 1.8, 355.43 + 0.9 * 95.0 * 2.55,
+       "= 0.40"},  // 228.97 / 573.46 = 0.399
+      {"Kopf", 0, -30, 100, "Kopflast", nullptr, 110.17 + 1.1 * 30.0 * 3.6, 355.43 + 0.9 * 100.0 * 1.35,
+       "= 0.48"},  // 228.97 / 476.93 = 0.480
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -144,18 +147,18 @@ TEST_F(Teilfaktoren, EquFactorsAPermanentLoadApartWhereItOverturnsAndWhereItHold
 
 // A variable load on the stem whose horizontal part drives the wall (Py =
 // -30 kN/m) leaves its vertical part (Pz = 100 kN/m) out of the sliding
-// resistance, which it would only raise. By hand: V_0,k = 94.00 - 29.36 +
-// 70.93 + 17.16 = 152.74 kN/m, tan 20 = 0.36397. DIN EN 1997-1 and DIN
-// 1054:2005 (LF 1): h_d = 1.35 x 12.10 + 1.5 x 30 = 61.34, R_t,d = 152.74 x
-// 0.36397 / 1.1 = 50.54, mu = 1.21 (with Pz in V_0,k it read 0.73). DIN
-// 1054:1976: eta = 152.74 x 0.36397 / (12.10 + 30) = 1.32 against 1.5
-// required, 0.88 (it read 1.46).
+// resistance, which it would only raise. By hand: V_0,k = 94.00 - 33.27 +
+// 70.93 + 17.16 = 148.82 kN/m (the uplift 33.2667 from each side's own water
+// level), tan 20 = 0.36397. DIN EN 1997-1 and DIN 1054:2005 (LF 1): h_d =
+// 1.35 x 12.10 + 1.5 x 30 = 61.34, R_t,d = 148.82 x 0.36397 / 1.1 = 49.24,
+// mu = 1.25 (with Pz in V_0,k it read 0.73). DIN 1054:1976: eta = 148.82 x
+// 0.36397 / (12.10 + 30) = 1.287 against 1.5 required, 0.86 (it read 1.46).
 TEST_F(Teilfaktoren, SlidingLeavesTheVerticalPartOfADrivingVariableStemLoadOut) {
   const struct {
     int norm;
     const char* wert;
-  } faelle[] = {{0, ")\316\\min\316r = \316b0.88"}, {1, "\306\316\\max\316r = \316b1.21"},
-                {2, "\306\316\\max\316r = \316b1.21"}};
+  } faelle[] = {{0, ")\316\\min\316r = \316b0.86"}, {1, "\306\316\\max\316r = \316b1.25"},
+                {2, "\306\316\\max\316r = \316b1.25"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.norm);
     Laden(f.norm);
@@ -175,18 +178,19 @@ TEST_F(Teilfaktoren, SlidingLeavesTheVerticalPartOfADrivingVariableStemLoadOut) 
 // 1.90 q on the heel, 0.80 m behind the centre of the base, and the worse
 // governs. Its earth pressure E_h = 1.2 q acts 1.80 m above the base. By
 // hand (DIN 4017, t = 0, gamma_2 = 9, phi = 30: N_b0 = 10.05, strip,
-// i_b = (1 - H/V)^3, R_n,d = R_n,k / 1.4), from the example's V_k = 152.74,
-// H_k = 12.10, M_k = 38.22, N_d = 1.35 x 152.74 = 206.20 + 1.5 x 1.90 q:
-//   q = 40, with: V 228.74, H 60.10, M 12.62, b' 3.390, i_b 0.401,
-//     R_n,k 416.5, R_n,d 297.5, N_d 320.2: 1.08 (the weight helps);
-//     without: V 152.74, M -48.18, b' 2.869, i_b 0.223, R_n,k 166.1,
-//     R_n,d 118.7, N_d 206.2: 1.74, which the check counted nowhere.
-//   q = 10, with: V 171.74, H 24.10, M 31.82, b' 3.129, i_b 0.635,
-//     R_n,k 562.8, R_n,d 402.0, N_d 234.7: 0.58 (the weight hurts);
-//     without: V 152.74, M 16.62, b' 3.282, i_b 0.597, R_n,k 582.2,
-//     R_n,d 415.8, N_d 206.2: 0.50.
+// i_b = (1 - H/V)^3, R_n,d = R_n,k / 1.4), from the example's V_k = 148.82,
+// H_k = 12.10, M_k = 34.32 (the uplift 33.27 from each side's own water
+// level at 1.740 m), N_d = 1.35 x 148.82 = 200.91 + 1.5 x 1.90 q:
+//   q = 40, with: V 224.82, H 60.10, M 8.72, b' 3.422, i_b 0.393,
+//     R_n,k 416.5, R_n,d 297.5, N_d 314.9: 1.06 (the weight helps);
+//     without: V 148.82, M -52.08, b' 2.800, i_b 0.212, R_n,k 150.2,
+//     R_n,d 107.3, N_d 200.9: 1.87, which the check counted nowhere.
+//   q = 10, with: V 167.82, H 24.10, M 27.92, b' 3.167, i_b 0.628,
+//     R_n,k 569.7, R_n,d 406.9, N_d 229.4: 0.56 (the weight hurts);
+//     without: V 148.82, M 12.72, b' 3.329, i_b 0.589, R_n,k 589.8,
+//     R_n,d 421.3, N_d 200.9: 0.48.
 // DIN 1054:1976: v_zul / v_vorh = b'^2 x 9 x 10.0 x kappa_b / (2.0 V):
-//   q = 40: with 0.91, without 0.54; q = 10: with 1.63, without 1.90.
+//   q = 40: with 0.92, without 0.50; q = 10: with 1.69, without 1.97.
 // Under DIN 1054:1976 a variable surcharge stands where it is most
 // unfavourable: an unsplit one is also checked beyond the heel only.
 TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheWeightOfASplitLoadOnTheHeel) {
@@ -196,11 +200,11 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheWeightOfASplitLoadOn
     const char* wert;
     bool ohne;
   } faelle[] = {
-      {2, 1, 40, "\306\316\\max\316r = \316b1.74", true},  {1, 1, 40, "\306\316\\max\316r = \316b1.74", true},
-      {0, 1, 40, ")\316\\min\316r = \316b0.54", true},      {2, 1, 10, "\306\316\\max\316r = 0.58", false},
-      {1, 1, 10, "\306\316\\max\316r = 0.58", false},     {0, 1, 10, ")\316\\min\316r = 1.63", false},
+      {2, 1, 40, "\306\316\\max\316r = \316b1.87", true},  {1, 1, 40, "\306\316\\max\316r = \316b1.87", true},
+      {0, 1, 40, ")\316\\min\316r = \316b0.50", true},      {2, 1, 10, "\306\316\\max\316r = 0.56", false},
+      {1, 1, 10, "\306\316\\max\316r = 0.56", false},     {0, 1, 10, ")\316\\min\316r = 1.69", false},
       // Unsplit, the weight stays under the partial-factor codes.
-      {2, 0, 40, "\306\316\\max\316r = \316b1.08", false}, {0, 0, 40, ")\316\\min\316r = \316b0.54", true},
+      {2, 0, 40, "\306\316\\max\316r = \316b1.06", false}, {0, 0, 40, ")\316\\min\316r = \316b0.50", true},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.norm << " " << f.teilen << " " << f.q);
@@ -218,23 +222,24 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheWeightOfASplitLoadOn
 // bearing capacity is checked with and without its vertical part, and the
 // worse governs. By hand (DIN 4017, t = 0, gamma_2 = 9, phi = 30: N_b0 =
 // 10.05, strip, i_b = (1 - H/V)^3, R_n,d = R_n,k / 1.4), from the example's
-// V_k = 152.74, H_k = 12.10, M_k = 38.22 about the centre of the 3.50 m
-// base; Py acts 3.60 m above the base, Pz 0.40 m in front of the centre:
-//   Py = -40, Pz = 30  with: V 182.74, H 52.10, M -117.78, e 0.645,
-//     b' 2.211, i_b 0.365, R_n,k 161.5, R_n,d 115.4, N_d = 1.35 x 152.74 +
-//     1.5 x 30 = 251.2: 2.18 (as before);  without: V 152.74, M -105.78,
-//     e 0.693, b' 2.115, i_b 0.286, R_n,k 115.7, R_n,d 82.6, N_d 206.2: 2.50.
-//   Py = -30, Pz = 100  with: V 252.74, H 42.10, M -109.78, e 0.434,
-//     b' 2.631, i_b 0.579, R_n,k 362.4, R_n,d 258.9, N_d 356.2: 1.38;
-//     without: b' 2.586, i_b 0.380, R_n,k 229.9, R_n,d 164.2, N_d 206.2:
-//     1.26 (dropping it would hide the load that hurts).
+// V_k = 148.82, H_k = 12.10, M_k = 34.32 (the uplift 33.27 from each side's
+// own water level at 1.740 m) about the centre of the 3.50 m base; Py acts
+// 3.60 m above the base, Pz 0.40 m in front of the centre:
+//   Py = -40, Pz = 30  with: V 178.82, H 52.10, M -121.68, e 0.680,
+//     b' 2.139, i_b 0.356, R_n,k 147.2, R_n,d 105.2, N_d = 1.35 x 148.82 +
+//     1.5 x 30 = 245.9: 2.34;  without: V 148.82, M -109.68,
+//     e 0.737, b' 2.026, i_b 0.275, R_n,k 101.9, R_n,d 72.8, N_d 200.9: 2.76.
+//   Py = -30, Pz = 100  with: V 248.82, H 42.10, M -113.68, e 0.457,
+//     b' 2.586, i_b 0.573, R_n,k 346.8, R_n,d 247.7, N_d 350.9: 1.42;
+//     without: b' 2.510, i_b 0.369, R_n,k 210.1, R_n,d 150.0, N_d 200.9:
+//     1.34 (dropping it would hide the load that hurts).
 // DIN 1054:1976 (DIN 4017 1979, N_b = 10.0, eta_p = 2.0, the loads
 // unfactored, i_b with the loads raised to failure: about (1 - H/V)^3),
 // v_zul / v_vorh = b'^2 x 9 x 10.0 x kappa_b / (2.0 V):
-//   Py = -40, Pz = 30  with: 4.889 x 90 x 0.365 / 365.5 = 0.44;
-//     without: 4.473 x 90 x 0.286 / 305.5 = 0.38.
-//   Py = -30, Pz = 100  with: 6.924 x 90 x 0.579 / 505.5 = 0.71;
-//     without: 6.689 x 90 x 0.380 / 305.5 = 0.75.
+//   Py = -40, Pz = 30  with: 4.575 x 90 x 0.356 / 357.6 = 0.41;
+//     without: 4.105 x 90 x 0.275 / 297.6 = 0.34.
+//   Py = -30, Pz = 100  with: 6.687 x 90 x 0.573 / 497.6 = 0.69;
+//     without: 6.300 x 90 x 0.369 / 297.6 = 0.70.
 TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivingVariableStemLoad) {
   const struct {
     int norm;
@@ -242,12 +247,12 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivi
     const char* wert;
     bool ohne;
   } faelle[] = {
-      {2, -40, 30, "\306\316\\max\316r = \316b2.50", true},
-      {1, -40, 30, "\306\316\\max\316r = \316b2.50", true},
-      {2, -30, 100, "\306\316\\max\316r = \316b1.38", false},
-      {1, -30, 100, "\306\316\\max\316r = \316b1.38", false},
-      {0, -40, 30, ")\316\\min\316r = \316b0.38", true},
-      {0, -30, 100, ")\316\\min\316r = \316b0.71", false},
+      {2, -40, 30, "\306\316\\max\316r = \316b2.76", true},
+      {1, -40, 30, "\306\316\\max\316r = \316b2.76", true},
+      {2, -30, 100, "\306\316\\max\316r = \316b1.42", false},
+      {1, -30, 100, "\306\316\\max\316r = \316b1.42", false},
+      {0, -40, 30, ")\316\\min\316r = \316b0.34", true},
+      {0, -30, 100, ")\316\\min\316r = \316b0.69", false},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.norm << " " << f.Py << " " << f.Pz);
@@ -261,23 +266,24 @@ TEST_F(Teilfaktoren, BearingTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivi
 // The eccentricity of the total load with a variable load on the wall head
 // whose horizontal part drives: checked with and without its vertical part,
 // the worse governs. By hand (characteristic loads, every code) from the
-// example's V = 152.74, M = 38.22 about the centre of the 3.50 m base; Py
-// acts 3.60 m above the base, Pz 0.40 m in front of the centre:
-//   Py = -40, Pz = 100  with: V 252.74, M -145.78, e 0.577, e/b 0.165;
-//     without: V 152.74, M -105.78, e 0.693, e/b 0.198 (the part helps).
-//   Py = -80, Pz = 100  with: V 252.74, M -289.78, e 1.147, e/b 0.328,
-//     met; without: V 152.74, M -249.78, e 1.635, e/b 0.467 > 1/3.
-//   Py = -20, Pz = 200  with: V 352.74, M -113.78, e 0.323, e/b 0.092;
-//     without: V 152.74, M -33.78, e 0.221, e/b 0.063 (the part hurts);
-//     the combinations without the load have e/b 0.071.
+// example's V = 148.82, M = 34.32 about the centre of the 3.50 m base (the
+// uplift 33.27 from each side's own water level at 1.740 m); Py acts 3.60 m
+// above the base, Pz 0.40 m in front of the centre:
+//   Py = -40, Pz = 100  with: V 248.82, M -149.68, e 0.602, e/b 0.172;
+//     without: V 148.82, M -109.68, e 0.737, e/b 0.211 (the part helps).
+//   Py = -80, Pz = 100  with: V 248.82, M -293.68, e 1.180, e/b 0.337;
+//     without: V 148.82, M -253.68, e 1.705, e/b 0.487 > 1/3.
+//   Py = -20, Pz = 200  with: V 348.82, M -117.68, e 0.337, e/b 0.096;
+//     without: V 148.82, M -37.68, e 0.253, e/b 0.072 (the part hurts);
+//     the combinations without the load have e/b 0.066.
 TEST_F(Teilfaktoren, EccentricityTakesTheWorseOfWithAndWithoutTheVerticalPartOfADrivingVariableStemLoad) {
   const struct {
     double Py, Pz;
     const char* wert;
     bool ohne;
-  } lasten[] = {{-40, 100, "(e/b)\316\\max\316r = 0.198 < 1/3", true},
-                {-80, 100, "(e/b)\316\\max\316r = \316b0.467 > 1/3", true},
-                {-20, 200, "(e/b)\316\\max\316r = 0.092 < 1/3", false}};
+  } lasten[] = {{-40, 100, "(e/b)\316\\max\316r = 0.211 < 1/3", true},
+                {-80, 100, "(e/b)\316\\max\316r = \316b0.487 > 1/3", true},
+                {-20, 200, "(e/b)\316\\max\316r = 0.096 < 1/3", false}};
   for (int norm : {0, 1, 2})
     for (const auto& f : lasten) {
       SCOPED_TRACE(testing::Message() << norm << " " << f.Py << " " << f.Pz);
@@ -300,12 +306,13 @@ TEST_F(Teilfaktoren, EccentricityTakesTheWorseOfWithAndWithoutTheVerticalPartOfA
 // when unfavourable, the tilt governing (allowed 0.01 degrees, the
 // settlement 10 m): the tilt of the strip is |M_0| / (E_s b^2) times the
 // one factor of the soil, so the largest |M_0| governs. By hand from the
-// example's V_0 = 152.74, M_0 = 38.22: with the weight 76 kN/m on the heel,
+// example's V_0 = 148.83, M_0 = 34.33 (the uplift 33.27 at 1.740 m, the
+// list's sums of the unrounded parts): with the weight 76 kN/m on the heel,
 // 0.80 m behind the centre, and the earth pressure 48 kN/m 1.80 m above the
-// base, V_0 228.74, M_0 12.62; the split figure without the weight V_0
-// 152.74, M_0 -48.18; without the load M_0 38.22. The split figure governs
+// base, V_0 224.83, M_0 8.73; the split figure without the weight V_0
+// 148.83, M_0 -52.07; without the load M_0 34.33. The split figure governs
 // the tilt, which the check never tried; the settlement takes its own worst
-// arrangement (with the weight, V_0 228.74), and the tilt's row lists under
+// arrangement (with the weight, V_0 224.83), and the tilt's row lists under
 // the same combination, noted as worse for the tilt.
 TEST_F(Teilfaktoren, SettlementTriesTheSplitFigureOfAVariableSurcharge) {
   for (int norm : {0, 1, 2}) {
@@ -319,8 +326,8 @@ TEST_F(Teilfaktoren, SettlementTriesTheSplitFigureOfAVariableSurcharge) {
     const size_t setzung = l.find("Ermittlung der Setzung");
     ASSERT_NE(setzung, std::string::npos);
     const std::string teil = l.substr(setzung, l.find("#ZBOOKMARK", setzung) - setzung);
-    EXPECT_NE(teil.find("152.74   -48.18"), std::string::npos) << teil;
-    EXPECT_NE(teil.find("228.74    12.62"), std::string::npos) << teil;
+    EXPECT_NE(teil.find("148.83   -52.07"), std::string::npos) << teil;
+    EXPECT_NE(teil.find("224.83     8.73"), std::string::npos) << teil;
     EXPECT_NE(teil.find("ohne den Anteil auf der Ferse\316_ von Lf101 (Auflast) - ohne ihn ist die Schiefstellung"),
               std::string::npos)
         << teil;
@@ -481,13 +488,16 @@ TEST_F(Teilfaktoren, BearingCapsTheEarthResistanceOnTheCharacteristicThrust) {
 // strip overturns the toe: by hand its 0.50 m behind the back face press
 // e = 20 / 3 from the top to 0.50 tan 60 = 0.866 m, E_h = 5.774 kN/m at
 // 3.167 m, m_dst = 1.1 x 18.28 = 20.11, and its weight m_stb = 0.9 x 10 x
-// 3.25 = 29.25. The block, spread along the wall, leaves the heel edge
-// governing, where its weight holds with 0.9 x 10 x 0.25 = 2.25.
+// 3.25 = 29.25. The block, 2.00 m along the wall, overturns the toe as well
+// (the example's uplift from each side's own water level, 33.27 kN/m at
+// 1.74 m, makes the toe the governing edge): its weight holds with the
+// strip's 29.25, its earth pressure spreads over 2.00 + 2 x 0.50 = 3.00 m
+// of wall, m_dst = 1.1 x 18.28 x 2.00 / 3.00 = 13.41.
 TEST_F(Teilfaktoren, EquSplitsPermanentStripsAndBlocksPartlyOnTheHeel) {
   const struct {
     int block;
     double m_dst_erddruck, m_stb_gewicht;
-  } faelle[] = {{0, 20.11, 29.25}, {1, 0.0, 2.25}};
+  } faelle[] = {{0, 20.11, 29.25}, {1, 13.41, 29.25}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.block);
     Laden(2);

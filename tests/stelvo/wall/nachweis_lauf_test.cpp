@@ -376,11 +376,12 @@ TEST_F(Lauf, OverturningTable) {
   EXPECT_TRUE(o.zeilen[6].widerstand);
   EXPECT_EQ(o.zeilen[6].V + o.zeilen[6].H_y + o.zeilen[6].M_x, 0.0);
   EXPECT_FALSE(o.zeilen[1].widerstand);
-  // Wall 101.5 at 153.505747 and uplift -35.319857 at 156.272264, b/2 = 175 cm.
+  // Wall 101.5 at 153.505747 and uplift -35.314286 (the outline below the
+  // water, 3.5314286 m2) at 156.275620, b/2 = 175 cm.
   EXPECT_NEAR(o.zeilen[0].V, 101.5, 1e-5);
   EXPECT_NEAR(o.zeilen[0].M_x, 1.015 * (153.505747 - 175.0), 1e-5);
-  EXPECT_NEAR(o.zeilen[4].V, -35.3198569, 1e-5);
-  EXPECT_NEAR(o.zeilen[4].M_x, -0.353198569 * (156.272264 - 175.0), 1e-5);
+  EXPECT_NEAR(o.zeilen[4].V, -35.3142857, 1e-5);
+  EXPECT_NEAR(o.zeilen[4].M_x, -0.353142857 * (156.275620 - 175.0), 1e-5);
   // Soil on the heel 35.828571 at 255.712482 (the dry part's own centroid)
   // and 42.113571 at 258.814285;
   // the self-weight earth pressure of the external set in its own row.

@@ -40,11 +40,14 @@ TEST(Schnittgroessen, DefaultWallWeightUpliftHeelSoilAndTrapezoid) {
   EXPECT_NEAR(w.Wand_G, 101.5, 1e-9);
   EXPECT_NEAR(w.Wand_x, 153.505747, TOL);
   EXPECT_NEAR(w.Wand_z, -130.086207, TOL);
-  // Uplift: the outline below z = 410 - 100 + 0.1.
-  EXPECT_NEAR(w.Auftrieb_A, 3.531986, 1e-5);
-  EXPECT_NEAR(w.Auftrieb_G, -35.31986, 1e-4);
-  EXPECT_NEAR(w.Auftrieb_x, 156.272264, TOL);
-  EXPECT_NEAR(w.Auftrieb_z, -95.842180, TOL);
+  // Uplift: the displaced water, the outline below z = 310; the stem's part
+  // above it is a trapezoid symmetric about y = 135 of 5285.714 cm2, so the
+  // rest lies at (40600 x 153.505747 - 5285.714 x 135) / 35314.286 = 156.275620,
+  // acting on the base (z = 0).
+  EXPECT_NEAR(w.Auftrieb_A, 3.5314286, 1e-6);
+  EXPECT_NEAR(w.Auftrieb_G, -35.314286, 1e-5);
+  EXPECT_NEAR(w.Auftrieb_x, 156.275620, TOL);
+  EXPECT_NEAR(w.Auftrieb_z, 0.0, TOL);
   // Soil on the heel: (160, 410), (350, 410), (350, 50), (170, 60), cut at z = 310;
   // the dry part is the trapezoid (160, 410), (350, 410), (350, 310),
   // (162.857143, 310): the rectangle 162.857..350 x 310..410 (18714.29 cm2 at
@@ -69,24 +72,100 @@ TEST(Schnittgroessen, DefaultWallWeightUpliftHeelSoilAndTrapezoid) {
   EXPECT_EQ(w.Sporn_q_rechts, 0.0);
 }
 
-// Uplift: none when the mean water lies at or below the underside at the heel
-// end; the whole outline (4.06 m2, as the wall's weight counts it) when the
-// water stands at the crown, less than the cut's 0.1 cm below it, or above it.
-// A mean depth of 10 cuts at z = 400.1, where the stem is 170 - 100 - 2 x 10 x
-// 340.1 / 350 = 50.5657 wide: 9.9 x (50 + 50.5657) / 2 = 497.80 cm2 stay dry.
-TEST(Schnittgroessen, UpliftBetweenUndersideAndCrown) {
+// Uplift: the water's vertical force on the outline, each side's faces
+// pressed from their own level, the base by the linear pressure between its
+// two edges. With one level it is the weight of the displaced water:
+// - 100/100: the outline below z = 310; above it the stem's trapezoid
+//   107.142857 ... 162.857143 at 310 and 110 ... 160 at 410, 5285.714 cm2,
+//   leaves 40600 - 5285.714 = 35314.286 cm2;
+// - 0.05/0.05 and 0.1/0.1: the crown's strip 0.05 x 50.0014 and 0.1 x 50.0029
+//   stays dry; 0/0 and -50/-50 submerge all 4.06 m2.
+// Both dry (410/410, 1000/500) gives nothing. Different levels, by the faces:
+// - 500/400: only the air side reaches the base, 10 cm: the base takes 1.0 at
+//   the toe falling to 0 at the heel end, 0.5 x 1.0 x 3.5 = 1.75 kN/m;
+// - 0/20 (410 and 390): base 3.5 x (39 + 41) / 2 = 140, less the toe's top
+//   1.0 x (34 + 33) / 2 = 33.5, the front face's wet 9.428571 cm x 33 / 2 =
+//   1.555714, the back face's 10 cm x 35 / 2 = 1.75 and the heel's top
+//   1.8 x (35 + 36) / 2 = 63.9: 39.294286 kN/m.
+TEST(Schnittgroessen, UpliftFromEachSidesLevel) {
   const struct {
     double d15, d16, flaeche;
-  } faelle[] = {{410.0, 410.0, 0.0}, {500.0, 400.0, 0.0},  {100.0, 100.0, 3.531986},
-                {0.0, 0.0, 4.06},    {0.05, 0.05, 4.06},   {0.1, 0.1, 4.06},
-                {-50.0, -50.0, 4.06}, {0.0, 20.0, 4.06 - 0.049780}};
+  } faelle[] = {{410.0, 410.0, 0.0},     {1000.0, 500.0, 0.0},   {100.0, 100.0, 3.5314286},
+                {0.0, 0.0, 4.06},        {0.05, 0.05, 4.0597500}, {0.1, 0.1, 4.0594999},
+                {-50.0, -50.0, 4.06},    {500.0, 400.0, 0.175},  {0.0, 20.0, 3.9294286}};
   for (const auto& f : faelle) {
     Test_Projekt t;
     t->Geometrie.d15 = f.d15;
     t->Geometrie.d16 = f.d16;
     Calc_Charakteristische_Schnittgroessen(t.get(), 1);
-    EXPECT_NEAR(t->Arbeitswerte.Auftrieb_A, f.flaeche, 1e-5) << f.d15;
-    EXPECT_NEAR(t->Arbeitswerte.Auftrieb_G, -10.0 * f.flaeche, 1e-4) << f.d15;
+    EXPECT_NEAR(t->Arbeitswerte.Auftrieb_A, f.flaeche, 1e-6) << f.d15 << " " << f.d16;
+    EXPECT_NEAR(t->Arbeitswerte.Auftrieb_G, -10.0 * f.flaeche, 1e-5) << f.d15 << " " << f.d16;
+  }
+}
+
+// A wall H 4.60 m, B 3.80 m (D3 400, D11 210) drained in front: the earth-side
+// water 1.10 m above the base, the air-side one 10 m deep or at the base's
+// underside - both leave the toe's edge dry. Base 0.5 x 11 x 3.8 = 20.9 at
+// 253.333; the water over the heel presses its top down by 2.1 x (5 + 6) / 2 =
+// 11.55 at 170 + 210 x 17 / 33 = 278.1818 and the back face's last 1.25 cm by
+// 0.0125 x 5 / 2 = 0.03125 at 169.5833 (its soil weighs gamma' there):
+// 9.31875 kN/m, moment 5294.667 - 3213.000 - 5.299 = 2076.367, x 222.8166.
+TEST(Schnittgroessen, UpliftWithTheAirSideDry) {
+  for (double d16 : {1000.0, 460.0}) {
+    Test_Projekt t;
+    t->Geometrie.d3 = 400.0;
+    t->Geometrie.d11 = 210.0;
+    t->Geometrie.d15 = 350.0;
+    t->Geometrie.d16 = d16;
+    Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+    const Wand_Arbeitswerte& w = t->Arbeitswerte;
+    EXPECT_NEAR(w.Auftrieb_G, -9.31875, 1e-5) << d16;
+    EXPECT_NEAR(w.Auftrieb_x, 222.8166, 1e-3) << d16;
+  }
+}
+
+// A base falling 40 cm to the heel end with both levels 20 cm below the toe's
+// edge: the water cannot press where it does not reach, so only the triangle
+// (175, -20), (350, -20), (350, -40) lifts: 0.5 x 1.75 x 0.2 x 10 = 1.75 kN/m
+// at 350 - 175 / 3 = 291.667 (the straight line between the edges' 0 and 2.0
+// would give twice as much).
+TEST(Schnittgroessen, UpliftOnASlopingBaseIsHydrostaticForOneLevel) {
+  Test_Projekt t;
+  t->Geometrie.d6 = 40.0;
+  t->Geometrie.d15 = t->Geometrie.d16 = 430.0;
+  Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+  EXPECT_NEAR(t->Arbeitswerte.Auftrieb_G, -1.75, 1e-6);
+  EXPECT_NEAR(t->Arbeitswerte.Auftrieb_x, 291.6667, 1e-3);
+}
+
+// Concrete, soil with gamma' and the uplift together carry what the wall and
+// its soil weigh with the water pressure on the block's outline: saturated
+// soil (gamma' + 10 = 21), the free water above the ground and the base's
+// linear pressure. Ground 200 below the crown: the toe's soil 1.582143 m2,
+// the heel's 6.565 m2 (8.147143 m2 in all), the concrete 101.5 kN/m.
+// - Water at the crown on both sides: free water over the toe's soil
+//   (0, 210), (0, 410), (110, 410), (104.285714, 210) = 2.142857 m2, base
+//   10 x 4.1 x 3.5 = 143.5: 101.5 + 21 x 8.147143 + 21.428571 - 143.5 =
+//   150.518571.
+// - Air-side water 100 below the crown: free water (0, 210), (0, 310),
+//   (107.142857, 310), (104.285714, 210) = 1.057143 m2, base
+//   3.5 x (31 + 41) / 2 = 126: 101.5 + 171.09 + 10.571429 - 126 = 157.161429.
+TEST(Schnittgroessen, SubmergedSoilAndUpliftBalanceTheFullWeights) {
+  const struct {
+    double d16, summe;
+  } faelle[] = {{0.0, 150.518571}, {100.0, 157.161429}};
+  for (const auto& f : faelle) {
+    Test_Projekt t;
+    t->Geometrie.d17 = 200.0;
+    t->Geometrie.d15 = 0.0;
+    t->Geometrie.d16 = f.d16;
+    t->Bodenschichten[0].Gamma_Auftrieb = 11.0;
+    Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+    const Wand_Arbeitswerte& w = t->Arbeitswerte;
+    const Schicht_Arbeitswerte& s = Schicht(t, 0);
+    const double summe = w.Wand_G + w.Auftrieb_G + s.Erd_G_trocken + s.Erd_G_nass + s.Luft_G_trocken + s.Luft_G_nass;
+    EXPECT_NEAR(summe, f.summe, 1e-4) << f.d16;
+    EXPECT_NEAR(s.Luft_G_nass, 1.582143 * 11.0, 1e-4) << f.d16;
   }
 }
 
@@ -107,14 +186,15 @@ TEST(Schnittgroessen, HeelLayerDrySubmergedOrCut) {
 
 // Ground 200 below the crown: the front soil is (0, 50), (0, 210),
 // (104.2857, 210), (100, 60), 1.582143 m2. Below the air-side water it weighs
-// gamma' + 10 (gamma' = 11 here, so 21 against gamma 19).
+// gamma' (11 here, against gamma 19): the water above it presses on the toe
+// within the uplift.
 TEST(Schnittgroessen, SoilAboveTheToe) {
   const struct {
     double d16, trocken, nass;
   } faelle[] = {
       {400.0, 1.582143 * 19.0, 0.0},              // water below the toe's top
-      {150.0, 0.0, 1.582143 * 21.0},              // water above the ground
-      {300.0, 1.028571 * 19.0, 0.553571 * 21.0},  // cut at z = 110
+      {150.0, 0.0, 1.582143 * 11.0},              // water above the ground
+      {300.0, 1.028571 * 19.0, 0.553571 * 11.0},  // cut at z = 110
   };
   for (const auto& f : faelle) {
     Test_Projekt t;
