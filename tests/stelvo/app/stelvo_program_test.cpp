@@ -1325,6 +1325,29 @@ TEST_F(StelvoEngine, AFailedOrKilledPrintProgramLeavesNoReportAndIsSaid) {
   }
 }
 
+// A report printed without the print lists (the print program ends with 4:
+// TABRINO failed) is not announced as a complete print: the box says the
+// print lists are missing and names TABRINO's log.
+TEST_F(StelvoEngine, AReportWithoutThePrintListsIsSaid) {
+  const std::string exec = dir_ + "/exec";
+  std::filesystem::remove_all(exec);
+  ASSERT_EQ(::mkdir(exec.c_str(), 0755), 0);
+  for (const auto& e : std::filesystem::directory_iterator(kBin)) {
+    const std::string n = e.path().filename().string();
+    if (n == "Vaskorin" || n == "VASKORIN") continue;
+    ASSERT_EQ(::symlink(e.path().c_str(), (exec + "/" + n).c_str()), 0) << n;
+  }
+  env_["EXEC"] = exec;
+  write_text(exec + "/VASKORIN", "#!/bin/sh\necho Bericht > \"$1_Bericht.pdf\"\nexit 4\n");
+  ASSERT_EQ(::chmod((exec + "/VASKORIN").c_str(), 0755), 0);
+  const Outcome r =
+      run({base_}, std::string("button 11\nanswer ok \"Die Drucklisten sind nicht erzeugt worden:\"\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("TABRINO ist gescheitert, siehe WAND1.EQT."), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find(base_ + "_Bericht.pdf"), std::string::npos) << r.trace;
+  EXPECT_EQ(r.trace.find("Der Bericht wurde gedruckt"), std::string::npos) << r.trace;
+}
+
 // The design options from the main screen: "direkte Bemessung" on the page
 // of the external stability fixes every check but the simplified one.
 TEST_F(StelvoProgram, DesignOptionsFromTheMainScreenAreSaved) {
