@@ -288,6 +288,9 @@ TEST_F(StelvoProgram, AProjectFileThatDoesNotOpenEndsTheRunAsAFailure) {
 // The example's own script: every dialog once, then "Ende" with saving.
 TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   copy_example();
+  // As the desktop starts STELVO: application 80, whose item file gives
+  // the print lists the script's "Ergebnisse drucken" expects.
+  env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
   const Read_Back before(inp());
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1.script"));
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
