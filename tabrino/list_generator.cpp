@@ -19,6 +19,7 @@
 #include "kestravo/feview/frame_world.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/world.h"
+#include "kestravo/print/print_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/toolkit/memory.h"
@@ -172,6 +173,21 @@ int runListGen(int argc, char** argv, ListSession& session) {
     return LISTGEN_NO_PROGRAM_PATH;
   }
   kestravo::Set_Project_Prefix(argv[1]);
+  // One run on the object's print selection at a time, the visualiser's
+  // included (its lock file "PRLT.LCK"): a second run would write its log,
+  // its status report and the print file over the first one's. It ends at
+  // once and touches none of the object's files.
+  switch (kestravo::holdPrintSelection()) {
+    case kestravo::SelectionLock::held:
+      break;
+    case kestravo::SelectionLock::inUse:
+      std::fputs("TABRINO: the object is in use by another run\n", stderr);
+      return LISTGEN_IN_USE;
+    case kestravo::SelectionLock::failed:
+      std::fprintf(stderr, "TABRINO: the lock of the object's print selection cannot be taken: %s\n",
+                   std::strerror(kestravo::printSelectionLockError()));
+      return LISTGEN_IN_USE;
+  }
   // What an interrupted run left beside the object's files goes first.
   rt::remove_interrupted_saves(argv[1]);
   if (Init_Grafik_Mode() != 0) {
@@ -225,6 +241,8 @@ int mainListGen(int argc, char** argv) {
   ListSession session;
   const int code = runListGen(argc, argv, session);
   if (session.end.reportDue) writeExitReport();
+  // The report is in place: the next run may start.
+  kestravo::releasePrintSelection();
   return code;
 }
 

@@ -10,7 +10,9 @@
 // Exit codes (ListGenExit): 0 every list file written; 1 no usable argument
 // (none, or one longer than 240 characters as an absolute path, named on
 // standard error) and also a driver that failed; 2 no program directory
-// from the desktop (or one longer than 260 characters); 3 no graphics mode,
+// from the desktop (or one longer than 260 characters); 3 the object in use
+// by another run (of TABRINO or the visualiser: the print selection's lock
+// "PRLT.LCK" held, or not to be had), no graphics mode,
 // a missing, unusable or wrongly versioned system file, and an abort (the
 // window's close question answered yes, a signal, or a message box that
 // would wait for an answer nobody gives); any other severity of a reported
@@ -25,6 +27,7 @@
 //   "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n" worse, a
 //                                        failed driver, or an abort
 // Runs that end with 1, 2 or 3 before the graphics mode is up leave neither.
+// A run in use by another leaves every file of the object as it was.
 #pragma once
 
 namespace tabrino {
@@ -36,6 +39,7 @@ enum ListGenExit : int {
   LISTGEN_NO_PROGRAM_PATH = 2,
   LISTGEN_NO_GRAPHICS = 3,
   LISTGEN_ABORTED = 3,
+  LISTGEN_IN_USE = 3,
 };
 
 // The program: start-up, then the driver's run; the exit code.

@@ -28,7 +28,7 @@ constexpr uint32_t resultVersion = 200;
 }  // namespace
 
 int setupResultCategories(feview::FEViewLayerList& list, kestravo::CategoryFileResult* read) {
-  const kestravo::CategoryReadRules rules{categoryCountMax, true};
+  const kestravo::CategoryReadRules rules{categoryCountMax, true, true};
   const kestravo::CategoryFileResult result =
       kestravo::addResultCategories(list, CurOb_Programpath(), CurOb_Application_Number(), rules);
   if (read) *read = result;

@@ -7,8 +7,9 @@
 // Result categories come from the program directory's category file
 // "QTV<nnnnn>.DEF" or are built in (kestravo/app/result_categories.h: one
 // reader for both programs). The print-list generator reads it with the
-// stricter bounds of its own: at most categoryCountMax entries, and a name
-// not closed within 99 characters is a read error.
+// stricter bounds of its own: at most categoryCountMax entries, a name not
+// closed within 99 characters, a pattern that is no result-file pattern and
+// a catalogue pattern that finds no catalogue are read errors.
 //
 // The pass keeps its layer cache in this run's own temporary directory
 // (kestravo/core/scratch.h), never as "TLQT.TMP" beside the project. A

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kestravo/app/frame_scene.h"
 #include "kestravo/app/viewer_messages.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer.h"
@@ -464,9 +465,13 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
 
   int result = ok ? 0 : 1;
   if (ok && !walk.settings.checkMode) {
-    // The print file's pictures are drawn at the size the visualiser prints
-    // them; the second factor stays as the lists left it.
+    // The print file is drawn as the visualiser draws it from the same
+    // print selection: at its picture size, its symbol size and with its
+    // pens, not with those the picture lists left (one selection gives one
+    // print file, whichever program writes it).
     runState().printerSizeFactors[0] = listSession().printFilePictureSize;
+    runState().printerSizeFactors[1] = 1.0f;
+    kestravo::framePlotValues() = kestravo::FramePlotValues{};
     beginBusyPL("", 20);
     const bool passed = setupLayerList();
     endBusyPL();

@@ -42,6 +42,15 @@ const ElementClass* classWithKey(const SelectionDefinition& definition, int32_t 
   return nullptr;
 }
 
+// Key 0 stands for no class; any other key must name a class of the
+// definition, as an output's code must name a kind of output: a damaged key
+// would drop the element from every output's choices, or the output from
+// its class, without a word. The class (null for none) in *found.
+bool readsAsClass(const SelectionDefinition& definition, int32_t key, const ElementClass*& found) {
+  found = classWithKey(definition, key);
+  return found || key == noClassKey;
+}
+
 // An element block: the count, then per element its numbers and its name.
 bool readElementBlock(FILE* stream, const SelectionDefinition& definition,
                       std::vector<std::unique_ptr<SelectionElement>>& elements) {
@@ -58,7 +67,7 @@ bool readElementBlock(FILE* stream, const SelectionDefinition& definition,
                            {&element->number, decimal}}) ||
         !isSelectionId(element->id) || !readText(stream, element->name))
       return false;
-    element->elementClass = classWithKey(definition, classKey);
+    if (!readsAsClass(definition, classKey, element->elementClass)) return false;
     if (element->mark < 0) element->mark = element->elementClass ? element->elementClass->defaultMark : 1;
     elements.push_back(std::move(element));
   }
@@ -105,8 +114,7 @@ bool readOutput(FILE* stream, const SelectionDefinition& definition, OutputEntry
   if (!kestravo::Read_Int_Line(stream, values, 1 + variantValueCount)) return false;
   output.mask = values[0] ? values[0] : fullMask;
   std::copy(values + 1, values + 1 + variantValueCount, output.variantValues);
-  output.elementClass = classWithKey(definition, classKey);
-  return true;
+  return readsAsClass(definition, classKey, output.elementClass);
 }
 
 // A group of outputs: members that name no output of the entry with the

@@ -11,7 +11,8 @@
 // Every count is held to a bound of its own before anything is allocated,
 // the keys and ids of entries, outputs, groups, renames and elements and
 // the numbers and sequence of items to isSelectionId, the codes of outputs and
-// groups to isOutputCode, item blocks nest at most itemNestingMax deep, and file
+// groups to isOutputCode, the class keys of outputs and elements to the
+// definition's classes (or noClassKey), item blocks nest at most itemNestingMax deep, and file
 // names must be plain names. A reader that fails returns null or false and frees what it made,
 // except that items already read stay in their selection.
 #pragma once

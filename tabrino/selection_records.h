@@ -74,6 +74,10 @@ constexpr bool isOutputCode(int32_t code) {
   return (code >= 1 && code <= 5) || code == 10 || code == 11 || code == 30;
 }
 
+// The class key of an element or output that belongs to no class; every
+// other key must name a class of the selection definition.
+constexpr int32_t noClassKey = 0;
+
 constexpr int nameWidth = 100;
 constexpr int shortTextWidth = 30;
 constexpr int programFileWidth = 14;  // file names of the program directory
@@ -96,7 +100,7 @@ struct ElementClass {
 
 // One object of the structural system that an output can be chosen for.
 struct SelectionElement {
-  const ElementClass* elementClass = nullptr;  // null: its class key matches no class
+  const ElementClass* elementClass = nullptr;  // null: class key 0, no class
   char name[nameWidth] = {};
   int32_t value = 0;   // compared with the value of choice lines
   int32_t number = 0;  // shown before the name

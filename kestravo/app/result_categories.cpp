@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/core/datapath.h"
@@ -49,6 +50,16 @@ bool readClosedName(FILE* file, char* name) {
   return false;
 }
 
+// A pattern of result files: file-name characters and wildcards, ending in
+// ".QTV" (case-blind, as the files are matched).
+bool isResultPattern(const char* pattern) {
+  const size_t length = std::strlen(pattern);
+  if (length <= 4 || strcasecmp(pattern + length - 4, ".QTV") != 0) return false;
+  for (const char* c = pattern; *c; ++c)
+    if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr("_-.*?", *c)) return false;
+  return true;
+}
+
 // Reads the entries; false at the first read error.
 bool readEntries(FILE* file, feview::FEViewLayerList& list, const CategoryReadRules& rules) {
   int count = 0;
@@ -58,6 +69,7 @@ bool readEntries(FILE* file, feview::FEViewLayerList& list, const CategoryReadRu
     char pattern[categoryWordMax + 1];
     if (!readNumber(file, type) || !readWord(file, pattern, sizeof pattern) || hasDirectoryPart(pattern))
       return false;
+    if (rules.resultPatterns && !isResultPattern(pattern)) return false;
     if (type > 0) {
       char name[categoryWordMax + 1] = "";
       if (!rules.closedNames) (void)readQuotedName(file, name, sizeof name);  // the name is optional
@@ -66,7 +78,8 @@ bool readEntries(FILE* file, feview::FEViewLayerList& list, const CategoryReadRu
     } else {
       // Each catalogue that cannot be read has been reported by the list,
       // naming it; the categories go on.
-      (void)list.addLayersByPattern(pattern);
+      const feview::CatalogueCount found = list.addLayersByPattern(pattern);
+      if (rules.resultPatterns && found.searched && found.read == 0) return false;
     }
   }
   return true;

@@ -26,12 +26,17 @@ constexpr int categoryWordMax = 99;
 
 enum class CategoryFileResult { notOpened, read, readError };
 
-// Bounds a reader may add to the above: the largest count, and whether a
+// Bounds a reader may add to the above: the largest count, whether a
 // name must close within 99 characters (otherwise a longer name is cut at
-// 99 and the rest of it up to 0xAF skipped). Both are read errors.
+// 99 and the rest of it up to 0xAF skipped), and whether every pattern must
+// read as a result-file pattern (letters, digits, '_', '-', '.', '*' and
+// '?', ending in ".QTV") with each catalogue pattern (type 0 or below)
+// finding a catalogue to read. Each is a read error: a pattern damaged into
+// one that finds nothing would drop the results of its catalogue silently.
 struct CategoryReadRules {
   int countMax = INT_MAX;
   bool closedNames = false;
+  bool resultPatterns = false;
 };
 
 // Adds the categories of the file; notOpened when it does not open (the

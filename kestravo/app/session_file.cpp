@@ -107,6 +107,14 @@ bool lineId(const char* line, int* id) {
   return true;
 }
 
+// The rest of the line consumed; whether it held nothing but blanks.
+bool lineEndsHere(FILE* f) {
+  bool blank = true;
+  int c;
+  while ((c = std::fgetc(f)) != EOF && c != '\n') blank = blank && (c == ' ' || c == '\t' || c == '\r');
+  return blank;
+}
+
 // The lines of a block up to and including the line whose id is endId (or
 // the end of the input): the lines before it, each cut to lineMax bytes, at
 // most blockMax bytes of them.
@@ -172,6 +180,7 @@ bool acceptedMode(int mode) {
 }
 
 struct ReadState {
+  bool damaged = false;  // a record no writer writes so: named to the user
   feview::FEViewPart* layerCursor = nullptr;
   geometry::Geometric* groupCursor = nullptr;
   int layerLevels = 0;
@@ -179,25 +188,30 @@ struct ReadState {
   FindPartHook find = nullptr;
 };
 
+// The level records' values are read whether or not the path still leads
+// somewhere (a result set gone since is no damage); values that cannot be
+// read are.
 void readLayerLevel(FILE* f, ReadState& s) {
-  if (!s.layerCursor) return;
   int number = 0;
   char name[textSize] = "";
+  const bool read = scanInt(f, &number, 10) && readDelimitedString(f, name, textSize, textOpen, textClose) > 0;
+  s.damaged = s.damaged || !read;
+  if (!s.layerCursor) return;
   geometry::Geometric* next = nullptr;
-  if (++s.layerLevels <= ui::layerPathMax && scanInt(f, &number, 10) &&
-      readDelimitedString(f, name, textSize, textOpen, textClose) > 0)
+  if (++s.layerLevels <= ui::layerPathMax && read)
     next = ui::findMemberByNumber(s.layerCursor, number, ui::matchClassName, name);
   s.layerCursor = next && next->isKindOf(feview::FEViewPart::desc) ? static_cast<feview::FEViewPart*>(next) : nullptr;
 }
 
 void readGroupLevelByName(FILE* f, ReadState& s) {
-  if (!s.groupCursor) return;
-  geometry::GeoGroup* group = s.groupCursor->asGroup();
   int number = 0;
   char name[textSize] = "";
+  const bool read = scanInt(f, &number, 10) && readDelimitedString(f, name, textSize, textOpen, textClose) >= 0;
+  s.damaged = s.damaged || !read;
+  if (!s.groupCursor) return;
+  geometry::GeoGroup* group = s.groupCursor->asGroup();
   geometry::Geometric* next = nullptr;
-  if (group && ++s.groupLevels <= ui::partPathMax && scanInt(f, &number, 10) &&
-      readDelimitedString(f, name, textSize, textOpen, textClose) >= 0) {
+  if (group && ++s.groupLevels <= ui::partPathMax && read) {
     ui::NumberAndClassName key{number, name};
     next = ui::findMemberByNumber(group, number, ui::matchNumberAndClassName, &key);
   }
@@ -205,23 +219,27 @@ void readGroupLevelByName(FILE* f, ReadState& s) {
 }
 
 void readGroupLevel(FILE* f, ReadState& s) {
+  int number = 0, classNumber = 0;
+  const bool read = scanInt(f, &number, 10) && scanInt(f, &classNumber, 10);
+  s.damaged = s.damaged || !read;
   if (!s.groupCursor) return;
   geometry::GeoGroup* group = s.groupCursor->asGroup();
-  int number = 0, classNumber = 0;
   geometry::Geometric* next = nullptr;
-  if (group && ++s.groupLevels <= ui::partPathMax && scanInt(f, &number, 10) && scanInt(f, &classNumber, 10))
-    next = s.find(group, classNumber, number);
+  if (group && ++s.groupLevels <= ui::partPathMax && read) next = s.find(group, classNumber, number);
   s.groupCursor = next;
 }
 
-void applyProjectionBlock(const std::string& block) {
+// False when the view refuses the block's lines (what it read stays).
+bool applyProjectionBlock(const std::string& block) {
   ui::SystemProps* sp = viewSystemProps();
-  if (!sp) return;
-  readFromBlock(block, readProjectionLines);
+  if (!sp) return true;
+  bool read = false;
+  readFromBlock(block, [&read](FILE* m) { read = readProjectionLines(m); });
   sp->stamp();
   set3DViewFlag(sp->projectionMode);
   if (viewerState().planeProps) viewerState().planeProps->refresh(0x30);
   viewerState().currentView->applyProjectionMode();
+  return read;
 }
 
 void applyResult(ReadState& s, feview::FEViewLayerList* list) {
@@ -295,7 +313,20 @@ bool readProjectionLines(FILE* f) {
   return true;
 }
 
-bool readSession(FILE* f, feview::FEViewLayerList* list) {
+namespace {
+
+// Every screen mode a writer writes; whether it can run now is the
+// reader's own question (acceptedMode).
+bool writtenMode(int mode) {
+  return mode == VIEWER_MODE_GRAPHIC || mode == VIEWER_MODE_LINE_GRAPHICS || mode == VIEWER_MODE_TABLES ||
+         mode == VIEWER_MODE_CUT_LINE_GRAPHICS;
+}
+
+// Reads and applies the records; *damaged (when given) tells whether a
+// line was none the writer writes: a text, an unknown id, a value no
+// display can have or a block its reader refused. Such records change
+// nothing; the valid ones around them still count.
+bool readSessionRecords(FILE* f, feview::FEViewLayerList* list, bool* damaged) {
   if (!f) return false;
   ReadState s;
   s.layerCursor = list;
@@ -304,7 +335,12 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
   int id = 0;
   while (!std::feof(f) && !std::ferror(f)) {
     if (!scanInt(f, &id, 0)) {
-      // Not a record: the rest of the line goes.
+      // Not a record: the rest of the line goes. An empty last line is the
+      // file's end.
+      const int c = std::fgetc(f);
+      if (c == EOF) break;
+      std::ungetc(c, f);
+      s.damaged = true;
       if (skipLine(f) == EOF) break;
       continue;
     }
@@ -315,33 +351,43 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
     switch (id) {
       case SESSION_LAYER_LEVEL: readLayerLevel(f, s); break;
       case SESSION_APP_BEGIN: {
-        skipLine(f);
+        s.damaged = !lineEndsHere(f) || s.damaged;
         const std::string block = readBlock(f, SESSION_APP_END);
-        if (viewerState().sessionReadHook) readFromBlock(block, viewerState().sessionReadHook);
+        if (viewerState().sessionReadHook)
+          readFromBlock(block, [&s](FILE* m) { s.damaged = !viewerState().sessionReadHook(m) || s.damaged; });
         continue;
       }
       case SESSION_WINDOWS_BEGIN: {
-        skipLine(f);
+        s.damaged = !lineEndsHere(f) || s.damaged;
         const std::string block = readBlock(f, SESSION_WINDOWS_END);
-        if (s.layerCursor) readFromBlock(block, readMoveWinPositions);
+        if (s.layerCursor) readFromBlock(block, [&s](FILE* m) { s.damaged = !readMoveWinPositions(m) || s.damaged; });
         continue;
+      }
+      case SESSION_MAIN_WINDOW: {
+        // Taken before the window exists (restoreMainWindowPosition).
+        int v = 0;
+        for (int i = 0; i < 5; ++i) s.damaged = !scanInt(f, &v, 10) || s.damaged;
+        break;
       }
       case SESSION_MODE: {
         int mode = 0;
-        if (scanInt(f, &mode, 10) && acceptedMode(mode)) viewerSession().viewerMode = mode;
+        const bool read = scanInt(f, &mode, 10) && writtenMode(mode);
+        s.damaged = !read || s.damaged;
+        if (read && acceptedMode(mode)) viewerSession().viewerMode = mode;
         break;
       }
       case SESSION_VIEW_BEGIN: {
-        skipLine(f);
-        applyProjectionBlock(readBlock(f, SESSION_VIEW_END));
+        s.damaged = !lineEndsHere(f) || s.damaged;
+        s.damaged = !applyProjectionBlock(readBlock(f, SESSION_VIEW_END)) || s.damaged;
         continue;
       }
       case SESSION_LINE_SCREEN_BEGIN:
       case SESSION_TABLE_SCREEN_BEGIN: {
-        skipLine(f);
+        s.damaged = !lineEndsHere(f) || s.damaged;
         const ScreenBlock* b = screenBlock(id);
         const std::string block = readBlock(f, id + 1);
-        if (b && isStateLine(block)) readFromBlock(block, b->read);
+        if (b && isStateLine(block)) readFromBlock(block, [&s, b](FILE* m) { s.damaged = !b->read(m) || s.damaged; });
+        else s.damaged = true;
         continue;
       }
       case SESSION_GROUP_LEVEL_BY_NAME: readGroupLevelByName(f, s); break;
@@ -349,14 +395,20 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
         if (systemGroup()) viewerState().commandGroup = systemGroup();
         break;
       case SESSION_GROUP_LEVEL: readGroupLevel(f, s); break;
-      default: break;
+      default: s.damaged = true; break;
     }
-    skipLine(f);
+    // What follows a record's values on its line is none of the writer's.
+    s.damaged = !lineEndsHere(f) || s.damaged;
   }
   const bool ok = !std::ferror(f);
   applyResult(s, list);
+  if (damaged) *damaged = s.damaged;
   return ok;
 }
+
+}  // namespace
+
+bool readSession(FILE* f, feview::FEViewLayerList* list) { return readSessionRecords(f, list, nullptr); }
 
 namespace {
 
@@ -383,8 +435,11 @@ void restoreSession(feview::FEViewLayerList* list) {
     if (!path.empty() && rt::not_a_file(path.c_str())) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
     return;
   }
-  // What was read stays; the user is told that the rest was not.
-  if (!readSession(f, list) || !holdsEndRecord(f)) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
+  // What was read stays; the user is told that the rest was not, as of a
+  // settings file (a record damaged, or the file cut short).
+  bool damaged = false;
+  if (!readSessionRecords(f, list, &damaged) || damaged || !holdsEndRecord(f))
+    toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
   std::fclose(f);
 }
 

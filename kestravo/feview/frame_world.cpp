@@ -425,6 +425,21 @@ void ROFA2DView::resetResults() {
   stationRecords.release();
 }
 
+bool ROFA2DView::recordsNameBeams() {
+  std::vector<int32_t> beams;
+  visitMembers(
+      [](geometry::Geometric* member, void* data) {
+        if (member->isKindOf(ROFA2DBeam::desc)) static_cast<std::vector<int32_t>*>(data)->push_back(member->number());
+        return true;
+      },
+      &beams, true, true);
+  std::sort(beams.begin(), beams.end());
+  for (const BeamRecordArray* records : {&stationRecords, &beamRecords})
+    for (int32_t i = 0; i < records->count; ++i)
+      if (!std::binary_search(beams.begin(), beams.end(), records->items[i].beamNumber)) return false;
+  return true;
+}
+
 void ROFA2DView::sortAndAttachRecords() {
   sortBeamRecords(beamRecords.items, beamRecords.count);
   if (beamRecords.count == 0 && stationRecords.count == 0) return;
@@ -506,6 +521,13 @@ void ROFA2DView::readResultsText(std::istream& in, const geometry::ResultReadCon
   if (category != 11 || !carriesRecords(checkKind)) return;
   if (!readRecordsText(in, stationRecords) || !readRecordsText(in, beamRecords)) {
     stationRecords.count = beamRecords.count = 0;
+    return;
+  }
+  // A record of a bar the system does not have (a damaged key) would be
+  // shown for none, or dropped: the set is damaged.
+  if (!recordsNameBeams()) {
+    stationRecords.count = beamRecords.count = 0;
+    reportReadError(in, true);
     return;
   }
   sortAndAttachRecords();

@@ -153,6 +153,8 @@ class ROFA2DView : public FEViewWorld {
   bool ensureBeamCapacity(int32_t n) { return beamRecords.ensureCapacity(n); }
   // Sorts the records and links every beam (at any depth) to its own.
   void sortAndAttachRecords();
+  // Whether every station and bar record names a bar of the system.
+  bool recordsNameBeams();
   // System values zero and unknown, both counts 0 (the storage stays).
   void clearResults();
   // As clearResults, and both arrays freed.

@@ -35,6 +35,20 @@ std::streampos positionAfterRead(std::istream& in) {
 }
 
 // The list whose word and version bounds a layer of type must meet.
+// Whether a result set was read to its end: the end of the file, or the
+// header of the next set in the same file, follows. A count that disagrees
+// with the records, a record that ends early, or a number that a damaged
+// byte split in two or joined to the next leave the reading elsewhere: the
+// set is damaged, never shown in part.
+constexpr int32_t systemLayerType = 1;  // the category of the system file "SYST.QTV"
+
+bool atSectionEnd(std::istream& in, const char* headerWord) {
+  in >> std::ws;
+  if (in.peek() == std::char_traits<char>::eof()) return true;
+  ResultFileHeader next;
+  return next.read(in) && (headerWord ? next.wordIs(headerWord) : std::isalpha(uint8_t(next.word[0])) != 0);
+}
+
 const FEViewLayerList* listAbove(const geometry::Geometric* type) {
   const geometry::Geometric* owner = type ? type->parent() : nullptr;
   return owner && owner->isKindOf(FEViewLayerList::desc) ? static_cast<const FEViewLayerList*>(owner) : nullptr;
@@ -200,7 +214,11 @@ bool FEViewLayer::readResultsFromFile(geometry::GeoGroup* shown) {
   if (readSucceeded(in)) {
     const geometry::ResultReadContext context = readContext();
     shown->readResultsText(in, &context);
-    if (readSucceeded(in)) return true;
+    // The system's file holds the structure after its head, no result
+    // sets: only a result set is held to its end.
+    const FEViewLayerList* list = listAbove(ownerType());
+    const bool resultSet = context.layerTypeNumber != systemLayerType;
+    if (readSucceeded(in) && (!resultSet || atSectionEnd(in, list ? list->headerWord() : nullptr))) return true;
   }
   reportReadError(1);
   return false;

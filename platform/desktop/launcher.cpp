@@ -222,7 +222,8 @@ std::string launcher_help() {
        "environment unchanged.\n"
        "\n"
        "Exit code: the program's own; " << kLauncherUsage << " for a wrong command line; "
-    << kLauncherNoStart << " when the program could not be started.\n";
+    << kLauncherNoStart << " when the program could not be started; " << kLauncherProgramKilled
+    << " when it was ended by a signal.\n";
   return o.str();
 }
 
@@ -347,7 +348,7 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
     code = 128 + g_signal;
   } else if (code == QMU_PROGRAM_KILLED) {
     std::fprintf(stderr, "qmu: %s was ended by a signal\n", file.c_str());
-    code = kLauncherNoStart;
+    code = kLauncherProgramKilled;
   } else if (code < 0) {
     std::fprintf(stderr, "qmu: %s could not be started or did not end normally\n", file.c_str());
     return kLauncherNoStart;

@@ -9,6 +9,7 @@ namespace qmu {
 // Exit codes of the launcher itself (otherwise it returns the program's code).
 constexpr int kLauncherUsage = 64;     // wrong command line
 constexpr int kLauncherNoStart = 127;  // the program could not be started
+constexpr int kLauncherProgramKilled = 125;  // the program started was ended by a signal (a kill, a crash)
 
 // Runs the launcher with the command line args (without argv[0]); out and err
 // receive what it prints. `self` is the launcher's own path (to find programs

@@ -207,6 +207,22 @@ std::string symbol_dir() {
 
 constexpr const char* kPageHeadKey = "#ZPAGEHEAD";
 constexpr size_t kPageHeadMax = 400;  // a page head's characters, before and after its fields
+// The head the program's list header gives: what stands in for one that
+// gives none, or lacks a field.
+constexpr const char* kBuiltInPageHead = " Projekt %PROJEKT%|Position %POSITION%|%DATUM%";
+constexpr const char* kPageHeadFields[] = {"%PROJEKT%", "%POSITION%", "%DATUM%"};
+// The plain page frame: what stands in for a page mask that draws nothing.
+constexpr const char* kBuiltInMask =
+    "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-2\n0.0 21.0 0.0 29.7\n 51 110 110 110\n 1 1.6 1.6 19.4 1.6\n"
+    " 1 19.4 1.6 19.4 28.1\n 1 19.4 28.1 1.6 28.1\n 1 1.6 28.1 1.6 1.6\n-1\n";
+
+// Whether an include names a program's list header "%EXEC%\<program>\HEADER.OLI".
+bool is_list_header(const std::string& name) {
+  constexpr const char* tail = "\\HEADER.OLI";
+  const size_t n = std::strlen(tail);
+  return name.size() > n + 6 && strncasecmp(name.c_str(), "%EXEC%", 6) == 0 &&
+         strcasecmp(name.c_str() + name.size() - n, tail) == 0;
+}
 
 // The date of today as the page head gives it ("16.12.2026").
 std::string today() {
@@ -292,7 +308,10 @@ class Reader {
       }
       if (line.rfind(kPageHeadKey, 0) == 0) {
         // The first page head of a list holds, as its first page mask does.
-        if (doc_.page_head.empty()) doc_.page_head = page_head(line.substr(std::strlen(kPageHeadKey)));
+        if (doc_.page_head.empty()) {
+          raw_page_head_ = line.substr(std::strlen(kPageHeadKey));
+          doc_.page_head = page_head(raw_page_head_);
+        }
         ++i;
         continue;
       }
@@ -352,7 +371,9 @@ class Reader {
       } else if (kw == "INCLUDE") {
         if (i < L.size() && !is_directive(L[i])) {
           std::string name = trim(L[i++]);
+          const bool header = doc_.page_head.empty() && is_list_header(name);
           if (!name.empty()) read_file(resolve_placeholders(name, prefix_), name, depth + 1);
+          if (header) check_list_header(name);
         }
       } else if (kw == "LIBMASK") {
         if (i < L.size() && !is_directive(L[i])) mask(trim(L[i++]));
@@ -710,8 +731,29 @@ class Reader {
     }
   }
 
+  // The program's list header that was there but gave no page head, or one
+  // with a '%' that starts none of its fields (a field cut or damaged): the
+  // built-in head stands over the pages, and the list says so where the
+  // header stands.
+  void check_list_header(const std::string& name) {
+    if (std::find(doc_.missing.begin(), doc_.missing.end(), name) != doc_.missing.end()) return;
+    bool whole = !doc_.page_head.empty();
+    for (size_t at = raw_page_head_.find('%'); whole && at != std::string::npos; at = raw_page_head_.find('%', at)) {
+      const auto field = std::find_if(std::begin(kPageHeadFields), std::end(kPageHeadFields),
+                                      [&](const char* f) { return raw_page_head_.compare(at, std::strlen(f), f) == 0; });
+      whole = field != std::end(kPageHeadFields);
+      if (whole) at += std::strlen(*field);
+    }
+    if (whole) return;
+    raw_page_head_ = kBuiltInPageHead;
+    doc_.page_head = page_head(raw_page_head_);
+    doc_.blocks.push_back(notice("[Seitenkopf fehlerhaft, der eingebaute steht: " + name + "]"));
+    doc_.damaged.push_back(name);
+  }
+
   // The page mask: its graphics are drawn under every page. A mask names no
-  // mask of its own.
+  // mask of its own. A mask that is there but draws nothing (empty, cut or
+  // damaged) gives way to the plain page frame, and the list says so.
   void mask(const std::string& name) {
     if (name.empty() || in_mask_ || doc_.mask) return;
     std::string path = resolve_placeholders(name, prefix_);
@@ -723,6 +765,15 @@ class Reader {
     if (!m->readable) {
       doc_.blocks.push_back(notice("[Seitenmaske fehlt: " + name + "]"));
       return;
+    }
+    const bool draws = std::any_of(m->blocks.begin(), m->blocks.end(), [](const Block& b) {
+      return b.kind == BlockKind::Graphic && b.graphic.window_ok && !b.graphic.records.empty();
+    });
+    if (!draws) {
+      *m = read_list_text(kBuiltInMask, prefix_, path);
+      m->path = path;
+      doc_.blocks.push_back(notice("[Seitenmaske fehlerhaft, der eingebaute Rahmen steht: " + name + "]"));
+      doc_.damaged.push_back(name);
     }
     doc_.mask = std::move(m);
   }
@@ -876,6 +927,7 @@ class Reader {
   size_t lines_read_ = 0;
   size_t bytes_read_ = 0;
   bool in_mask_ = false;  // reading a page mask
+  std::string raw_page_head_;  // the page head's text before its fields are filled in
   int pending_flags_ = -1;  // the "#SETFLAGS" word just read (-1: none)
   std::string pending_continued_;  // the "#CONTINUED" title for the next table
   std::vector<std::pair<double, double>> nodes_;  // of the next contour plot

@@ -37,7 +37,11 @@
 // "%EXEC%\<program>\HEADER.OLI" holds one). The fields %PROJEKT% (the folder
 // of the project: the prefix's directory), %POSITION% (the object: the
 // prefix's last part) and %DATUM% (the day of reading) are filled in; the
-// head is drawn over every page above the text area.
+// head is drawn over every page above the text area. A program's list header
+// that is there but gives no head with all three fields (empty, cut or
+// damaged), and a page mask that is there but draws nothing, give way to
+// the built-in head and the plain page frame; the list says so on the page
+// where they stand, and the document names them (damaged).
 //
 // Includes and symbol files are read only when they are regular files (a
 // FIFO or a device would block the viewer); a symbol name stays inside the
@@ -124,6 +128,10 @@ struct Document {
   // fields filled in; parts separated by "|" stand left, centred and right.
   std::string page_head;
   std::vector<std::string> missing;    // includes that were not there, as named
+  // Installation files that were there but gave nothing to use, as named:
+  // the program's list header without a whole page head, a page mask that
+  // draws nothing. The built-in head and page frame stand in for them.
+  std::vector<std::string> damaged;
 };
 
 // Replaces a placeholder at the start of a name (see above); other names are

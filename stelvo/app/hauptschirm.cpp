@@ -311,6 +311,10 @@ bool listen_schreiben() {
   return Write_Internal_Stability_List(&p, nullptr, 0) == 0;
 }
 
+// The print program's exit code for a report printed without the print
+// lists (TABRINO failed, could not start, or its item file is damaged).
+constexpr int VASKORIN_OHNE_DRUCKLISTEN = 4;
+
 void ergebnisse_drucken() {
   if (!listen_schreiben()) return;
   const std::string bericht = std::string(Programm_Zustand_Global().Projekt_Basisname) + "_Bericht.pdf";
@@ -326,6 +330,15 @@ void ergebnisse_drucken() {
   }
   if (code == QMU_PROGRAM_KILLED || code == QMU_PROGRAM_STOPPED) {
     melden({"Das Druckprogramm VASKORIN wurde abgebrochen.", "Der Bericht ist nicht geschrieben worden."});
+    return;
+  }
+  // The report printed without the print lists of the results: TABRINO
+  // failed (its log names why, the report's title page says how it ended).
+  if (code == VASKORIN_OHNE_DRUCKLISTEN && _access(bericht.c_str(), 0) == 0) {
+    const std::string protokoll =
+        "TABRINO ist gescheitert, siehe " + rt::base_of(Programm_Zustand_Global().Projekt_Basisname) + ".EQT.";
+    melden({"Die Drucklisten sind nicht erzeugt worden:", protokoll.c_str(), "Der Bericht ohne sie wurde gedruckt in",
+            bericht.c_str()});
     return;
   }
   if (code != 0) {

@@ -2,7 +2,9 @@
 #include "stelvo/frame/druckauswahl.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "platform/desktop/qmu.h"
@@ -49,25 +51,64 @@ struct Wahl {
   std::string rest;  // the display settings up to the '#' line and the element lines
 };
 
-// The template's choices at the top level for item id 0; what cannot be
-// read as a choice ends the reading (the template is copied as it is).
-std::vector<Wahl> Wahlen_Fuer_Alle(const std::string& vorlage) {
+constexpr long ID_MAX = 99999999;         // an id has at most eight digits
+constexpr long ELEMENTE_MAX = 100000;     // element lines of one choice
+constexpr long ZUSTAND_BITS = 0x2 | 0x4 | 0x8;  // printed, print mark 1, print mark 2
+constexpr size_t PFAD_MAX = 10;           // group ids of an item path
+
+bool Ist_Id(long v) { return v >= -ID_MAX && v <= ID_MAX; }
+
+// A line of numbers only (blanks around them allowed), between anzahl_min
+// and anzahl_max of them.
+bool Nur_Zahlen(const std::string& zeile, size_t anzahl_min, size_t anzahl_max) {
+  const char* p = zeile.c_str();
+  size_t anzahl = 0;
+  for (char* ende = nullptr;; p = ende, ++anzahl) {
+    (void)std::strtol(p, &ende, 0);
+    if (ende == p) break;
+  }
+  return anzahl >= anzahl_min && anzahl <= anzahl_max && std::strspn(p, " \t\r") == std::strlen(p);
+}
+
+// The template's choices at the top level for item id 0. The whole
+// template must read as a choice file, record by record up to its end
+// record: an item path "1 <ids> <negative>", an entry record "0 <key>
+// <item> <output> <state> <n>" with its settings lines of numbers up to a
+// '#' line and n element lines "<id> <selected> <value>". Anything else is
+// damage, which TABRINO would find in the project's copy of it: false.
+bool Wahlen_Fuer_Alle(const std::string& vorlage, std::vector<Wahl>& wahlen) {
   const std::vector<std::string> z = Zeilen(vorlage);
-  std::vector<Wahl> wahlen;
   bool oben = true;
   for (size_t i = 0; i < z.size();) {
     const std::vector<long> kopf = Zahlen(z[i]);
-    if (kopf.empty() || kopf[0] < 0) break;
+    if (kopf.empty()) return false;
+    if (kopf[0] < 0) {  // the end record; only blank lines may follow
+      for (size_t k = i + 1; k < z.size(); ++k)
+        if (z[k].find_first_not_of(" \t\r") != std::string::npos) return false;
+      return Nur_Zahlen(z[i], 1, 1);
+    }
     if (kopf[0] == 1) {  // an item path: "1 -1" is the top level
-      oben = kopf.size() >= 2 && kopf[1] < 0;
+      if (!Nur_Zahlen(z[i], 2, PFAD_MAX + 2) || kopf.back() >= 0) return false;
+      for (size_t k = 1; k + 1 < kopf.size(); ++k)
+        if (kopf[k] < 0 || !Ist_Id(kopf[k])) return false;
+      oben = kopf.size() == 2;
       ++i;
       continue;
     }
-    if (kopf.size() < 6 || kopf[5] < 0) break;
+    if (kopf[0] != 0 || !Nur_Zahlen(z[i], 6, 6) || !Ist_Id(kopf[1]) || !Ist_Id(kopf[2]) || !Ist_Id(kopf[3]) ||
+        (kopf[4] & ~ZUSTAND_BITS) != 0 || kopf[5] < 0 || kopf[5] > ELEMENTE_MAX)
+      return false;
     size_t raute = i + 1;
-    while (raute < z.size() && z[raute].find('#') == std::string::npos) ++raute;
+    while (raute < z.size() && z[raute].find('#') == std::string::npos) {
+      if (!Nur_Zahlen(z[raute], 1, SIZE_MAX)) return false;
+      ++raute;
+    }
+    if (raute == i + 1 || raute == z.size() || z[raute].find_first_not_of(" \t\r#") != std::string::npos)
+      return false;
     const size_t ende = raute + 1 + static_cast<size_t>(kopf[5]);
-    if (ende > z.size()) break;
+    if (ende > z.size()) return false;
+    for (size_t k = raute + 1; k < ende; ++k)
+      if (!Nur_Zahlen(z[k], 3, 3) || !Ist_Id(Zahlen(z[k])[0])) return false;
     if (oben && kopf[2] == 0) {
       Wahl w{kopf[1], kopf[3], kopf[4], kopf[5], {}};
       for (size_t k = i + 1; k < ende; ++k) w.rest += z[k] + "\n";
@@ -75,7 +116,7 @@ std::vector<Wahl> Wahlen_Fuer_Alle(const std::string& vorlage) {
     }
     i = ende;
   }
-  return wahlen;
+  return false;  // no end record
 }
 
 bool Lesen(const std::string& pfad, std::string* text) {
@@ -119,7 +160,8 @@ std::string Druckauswahl_Positionen(const std::string& vorlage, const std::vecto
 }
 
 std::string Druckauswahl_Wahlen(const std::string& vorlage, const std::vector<Druckauswahl_Posten>& posten) {
-  const std::vector<Wahl> wahlen = Wahlen_Fuer_Alle(vorlage);
+  std::vector<Wahl> wahlen;
+  if (!Wahlen_Fuer_Alle(vorlage, wahlen)) return "";
   std::string text;
   for (const Druckauswahl_Posten& p : posten)
     for (const Wahl& w : wahlen) {
@@ -141,6 +183,10 @@ bool Write_Projekt_Druckauswahl(const std::vector<Druckauswahl_Posten>& posten) 
   if (!Lesen(std::string(programmpfad) + "\\AAAAL080.PSL", &positionen) ||
       !Lesen(std::string(programmpfad) + "\\AAAAS080.PSL", &wahlen))
     return false;
+  // Both templates are checked before either file is written: a damaged
+  // one stops the run here, naming the templates, instead of reaching
+  // TABRINO as the project's own file.
   const std::string datei = Druckauswahl_Positionen(positionen, posten);
-  return !datei.empty() && Schreiben("L000.PSL", datei) && Schreiben("S000.PSL", Druckauswahl_Wahlen(wahlen, posten));
+  const std::string auswahl = Druckauswahl_Wahlen(wahlen, posten);
+  return !datei.empty() && !auswahl.empty() && Schreiben("L000.PSL", datei) && Schreiben("S000.PSL", auswahl);
 }

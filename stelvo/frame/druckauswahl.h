@@ -32,9 +32,10 @@ std::string Druckauswahl_Positionen(const std::string& vorlage, const std::vecto
 // category at the top level (item id 0) repeated for its item, the outputs
 // printed but the item not chosen, then the template itself. A choice read
 // first is the one that holds, so these come before the template's.
+// "" when the template does not read as a choice file to its end record.
 std::string Druckauswahl_Wahlen(const std::string& vorlage, const std::vector<Druckauswahl_Posten>& posten);
 
 // Writes both files of the project from the templates; false when a
-// template cannot be read or a file cannot be written (the old file then
+// template cannot be read, is damaged, or a file cannot be written (the old file then
 // stays as it was).
 bool Write_Projekt_Druckauswahl(const std::vector<Druckauswahl_Posten>& posten);

@@ -765,7 +765,7 @@ int Write_Frame_Engine_Input(const Rahmen_Lauf& lauf) {
     ok = false;
   }
   if (ok && !Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b))) {
-    fehler = "Die Planvorlagen AAAAL080.PSL / AAAAS080.PSL fehlen.";
+    fehler = "Die Planvorlagen AAAAL080.PSL / AAAAS080.PSL fehlen oder sind fehlerhaft.";
     ok = false;
   }
   return ok ? 1 : 0;

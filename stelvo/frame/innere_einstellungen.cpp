@@ -119,7 +119,15 @@ void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
 
   Oli_Heading(list, 2, "Einstellungen für Nachweise der inneren Standsicherheit");
   Oli_Heading(list, 3, "Allgemeine Einstellungen");
-  if (code == 3) Oli_Text(list, "Bemessung nach NA-%s", Get_Active_NAD_Name());
+  if (code == 3) {
+    // An annex file that could not be read was replaced by the Eurocodes'
+    // recommended values, which the design then took: the list says so.
+    const char* anhang = Get_Active_NAD_Name();
+    if (NAD_Load_Failed())
+      Oli_Text(list, "Bemessung nach den Empfehlungen der Eurocodes (NA-%s nicht lesbar)", anhang);
+    else
+      Oli_Text(list, "Bemessung nach NA-%s", anhang);
+  }
   Oli_Text(list, "Bettungsmodul der Sohle: %.1lf MN/m\316/3\316r", p->Bettungsmodul * 0.001);
   Oli_Text(list, "Das Auflager zur Einleitung der Horizontalkräfte ist %s", Auflager(p->Lagerposition));
   Print_Earth_Pressure_Approach(list, p->Erddruckansatz_innen, p->Faktor_F_innen);

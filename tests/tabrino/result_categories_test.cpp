@@ -146,6 +146,14 @@ TEST_F(Categories, CategoryFiles) {
       {"a pattern with a directory", "2\n1 SYST.QTV " + q("System") + "\n0 ../A*.QTV\n", 0, "1 System:1"},
       {"a pattern with a drive", "1\n2 C:L*.QTV " + q("L") + "\n", 0, ""},
       {"a pattern with a backslash", "1\n2 x\\L*.QTV " + q("L") + "\n", 0, ""},
+      // The installed file with one byte of its catalogue pattern changed: a
+      // pattern that finds no catalogue, or is no result-file pattern, would
+      // drop every result set of the engine from the print file.
+      {"a catalogue pattern that finds no file", "2\n1 SYST.QTV " + q("System") + "\n0 B*.QTV\n", 0, "1 System:1"},
+      {"a catalogue pattern of another extension", "2\n1 SYST.QTV " + q("System") + "\n0 A*.QTW\n", 0,
+       "1 System:1"},
+      {"a pattern with a control byte", "2\n1 SYST.QTV " + q("System") + "\n0 A*\x01QTV\n", 0, "1 System:1"},
+      {"a pattern with a code-page letter", "1\n2 L\x8E.QTV " + q("L") + "\n", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

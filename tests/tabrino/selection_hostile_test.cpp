@@ -185,7 +185,7 @@ TEST(HostileSelection, BinaryJunkAfterValidHeads) {
     }
     auto selection = selectionOf(head + junk);
     if (selection) expectConsistent(*selection);
-    selection = selectionOf(head + "1 2 2 0 2 1 \xAE" "e\xAF \xAEt\xAF 1 1 1 1 \xAEo\xAF \xAEo\xAF\n2 2 1 1 \xAEo\xAF \xAEo\xAF\n1 9 2 2 1\n0");
+    selection = selectionOf(head + "1 2 2 0 2 1 \xAE" "e\xAF \xAEt\xAF 1 1 1 0 \xAEo\xAF \xAEo\xAF\n2 2 1 0 \xAEo\xAF \xAEo\xAF\n1 9 2 2 1\n0");
     ASSERT_NE(selection, nullptr);
     zktest::Scratch_File f(junk);
     // Junk may be refused or partly taken; either way the selection stays whole.

@@ -107,7 +107,7 @@ TEST_F(SelectionDirs, DefinitionTakesTheLocalVariantAndElements) {
   EXPECT_STREQ(d.classes[1].text, "Gruppen von Stäben");
 
   // Local elements first; negative marks take the class's default mark, or
-  // 1 for an element whose class key names no class.
+  // 1 for an element of class key 0 (no class).
   EXPECT_EQ(elementNames(d), (std::vector<std::string>{"Stab 11", "Stab 12", "Stab 5", "Stab 7", "Gruppe 9",
                                                        "ohne Klasse", "alle anderen Stäbe"}));
   const std::vector<int32_t> marks{3, 1, 3, 0, 0, 1, 1};
@@ -362,6 +362,18 @@ TEST_F(SelectionDirs, FailuresLeaveThePointersOfTheStepsBefore) {
       {"output of an unknown code",
        [](SelectionDirs& t) { t.replace(t.program / "L0000017.PSL", "1 10 1 1 \xAETabelle", "123456789 10 1 1 \xAETabelle"); },
        false, true, false, false, 0},
+      // A class key that names no class of the definition (0 stands for
+      // none) is damage as an unknown code is: it would drop the output
+      // from its class, or the element from every output's choices.
+      {"output of an unknown class",
+       [](SelectionDirs& t) { t.replace(t.program / "L0000017.PSL", "1 10 1 1 \xAETabelle", "1 10 1 7 \xAETabelle"); },
+       false, true, false, false, 0},
+      {"graphic output of an unknown class",
+       [](SelectionDirs& t) { t.replace(t.program / "X0000017.PSL", "30 1 1 2 \xAEKontur", "30 1 1 3 \xAEKontur"); },
+       true, true, true, false, 6},
+      {"element of an unknown class",
+       [](SelectionDirs& t) { t.replace(t.program / "OBJS0017.PSL", "3 3 -5 0 4", "3 3 -5 98 4"); }, false, true,
+       false, false, 0},
       {"group of outputs of an unknown code",
        [](SelectionDirs& t) { t.replace(t.program / "L0000017.PSL", "30 20 3 11 10 99", "31 20 3 11 10 99"); }, false,
        true, false, false, 0},

@@ -12,12 +12,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "../kestravo/feview/feview_test_util.h"
 #include "../kestravo/print/prlt_fixture.h"
+#include "platform/runtime/file_lock.h"
 #include "support/golden.h"
 
 namespace tabrino {
@@ -354,6 +356,19 @@ TEST_F(TabrinoProgram, DamagedOrMissingResultFilesAreNamedAndFailTheRun) {
       {"the pictures missing", "L2.QTV", "", {"Fehler bei der Dateieroeffnung (L2.QTV)."}},
       {"the pictures cut inside their last set", "L2.QTV", pictures.substr(0, pictures.find(' ', pictures.size() * 3 / 4)),
        {"Fehler beim Lesen der Eingabedatei", "WAND1L2.QTV)."}},
+      // The node table of a set has no keys: a number that a damaged byte
+      // splits in two shifts the table by one value, and the set no longer
+      // ends where the next one begins.
+      {"a number of the first set's node table split in two", "L2.QTV",
+       [&pictures] {
+         const std::string from = " 32.6025009 0 0\n";
+         std::string text = pictures;
+         const size_t at = text.find(from);
+         return at == std::string::npos ? text : text.replace(at, from.size(), " 32.6 025009 0 0\n");
+       }(),
+       {"Fehler beim Lesen der Eingabedatei", "(Lastbild 1)."}},
+      {"a number more after the last set", "L2.QTV", pictures + "7\n",
+       {"Fehler beim Lesen der Eingabedatei", "(Lastbild"}},
   };
   for (const auto& c : cases) {
     freshCopy();
@@ -570,9 +585,15 @@ TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
   // The program's default choices with their first record's head changed.
   const std::string defaults = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/S0000080.PSL");
   std::vector<std::string> changed;
-  changed.reserve(8);
+  changed.reserve(16);  // the cases keep pointers into it
   const auto defaultsWith = [&](const std::string& head) {
     return changed.emplace_back(replaced(defaults, "0 2 0 2403", head)).c_str();
+  };
+  // An installed program file with one change.
+  const auto installedWith = [&](const char* name, const std::string& from, const std::string& to) {
+    const std::string text = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name);
+    EXPECT_NE(text.find(from), std::string::npos) << name << ": " << from;
+    return changed.emplace_back(replaced(text, from, to)).c_str();
   };
   const struct {
     const char* what;
@@ -604,6 +625,26 @@ TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
        "/QTV00080.DEF\" fehlt; die Druckdatei bleibt unverändert."},
       {"damaged categories", "QTV00080.DEF", "999999999\n", true, 1, statAborted,
        "/QTV00080.DEF\" ist fehlerhaft; die Druckdatei bleibt unverändert."},
+      // One byte of the catalogue pattern changed: a pattern that finds no
+      // catalogue, or reads as no result-file pattern, would leave the print
+      // file with the system alone.
+      {"a catalogue pattern that finds no file", "QTV00080.DEF", installedWith("QTV00080.DEF", "A*.QTV", "B*.QTV"),
+       true, 1, statAborted, "/QTV00080.DEF\" ist fehlerhaft; die Druckdatei bleibt unverändert."},
+      {"a catalogue pattern with a control byte", "QTV00080.DEF",
+       installedWith("QTV00080.DEF", "A*.QTV", "A*\x01QTV"), true, 1, statAborted,
+       "/QTV00080.DEF\" ist fehlerhaft; die Druckdatei bleibt unverändert."},
+      // An element-class key no class of OBJS0080.PSL has (1 the system, 2
+      // the bars): the output of the support reactions, or the wall stem's
+      // element, would be dropped without a word.
+      {"an output's class key no class has", "L0000080.PSL",
+       installedWith("L0000080.PSL", "1 2403 1 1 ", "1 2403 1 7 "), true, 1, statAborted,
+       "/L0000080.PSL\" ist fehlerhaft."},
+      {"a picture output's class key no class has", "X0000080.PSL",
+       installedWith("X0000080.PSL", "10 2001 1 1 ", "10 2001 1 5 "), true, 1, statAborted,
+       "/X0000080.PSL\" ist fehlerhaft."},
+      {"an element's class key no class has", "OBJS0080.PSL",
+       installedWith("OBJS0080.PSL", "1001 1 1 2 1 ", "1001 1 1 3 1 "), true, 1, statAborted,
+       "/OBJS0080.PSL\" ist fehlerhaft."},
   };
   for (const auto& c : cases) {
     freshCopy();
@@ -633,6 +674,67 @@ TEST_F(TabrinoProgram, MissingOrDamagedProgramFilesFailTheRunAndKeepTheLists) {
             std::string::npos)
       << cut.log;
   EXPECT_GT(zktest::read_file(base() + "_DRL.OLI").size(), 1000u);
+}
+
+// One print selection gives one print file: the visualiser's, made at its
+// "Ende" with the example's script, and the one TABRINO makes again from the
+// selection the visualiser stored are the same line for line (the page
+// head's include names the program that wrote it). The picture lists that
+// TABRINO writes first must leave neither their pens nor their symbol size
+// to the print file.
+TEST_F(TabrinoProgram, ThePrintFileIsTheVisualisersWhicheverProgramWritesIt) {
+  const std::string out = dir().path() + "/kestravo.txt";
+  const std::string command = "cd " + dir().path() +
+                              " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER "
+                              "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME ZK_WINDOW=headless QMU_SCREEN=860x635 "
+                              "ZK_WINDOW_SCRIPT=" ZK_SOURCE_DIR "/examples/WAND1_kestravo.script " +
+                              bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir().path() + " --dram " +
+                              dir().path() + " KESTRAVO " + base() + " >" + out + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << zktest::read_file(out);
+  const std::string visualiser = zktest::read_file(base() + "_QTV.OLI");
+  ASSERT_GT(visualiser.size(), 10000u);
+  const Outcome r = run("");
+  ASSERT_EQ(r.code, 0) << r.output << r.log;
+  const std::string generator = zktest::read_file(base() + "_QTV.OLI");
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("\\HEADER.OLI") == std::string::npos) out.push_back(line);
+    return out;
+  };
+  const std::vector<std::string> a = lines(visualiser), b = lines(generator);
+  ASSERT_EQ(a.size(), b.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && differing++ < 5) ADD_FAILURE() << "line " << i + 1 << ": " << a[i] << " | " << b[i];
+  EXPECT_EQ(differing, 0u);
+}
+
+// A second run while another holds the object's print selection (a TABRINO
+// or KESTRAVO run, its lock "PRLT.LCK") ends at once with 3 and leaves the
+// first run's log, status report and lists alone; once the lock is free the
+// run goes as always.
+TEST_F(TabrinoProgram, ASecondRunOnTheObjectEndsAtOnceAndTouchesNothing) {
+  keepLog = true;
+  const std::string firstLog = "\n#TX\n erster Lauf\n", firstReport = "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
+  std::ofstream(base() + ".EQT", std::ios::binary) << firstLog;
+  std::ofstream(base() + "_DRL.OLI", std::ios::binary) << "erste Liste\n";
+  {
+    rt::File_Lock first((base() + "PRLT.LCK").c_str());
+    ASSERT_TRUE(first.held());
+    const Outcome second = run("");
+    EXPECT_EQ(second.code, 3) << second.output;
+    EXPECT_NE(second.output.find("in use by another run"), std::string::npos) << second.output;
+    EXPECT_EQ(zktest::read_file(base() + ".EQT"), firstLog);
+    EXPECT_FALSE(second.hasReport) << second.report;
+    EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), "erste Liste\n");
+  }
+  const Outcome after = run("");
+  EXPECT_EQ(after.code, 0) << after.output << after.log;
+  EXPECT_EQ(after.report, firstReport);
+  EXPECT_FALSE(fs::exists(base() + "PRLT.LCK")) << "the lock goes with the run";
 }
 
 // The log is written beside its name and renamed over it: a FIFO under the

@@ -69,6 +69,10 @@ int Run(int argc, char** argv) {
     return EXIT_USAGE;
   }
   const std::string base = argv[1];
+  // Ended by SIGTERM, SIGINT or SIGHUP (the calculation program or the
+  // desktop stopping the run), the engine removes the new files of the
+  // lists it is writing before it ends; the old lists stay whole.
+  rt::remove_saves_on_termination();
   // The project's files beside the input, the partial factors' override
   // "_BOP.EIN" among them, are found through the project prefix.
   Set_Project_Prefix(base.c_str());

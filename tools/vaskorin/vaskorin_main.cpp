@@ -20,6 +20,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/qmu.h"
@@ -47,8 +48,10 @@ void Help() {
       "A TABRINO that cannot be started or does not report \"STAT 1\" in\n"
       "BASEPATH.RQT is named on the title page, as is every list left out.\n"
       "  VASKORIN_LOG  appends \"BASEPATH\" and one line per printed list\n"
-      "Exit code 0 after printing; 2 without a base path, when the report or\n"
-      "the log cannot be written; 3 when the project has none of the lists.\n");
+      "Exit code 0 after printing; 4 after printing without the print lists\n"
+      "(TABRINO failed, could not start, or the item file is damaged); 2\n"
+      "without a base path, when the report or the log cannot be written; 3\n"
+      "when the project has none of the lists.\n");
 }
 
 struct Report_List {
@@ -65,11 +68,23 @@ const Report_List kLists[] = {
     {"_ISH.OLI", "Innere Standsicherheit"},
 };
 
-// Runs TABRINO of EXEC on the project; "" when it wrote its lists (exit code
-// 0 and a report "STAT 1"), else the line for the title page.
-std::string Run_List_Generator(const std::string& base) {
+// The report printed, but without the print lists: the caller must not
+// read the run as a complete print.
+constexpr int EXIT_WITHOUT_PRINT_LISTS = 4;
+
+struct Generator_Run {
+  std::string line;  // for the title page; "" when it wrote its lists cleanly
+  bool failed;       // no print lists of this run (a run with warnings wrote them)
+};
+
+Generator_Run Failed(std::string line) { return {std::move(line), true}; }
+
+// Runs TABRINO of EXEC on the project: clean when it wrote its lists (exit
+// code 0 and a report "STAT 1"); with warnings ("STAT 2") the lists are
+// written and the title page says so.
+Generator_Run Run_List_Generator(const std::string& base) {
   const char* exec = Env("EXEC");
-  if (!exec) return "Drucklisten: TABRINO nicht gestartet (kein EXEC-Verzeichnis)";
+  if (!exec) return Failed("Drucklisten: TABRINO nicht gestartet (kein EXEC-Verzeichnis)");
   const std::string path = std::string(exec) + "\\TABRINO";
   const char* args[] = {path.c_str(), base.c_str(), nullptr};
   // Nobody operates this run: the generator opens no window, which would
@@ -77,8 +92,8 @@ std::string Run_List_Generator(const std::string& base) {
   // window is asked for by name).
   if (!Env("ZK_WINDOW")) ::setenv("ZK_WINDOW", "headless", 1);
   const int code = QMUSpawnv(0, path.c_str(), args);
-  if (code == QMU_PROGRAM_KILLED) return "Drucklisten: TABRINO wurde durch ein Signal beendet";
-  if (code < 0) return "Drucklisten: TABRINO kann nicht gestartet werden";
+  if (code == QMU_PROGRAM_KILLED) return Failed("Drucklisten: TABRINO wurde durch ein Signal beendet");
+  if (code < 0) return Failed("Drucklisten: TABRINO kann nicht gestartet werden");
   // The report's status and what its "HIST" line says was done.
   std::string status = "kein Statusbericht", done;
   if (FILE* report = rt::fopen((base + ".RQT").c_str(), "rb")) {
@@ -88,8 +103,13 @@ std::string Run_List_Generator(const std::string& base) {
       done = std::string(line + 5, std::strcspn(line + 5, "\r\n"));
     std::fclose(report);
   }
-  if (code == 0 && status == "STAT 1") return "";
-  return "Drucklisten: TABRINO beendet mit " + std::to_string(code) + ", " + status + (done.empty() ? "" : " (" + done + ")");
+  if (code == 0 && status == "STAT 1") return {"", false};
+  // A run with warnings ("STAT 2") wrote its lists, unless its history says
+  // that it made none.
+  const bool written = code == 0 && status == "STAT 2" && done != "Keine Drucklisten erzeugt.";
+  return {"Drucklisten: TABRINO beendet mit " + std::to_string(code) + ", " + status +
+              (done.empty() ? "" : " (" + done + ")"),
+          !written};
 }
 
 // What tells one version of a list file from another: a writer that
@@ -191,7 +211,8 @@ int main(int argc, char** argv) {
   // was is an earlier run's, which holds another wall's results.
   std::vector<File_Version> before;
   for (const std::string& name : item_names) before.push_back(Version_Of(base + name));
-  const std::string generator = Run_List_Generator(base);
+  const Generator_Run run = Run_List_Generator(base);
+  const std::string& generator = run.line;
   // STELVO's lists, each named when missing; then the print lists TABRINO
   // wrote. The print lists hold the results of the frame analysis and the
   // member design; several list files are told apart by their names.
@@ -244,8 +265,8 @@ int main(int argc, char** argv) {
   }
   // A generator that reported its lists made while none is there has made
   // none: the title page says so where they would stand.
-  if (generator.empty() && items_ok && !item_names.empty() && print_lists == 0)
-    lines.push_back({-1, "Drucklisten: keine erzeugt"});
+  const bool none_made = generator.empty() && items_ok && !item_names.empty() && print_lists == 0;
+  if (none_made) lines.push_back({-1, "Drucklisten: keine erzeugt"});
   if (read.empty()) {
     Say(stderr, "Vaskorin: keine Ergebnisliste des Projekts %s vorhanden\n", Shown(base).c_str());
     return 3;
@@ -271,6 +292,13 @@ int main(int argc, char** argv) {
     for (const std::string& m : r.doc.missing) {
       lines.push_back({-1, r.title + ": eingebundene Datei fehlt (" + m + ")"});
       Say(stderr, "Vaskorin: %s: eingebundene Datei fehlt: %s\n", Shown(r.doc.path).c_str(), m.c_str());
+    }
+  // So is a page head or page mask of the installation that gave nothing
+  // to use: the built-in head and frame stand in its place.
+  for (const auto& r : read)
+    for (const std::string& m : r.doc.damaged) {
+      lines.push_back({-1, r.title + ": eingebundene Datei fehlerhaft, ersetzt durch die eingebaute (" + m + ")"});
+      Say(stderr, "Vaskorin: %s: eingebundene Datei fehlerhaft: %s\n", r.doc.path.c_str(), m.c_str());
     }
   std::vector<oliview::PrintList> lists;
   for (const auto& r : read) lists.push_back({r.title, &r.doc, &r.layout});
@@ -302,5 +330,6 @@ int main(int argc, char** argv) {
     printed += r.doc.path + "\n";
   }
   Say(stdout, "Bericht: %s\n", Shown(report).c_str());
-  return Append_Log(printed) ? 0 : 2;
+  if (!Append_Log(printed)) return 2;
+  return run.failed || none_made || !items_ok ? EXIT_WITHOUT_PRINT_LISTS : 0;
 }

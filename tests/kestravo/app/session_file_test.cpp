@@ -23,12 +23,15 @@
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/feview/viewer_errors.h"
+#include "kestravo/toolkit/error.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/list_selections.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/movewin.h"
 #include "platform/window/screen.h"
+#include "support/golden.h"
 #include "support/scratch_file.h"
 
 namespace kestravo {
@@ -458,6 +461,56 @@ TEST_F(Session, SavedBesideAndRestored) {
   std::remove(file.c_str());
   restoreSession(list.get());  // a missing file changes nothing
   EXPECT_EQ(list->current(), valid[1]);
+}
+
+// The saved session with one line or number changed as no writer writes
+// it: the next start names the file in the read-error box, as it names a
+// damaged settings file; the saved session itself reads without one.
+std::vector<uint16_t>& raisedCodes() {
+  static std::vector<uint16_t> codes;
+  return codes;
+}
+
+TEST_F(Session, ADamagedSessionFileIsNamedAtTheStart) {
+  const std::string file = dir_.path() + "/WAND1QTVS.INI";
+  viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
+  ASSERT_TRUE(saveSession(valid[1]));
+  const std::string saved = zktest::read_file(file);
+  const auto changed = [&saved](const std::string& from, const std::string& to) {
+    std::string text = saved;
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from << "\n" << saved;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  // The view block's first line: "0 azimuth elevation distance".
+  const size_t view = saved.find("0x100006\n") + 9;
+  const std::string viewLine = saved.substr(view, saved.find('\n', view) - view);
+  const std::string distance = viewLine.substr(viewLine.rfind(' ') + 1);
+  const struct {
+    const char* what;
+    std::string text;
+  } damaged[] = {
+      {"the mode line replaced by text", changed("0x100008 1\n", "Bildschirm\n")},
+      {"a mode of -1", changed("0x100008 1\n", "0x100008 -1\n")},
+      {"a mode of 1e308", changed("0x100008 1\n", "0x100008 1e308\n")},
+      {"a distance of nan", changed(viewLine, viewLine.substr(0, viewLine.size() - distance.size()) + "nan")},
+      {"a distance of 1e308", changed(viewLine, viewLine.substr(0, viewLine.size() - distance.size()) + "1e308")},
+      {"a distance of -1", changed(viewLine, viewLine.substr(0, viewLine.size() - distance.size()) + "-1")},
+      {"a record id of another writer", changed("0x100008 1\n", "0x100018 1\n")},
+  };
+  const toolkit::ErrorHandler previous =
+      toolkit::setErrorHandler([](const toolkit::ErrorEvent& e) { raisedCodes().push_back(e.code); });
+  raisedCodes().clear();
+  restoreSession(list.get());
+  EXPECT_EQ(raisedCodes(), std::vector<uint16_t>{}) << "the saved session\n" << saved;
+  for (const auto& d : damaged) {
+    raisedCodes().clear();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << d.text;
+    restoreSession(list.get());
+    EXPECT_EQ(raisedCodes(), std::vector<uint16_t>{uint16_t(VIEWER_ERR_READ)}) << d.what << "\n" << d.text;
+  }
+  toolkit::setErrorHandler(previous);
+  std::remove(file.c_str());
 }
 
 TEST(ListSelections, LinesAndBounds) {

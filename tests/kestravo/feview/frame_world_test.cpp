@@ -417,8 +417,9 @@ TEST(ROFA2DView, NodeColumnsAndRecordArraysOfEveryCategory) {
   for (const CategoryCase& c : cases) {
     SCOPED_TRACE(c.code);
     const std::string file = "R" + std::to_string(c.code) + ".QTV";
-    // Sets without records end with a word no reader may take.
-    dir.write(file, resultSet(c.floats, c.columns, c.records ? someRecords : "Ende\n"));
+    // Sets without records end with the file: a reader that looked for
+    // records there would fail.
+    dir.write(file, resultSet(c.floats, c.columns, c.records ? someRecords : ""));
     FEViewLayerType* type = files.add(c.code, file);
     expectCacheGivesTheTextRead(*world, type, picture);
     ASSERT_TRUE(type->layerAt(0)->readResultsFromFile(world.get()));
@@ -527,8 +528,9 @@ TEST_F(RecordSets, FewerRecordsReuseTheArraysAndOtherKindsReadNone) {
   EXPECT_EQ(stations(6), std::vector<float>{3.0f});
   EXPECT_EQ(stations(5), std::vector<float>{});
 
-  // Check kind 10: the text after the node table is not read.
-  read("3\n5 2.0 1 1\n", 100011);
+  // Check kind 10 carries no records: the set ends with its node table
+  // (text after it would be damage), and the arrays are emptied.
+  read("", 100011);
   EXPECT_EQ(world_->stationRecords.count, 0);
   EXPECT_EQ(world_->beamRecords.count, 0);
   EXPECT_EQ(beamNumbered(*world_, 6)->stations, nullptr);

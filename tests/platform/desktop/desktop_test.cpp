@@ -572,6 +572,20 @@ TEST_F(DesktopTest, LauncherRefusesBadCommandLines) {
   EXPECT_THAT(qmu::launcher_help(), ::testing::HasSubstr("OBJECT-PATH.RQT"));
 }
 
+// A program that started and was then ended by a signal is not one that
+// could not be started: the launcher ends with a code of its own.
+TEST_F(DesktopTest, LauncherTellsAProgramEndedByASignalFromOneNotStarted) {
+  const std::string program = dir_ + "/abgebrochen";
+  std::ofstream(program) << "#!/bin/sh\nkill -9 $$\n";
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  ::testing::internal::CaptureStderr();
+  const int code = qmu::launcher_main({program, dir_ + "/obj"}, "qmu");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 125) << err;  // neither 127 (not started) nor the program's own code
+  EXPECT_THAT(err, ::testing::HasSubstr("was ended by a signal"));
+  EXPECT_THAT(qmu::launcher_help(), ::testing::HasSubstr("125 when it was ended by a signal"));
+}
+
 TEST(DesktopEnv, CurrentObjectAndScreen) {
   ::setenv("QMU_CUROB_APPLICATION_NUMBER", "80", 1);
   ::setenv("QMU_CUROB_PROGRAMPATH", "", 1);

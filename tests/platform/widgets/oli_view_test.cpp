@@ -21,6 +21,7 @@
 #include "platform/widgets/oli_view.h"
 #include "platform/window/status_strip.h"
 #include "platform/window/zelkwin.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 #include "support/pdf_tools.h"
 #include "support/scratch_file.h"
@@ -630,13 +631,23 @@ TEST(OliRead, AMissingProgramHeaderIsNamed) {
   d.file("STELVO/HEADER.OLI", "#ZPAGEHEAD Kopf %POSITION%\n");
   d.file("stelvo", "a program, not a folder");
   ::setenv("EXEC", d.path.c_str(), 1);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ASSERT_NE(localtime_r(&now, &local), nullptr);
+  char date[40];
+  std::snprintf(date, sizeof date, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  // The built-in head: the installed header's fields.
+  const std::string builtIn = "Projekt " + d.path.substr(d.path.rfind('/') + 1) + "|Position liste|" + date;
   const struct {
     const char* include;
     const char* notice;  // "" : none
     size_t files;
-    const char* head;
+    std::string head;
   } cases[] = {
-      {"%EXEC%\\KESTRAVO\\HEADER.OLI", "", 2, ""},
+      // A header that is there but gives no page head stands for a damaged
+      // one: the built-in head stands in, and the page says so.
+      {"%EXEC%\\KESTRAVO\\HEADER.OLI", "[Seitenkopf fehlerhaft, der eingebaute steht: %EXEC%\\KESTRAVO\\HEADER.OLI]", 2,
+       builtIn},
       {"%EXEC%\\stelvo\\HEADER.OLI", "", 2, "Kopf liste"},
       {"%EXEC%\\TABRINO\\header.oli", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\header.oli]", 1, ""},
       {"%EXEC%\\TABRINO\\KOPF.OLI", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\KOPF.OLI]", 1, ""},
@@ -650,8 +661,70 @@ TEST(OliRead, AMissingProgramHeaderIsNamed) {
       if (b.kind == BlockKind::Notice) notices += b.lines.empty() ? "" : b.lines[0];
     EXPECT_EQ(notices, c.notice) << c.include;
     EXPECT_EQ(doc.files.size(), c.files) << c.include;
-    EXPECT_EQ(doc.missing, *c.notice ? std::vector<std::string>{c.include} : std::vector<std::string>{}) << c.include;
+    const bool damaged = std::string(c.notice).rfind("[Seitenkopf", 0) == 0;
+    EXPECT_EQ(doc.missing, *c.notice && !damaged ? std::vector<std::string>{c.include} : std::vector<std::string>{})
+        << c.include;
+    EXPECT_EQ(doc.damaged, damaged ? std::vector<std::string>{c.include} : std::vector<std::string>{}) << c.include;
     EXPECT_EQ(doc.page_head, c.head) << c.include;
+  }
+  ::unsetenv("EXEC");
+}
+
+// The installed list header and page mask empty, cut or with a byte
+// changed: the pages keep the head "Projekt ... | Position ... | date" and
+// the frame, the built-in ones standing in, and the list and the document
+// name the damaged file. The installed files themselves are no damage.
+TEST(OliRead, ADamagedListHeaderOrPageMaskGivesWayToTheBuiltInOnesAndIsNamed) {
+  List_Folder d;
+  ASSERT_FALSE(d.path.empty());
+  ASSERT_EQ(::mkdir((d.path + "/STELVO").c_str(), 0700), 0);
+  ::setenv("EXEC", d.path.c_str(), 1);
+  const std::string header = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/exec/STELVO/HEADER.OLI");
+  const std::string mask = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/symbols/ROFAMASK.OLI");
+  const auto changed = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string list = "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n#LIBMASK\n" + d.path +
+                           "/MASKE.OLI\n#SHOWPARA\n0\n7\n-1\n Text\n#END_OF_TEXT\n";
+  const std::string folder = d.path.substr(d.path.rfind('/') + 1);
+  const struct {
+    const char* what;
+    std::string header, mask;
+    bool headerDamaged, maskDamaged;
+  } cases[] = {
+      {"the installed files", header, mask, false, false},
+      {"an empty header", "", mask, true, false},
+      {"a header cut in its first line", header.substr(0, 20), mask, true, false},
+      {"a header cut inside a field", header.substr(0, header.find("%DATUM%") + 4), mask, true, false},
+      {"a flipped byte in the head's key", changed(header, "#ZPAGEHEAD", "#ZPAGEHEAF"), mask, true, false},
+      {"a flipped byte in a field", changed(header, "%PROJEKT%", "%PROJEKU%"), mask, true, false},
+      {"an empty mask", header, "", false, true},
+      {"a mask cut after its window", header, mask.substr(0, mask.find(" 51 ")), false, true},
+      {"a flipped byte in the mask's key", header, changed(mask, "#SHOWGRAFIC", "#SHOWGRAFIX"), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.file("STELVO/HEADER.OLI", c.header);
+    d.file("MASKE.OLI", c.mask);
+    const Document doc = read_list(d.file("liste.oli", list), d.path + "/liste");
+    EXPECT_EQ(doc.page_head.rfind("Projekt " + folder + "|Position liste|", 0), 0u) << doc.page_head;
+    ASSERT_TRUE(doc.mask);
+    size_t frameLines = 0;
+    for (const Block& b : doc.mask->blocks)
+      if (b.kind == BlockKind::Graphic)
+        for (const GrRecord& r : b.graphic.records) frameLines += r.code == 1;
+    EXPECT_EQ(frameLines, 4u) << "the page frame";
+    std::vector<std::string> damaged;
+    if (c.headerDamaged) damaged.push_back("%EXEC%\\STELVO\\HEADER.OLI");
+    if (c.maskDamaged) damaged.push_back(d.path + "/MASKE.OLI");
+    EXPECT_EQ(doc.damaged, damaged);
+    std::string notices;
+    for (const Block& b : doc.blocks)
+      if (b.kind == BlockKind::Notice) notices += b.lines.empty() ? "" : b.lines[0];
+    EXPECT_EQ(notices.find("Seitenkopf fehlerhaft") != std::string::npos, c.headerDamaged) << notices;
+    EXPECT_EQ(notices.find("Seitenmaske fehlerhaft") != std::string::npos, c.maskDamaged) << notices;
   }
   ::unsetenv("EXEC");
 }

@@ -288,6 +288,9 @@ TEST_F(StelvoProgram, AProjectFileThatDoesNotOpenEndsTheRunAsAFailure) {
 // The example's own script: every dialog once, then "Ende" with saving.
 TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   copy_example();
+  // As the desktop starts STELVO: application 80, whose item file gives
+  // the print lists the script's "Ergebnisse drucken" expects.
+  env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
   const Read_Back before(inp());
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1.script"));
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
@@ -1271,10 +1274,11 @@ TEST_F(StelvoEngine, InternalStabilityTakesTheModulusFromTheSettlement) {
 }
 
 // "Ergebnisse drucken" writes the three lists without showing any and then
-// starts the print program with the base path, which prints them.
+// starts the print program with the base path, which prints them. The
+// engine here is a stand-in that leaves no result files, so TABRINO writes
+// no print lists: the main screen says so, and where the report went.
 TEST_F(StelvoEngine, PrintingWritesEveryListAndStartsThePrintProgram) {
-  // The main screen says where the report went.
-  Outcome r = run(std::string("button 11\nanswer ok \"Der Bericht wurde gedruckt in\"\n") + kEndeNoSave);
+  Outcome r = run(std::string("button 11\nanswer ok \"Die Drucklisten sind nicht erzeugt worden:\"\n") + kEndeNoSave);
   EXPECT_NE(r.trace.find(base_ + "_Bericht.pdf"), std::string::npos) << r.trace;
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
@@ -1295,18 +1299,26 @@ TEST_F(StelvoEngine, PrintingWritesEveryListAndStartsThePrintProgram) {
   EXPECT_EQ(_access((dir_ + "/vaskorin.log").c_str(), 0), -1);
 }
 
+// An EXEC folder of the programs beside the tests but the print program,
+// which a case writes itself; "" when it cannot be made.
+std::string Exec_Without_Print_Program(const std::string& dir) {
+  const std::string exec = dir + "/exec";
+  std::filesystem::remove_all(exec);
+  if (::mkdir(exec.c_str(), 0755) != 0) return "";
+  for (const auto& e : std::filesystem::directory_iterator(kBin)) {
+    const std::string n = e.path().filename().string();
+    if (n == "Vaskorin" || n == "VASKORIN") continue;
+    if (::symlink(e.path().c_str(), (exec + "/" + n).c_str()) != 0) return "";
+  }
+  return exec;
+}
+
 // A print program that fails or is killed leaves no report, and the main
 // screen says so; the report of the run before is gone at once, so that no
 // report of another wall is ever taken for this run's.
 TEST_F(StelvoEngine, AFailedOrKilledPrintProgramLeavesNoReportAndIsSaid) {
-  const std::string exec = dir_ + "/exec";
-  std::filesystem::remove_all(exec);
-  ASSERT_EQ(::mkdir(exec.c_str(), 0755), 0);
-  for (const auto& e : std::filesystem::directory_iterator(kBin)) {
-    const std::string n = e.path().filename().string();
-    if (n == "Vaskorin" || n == "VASKORIN") continue;
-    ASSERT_EQ(::symlink(e.path().c_str(), (exec + "/" + n).c_str()), 0) << n;
-  }
+  const std::string exec = Exec_Without_Print_Program(dir_);
+  ASSERT_FALSE(exec.empty());
   env_["EXEC"] = exec;
   const struct {
     const char* what;
@@ -1327,6 +1339,23 @@ TEST_F(StelvoEngine, AFailedOrKilledPrintProgramLeavesNoReportAndIsSaid) {
     EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << c.what;
     EXPECT_FALSE(Da("_Bericht.pdf")) << c.what;
   }
+}
+
+// A report printed without the print lists (the print program ends with 4:
+// TABRINO failed) is not announced as a complete print: the box says the
+// print lists are missing and names TABRINO's log.
+TEST_F(StelvoEngine, AReportWithoutThePrintListsIsSaid) {
+  const std::string exec = Exec_Without_Print_Program(dir_);
+  ASSERT_FALSE(exec.empty());
+  env_["EXEC"] = exec;
+  write_text(exec + "/VASKORIN", "#!/bin/sh\necho Bericht > \"$1_Bericht.pdf\"\nexit 4\n");
+  ASSERT_EQ(::chmod((exec + "/VASKORIN").c_str(), 0755), 0);
+  const Outcome r =
+      run({base_}, std::string("button 11\nanswer ok \"Die Drucklisten sind nicht erzeugt worden:\"\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("TABRINO ist gescheitert, siehe WAND1.EQT."), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find(base_ + "_Bericht.pdf"), std::string::npos) << r.trace;
+  EXPECT_EQ(r.trace.find("Der Bericht wurde gedruckt"), std::string::npos) << r.trace;
 }
 
 // The design options from the main screen: "direkte Bemessung" on the page
@@ -1705,7 +1734,8 @@ std::vector<std::vector<int>> Heading_Numbers(const oliview::Document& doc) {
 // "Ergebnisse drucken" with the file's limit of 1000 area loads: the
 // calculations' warnings (each check's generation rules passing their limit,
 // the same for every list) come in one box that names each check left out
-// once, and then the box that says where the report went; never a box per
+// once, and then the box that says where the report went (without print
+// lists: no check was computed); never a box per
 // load or per list.
 TEST_F(StelvoProgram, AThousandAreaLoadsShowTheirWarningsInOneBox) {
   {
@@ -1728,8 +1758,11 @@ TEST_F(StelvoProgram, AThousandAreaLoadsShowTheirWarningsInOneBox) {
     std::fclose(f);
     Free_Projekt(&p);
   }
-  const Outcome r = run(std::string("button 11\nanswer ok \"Meldungen:\"\nanswer ok \"Der Bericht wurde gedruckt in\"\n") +
-                        kEndeNoSave);
+  // No check is computed: the report comes without print lists, and the
+  // last box says so.
+  const Outcome r = run(
+      std::string("button 11\nanswer ok \"Meldungen:\"\nanswer ok \"Die Drucklisten sind nicht erzeugt worden:\"\n") +
+      kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   std::vector<std::string> boxes;
   for (size_t a = 0, b; a < r.trace.size(); a = b + 1) {

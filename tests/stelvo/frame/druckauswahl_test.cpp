@@ -62,10 +62,39 @@ TEST(Druckauswahl, ChoicesRepeatTheTopLevelDefaultsForEachPostenNotChosen) {
       "0 7 41 7252 0x2 1\n1 0x0 0x3 0x0\n#\n2 0x0 1002\n" +
       vorlage;
   EXPECT_EQ(zktest::visible(Druckauswahl_Wahlen(vorlage, kPosten)), zktest::visible(erwartet));
-  // Nothing offered: the template alone; a template it cannot read is
-  // passed on as it is.
+  // Nothing offered: the template alone.
   EXPECT_EQ(Druckauswahl_Wahlen(vorlage, {}), vorlage);
-  EXPECT_EQ(Druckauswahl_Wahlen("0 2 0 2403 0x6\n", kPosten), "0 2 0 2403 0x6\n");
+}
+
+// The installed template with one change: what does not read as a choice
+// file to its end record is damaged and gives no file (the run stops with
+// "Planvorlagen ... fehlen oder sind fehlerhaft" instead of handing TABRINO
+// a damaged project file).
+TEST(Druckauswahl, ADamagedChoiceTemplateGivesNoFile) {
+  const std::string installiert = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/AAAAS080.PSL");
+  ASSERT_EQ(Druckauswahl_Wahlen(installiert, {}), installiert);
+  const auto geaendert = [&](const std::string& alt, const std::string& neu) {
+    std::string t = installiert;
+    const size_t an = t.find(alt);
+    EXPECT_NE(an, std::string::npos) << alt;
+    return an == std::string::npos ? t : t.replace(an, alt.size(), neu);
+  };
+  const struct {
+    const char* was;
+    std::string vorlage;
+  } faelle[] = {
+      {"empty", ""},
+      {"a letter in an output id", geaendert("0 2 0 2403 0x6 0", "0 2 0 24O3 0x6 0")},
+      {"a record head cut short", geaendert("0 2 0 2403 0x6 0", "0 2 0 2403 0x6")},
+      {"a record of an unknown kind", geaendert("0 2 0 2403 0x6 0", "5 2 0 2403 0x6 0")},
+      {"state bits no writer sets", geaendert("0 2 0 2403 0x6 0", "0 2 0 2403 0x7 0")},
+      {"an element count without its lines", geaendert("0 2 0 2403 0x6 0", "0 2 0 2403 0x6 3")},
+      {"a settings text that is no number", geaendert("1 0x0 0x3 0x0", "1 0x0 0x3 ?x0")},
+      {"the '#' line lost", geaendert("0\n#\n-1", "0\n$\n-1")},
+      {"the end record lost", installiert.substr(0, installiert.size() - 3)},
+      {"text after the end record", installiert + "0 2 0 2403 0x6 0\n"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(Druckauswahl_Wahlen(f.vorlage, kPosten), "") << f.was;
 }
 
 }  // namespace

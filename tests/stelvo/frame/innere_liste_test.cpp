@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "stelvo/projekt/projekt_datei.h"
+#include "platform/runtime/paths.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/nad/nad_catalogue.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/frame/aeussere_liste.h"
@@ -318,6 +324,37 @@ TEST_F(InnereListe, SettingsFollowTheProject) {
     *p = vorher;
     p->Stbem_Sohlplatte->d88_crack = 0;
   }
+}
+
+// The program's annex file "Deutschland.NAD" damaged (cut in its first
+// block): the design takes the Eurocodes' recommended values, and the
+// settings at the head of the list say so instead of naming the annex.
+TEST_F(InnereListe, AnAnnexThatCannotBeReadIsNamedAsTheRecommendedValues) {
+  Laden(3);
+  char pattern[] = "/tmp/innere_nad_XXXXXX";
+  const std::string data = ::mkdtemp(pattern);
+  ASSERT_EQ(::mkdir((data + "/NAD").c_str(), 0700), 0);
+  const std::string annex = zktest::read_file(ZK_SOURCE_DIR "/data/program/NAD/Deutschland.NAD");
+  const size_t cut = annex.find("#EC2");
+  ASSERT_NE(cut, std::string::npos);
+  std::ofstream(data + "/NAD/Deutschland.NAD", std::ios::binary) << annex.substr(0, cut + 12);
+  ::setenv("DATA", data.c_str(), 1);
+  const int mode = Set_Message_Mode(MESSAGE_MODE_CONSOLE);
+  testing::internal::CaptureStdout();
+  Read_NAD_Catalogue();
+  (void)Activate_NAD("Deutschland");
+  const std::string said = testing::internal::GetCapturedStdout();
+  Set_Message_Mode(mode);
+  ASSERT_EQ(NAD_Load_Failed(), 1) << said;
+  const std::string s = Einstellungen();
+  EXPECT_TRUE(Hat(s, "Bemessung nach den Empfehlungen der Eurocodes (NA-Deutschland nicht lesbar)")) << s;
+  EXPECT_FALSE(Hat(s, "Bemessung nach NA-")) << s;
+  rt::remove_tree(data);
+  zktest::use_annex_fixture();
+  Read_NAD_Catalogue();
+  (void)Activate_NAD("Deutschland");
+  ASSERT_EQ(NAD_Load_Failed(), 0);
+  EXPECT_TRUE(Hat(Einstellungen(), "Bemessung nach NA-Deutschland"));
 }
 
 // The settings are left out without a designed member and under DIN 1045

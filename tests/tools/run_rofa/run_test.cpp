@@ -3,10 +3,13 @@
 // nothing of the caller's touched when the run fails.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -452,6 +455,69 @@ TEST_F(EngineRun, ALoadPicturesNameStandsWholeInEveryList) {
   EXPECT_NE(zktest::read_file(base_ + "_ERG.OLI").find("Lastbild 2: " + name + "\xCEr\n"), std::string::npos);
   EXPECT_NE(zktest::read_file(base_ + "L2.QTV").find("\xAE" + name + "\xAF"), std::string::npos);
   EXPECT_NE(zktest::read_file(base_ + "QTLB").find("Lastbild 2: " + name), std::string::npos);
+}
+
+// The engine ended by SIGTERM or SIGHUP while it writes a list: it ends by
+// the signal and leaves none of its new files ("*.XXXXXX.new") beside the
+// project. The signal is sent the moment a new file appears (watched by
+// inotify); a run that was done with that file before it was stopped
+// proves nothing and is repeated.
+TEST_F(EngineRun, ASignalWhileWritingLeavesNoNewFile) {
+  Write(base_ + ".EIN", Example());
+  Write(base_ + "BRESKA.EIN", "");
+  const std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA";
+  const auto new_files = [this] {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().extension() == ".new") found.push_back(e.path().filename().string());
+    return found;
+  };
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    int caught = 0;
+    for (int attempt = 0; attempt < 40 && caught < 3; ++attempt) {
+      const int watch = ::inotify_init1(IN_CLOEXEC);
+      ASSERT_GE(watch, 0);
+      ASSERT_GE(::inotify_add_watch(watch, dir_.c_str(), IN_CREATE), 0);
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::execl(program.c_str(), program.c_str(), base_.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      bool sent = false, ended = false;
+      int status = 0;
+      alignas(inotify_event) char events[4096];
+      while (!sent && !ended) {
+        pollfd ready{watch, POLLIN, 0};
+        const ssize_t n = ::poll(&ready, 1, 50) > 0 ? ::read(watch, events, sizeof events) : 0;
+        for (char* at = events; at < events + n && !sent;) {
+          const auto* event = reinterpret_cast<const inotify_event*>(at);
+          const std::string name = event->len ? event->name : "";
+          if (name.size() > 4 && name.compare(name.size() - 4, 4, ".new") == 0) {
+            // Stopped first: caught in the act when the new file is still
+            // there; then the signal, taken when it goes on.
+            ::kill(pid, SIGSTOP);
+            caught += fs::exists(dir_ / name);
+            ::kill(pid, signal);
+            ::kill(pid, SIGCONT);
+            sent = true;
+          }
+          at += sizeof(inotify_event) + event->len;
+        }
+        ended = !sent && ::waitpid(pid, &status, WNOHANG) == pid;
+      }
+      ::close(watch);
+      if (!ended) {
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      }
+      if (sent && WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), signal);
+      }
+      EXPECT_EQ(new_files(), std::vector<std::string>{}) << "signal " << signal << ", attempt " << attempt;
+      for (const std::string& name : new_files()) fs::remove(dir_ / name);
+    }
+    EXPECT_GT(caught, 0) << "signal " << signal << ": never sent while a list was being written";
+  }
 }
 
 TEST_F(EngineRun, CallWithoutBasePathFailsOnStandardError) {

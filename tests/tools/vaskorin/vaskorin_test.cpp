@@ -58,7 +58,7 @@ TEST_F(Project, PrintsTheListsInReportOrderWithPagesNumberedThrough) {
   list("_ash.oli", "Aeussere", 1);
   const std::string log = (root / "log.txt").string();
   ::setenv("VASKORIN_LOG", log.c_str(), 1);
-  ASSERT_EQ(run(base), 0);
+  ASSERT_EQ(run(base), 4);  // printed, no TABRINO to write the print lists
   const std::string pdf = base + "_Bericht.pdf";
   // title page, two pages of the system listing, one of each stability list
   ASSERT_EQ(zktest::pdf_pages(pdf), 5);
@@ -74,7 +74,7 @@ TEST_F(Project, PrintsTheListsInReportOrderWithPagesNumberedThrough) {
 
 TEST_F(Project, AMissingListIsNamedOnTheTitlePage) {
   list("_ash.oli", "Aeussere", 1);
-  ASSERT_EQ(run(base), 0);
+  ASSERT_EQ(run(base), 4);  // printed, no TABRINO to write the print lists
   const std::string text = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
   EXPECT_NE(text.find("Systemliste: nicht vorhanden (WAND1_sys.oli)"), std::string::npos) << text;
   EXPECT_NE(text.find("Innere Standsicherheit: nicht vorhanden (WAND1_ISH.OLI)"), std::string::npos) << text;
@@ -96,7 +96,7 @@ TEST_F(Project, ThePageHeadStandsOverEveryPageAndAMissingIncludeIsNamed) {
     out << "\n#INCLUDE\n%EXEC%\\stelvo\\HEADER.OLI\n\n#INCLUDE\n%PROJ%_FEHLT.OLI\n"
            "#SHOWPARA\n0\n7\n-1\n Innere Blatt 1\n#END_OF_TEXT\n";
   }
-  ASSERT_EQ(run(base), 0);
+  ASSERT_EQ(run(base), 4);  // printed, no TABRINO to write the print lists
   const std::string pdf = base + "_Bericht.pdf";
   ASSERT_EQ(zktest::pdf_pages(pdf), 4);
   EXPECT_NE(zktest::pdf_text(pdf, 1, 1).find("Innere Standsicherheit: eingebundene Datei fehlt (%PROJ%_FEHLT.OLI)"),
@@ -230,8 +230,9 @@ TEST_F(Project, TheListGeneratorRunsWithoutAWindowUnlessOneIsAskedFor) {
 }
 
 // A generator that fails, or that cannot be started, is named on the title
-// page, and the three lists are printed all the same. An item file whose
-// head breaks its rules is named and adds no list.
+// page, and the three lists are printed all the same; the exit code 4 says
+// that the report lacks the print lists. An item file whose head breaks its
+// rules is named and adds no list, with the same code.
 TEST_F(Project, AFailingListGeneratorIsNamedAndTheThreeListsArePrinted) {
   list("_sys.oli", "System", 1);
   list("_ash.oli", "Aeussere", 1);
@@ -249,17 +250,21 @@ TEST_F(Project, AFailingListGeneratorIsNamedAndTheThreeListsArePrinted) {
   };
   for (const auto& c : cases) {
     generator("_DRL.OLI", c.stat, c.code, c.items);
-    ASSERT_EQ(run(base), 0) << c.what;
+    ASSERT_EQ(run(base), 4) << c.what;
     const std::string text = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
     EXPECT_NE(text.find(c.named), std::string::npos) << c.what << "\n" << text;
     EXPECT_EQ(zktest::pdf_pages(base + "_Bericht.pdf"), c.code == 0 ? 4 : 5) << c.what;
     fs::remove(base + "_DRL.OLI");
   }
-  ::unsetenv("EXEC");
+  // Warnings only ("STAT 2"): the lists were written, named as such.
+  generator("_DRL.OLI", 2, 0, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n");
   ASSERT_EQ(run(base), 0);
+  EXPECT_NE(zktest::pdf_text(base + "_Bericht.pdf", 1, 1).find("TABRINO beendet mit 0, STAT 2"), std::string::npos);
+  ::unsetenv("EXEC");
+  ASSERT_EQ(run(base), 4);
   EXPECT_NE(zktest::pdf_text(base + "_Bericht.pdf", 1, 1).find("TABRINO nicht gestartet"), std::string::npos);
   ::setenv("EXEC", (root / "nowhere").c_str(), 1);
-  ASSERT_EQ(run(base), 0);
+  ASSERT_EQ(run(base), 4);
   EXPECT_NE(zktest::pdf_text(base + "_Bericht.pdf", 1, 1).find("TABRINO kann nicht gestartet werden"),
             std::string::npos);
 }
@@ -312,7 +317,7 @@ TEST_F(Project, OnlyPrintListsWrittenInThisRunArePrinted) {
     fs::remove(base + "_DRL.OLI");
     if (c.old_list) list("_DRL.OLI", "Alte Wand", 1);
     generator(c.writes, c.stat, c.code, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n");
-    ASSERT_EQ(run(base), 0) << c.what;
+    ASSERT_EQ(run(base), c.code == 0 ? 0 : 4) << c.what;
     const std::string pdf = base + "_Bericht.pdf";
     EXPECT_EQ(zktest::pdf_pages(pdf), c.pages) << c.what;
     const std::string text = zktest::pdf_text(pdf, 1, c.pages);
