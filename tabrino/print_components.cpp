@@ -211,6 +211,9 @@ constexpr ComponentEntry beamEntries[] = {
     {"7,15,21", 7271, "32", row(155, 4)},
     {"7,15,21", 7272, "3", row(153, 1)},
     {"7,15,21", 7273, "33", row(156, 1)},
+    // The print selection's fatigue output: under DIN 1045 (7.88) the
+    // range check's table of the steel's stress ranges.
+    {"15", 7273, "3", row(153, 1)},
     {"7,15,21", 7274, "34", row(157, 1)},
     {"7,15,21", 7275, "32", row(155, 5)},
     {"11", 11200, "*", row(24, 1)},

@@ -1349,6 +1349,77 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheSteelToPlace) {
   EXPECT_GT(most, 0.5);
 }
 
+// Under DIN 1045 (7.88) the print list prints, as under the other codes,
+// the extremes of the section forces and the steel's stress ranges of the
+// range check, station by station as the engine lists them: at each of the
+// stem's stations the least and largest N, Q and M of the design check are
+// those of the engine's result list (its table of the check's extremes),
+// and the steel in place and the ranges of face o and u are those of the
+// design list's range table (each as that list rounds it). The range
+// check's loads are taken three times, so that its ranges are figures
+// well above the rounding.
+TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheForceExtremesAndTheStressRanges) {
+  write(prefix + ".EIN", zktest::example_under_din1045(zktest::example_with_more_checks(
+                             zktest::fixture("frame", "beispiel.EIN"), 1, 1, 3)));
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  const std::vector<ListSection> sections = readSections(listFile());
+
+  // The ranges: x, As o, As u, the range of face o and u in both lists.
+  const std::vector<std::vector<double>> listed = designListRows(read(prefix + "BEMS.OLI"), "Nachweis 3 ");
+  const std::vector<std::vector<double>> ranges =
+      printedStemRows(sections, "Extremwerte: Ermuedung", " Schwingbreite", 5);
+  ASSERT_FALSE(listed.empty());
+  ASSERT_EQ(ranges.size(), listed.size());
+  double largest = 0;
+  for (size_t k = 0; k < ranges.size(); ++k) {
+    SCOPED_TRACE("x = " + std::to_string(listed[k][0]));
+    ASSERT_GE(listed[k].size(), 5u);
+    EXPECT_NEAR(ranges[k][0] - ranges[0][0], listed[k][0], 0.0006);
+    for (size_t c : {1, 2}) EXPECT_NEAR(ranges[k][c], listed[k][c], 0.0051) << c;
+    for (size_t c : {3, 4}) EXPECT_NEAR(ranges[k][c], listed[k][c], 0.051) << c;
+    largest = std::max({largest, ranges[k][3], ranges[k][4]});
+  }
+  EXPECT_GT(largest, 1.0) << "ranges the engine computed";
+
+  // The force extremes: per station of the result list x, min N, max N,
+  // min V, max V, min M, its N, max M, its N; in the print list a row of
+  // the least N, Q, M and one of the largest below it.
+  std::vector<std::vector<double>> extremes;
+  for (const std::string& line : zktest::designListLines(read(prefix + "_ERG.OLI"), "Nachweis 1 ")) {
+    std::istringstream l(line);
+    std::vector<double> v;
+    for (double x; l >> x;) v.push_back(x);
+    if (v.size() == 9) extremes.push_back(v);
+  }
+  std::vector<std::array<double, 6>> printed;  // min N, Q, M, max N, Q, M
+  bool stem = false;
+  for (const ListSection& section : sections)
+    if (section.contents.find("Extremwerte: DIN EN 1992-1-1 Bemessung") != std::string::npos)
+      for (const ListTable& t : section.tables) {
+        if (t.heads.empty() || t.heads[0] != " Extremale Schnittgr\x94\xE1" "en") continue;
+        for (size_t r = 0; r + 1 < t.rows.size(); ++r) {
+          const std::string& row = t.rows[r];
+          if (row.find("Stab") != std::string::npos) stem = row.find(": Stab 2\xCEr") != std::string::npos;
+          const size_t min = row.find(" min "), max = t.rows[r + 1].find(" max ");
+          if (!stem || min == std::string::npos || max == std::string::npos) continue;
+          std::array<double, 6> v{};
+          std::istringstream a(row.substr(min + 5)), b(t.rows[r + 1].substr(max + 5));
+          a >> v[0] >> v[1] >> v[2];
+          b >> v[3] >> v[4] >> v[5];
+          printed.push_back(v);
+        }
+      }
+  ASSERT_FALSE(extremes.empty());
+  ASSERT_EQ(printed.size(), extremes.size());
+  for (size_t k = 0; k < printed.size(); ++k) {
+    SCOPED_TRACE("x = " + std::to_string(extremes[k][0]));
+    const std::vector<double>& e = extremes[k];
+    const double expected[6] = {e[1], e[3], e[5], e[2], e[4], e[7]};
+    for (size_t c = 0; c < 6; ++c) EXPECT_NEAR(printed[k][c], expected[c], 0.0051) << c;
+  }
+}
+
 // Walls whose stems' struts crush near the foot (V_Ed > V_Rd,max), once
 // with stirrups allowed, once with stirrups to be avoided, and a wall whose
 // heel cannot hold its crack limit near the stem: the print list's table

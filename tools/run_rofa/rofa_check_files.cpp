@@ -66,6 +66,9 @@
 //   bit SHEAR_FATIGUE, clear (and the value 0) where it is not computed,
 //   the files' infinity 1e100 where V_Rd,c without stirrups is not
 //   positive (with stirrups and no range limit it is not computed);
+//   the range check of DIN 1045 (7.88) (check kind 3, its extremes of
+//   category 15 as well): the steel in place as for stresses and the stress
+//   range of the steel of face o and u, nine values;
 //   a station of these checks without computed values (a bar the check does
 //   not design, a stretched face without steel) has its bits clear (but
 //   for the verdict of a face without steel) and its values 0; its check
@@ -128,10 +131,14 @@ constexpr int EXTREMES_DESIGN_AT = 2 * RESULTS;         // where the extremes' d
 constexpr int SUMMARY_FLOATS = 7;
 constexpr int DESIGNED_KIND = 31;  // the check kind whose lists show the bending design
 constexpr int CRACK_KIND = 32, FATIGUE_KIND = 33, STRESS_KIND = 34;
+constexpr int RANGE_KIND = 3;  // the range check of DIN 1045 (7.88)
 constexpr int CATEGORY_FATIGUE_EXTREMES = 15;  // extremes with the fatigue check's values
 // The crack and stress checks' values in both sets, the verdict last; the
 // fatigue's verdict at the same place, U_v after it.
 constexpr int CRACK_ROW = 16, STRESS_VALUES_ROW = 16, STRESS_EXTREMES_ROW = 16, FATIGUE_ROW = 17;
+// The range check of DIN 1045 (7.88) (check kind 3): the steel in place and
+// the stress ranges of face o and u, no more.
+constexpr int RANGE_ROW = 9;
 constexpr size_t VERDICT_AT = 15;
 constexpr double MET = 1, NOT_MET = 3;
 constexpr double MM = 1000;        // m to mm, rad to mrad
@@ -158,6 +165,7 @@ int Extreme_Floats(int sub, int kind, int category) {
   switch (kind) {
     case 1: return 31;
     case 2: return 25;
+    case 3: return category == CATEGORY_FATIGUE_EXTREMES ? EXTREMES_DESIGN_AT + RANGE_ROW : 16;
     case 31: return 32;
     case 32: return EXTREMES_DESIGN_AT + CRACK_ROW;
     case 33: return category == CATEGORY_FATIGUE_EXTREMES ? EXTREMES_DESIGN_AT + FATIGUE_ROW : 16;
@@ -369,6 +377,12 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       break;
     }
     case ROLE_FATIGUE: {
+      // DIN 1045 (7.88) checks the steel's stress ranges alone; its set has
+      // no room for a verdict (the design summary marks a failing station).
+      if (c.family == FAMILY_DIN1045_88) {
+        v.insert(v.end(), {Fatigue_Steel_Range(r, true), Fatigue_Steel_Range(r, false)});
+        break;
+      }
       const double range_o = Fatigue_Steel_Range(r, true), range_u = Fatigue_Steel_Range(r, false);
       const double uc = Fatigue_Concrete(*d, r);
       // The group's own extremes carry the stirrups in place of the check's.
@@ -550,7 +564,7 @@ Check_Layout Check_Set_Layout(int check_type) {
   // The other checks of the families the engine computes, where the
   // readers' sets of their kind have room for their values; a fatigue
   // check's values stand in the extremes of category 15 only.
-  const Check_Role role = sub == 5 ? Role_Of(check_type) : ROLE_NONE;
+  const Check_Role role = sub == 5 || sub == 1 ? Role_Of(check_type) : ROLE_NONE;
   Check_Layout l;
   if (role == ROLE_CRACK && kind == CRACK_KIND) {
     l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), CRACK | VERDICT};
@@ -558,7 +572,7 @@ Check_Layout Check_Set_Layout(int check_type) {
   } else if (role == ROLE_STRESS && kind == STRESS_KIND) {
     l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_EXTREMES), STRESS | VERDICT};
     l.values = {base + CATEGORY_VALUES, RESULTS + STRESS_VALUES_ROW, STRESS | VERDICT};
-  } else if (role == ROLE_FATIGUE && kind == FATIGUE_KIND) {
+  } else if (role == ROLE_FATIGUE && (kind == FATIGUE_KIND || kind == RANGE_KIND)) {
     // The verdict's bit comes with the row, where the verdict is formed.
     l.extremes = {base + CATEGORY_FATIGUE_EXTREMES, Extreme_Floats(sub, kind, CATEGORY_FATIGUE_EXTREMES), FATIGUE};
   } else {

@@ -606,17 +606,19 @@ TEST(CheckSetLayout, EveryCheckTypeAsTheReadersTakeIt) {
   // verdict (339, 323), not the permissible diameters and spacings (333,
   // 334, 337, 338 and 317, 318, 321, 322) nor w_k (335, 336 and 319, 320),
   // which have bits of their own; fatigue: every value of its extremes of
-  // category 15; stresses: steel in place, stresses and the verdict.
+  // category 15; the range check of DIN 1045 (7.88): the steel in place
+  // and the two stress ranges of its extremes of category 15; stresses:
+  // steel in place, stresses and the verdict.
   const std::set<int> none;
   const std::set<int> bending_x = range(324, 332), bending_v = range(308, 316);
   const std::set<int> crack_x = range(324, 332, {339}), crack_v = range(308, 316, {323});
-  const std::set<int> fatigue_x = range(324, 339), stress_x = range(324, 336, {339}), stress_v = range(308, 317, {323});
+  const std::set<int> range_x = range(324, 332), fatigue_x = range(324, 339), stress_x = range(324, 336, {339}), stress_v = range(308, 317, {323});
   struct Case {
     int type, sub, extremes_category, extremes_floats, values_floats;
     std::set<int> extremes, values;
   };
   const Case cases[] = {{1, 1, 7, 31, 0, none, none},           {2, 1, 7, 25, 0, none, none},
-                        {3, 1, 7, 16, 0, none, none},           {31, 5, 7, 32, 24, bending_x, bending_v},
+                        {3, 1, 15, 25, 0, range_x, none},       {31, 5, 7, 32, 24, bending_x, bending_v},
                         {32, 5, 7, 32, 24, crack_x, crack_v},   {33, 5, 15, 33, 0, fatigue_x, none},
                         {34, 5, 7, 32, 24, stress_x, stress_v}, {41, 5, 7, 32, 24, bending_x, bending_v},
                         {42, 5, 7, 32, 24, crack_x, crack_v},   {43, 5, 15, 33, 0, fatigue_x, none},
