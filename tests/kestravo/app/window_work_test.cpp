@@ -621,7 +621,8 @@ TEST_F(WindowWork, UnderX11TheLegendStaysShownAfterZoomSliderAndFit) {
 // Shift+Tab from no place reaches the tool bar's last control, the
 // horizontal slider, whose Page Down pages the picture to the right and
 // Home takes it back to the slider's start at the same scale (no fit); Tab
-// goes on from the slider to the legend's list, whose Down takes the next
+// goes on from the slider past the three icons of the closed floating
+// windows at the left to the legend's list, whose Down takes the next
 // limit line (the legend reports it); Tab to the legend's "...", Enter
 // opens its sheet; Tab from that last control goes round to the tool
 // bar's first, "Eigenschaften" (Enter opens the view's sheet), and
@@ -638,7 +639,7 @@ TEST_F(WindowWork, UnderX11TheKeyboardReachesEveryControlOfTheView) {
       "key minus sleep 0.3 key plus sleep 0.3 mousemove 845 300",
       "key shift+Tab sleep 0.2 key Next sleep 0.3 mousemove 845 301",
       "key Home sleep 0.3 mousemove 845 300",
-      "key Tab sleep 0.2 key Down sleep 0.3 mousemove 845 301",
+      "key Tab sleep 0.2 key Tab sleep 0.2 key Tab sleep 0.2 key Tab sleep 0.2 key Down sleep 0.3 mousemove 845 301",
       "key Tab sleep 0.2 key Return sleep 0.8 key Escape sleep 0.3 mousemove 845 300",
       "key Tab sleep 0.2 key Return sleep 0.8 key Escape sleep 0.3 mousemove 845 301",
       "key shift+Tab sleep 0.2 key Return sleep 0.8 key Escape sleep 0.3 mousemove 845 300",

@@ -331,7 +331,7 @@ TEST(OliPages, AWrappedLineKeepsItsStyle) {
   else
     EXPECT_NE(last[0], '\xCE') << last;
   // The first line is as written.
-  EXPECT_EQ(items[0].text.rfind(" \xCE" "bHinweis", 0), 0u) << items[0].text;
+  EXPECT_EQ(items[0].text.rfind("\xCE" "bHinweis", 0), 0u) << items[0].text;
 }
 
 // The lines that lead into a table ("Stab 3 (L = 1.001 m)" over the table

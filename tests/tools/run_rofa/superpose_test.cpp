@@ -402,11 +402,11 @@ TEST(CheckSuperposition, StirrupsWhereTheStrutsCrushAreNotCountedByTheFatigueChe
     EXPECT_NEAR(rofa::Fatigue_Shear(checks[1].design[0], fatigue), 2500 / v_rdc / 0.9, 1e-9) << avoid;
     const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 1, 0);
     EXPECT_EQ(steel.asw, 0.0);
-    // The struts crush (3), the fatigue of the shear without stirrups
-    // fails as well (8): 2500 / V_Rd,c / 0.9 above 1, and the member lines
-    // give the steel no stress range, so that part is not carried out (9).
-    EXPECT_EQ(rofa::Steel_Note(steel), "NW 3,8,9") << avoid;
-    EXPECT_EQ(rofa::Steel_Mark(steel), 389) << avoid;
+    // The struts crush (3); the fatigue check has a single state, so no
+    // range to compare, and is not carried out (9) although its shear ratio
+    // 2500 / V_Rd,c / 0.9 lies above 1.
+    EXPECT_EQ(rofa::Steel_Note(steel), "NW 3,9") << avoid;
+    EXPECT_EQ(rofa::Steel_Mark(steel), 39) << avoid;
     std::string list;
     ASSERT_TRUE(Design_List_Of(input, checks, &list));
     EXPECT_NE(list.find("VEd/VRd,max = 1.26 > 1"), std::string::npos) << avoid;

@@ -138,7 +138,8 @@ TEST_F(Project, NamesOfTheFileSystemReadAsWritten) {
       std::ofstream out(base + "_sys.oli", std::ios::binary | std::ios::app);
       out << "\n#INCLUDE\n%EXEC%\\stelvo\\HEADER.OLI\n";
     }
-    ASSERT_EQ(run(base), 0) << c.name;
+    // No TABRINO here: the report is printed without the print lists.
+    ASSERT_EQ(run(base), 4) << c.name;
     const std::string title = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
     EXPECT_NE(title.find(c.title), std::string::npos) << title;
     EXPECT_EQ(title.find("nicht ganz darstellbar") != std::string::npos, c.noted) << title;
@@ -286,7 +287,8 @@ TEST_F(Project, AGeneratorThatMadeNoListIsNamedOnTheTitlePage) {
   };
   for (const auto& c : cases) {
     generator("", c.stat, 0, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n", c.hist);
-    ASSERT_EQ(run(base), 0) << c.hist;
+    // Printed without print lists: the exit code says so as well.
+    ASSERT_EQ(run(base), 4) << c.hist;
     EXPECT_EQ(zktest::pdf_pages(base + "_Bericht.pdf"), 4) << c.hist;
     const std::string text = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
     EXPECT_NE(text.find(c.named), std::string::npos) << c.hist << "\n" << text;
@@ -317,7 +319,8 @@ TEST_F(Project, OnlyPrintListsWrittenInThisRunArePrinted) {
     fs::remove(base + "_DRL.OLI");
     if (c.old_list) list("_DRL.OLI", "Alte Wand", 1);
     generator(c.writes, c.stat, c.code, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n");
-    ASSERT_EQ(run(base), c.code == 0 ? 0 : 4) << c.what;
+    // None of these runs wrote the print list it had to: printed without it.
+    ASSERT_EQ(run(base), 4) << c.what;
     const std::string pdf = base + "_Bericht.pdf";
     EXPECT_EQ(zktest::pdf_pages(pdf), c.pages) << c.what;
     const std::string text = zktest::pdf_text(pdf, 1, c.pages);
