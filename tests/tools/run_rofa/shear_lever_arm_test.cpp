@@ -37,6 +37,19 @@
 
 namespace {
 
+// The engine's design list of the checks, as text.
+bool Design_List_Text(const rofa::Input& input, const std::vector<rofa::Picture_Result>& results,
+                      const std::vector<rofa::Check_Result>& checks, std::string* list) {
+  std::FILE* f = std::tmpfile();
+  if (!f) return false;
+  const std::vector<std::string> notes;
+  const bool written = rofa::Write_Design_List(f, {input, results, checks, notes});
+  std::rewind(f);
+  for (int ch; (ch = std::fgetc(f)) != EOF;) *list += static_cast<char>(ch);
+  std::fclose(f);
+  return written;
+}
+
 // Member lines of C25/30 with the Eurocode 2 shear design, a strut angle of
 // 45 degrees and the cover of the compressed face's layer c_v,l.
 std::string Member_Lines_C25(double cover_d) {
@@ -127,14 +140,8 @@ TEST(ShearLeverArm, TheCheckDataChooseTheRuleAndTheListNamesIt) {
     EXPECT_NEAR(root.governing[rofa::B_Z], c.z, 0.005) << label;
     EXPECT_NEAR(root.vmax[rofa::B_ASW], c.asw, 0.005) << label;
     // The design list states the rule and shows the z used.
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    const std::vector<std::string> notes;
-    ASSERT_TRUE(rofa::Write_Design_List(f, {input, results, checks, notes}));
-    std::rewind(f);
     std::string list;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
-    std::fclose(f);
+    ASSERT_TRUE(Design_List_Text(input, results, checks, &list));
     EXPECT_NE(list.find(c.rule), std::string::npos) << label;
     char z[16];
     std::snprintf(z, sizeof z, " %.1f ", c.z);
@@ -172,14 +179,8 @@ TEST(ShearLeverArm, NoLeverArmFailsTheShearWhereStirrupsAreNeeded) {
     const rofa::Station_Steel steel = rofa::Steel_To_Place(checks, 1, 0);
     EXPECT_EQ(steel.asw, 0.0);
     EXPECT_EQ(rofa::Steel_Mark(steel), 3) << "V_Ed > V_Rd,max";
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    const std::vector<std::string> notes;
-    ASSERT_TRUE(rofa::Write_Design_List(f, {input, results, checks, notes}));
-    std::rewind(f);
     std::string list;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
-    std::fclose(f);
+    ASSERT_TRUE(Design_List_Text(input, results, checks, &list));
     EXPECT_NE(list.find("VEd/VRd,max = \xEC > 1"), std::string::npos) << lever_arm;
     EXPECT_EQ(list.find("= inf"), std::string::npos) << lever_arm;
   }
