@@ -91,15 +91,29 @@ LiveSaves& live_saves() {
   return *live;
 }
 
-void remove_live_saves() {
-  LiveSaves& live = live_saves();
-  const std::lock_guard<std::mutex> hold(live.mutex);
+void unlink_live_saves(LiveSaves& live) {
   for (const auto& [path, owner] : live.files)
     if (owner == ::getpid()) ::unlink(path.c_str());
   live.files.clear();
 }
 
+void remove_live_saves() {
+  LiveSaves& live = live_saves();
+  const std::lock_guard<std::mutex> hold(live.mutex);
+  unlink_live_saves(live);
+}
+
+// At a terminating signal: removes the new files and keeps the list locked
+// until the process has gone, so that the other threads, which run on until
+// the signal is raised again, can make no new file in between.
+void remove_live_saves_for_good() {
+  LiveSaves& live = live_saves();
+  live.mutex.lock();  // never unlocked: the process ends by the signal
+  unlink_live_saves(live);
+}
+
 void (*made_hook)() = nullptr;
+void (*signal_hook)() = nullptr;
 
 // Makes the new file and lists it in one step under the list's lock: the
 // thread that removes the saves at a signal waits for that lock, so a new
@@ -204,6 +218,7 @@ int remove_interrupted_saves(const char* prefix) {
 }
 
 void set_save_made_hook_for_test(void (*hook)()) { made_hook = hook; }
+void set_signal_taken_hook_for_test(void (*hook)()) { signal_hook = hook; }
 
 void remove_saves_on_termination() {
   static std::once_flag once;
@@ -215,7 +230,8 @@ void remove_saves_on_termination() {
     std::thread([ending] {
       int sig = 0;
       if (::sigwait(&ending, &sig) != 0) return;
-      remove_live_saves();
+      remove_live_saves_for_good();
+      if (signal_hook) signal_hook();
       // Ended by the signal as before: the caller's wait tells it so.
       ::signal(sig, SIG_DFL);
       ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);

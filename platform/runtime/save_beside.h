@@ -68,5 +68,8 @@ void remove_saves_on_termination();
 // Tests: a function called each time a save's new file has been made and
 // listed for removal, before the save goes on (null: none).
 void set_save_made_hook_for_test(void (*hook)());
+// Tests: a function the signal's thread calls once it removed the new files,
+// before the signal ends the program (null: none).
+void set_signal_taken_hook_for_test(void (*hook)());
 
 }  // namespace rt

@@ -165,6 +165,28 @@ TEST_F(SaveBeside, ASigtermRightAfterTheNewFileIsMadeLeavesNothingBeside) {
   EXPECT_TRUE(rt::list_dir(dir_, "WAND1_Bericht.pdf.*.new").empty());
 }
 
+// A program that goes on saving while the signal is taken: a save it starts
+// after the signal's thread removed the new files must not outlive it. (The
+// hook holds the signal's thread between the removal and the end.)
+TEST_F(SaveBeside, ASaveStartedWhileTheSignalIsTakenLeavesNothingBeside) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rt::remove_saves_on_termination();
+    rt::set_signal_taken_hook_for_test([] { ::usleep(300000); });
+    rt::Save_Beside first(path("WAND1.EIN").c_str());
+    ::kill(::getpid(), SIGTERM);
+    ::usleep(100000);  // the signal's thread has removed the first new file
+    rt::Save_Beside second(path("WAND1_ERG.OLI").c_str());
+    ::sleep(10);  // the signal ends the program here at the latest
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_EQ(rt::list_dir(dir_, "*.new"), std::vector<std::string>{});
+}
+
 // A write that fails (the disk full, here a file-size limit): the commit
 // says so, the old file is whole and nothing is left beside it.
 TEST_F(SaveBeside, AFailedWriteKeepsTheOldFile) {
