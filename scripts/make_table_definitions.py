@@ -70,8 +70,10 @@ TAU, TAU0 = (TAU_, STRESS), (TAU_ + " 0", STRESS)
 # more room than thirteen of the common width.
 NARROW = 6
 RANGE_SB, RANGE_AB = ("SB", "-"), ("AB", "-")
-# The design summary's mark of a station's failing check.
-MARK_NW = ("NW", "-")
+# The design summary's marks of a station's failing checks: a set of
+# digits, printed as a whole number ("178": marks 1, 7 and 8) and left out of
+# the extreme lines, where a smallest or largest set means nothing.
+MARK_NW = ("NW", "-", 10, "marks")
 UC = ("Uc", "-")
 FATIGUE_UC, FATIGUE_UV, FATIGUE_AB = ("Uc", "-", NARROW), ("Uv", "-", NARROW), ("AB", "-", NARROW)
 W_MM = "mm"
@@ -299,8 +301,15 @@ LEGENDS = {
 }
 
 
+def is_marks(column):
+    return len(column) > 3 and column[3] == "marks"
+
+
 def number(column):
-    """The row format of a value column: its own width, else the common one."""
+    """The row format of a value column: its own width, else the common one;
+    a set of marks as a whole number."""
+    if is_marks(column):
+        return " %%%d.0f" % column[2]
     return " %%%d.3f" % column[2] if len(column) > 2 else NUMBER
 
 
@@ -341,7 +350,11 @@ def extremes(places, columns, word="", legend=None):
     occur at different places; `word` is the room of the rows' min/max
     word; then the legend of a verdict column, when given (a line, or a
     tuple of lines)."""
-    values = " " * len(NUMBER % 0) * places + word + numbers(columns)
+    # The marks close the row: their extremes, the last arguments, are left
+    # unprinted.
+    valued = [c for c in columns if not is_marks(c)]
+    assert valued == columns[:len(valued)], "marks must be the last columns"
+    values = " " * len(NUMBER % 0) * places + word + numbers(valued)
     lines = (cell(" Minimum", " Minimum" + values), cell(" Maximum", " Maximum" + values))
     if not legend:
         return (), lines

@@ -119,12 +119,19 @@ bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, con
     a[size_t(i)].real = lo[i];
     b[size_t(i)].real = hi[i];
   }
-  const std::string kinds(size_t(n), 'f');
+  // A line may take the first columns alone: columns at the end that hold
+  // sets of marks have no smallest or largest worth printing.
+  auto fittingFormat = [n](TableFormatCell& cell, int32_t& taken) -> const char* {
+    for (taken = n; taken >= 0; --taken)
+      if (const char* f = cell.checkedFormat(std::string(size_t(taken), 'f').c_str())) return f;
+    return nullptr;
+  };
   auto formatCell = [&](int32_t cellIndex, const std::vector<TableFormatArg>& args) {
     if (cellIndex >= int32_t(format->closingCells[1].size())) return;
     TableFormatCell& cell = format->closingCells[1][size_t(cellIndex)];
-    if (const char* f = cell.checkedFormat(kinds.c_str())) {
-      std::string text = printTableFormatWith(f, args.data(), int(args.size()), [&](int index, int width, std::string& converted) {
+    int32_t taken = 0;
+    if (const char* f = fittingFormat(cell, taken)) {
+      std::string text = printTableFormatWith(f, args.data(), int(taken), [&](int index, int width, std::string& converted) {
         if (empty && index >= 0 && index < n && empty[index])
           converted = std::string(size_t(width > 0 ? width : int(converted.size())), ' ');
       });

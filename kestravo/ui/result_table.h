@@ -175,7 +175,9 @@ bool printMaximaRow(FILE* file, TableFormat* format, const float* maxima, int32_
 std::string missingValueFiller(int width, uint32_t status);
 // Closing section 1: cell 0 with the n minima, cell 1 with the n maxima;
 // false for n beyond 24 (nothing formatted). A column that `empty` marks
-// (no value of it was shown) gets blanks in place of its extremes.
+// (no value of it was shown) gets blanks in place of its extremes. A line
+// whose format takes fewer numbers gets the first columns alone (the columns
+// of marks closing a table have no extremes).
 bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima,
                         const bool* empty = nullptr);
 // Which of the accumulator's n intervals from `start` hold no value.

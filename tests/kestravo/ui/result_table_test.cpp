@@ -174,6 +174,28 @@ TEST_F(ResultTable, TooManyColumnsForTheExtremeLines) {
   EXPECT_FALSE(formatExtremeLines(ui_test::testFormat("TW_WIDE0"), 25, nullptr, nullptr));
 }
 
+// The design summary's table closes its rows with the set of marks of each
+// station ("178": marks 1, 7 and 8); its extreme lines take the steel
+// columns alone, so no smallest or largest set is printed.
+TEST_F(ResultTable, ExtremeLinesLeaveTheClosingMarksOut) {
+  ui::TableFormat* f = ui_test::testFormat("B_ASALLNW0");
+  ASSERT_NE(f, nullptr);
+  const float lo[] = {1, 2, 0.1f, 0, 0}, hi[] = {7.161f, 6.5f, 0.104f, 3.25f, 178};
+  ASSERT_TRUE(formatExtremeLines(f, 5, lo, hi));
+  const std::string room(8 + 11, ' ');
+  EXPECT_EQ(std::string(f->closingCells[1][0].currentText()),
+            " Minimum" + room.substr(8) + "      1.000      2.000      0.100      0.000");
+  EXPECT_EQ(std::string(f->closingCells[1][1].currentText()),
+            " Maximum" + room.substr(8) + "      7.161      6.500      0.104      3.250");
+  // A station's marks print as the whole number of their digits.
+  const TableFormatArg row[] = {{'i', 2}, {'f', 0, 0.3}, {'f', 0, 0}, {'f', 0, 7.161}, {'f', 0, 0.102},
+                                {'f', 0, 0}, {'f', 0, 178}};
+  const char* rowFormat = f->rowFormats[0].checkedText("iffffff");
+  ASSERT_NE(rowFormat, nullptr);
+  EXPECT_EQ(printTableFormat(rowFormat, row, 7),
+            "       2      0.300      0.000      7.161      0.102      0.000        178");
+}
+
 // Paired components (an envelope: the minima, then the maxima) print each
 // node's minima and maxima in rows of their own; the extreme lines are the
 // smallest and the largest value printed in each column, and leave x and y

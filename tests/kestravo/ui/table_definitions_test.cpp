@@ -83,8 +83,9 @@ TEST_F(TableDefinitions, EveryNameOfTheCatalogueAndItsWriter) {
         EXPECT_GE(m, 2) << name;
         EXPECT_TRUE(rowTakes(f, 1, repeat('f', m))) << name;
         // The extreme lines take the components alone (option 0x1): the
-        // extremes occur at different positions.
-        EXPECT_TRUE(extremesTake(f, m - 1)) << name;
+        // extremes occur at different positions. The design summary's
+        // closing set of marks has none.
+        EXPECT_TRUE(extremesTake(f, m - 1 - (name == "B_ASALLNW" ? 1 : 0))) << name;
         EXPECT_TRUE(f->optionFlags & 0x1) << name;
         // An envelope's maxima stand in a row of their own, without place.
         if (flags & 0x20) {
