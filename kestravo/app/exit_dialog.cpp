@@ -9,6 +9,7 @@
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/display_settings.h"
+#include "platform/window/message_name.h"
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
@@ -70,7 +71,7 @@ void reportFileFailure(const char* name, const char* what) {
   const char* path = dataFileName(name);
   Init_Message();
   Fill_Message("Die Datei");
-  Fill_Message(path ? path : name);
+  Fill_Message_Name(path ? path : name);
   Fill_Message(what);
   Draw_Message();
 }

@@ -99,8 +99,9 @@ bool takeProgramPath() {
 void reportCategoryFile(CategoryFileResult result) {
   if (result == CategoryFileResult::read) return;
   const std::string path = categoryFilePath(viewerState().programPath, CurOb_Application_Number());
-  viewerState().printFileHeld = categoryFileHeldText(result, path);
-  toolkit::raiseError(result == CategoryFileResult::notOpened ? VIEWER_ERR_OPEN : VIEWER_ERR_READ, 1, path.c_str());
+  const std::string shown = toolkit::shownName(path.c_str());
+  viewerState().printFileHeld = categoryFileHeldText(result, shown);
+  toolkit::raiseError(result == CategoryFileResult::notOpened ? VIEWER_ERR_OPEN : VIEWER_ERR_READ, 1, shown.c_str());
 }
 
 // The modules below the shell reach its windows and hooks through these.

@@ -97,7 +97,7 @@ feview::FEViewWorld* readUserWorld(std::streambuf* scratch) {
   if (good && world) return world;
   delete object;
   unreadable = true;
-  toolkit::raiseError(VIEWER_ERR_READ, 1, path);
+  toolkit::raiseError(VIEWER_ERR_READ, 1, toolkit::shownName(path).c_str());
   return nullptr;
 }
 

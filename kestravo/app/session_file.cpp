@@ -432,14 +432,15 @@ void restoreSession(feview::FEViewLayerList* list) {
   if (!f) {
     // Something else under the name (a directory, a FIFO) is named as a
     // file that cannot be read, never taken for no session.
-    if (!path.empty() && rt::not_a_file(path.c_str())) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
+    if (!path.empty() && rt::not_a_file(path.c_str()))
+      toolkit::raiseError(VIEWER_ERR_READ, 1, toolkit::shownName(path.c_str()).c_str());
     return;
   }
   // What was read stays; the user is told that the rest was not, as of a
   // settings file (a record damaged, or the file cut short).
   bool damaged = false;
   if (!readSessionRecords(f, list, &damaged) || damaged || !holdsEndRecord(f))
-    toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
+    toolkit::raiseError(VIEWER_ERR_READ, 1, toolkit::shownName(path.c_str()).c_str());
   std::fclose(f);
 }
 

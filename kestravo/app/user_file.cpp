@@ -22,6 +22,7 @@
 #include "platform/runtime/save_beside.h"
 #include "platform/window/events.h"
 #include "platform/window/message.h"
+#include "platform/window/message_name.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 
@@ -98,7 +99,7 @@ std::string fileText(const std::vector<CutRecord>& records) {
 void reportWriteFailure(const char* path) {
   Init_Message();
   Fill_Message("Die Schnittdatei");
-  Fill_Message(path);
+  Fill_Message_Name(path);
   Fill_Message("konnte nicht geschrieben werden.");
   Draw_Message();
 }

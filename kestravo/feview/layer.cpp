@@ -77,7 +77,7 @@ void countRefusedResultFile() {
 
 void reportRefusedResultFile(uint16_t code, const char* path, int32_t mode) {
   countRefusedResultFile();
-  toolkit::raiseError(code, mode, labelTail(path));
+  toolkit::raiseError(code, mode, labelTail(toolkit::shownName(path).c_str()));
 }
 
 int32_t appendBounded(char* buffer, int32_t size, int32_t length, const char* text) {
@@ -275,7 +275,10 @@ std::string FEViewLayer::label() const {
   return text;
 }
 
-const char* FEViewLayer::pathLabel() const { return labelTail(path_); }
+std::string FEViewLayer::pathLabel() const {
+  const std::string shown = toolkit::shownName(path_);
+  return labelTail(shown.c_str());
+}
 
 int32_t FEViewLayer::composeName(char* buffer, int32_t size) const {
   if (!buffer || size < 1) return 0;
@@ -303,7 +306,7 @@ void FEViewLayer::reportOpenError(int32_t mode) const {
 
 void FEViewLayer::reportReadError(int32_t mode) const {
   // A layer still being made has no type yet: its file names it.
-  toolkit::raiseError(kestravo::VIEWER_ERR_READ, mode, parent() ? label().c_str() : pathLabel());
+  toolkit::raiseError(kestravo::VIEWER_ERR_READ, mode, parent() ? label().c_str() : pathLabel().c_str());
 }
 
 void FEViewLayer::reportVersionError(int32_t mode) const { raiseVersionError(mode); }
@@ -311,7 +314,7 @@ void FEViewLayer::reportVersionError(int32_t mode) const { raiseVersionError(mod
 // The file's own version is named: the one the reader of the message must
 // compare with what the program accepts.
 void FEViewLayer::raiseVersionError(int32_t mode) const {
-  toolkit::raiseError(kestravo::VIEWER_ERR_VERSION, mode, pathLabel(), version_ / 100.0);
+  toolkit::raiseError(kestravo::VIEWER_ERR_VERSION, mode, pathLabel().c_str(), version_ / 100.0);
 }
 
 void FEViewLayer::reportTempFileError(int32_t mode) { toolkit::raiseError(kestravo::VIEWER_ERR_TEMP_FILE, mode); }

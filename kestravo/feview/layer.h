@@ -166,8 +166,9 @@ class FEViewLayer : public FEViewPart {
   void raiseVersionError(int32_t mode) const;
   [[nodiscard]] geometry::ResultReadContext readContext();
   FEViewLayerType* ownerType() const;
-  // The end of the path that fits into a label.
-  const char* pathLabel() const;
+  // The end of the path that fits into a label, as the programs' code page
+  // shows it.
+  std::string pathLabel() const;
 
   char* path_ = nullptr;  // owned (dupString)
   std::streampos dataPosition_{std::streamoff(-1)};

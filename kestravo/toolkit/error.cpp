@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/runtime/codepage.h"
+
 namespace toolkit {
 namespace {
 
@@ -110,6 +112,8 @@ void defaultErrorHandler(const ErrorEvent& event) {
   }
   endProgram(mode);
 }
+
+std::string shownName(const char* name) { return rt::shown_name(rt::CodePage::Cp437, name ? name : ""); }
 
 void raiseNullPointer(const char* text) { raiseError(TOOLERR_NULL, 2, text); }
 void raiseNoMemory() { raiseError(TOOLERR_NOMEM, 2); }

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <string>
 
 namespace toolkit {
 
@@ -47,6 +48,9 @@ enum : uint16_t {
 // Hands the error to the installed handler. While another raise is in
 // progress it returns the code at once and reports nothing.
 unsigned raiseError(unsigned code, int mode, ...);
+// A name of the file system (UTF-8) as an error's text argument: in the
+// programs' code page (CP437), a character it lacks shown as "?".
+std::string shownName(const char* name);
 
 ErrorHandler setErrorHandler(ErrorHandler handler);  // returns the previous one
 void registerErrorFacility(ErrorFacility& facility);

@@ -92,6 +92,29 @@ TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
   EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << r.trace;
 }
 
+// A project in a folder whose name has an umlaut (UTF-8 on the disk): the
+// warnings name its files as the code page shows them, "Stützmauer", never
+// the UTF-8 bytes read as code-page characters ("St├╝tzmauer").
+class KestravoInAnUmlautFolder : public KestravoProgram {
+ protected:
+  std::string folder() const override { return dir.path() + "/St\xC3\xBCtzmauer"; }
+};
+
+TEST_F(KestravoInAnUmlautFolder, WarningsNameTheFilesAsTheFolderIsWritten) {
+  const std::string pictures = contentOf(base() + "L2.QTV");
+  const std::string catalogue = contentOf(base() + "A1.QTV");
+  const std::string end = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << "KESTRAVO 199" + pictures.substr(12);
+  std::ofstream(base() + "A1.QTV", std::ios::binary | std::ios::trunc) << catalogue.substr(0, 100);
+  const Outcome r = run("answer ok \"Unzulaessige Version der Eingabedateien\"\n"
+                        "answer ok \"Fehler beim Lesen der Eingabedatei\"\n" + end);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  // The trace shows the boxes' code-page texts in UTF-8.
+  EXPECT_NE(r.trace.find("/St\xC3\xBCtzmauer/WAND1L2.QTV 1.99)."), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("/St\xC3\xBCtzmauer/WAND1A1.QTV)."), std::string::npos) << r.trace;
+  EXPECT_EQ(r.trace.find("\xE2\x94\x9C"), std::string::npos) << r.trace;  // no "├"
+}
+
 // A category file that gives no count: the reader's message in the status
 // line and the program's warning box each name it; no categories, so no
 // result set to show, and the program ends normally.

@@ -34,10 +34,13 @@ class KestravoProgram : public ::testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     ASSERT_TRUE(ExampleFiles::get().ok());
+    fs::create_directories(folder());
     for (const auto& entry : fs::directory_iterator(fs::path(ExampleFiles::get().base()).parent_path()))
-      fs::copy_file(entry.path(), dir.path() + "/" + entry.path().filename().string());
+      fs::copy_file(entry.path(), folder() + "/" + entry.path().filename().string());
   }
-  std::string base() const { return dir.path() + "/WAND1"; }
+  // The project's folder.
+  virtual std::string folder() const { return dir.path(); }
+  std::string base() const { return folder() + "/WAND1"; }
 
   // qmu with the options, on the object, headless with the script (or
   // without any script), started through the launcher command when given
