@@ -960,6 +960,11 @@ Document read_list(const std::string& path, const std::string& prefix) {
   return doc;
 }
 
+std::string built_in_page_head(const std::string& prefix) {
+  Document doc;
+  return Reader(doc, prefix).page_head(kBuiltInPageHead);
+}
+
 Document read_list_text(const std::string& text, const std::string& prefix, const std::string& name) {
   Document doc;
   doc.path = name;

@@ -139,6 +139,9 @@ struct Document {
 std::string resolve_placeholders(const std::string& name, const std::string& prefix);
 // Reads a list file with its includes.
 [[nodiscard]] Document read_list(const std::string& path, const std::string& prefix);
+// The built-in page head ("Projekt ...|Position ...|date") of the project
+// the prefix names, for pages whose lists bring none.
+[[nodiscard]] std::string built_in_page_head(const std::string& prefix);
 // The same from a text held in memory (includes still come from files).
 [[nodiscard]] Document read_list_text(const std::string& text, const std::string& prefix, const std::string& name = "");
 

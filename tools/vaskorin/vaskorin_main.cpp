@@ -279,10 +279,12 @@ int main(int argc, char** argv) {
   for (auto& r : read)
     if (!r.doc.mask) r.doc.mask = frame;
   // One page head as well: the first a list has (the program's list header
-  // the print lists include) stands over the pages of the others too.
+  // the print lists include) stands over the pages of the others too; the
+  // built-in one when no list brings one (no print list was made).
   std::string head;
   for (const auto& r : read)
     if (head.empty()) head = r.doc.page_head;
+  if (head.empty()) head = oliview::built_in_page_head(base);
   for (auto& r : read)
     if (r.doc.page_head.empty()) r.doc.page_head = head;
   // An include a list names but the installation or the project lacks is

@@ -272,7 +272,9 @@ TEST_F(Project, AFailingListGeneratorIsNamedAndTheThreeListsArePrinted) {
 
 // A generator that made no print list reads as one that made none on the
 // title page: its status "Keine Drucklisten erzeugt." is named, and one
-// that reported its lists made while none is there is named too.
+// that reported its lists made while none is there is named too. The
+// lists' pages still carry a page head (the built-in one: the program's
+// lists bring none of their own).
 TEST_F(Project, AGeneratorThatMadeNoListIsNamedOnTheTitlePage) {
   list("_sys.oli", "System", 1);
   list("_ash.oli", "Aeussere", 1);
@@ -292,6 +294,10 @@ TEST_F(Project, AGeneratorThatMadeNoListIsNamedOnTheTitlePage) {
     EXPECT_EQ(zktest::pdf_pages(base + "_Bericht.pdf"), 4) << c.hist;
     const std::string text = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
     EXPECT_NE(text.find(c.named), std::string::npos) << c.hist << "\n" << text;
+    const std::string list_page = zktest::pdf_text(base + "_Bericht.pdf", 2, 2);
+    EXPECT_NE(list_page.find("Projekt " + fs::path(base).parent_path().filename().string()), std::string::npos)
+        << c.hist << "\n" << list_page;
+    EXPECT_NE(list_page.find("Position WAND1"), std::string::npos) << c.hist << "\n" << list_page;
   }
 }
 
