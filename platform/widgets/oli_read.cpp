@@ -290,12 +290,14 @@ class Reader {
     stack_.push_back(key);
     bool cut = false;
     Lines lines = split_lines(bytes, kMaxLines - std::min(kMaxLines, lines_read_), &cut);
+    const bool ended = !bytes.empty() && bytes.back() == '\n';
     bytes.clear();
     bytes.shrink_to_fit();
     lines_read_ += lines.size();
     parse(lines, depth);
     if (too_big || cut) doc_.blocks.push_back(notice("[Liste zu groß, der Rest ist übergangen: " + shown + "]"));
     stack_.pop_back();
+    last_file_ended_ = ended;
   }
 
   void parse(const Lines& L, int depth) {
@@ -731,10 +733,10 @@ class Reader {
     }
   }
 
-  // The program's list header that was there but gave no page head, or one
-  // with a '%' that starts none of its fields (a field cut or damaged): the
-  // built-in head stands over the pages, and the list says so where the
-  // header stands.
+  // The program's list header that was there but gave no page head, one
+  // with a '%' that starts none of its fields, or one whose file does not
+  // end with its line end (a head cut short or damaged): the built-in head
+  // stands over the pages, and the list says so where the header stands.
   void check_list_header(const std::string& name) {
     if (std::find(doc_.missing.begin(), doc_.missing.end(), name) != doc_.missing.end()) return;
     bool whole = !doc_.page_head.empty();
@@ -744,7 +746,7 @@ class Reader {
       whole = field != std::end(kPageHeadFields);
       if (whole) at += std::strlen(*field);
     }
-    if (whole) return;
+    if (whole && last_file_ended_) return;
     raw_page_head_ = kBuiltInPageHead;
     doc_.page_head = page_head(raw_page_head_);
     doc_.blocks.push_back(notice("[Seitenkopf fehlerhaft, der eingebaute steht: " + name + "]"));
@@ -766,10 +768,14 @@ class Reader {
       doc_.blocks.push_back(notice("[Seitenmaske fehlt: " + name + "]"));
       return;
     }
+    // A mask that draws, and whose reading met no defect (a graphic cut
+    // before its end draws only part of the frame).
     const bool draws = std::any_of(m->blocks.begin(), m->blocks.end(), [](const Block& b) {
       return b.kind == BlockKind::Graphic && b.graphic.window_ok && !b.graphic.records.empty();
     });
-    if (!draws) {
+    const bool defect = std::any_of(m->blocks.begin(), m->blocks.end(),
+                                    [](const Block& b) { return b.kind == BlockKind::Notice; });
+    if (!draws || defect) {
       *m = read_list_text(kBuiltInMask, prefix_, path);
       m->path = path;
       doc_.blocks.push_back(notice("[Seitenmaske fehlerhaft, der eingebaute Rahmen steht: " + name + "]"));
@@ -928,6 +934,7 @@ class Reader {
   size_t bytes_read_ = 0;
   bool in_mask_ = false;  // reading a page mask
   std::string raw_page_head_;  // the page head's text before its fields are filled in
+  bool last_file_ended_ = true;  // the file read last ended with a line end
   int pending_flags_ = -1;  // the "#SETFLAGS" word just read (-1: none)
   std::string pending_continued_;  // the "#CONTINUED" title for the next table
   std::vector<std::pair<double, double>> nodes_;  // of the next contour plot

@@ -333,12 +333,12 @@ void ergebnisse_drucken() {
     return;
   }
   // The report printed without the print lists of the results: TABRINO
-  // failed (its log names why, the report's title page says how it ended).
+  // failed, could not start, was refused or had nothing to print. Only the
+  // report's title page knows which (a refused run leaves an older log), so
+  // the box sends the reader there.
   if (code == VASKORIN_OHNE_DRUCKLISTEN && _access(bericht.c_str(), 0) == 0) {
-    const std::string protokoll =
-        "TABRINO ist gescheitert, siehe " + rt::base_of(Programm_Zustand_Global().Projekt_Basisname) + ".EQT.";
-    melden({"Die Drucklisten sind nicht erzeugt worden:", protokoll.c_str(), "Der Bericht ohne sie wurde gedruckt in",
-            bericht.c_str()});
+    melden({"Die Drucklisten sind nicht erzeugt worden:", "den Grund nennt die Titelseite des Berichts.",
+            "Der Bericht ohne sie wurde gedruckt in", {bericht.c_str(), true}});
     return;
   }
   if (code != 0) {

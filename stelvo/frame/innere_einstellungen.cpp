@@ -120,11 +120,16 @@ void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
   Oli_Heading(list, 2, "Einstellungen für Nachweise der inneren Standsicherheit");
   Oli_Heading(list, 3, "Allgemeine Einstellungen");
   if (code == 3) {
-    // An annex file that could not be read was replaced by the Eurocodes'
-    // recommended values, which the design then took: the list says so.
+    // An annex file that could not be read gives the Eurocodes' recommended
+    // factors of the actions; the members are still designed with the
+    // annex's rules and material values, which the engine and the wall's
+    // concrete grades hold: the list says which is which.
     const char* anhang = Get_Active_NAD_Name();
     if (NAD_Load_Failed())
-      Oli_Text(list, "Bemessung nach den Empfehlungen der Eurocodes (NA-%s nicht lesbar)", anhang);
+      Oli_Text(list,
+               "Bemessung nach NA-%s; die Beiwerte der Einwirkungen nach den Empfehlungen der Eurocodes "
+               "(Datei des NA-%s nicht lesbar)",
+               anhang, anhang);
     else
       Oli_Text(list, "Bemessung nach NA-%s", anhang);
   }

@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
   for (const auto& r : read)
     for (const std::string& m : r.doc.damaged) {
       lines.push_back({-1, r.title + ": eingebundene Datei fehlerhaft, ersetzt durch die eingebaute (" + m + ")"});
-      Say(stderr, "Vaskorin: %s: eingebundene Datei fehlerhaft: %s\n", r.doc.path.c_str(), m.c_str());
+      Say(stderr, "Vaskorin: %s: eingebundene Datei fehlerhaft: %s\n", Shown(r.doc.path).c_str(), m.c_str());
     }
   std::vector<oliview::PrintList> lists;
   for (const auto& r : read) lists.push_back({r.title, &r.doc, &r.layout});

@@ -700,8 +700,10 @@ TEST(OliRead, ADamagedListHeaderOrPageMaskGivesWayToTheBuiltInOnesAndIsNamed) {
       {"a header cut inside a field", header.substr(0, header.find("%DATUM%") + 4), mask, true, false},
       {"a flipped byte in the head's key", changed(header, "#ZPAGEHEAD", "#ZPAGEHEAF"), mask, true, false},
       {"a flipped byte in a field", changed(header, "%PROJEKT%", "%PROJEKU%"), mask, true, false},
+      {"a header cut after a whole field", header.substr(0, header.find("|%DATUM%")), mask, true, false},
       {"an empty mask", header, "", false, true},
       {"a mask cut after its window", header, mask.substr(0, mask.find(" 51 ")), false, true},
+      {"a mask cut after its first edge", header, mask.substr(0, mask.find(" 1 19.4 1.6")), false, true},
       {"a flipped byte in the mask's key", header, changed(mask, "#SHOWGRAFIC", "#SHOWGRAFIX"), false, true},
   };
   for (const auto& c : cases) {

@@ -1342,8 +1342,10 @@ TEST_F(StelvoEngine, AFailedOrKilledPrintProgramLeavesNoReportAndIsSaid) {
 }
 
 // A report printed without the print lists (the print program ends with 4:
-// TABRINO failed) is not announced as a complete print: the box says the
-// print lists are missing and names TABRINO's log.
+// TABRINO failed, was refused or made none) is not announced as a complete
+// print: the box says the print lists are missing and sends the reader to
+// the report's title page, which names the reason (a refused run's log
+// would be an older run's).
 TEST_F(StelvoEngine, AReportWithoutThePrintListsIsSaid) {
   const std::string exec = Exec_Without_Print_Program(dir_);
   ASSERT_FALSE(exec.empty());
@@ -1353,7 +1355,8 @@ TEST_F(StelvoEngine, AReportWithoutThePrintListsIsSaid) {
   const Outcome r =
       run({base_}, std::string("button 11\nanswer ok \"Die Drucklisten sind nicht erzeugt worden:\"\n") + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
-  EXPECT_NE(r.trace.find("TABRINO ist gescheitert, siehe WAND1.EQT."), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("den Grund nennt die Titelseite des Berichts."), std::string::npos) << r.trace;
+  EXPECT_EQ(r.trace.find(".EQT"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find(base_ + "_Bericht.pdf"), std::string::npos) << r.trace;
   EXPECT_EQ(r.trace.find("Der Bericht wurde gedruckt"), std::string::npos) << r.trace;
 }

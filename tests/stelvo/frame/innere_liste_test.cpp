@@ -327,8 +327,9 @@ TEST_F(InnereListe, SettingsFollowTheProject) {
 }
 
 // The program's annex file "Deutschland.NAD" damaged (cut in its first
-// block): the design takes the Eurocodes' recommended values, and the
-// settings at the head of the list say so instead of naming the annex.
+// block): the actions take the Eurocodes' recommended factors, while the
+// members are designed with the annex's rules and the wall's concrete
+// (alpha_cc 0.85): the settings at the head of the list say both.
 TEST_F(InnereListe, AnAnnexThatCannotBeReadIsNamedAsTheRecommendedValues) {
   Laden(3);
   char pattern[] = "/tmp/innere_nad_XXXXXX";
@@ -347,8 +348,9 @@ TEST_F(InnereListe, AnAnnexThatCannotBeReadIsNamedAsTheRecommendedValues) {
   Set_Message_Mode(mode);
   ASSERT_EQ(NAD_Load_Failed(), 1) << said;
   const std::string s = Einstellungen();
-  EXPECT_TRUE(Hat(s, "Bemessung nach den Empfehlungen der Eurocodes (NA-Deutschland nicht lesbar)")) << s;
-  EXPECT_FALSE(Hat(s, "Bemessung nach NA-")) << s;
+  EXPECT_TRUE(Hat(s, "Bemessung nach NA-Deutschland; die Beiwerte der Einwirkungen nach den Empfehlungen der "
+                     "Eurocodes (Datei des NA-Deutschland nicht lesbar)"))
+      << s;
   rt::remove_tree(data);
   zktest::use_annex_fixture();
   Read_NAD_Catalogue();
