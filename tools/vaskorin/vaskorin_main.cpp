@@ -263,10 +263,11 @@ int main(int argc, char** argv) {
     read.push_back({w.title, oliview::read_list(path, base), {}});
     read.back().layout = oliview::layout(read.back().doc);
   }
-  // A generator that reported its lists made while none is there has made
-  // none: the title page says so where they would stand.
-  const bool none_made = generator.empty() && items_ok && !item_names.empty() && print_lists == 0;
-  if (none_made) lines.push_back({-1, "Drucklisten: keine erzeugt"});
+  // A generator that reported its lists made (cleanly or with warnings)
+  // while none is there has made none: the report is printed without them,
+  // and a clean report's title page says so where they would stand.
+  const bool none_made = items_ok && !item_names.empty() && print_lists == 0;
+  if (none_made && generator.empty()) lines.push_back({-1, "Drucklisten: keine erzeugt"});
   if (read.empty()) {
     Say(stderr, "Vaskorin: keine Ergebnisliste des Projekts %s vorhanden\n", Shown(base).c_str());
     return 3;

@@ -272,7 +272,8 @@ TEST_F(Project, AFailingListGeneratorIsNamedAndTheThreeListsArePrinted) {
 
 // A generator that made no print list reads as one that made none on the
 // title page: its status "Keine Drucklisten erzeugt." is named, and one
-// that reported its lists made while none is there is named too. The
+// that reported its lists made (cleanly or with warnings) while none is
+// there is named too, and the print ends as one without them (4). The
 // lists' pages still carry a page head (the built-in one: the program's
 // lists bring none of their own).
 TEST_F(Project, AGeneratorThatMadeNoListIsNamedOnTheTitlePage) {
@@ -286,6 +287,8 @@ TEST_F(Project, AGeneratorThatMadeNoListIsNamedOnTheTitlePage) {
   } cases[] = {
       {2, "Keine Drucklisten erzeugt.", "Drucklisten: TABRINO beendet mit 0, STAT 2 (Keine Drucklisten erzeugt.)"},
       {1, "Drucklisten erzeugt.", "Drucklisten: keine erzeugt"},
+      {2, "Drucklisten mit Warnungen erzeugt.",
+       "Drucklisten: TABRINO beendet mit 0, STAT 2 (Drucklisten mit Warnungen erzeugt.)"},
   };
   for (const auto& c : cases) {
     generator("", c.stat, 0, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n", c.hist);
