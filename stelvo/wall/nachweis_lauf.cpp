@@ -429,12 +429,6 @@ void Setzung_Lauf(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintra
     kombination.push_back(k);
   }
   double* r = e->ergebnis;
-  if (static_cast<int>(zeilen.size()) == n) {
-    Massgebend_Lauf(liste, n, r, alle, &o.zeilenstart, [&](FILE* l, int g, int c, int notizen) {
-      pruefe(l, e->sohllasten + g, c, notizen, r + g, zusatz ? zusatz + g : nullptr);
-    });
-    return;
-  }
   // The rows of the combinations in `welche`, each under its combination's number.
   const auto lauf = [&](FILE* l, const std::vector<int>& welche, int notizen, bool ablegen) {
     std::vector<Sohlfugen_Last> s;
@@ -447,7 +441,9 @@ void Setzung_Lauf(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintra
     const int m = static_cast<int>(s.size());
     std::vector<double> q(static_cast<size_t>(m)), z(static_cast<size_t>(m));
     o.nummern = nummer.data();
-    pruefe(l, s.data(), m, notizen, q.data(), z.data());
+    // The moduli only where the check keeps them (asking for them also
+    // notes where none can be found).
+    pruefe(l, s.data(), m, notizen, q.data(), zusatz ? z.data() : nullptr);
     o.nummern = nullptr;
     if (!ablegen) return;
     for (int k = 0; k < n; ++k) r[k] = VERHAELTNIS_UNBEGRENZT;
@@ -457,19 +453,54 @@ void Setzung_Lauf(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintra
       if (zusatz) zusatz[k] = z[static_cast<size_t>(i)];  // the settlement's row, the first of its number
     }
   };
+  // Without rows of their own for the tilt, the check runs on the entry's
+  // base loads, as the other checks do.
+  const bool je_eine_zeile = static_cast<int>(zeilen.size()) == n;
+  const auto ueber = [&](FILE* l, int g, int c, int notizen) {
+    pruefe(l, e->sohllasten + g, c, notizen, r + g, zusatz ? zusatz + g : nullptr);
+  };
+  // The combination whose row is worst by one measure alone (the first of
+  // equals), found in a silent run over every row.
+  const auto schlechteste = [&](int massstab) {
+    std::vector<int> nummer;
+    for (int k : kombination) nummer.push_back(k + 1);
+    const int m = static_cast<int>(zeilen.size());
+    std::vector<double> q(static_cast<size_t>(m));
+    o.massstab = massstab;
+    o.nummern = nummer.data();
+    pruefe(nullptr, je_eine_zeile ? e->sohllasten : zeilen.data(), m, KEINE_NOTIZEN, q.data(), nullptr);
+    o.nummern = nullptr;
+    o.massstab = SETZUNG_BEIDE;
+    return kombination[static_cast<size_t>(std::min_element(q.begin(), q.end()) - q.begin())];
+  };
   std::vector<int> alle_k(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) alle_k[static_cast<size_t>(k)] = k;
   std::vector<int> gelistet = alle_k;
   o.zeilenstart = 1;
   if (alle) {
-    lauf(liste, alle_k, NOTIZEN, true);
+    if (je_eine_zeile) ueber(liste, 0, n, NOTIZEN);
+    else lauf(liste, alle_k, NOTIZEN, true);
   } else {
-    lauf(nullptr, alle_k, NOTIZEN, true);
+    if (je_eine_zeile) ueber(nullptr, 0, n, NOTIZEN);
+    else lauf(nullptr, alle_k, NOTIZEN, true);
     int g = 0, g_max = 0;
     Min_Max_Index(n, r, &g, &g_max);
     o.zeilenstart = g + 1;
+    // Beside the governing combination (the smaller of its two ratios) the
+    // ones of the largest settlement and of the largest tilt are listed, so
+    // that the summary and the register, which take the largest of the rows
+    // listed, never show less than the worst of either.
     gelistet = {g};
-    if (liste) lauf(liste, gelistet, KEINE_NOTIZEN, false);
+    if (liste && !zeilen.empty()) {
+      gelistet.push_back(schlechteste(SETZUNG_NUR_SETZUNG));
+      gelistet.push_back(schlechteste(SETZUNG_NUR_NEIGUNG));
+      std::sort(gelistet.begin(), gelistet.end());
+      gelistet.erase(std::unique(gelistet.begin(), gelistet.end()), gelistet.end());
+    }
+    // The silent run over all combinations has put its warnings into the
+    // frame's note list already; the listed repeat writes into no list.
+    if (liste && gelistet.size() == 1 && je_eine_zeile) ueber(liste, g, 1, KEINE_NOTIZEN);
+    else if (liste) lauf(liste, gelistet, KEINE_NOTIZEN, false);
   }
   for (int k : gelistet)
     if (anders(k))

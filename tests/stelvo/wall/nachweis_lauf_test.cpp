@@ -515,6 +515,22 @@ int Fake_Setzung_Mass(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Las
   return 0;
 }
 
+// Settlement and tilt by the combination's number (1 ..): the ratio of the
+// measure the options ask for against limits of 1.
+const double setzung_je_lk[] = {0.5, 1.1, 0.3}, neigung_je_lk[] = {1.2, 0.1, 0.2};
+int Fake_Setzung_Je_Lk(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, Setzung_Optionen* o, int,
+                       double* r, double*) {
+  std::vector<int> nummern;
+  for (int i = 0; i < n; ++i) {
+    const int k = o->nummern ? o->nummern[i] : static_cast<int>(S - basis) + i + 1;
+    nummern.push_back(k);
+    const double s = setzung_je_lk[k - 1], a = neigung_je_lk[k - 1];
+    r[i] = 1.0 / (o->massstab == SETZUNG_NUR_SETZUNG ? s : o->massstab == SETZUNG_NUR_NEIGUNG ? a : std::max(s, a));
+  }
+  if (o->massstab == SETZUNG_BEIDE) setzungslaeufe.push_back({l != nullptr, std::vector<Sohlfugen_Last>(S, S + n), nummern});
+  return 0;
+}
+
 // The entry of check `typ` with one combination of the wall's weights and
 // the loads `lasten` adds; `mit` gets its base loads with every part and
 // the earth pressures the run adds (from an entry built alike before).
@@ -696,6 +712,28 @@ TEST_F(Teile, SettlementAndTiltEachTakeTheirWorstArrangement) {
                    "ungünstiger."),
             std::string::npos)
       << t;
+}
+
+// The governing combination (1: its tilt 1.2 exceeds the limit, ratio
+// 1/1.2) is listed together with the one of the largest settlement (2: 1.1
+// over its limit, though its ratio 1/1.1 does not govern), so that the
+// list's summary and the register, which take the largest of the rows
+// listed, show the settlement exceeded; 3 (0.3, 0.2) is worst by neither.
+// Without a list the silent run takes every combination alone.
+TEST_F(Lauf, TheLargestSettlementAndTiltAreListedBesideTheGoverningCombination) {
+  Fundament_Pruefungen fakes = FAKES;
+  fakes.setzung = Fake_Setzung_Je_Lk;
+  Install_Fundament_Pruefungen(&fakes);
+  setzungslaeufe.clear();
+  Nachweis_Eintrag* e = Eintrag(436, 3);
+  Run_Standsicherheit_Nachweis(liste.fp, 436, get());
+  std::vector<std::vector<int>> gelistet;
+  for (const Setzungslauf& l : setzungslaeufe)
+    if (l.liste) gelistet.push_back(l.nummern);
+  EXPECT_EQ(gelistet, (std::vector<std::vector<int>>{{1, 2}}));
+  EXPECT_NEAR(e->ergebnis[0], 1.0 / 1.2, 1e-12);
+  EXPECT_NEAR(e->ergebnis[1], 1.0 / 1.1, 1e-12);
+  EXPECT_NEAR(e->ergebnis[2], 1.0 / 0.3, 1e-12);
 }
 
 // A load in front of the toe rests on the toe, which the lists call the
