@@ -268,16 +268,47 @@ void centred(PdfCanvas& cv, double y, const std::string& text, int font) {
   cv.box_text(0, y, w, y, text.c_str(), 2);
 }
 
+// The text in lines no wider than `width` (print units) in the canvas's
+// font: broken at blanks, a word longer than a line where it must be.
+std::vector<std::string> wrapped(PdfCanvas& cv, std::string text, double width) {
+  std::vector<std::string> lines;
+  while (cv.text_width(text.c_str(), -1) > width) {
+    size_t fit = 1;
+    while (fit < text.size() && cv.text_width(text.c_str(), static_cast<int>(fit + 1)) <= width) ++fit;
+    const size_t blank = text.rfind(' ', fit);
+    const size_t take = blank != std::string::npos && blank > 0 ? blank : fit;
+    lines.push_back(text.substr(0, take));
+    const size_t next = text.find_first_not_of(' ', take);
+    text = next == std::string::npos ? std::string() : text.substr(next);
+  }
+  if (!text.empty() || lines.empty()) lines.push_back(text);
+  return lines;
+}
+
+// The title, centred, and the lines under it, each wrapped to the text
+// width; a line that finds no room on the page is replaced by a last one
+// that says so.
 void draw_title_page(PdfCanvas& cv, const TitlePage& t) {
   const double u = kPrintUnitsPerCm;
-  centred(cv, 4 * u, t.title, 0x1005 | 0x10000);
+  cv.font(0x1005 | 0x10000);
+  double y = 4 * u;
+  for (const std::string& part : wrapped(cv, t.title, kTextWidthCm * u)) {
+    centred(cv, y, part, 0x1005 | 0x10000);
+    y += 0.9 * u;
+  }
   cv.font(0x1000);
   cv.colour(BLACK_CI);
-  double y = 6 * u;
-  for (const auto& line : t.lines) {
-    if (y > (kTopCm + kTextHeightCm) * u) break;
-    cv.text(kLeftCm * u, y, line.c_str(), -1);
-    y += 0.6 * u;
+  y = std::max(y + u, 6 * u);
+  const double last = (kTopCm + kTextHeightCm) * u;
+  std::vector<std::string> lines;
+  for (const auto& line : t.lines)
+    for (std::string& part : wrapped(cv, line, kTextWidthCm * u)) lines.push_back(std::move(part));
+  for (size_t i = 0; i < lines.size(); ++i, y += 0.6 * u) {
+    if (y + 0.6 * u > last && i + 1 < lines.size()) {
+      cv.text(kLeftCm * u, y, "(weitere Zeilen finden auf dieser Seite keinen Platz)", -1);
+      break;
+    }
+    cv.text(kLeftCm * u, y, lines[i].c_str(), -1);
   }
 }
 

@@ -935,6 +935,30 @@ TEST(OliPages, ARaisedSquareOrCubePrintsAsTheCharacter) {
       << page;
 }
 
+// The title page wraps what is wider than the text area: a line naming a
+// file at its end and a title of one long word keep every character on the
+// page (pdftotext gives the wrapped pieces as lines of their own).
+TEST(OliPages, TheTitlePageWrapsWhatIsWiderThanThePage) {
+  List_Folder d;
+  ASSERT_FALSE(d.path.empty());
+  const Document doc = read_list_text("#SHOWPARA\n0\n7\n-1\n Text\n#END_OF_TEXT\n", d.path + "/WAND1");
+  const Layout lay = layout(doc);
+  TitlePage title;
+  title.title = "Bericht WAND_Achse_12_bis_Achse_27_Bauabschnitt_Nord_Sued_Teil_2_und_Anschluss_Ende";
+  title.lines.push_back("Ergebnisliste der inneren Standsicherheit und Bemessung: eingebundene Datei fehlerhaft, "
+                        "ersetzt durch die eingebaute (%EXEC%\\STELVO\\HEADER.OLI)");
+  const std::string pdf = d.path + "/liste.pdf";
+  std::string why;
+  ASSERT_TRUE(print_pdf({PrintList{"Liste", &doc, &lay}}, &title, pdf, &why)) << why;
+  std::string page = zktest::pdf_text(pdf, 1, 1);
+  page.erase(std::remove_if(page.begin(), page.end(), [](char c) { return c == '\n' || c == ' '; }), page.end());
+  for (const std::string& whole : {title.title, title.lines[0]}) {
+    std::string joined = whole;
+    joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+    EXPECT_NE(page.find(joined), std::string::npos) << page;
+  }
+}
+
 TEST(OliHostile, IncludesAndSymbolsAreRegularFilesInsideTheirPlace) {
   List_Folder d;
   ASSERT_FALSE(d.path.empty());
