@@ -299,6 +299,8 @@ class Placer {
         // The titles the rows stand under (the table's, its member's), one
         // a level: a title drops the deeper ones before it.
         std::vector<size_t> titles;
+        constexpr size_t npos = std::string::npos;
+        size_t member = npos;  // the subheading the rows stand under
         auto title_line = [&](size_t k) {
           const int kind = b.line_kinds[k];
           text_line(b.lines[k], kind == kTitle1 ? 4 : 7, false, kind == kTitle1, {});
@@ -319,7 +321,7 @@ class Placer {
           }
           if (kind == kHeader || kind == kUnit) {
             // A head after rows or titles starts the next table's head.
-            if (!head) heads.clear();
+            if (!head) heads.clear(), member = npos;
             head = true;
             heads.push_back(k);
           }
@@ -327,6 +329,9 @@ class Placer {
             rule();
             head = false;
           }
+          // The extreme lines and what follows them belong to the whole
+          // table, no longer to the last member.
+          if (kind == kBody && leads(plain_text(b.lines[k], b.tabs_cm), "Minimum")) member = npos;
           if (kind == kBody) {
             // A row whose second row follows (an envelope's minima and
             // maxima of one object, the Minimum and the Maximum line) starts
@@ -347,7 +352,10 @@ class Placer {
               }
               for (size_t h : heads) text_line(b.lines[h], 7, true, false, b.tabs_cm, pitch);
               if (!heads.empty()) rule();
+              // Rows of a member go on under its subheading.
+              if (member != npos && !subheading(b, k)) text_line(b.lines[member], 7, true, false, b.tabs_cm, pitch);
             }
+            if (subheading(b, k)) member = k;
           }
           text_line(b.lines[k], 7, true, false, b.tabs_cm, pitch);
         }
@@ -389,14 +397,15 @@ class Placer {
   // Body row k + 1 of a table is the second row of row k: blank up to the
   // word "max" standing where row k has "min" (the minima and maxima of one
   // object of an envelope table), or the Maximum line under the Minimum line.
+  // Whether the line's first word is w.
+  static bool leads(const std::string& s, const char* w) {
+    const size_t i = s.find_first_not_of(' ');
+    const size_t n = std::strlen(w);
+    return i != std::string::npos && s.compare(i, n, w) == 0 && (i + n == s.size() || s[i + n] == ' ');
+  }
   static bool continued(const Block& b, size_t k) {
     if (k + 1 >= b.lines.size() || k + 1 >= b.line_kinds.size() || b.line_kinds[k + 1] != kBody) return false;
     const std::string above = plain_text(b.lines[k], b.tabs_cm), row = plain_text(b.lines[k + 1], b.tabs_cm);
-    auto leads = [](const std::string& s, const char* w) {
-      const size_t i = s.find_first_not_of(' ');
-      const size_t n = std::strlen(w);
-      return i != std::string::npos && s.compare(i, n, w) == 0 && (i + n == s.size() || s[i + n] == ' ');
-    };
     if (leads(above, "Minimum") && leads(row, "Maximum")) return true;
     const size_t at = row.find_first_not_of(' ');
     auto word = [](const std::string& s, size_t i, const char* w) {

@@ -798,6 +798,22 @@ TEST(OliPages, AContinuedTableSaysWhatItContinues) {
     EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + long(c.continued.size())), c.continued);
     for (const std::string& t : first) EXPECT_EQ(t.find("Fortsetzung"), std::string::npos) << t;
   }
+  // Rows of a member (under a subheading set in bold) go on under it; the
+  // extreme lines after the last member stand under none.
+  std::string members = " \xCE" "bStab 3\xCEr\n" + rows + " \xCE" "bStab 6\xCEr\n";
+  for (int i = 1; i <= 30; ++i) members += " " + std::to_string(2000 + i) + "      1.00\n";
+  std::string extremes;
+  for (int i = 0; i < 45; ++i) extremes += " Minimum      1.00\n Maximum      1.00\n";
+  const Layout member_lay =
+      layout(read_list_text("#SHOWTABLE\n 0 0 0\n1 1 -1 -1 0\n   Nr      Wert\n         [kN]\n" + members + extremes +
+                                "#END_OF_TEXT\n",
+                            ""));
+  ASSERT_GE(member_lay.pages.size(), 3u);
+  const std::vector<std::string> second = page_texts(member_lay.pages[1]), last = page_texts(member_lay.pages.back());
+  ASSERT_GE(second.size(), 4u);
+  EXPECT_EQ(second[2], "Stab 3") << second[3];
+  ASSERT_GE(last.size(), 3u);
+  EXPECT_EQ(last[2].rfind("Minimum", 0), 0u) << last[2];
   // Content between the line and the table ends what it names.
   const Layout lay = layout(read_list_text("#CONTINUED\n Alt\n#SHOWPARA\n0\n7\n-1\n Text\n#END_OF_TEXT\n"
                                            "#SHOWTABLE\n 0 0 0\n" + head, ""));

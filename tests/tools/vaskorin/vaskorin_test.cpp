@@ -3,6 +3,8 @@
 // numbered through; without lists, without a base path or without a place to
 // write it fails and leaves nothing behind.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -332,7 +334,9 @@ TEST_F(Project, OnlyPrintListsWrittenInThisRunArePrinted) {
     ASSERT_EQ(run(base), 4) << c.what;
     const std::string pdf = base + "_Bericht.pdf";
     EXPECT_EQ(zktest::pdf_pages(pdf), c.pages) << c.what;
-    const std::string text = zktest::pdf_text(pdf, 1, c.pages);
+    // A line wider than the title page is wrapped: read as one.
+    std::string text = zktest::pdf_text(pdf, 1, c.pages);
+    std::replace(text.begin(), text.end(), '\n', ' ');
     EXPECT_EQ(zktest::first_out_of_order(text, {"Innere Standsicherheit, Seite 4", c.named}), "") << c.what << "\n" << text;
     EXPECT_EQ(text.find("Alte Wand"), std::string::npos) << c.what << "\n" << text;
   }
