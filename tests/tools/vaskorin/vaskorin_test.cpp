@@ -3,11 +3,10 @@
 // numbered through; without lists, without a base path or without a place to
 // write it fails and leaves nothing behind.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
