@@ -296,6 +296,9 @@ LEGENDS = {
     "B_Ermuedung1NWRES": VERDICT_AB + " (Schwingbreite über der Grenze, Uc oder Uv über 1); Uv der Querkraft, ---- nicht geführt",
     "B_Riss1NWRES": VERDICT_AB,
     "B_Riss1WK": VERDICT_AB,
+    # The range check's set carries no verdict: the line says where it is.
+    "B_SchwingNWRES": " Eine Stelle mit " + DELTA + SIGMA + " s über der zulässigen Schwingbreite trägt NW 8 in der"
+                      " Tabelle Bewehrung; die Grenze nennt die Bemessungsliste",
     "B_Spannung1NWRES": VERDICT_AB,
     "B_Spannung1NWXRES": VERDICT_AB,
 }

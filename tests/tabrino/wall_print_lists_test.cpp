@@ -1381,6 +1381,15 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheForceExtremesAndTheStress
     largest = std::max({largest, ranges[k][3], ranges[k][4]});
   }
   EXPECT_GT(largest, 1.0) << "ranges the engine computed";
+  // The set has no verdict: the line under the table says where it stands.
+  int pointers = 0;
+  for (const ListSection& section : sections)
+    for (const ListTable& t : section.tables)
+      if (!t.heads.empty() && t.heads[0] == " Schwingbreite")
+        pointers += std::count(t.rows.begin(), t.rows.end(),
+                               " Eine Stelle mit \xA3\xCC s \x81" "ber der zul\x84ssigen Schwingbreite tr\x84gt NW 8 in "
+                               "der Tabelle Bewehrung; die Grenze nennt die Bemessungsliste");
+  EXPECT_GT(pointers, 0);
 
   // The force extremes: per station of the result list x, min N, max N,
   // min V, max V, min M, its N, max M, its N; in the print list a row of
