@@ -97,7 +97,7 @@ bool Grundbruch_Mit_Ersatzbreite(Grundbruch_Felder *f, int i, const Sohlfugen_La
 }
 
 std::string Grundbruch_Ohne_Ersatzbreite(const Grundbruch_Felder &f, int i) {
-  return Nachweis_Ohne_Sohldruck(i, std::min(f.N_bem[i], f.V[i]));
+  return Nachweis_Ohne_Sohldruck(i + 1, std::min(f.N_bem[i], f.V[i]));
 }
 
 double Grundbruch_Wirksame_Sohlneigung(double alpha, double H) {
