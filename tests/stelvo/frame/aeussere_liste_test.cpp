@@ -488,6 +488,37 @@ TEST_F(AeussereListe, TheSummaryNamesAnUnsplitLoadAndTheSettingsTheLoadsCoeffici
   }
 }
 
+// A variable load in front of the toe: every check whose governing
+// combination 2 holds it notes that its earth resistance is left out; the
+// summary, which names no check in that line, says it once.
+TEST_F(AeussereListe, TheSummaryNamesAnEarthResistanceLeftOutOncePerCombination) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [](WSM_Projekt* q) {
+    q->Geometrie.d15 = q->Geometrie.d16 = 1000;
+    q->Geometrie.d17 = 260;  // the ground in front 1.00 m above the base
+    q->Passiv_Optionen = 31;  // the earth resistance in every design situation
+    q->Anzahl_Flaechenlasten = 1;
+    Resize_Flaechenlasten(1, &q->Flaechenlasten);
+    WSM_Flaechenlast& l = q->Flaechenlasten[0];
+    Init_Flaechenlast(&l);
+    std::snprintf(l.Name, LAST_NAME, "Vorn");
+    l.Lasttyp = 1, l.Ort = 0, l.ya = 0, l.l = -1, l.q = 50, l.b = -1;
+  }));
+  p->Ausgabe_Ergebnisse = 0;
+  Oli_Init_Headings(3, 2, 1);
+  ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
+  const std::string l = Liste();
+  const size_t summe = l.find("Zusammenfassung für äußere Standsicherheit");
+  ASSERT_NE(summe, std::string::npos);
+  const char* hinweis = "LK 2 ohne den Erdwiderstand\316_ von Lf101 (Vorn) vor dem Sporn";
+  auto anzahl = [hinweis](const std::string& t) {
+    int n = 0;
+    for (size_t at = t.find(hinweis); at != std::string::npos; at = t.find(hinweis, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(anzahl(l.substr(0, summe)), 1);  // under each check
+  EXPECT_EQ(1, anzahl(l.substr(summe))) << l.substr(summe);
+}
+
 TEST_F(AeussereListe, WithoutEarthPressureNothingIsChecked) {
   ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
   Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
