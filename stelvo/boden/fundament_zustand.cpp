@@ -112,6 +112,7 @@ void Reset_Fundament_Zustand() {
 void Set_Fundament_Liste(FILE *liste) { Z.liste = liste; }
 void Set_Massgebende_Kombination(int i) { Z.massgebend = i; }
 int Get_Massgebende_Kombination() { return Z.massgebend; }
+int Kombinationsnummer(int i) { return std::max(Z.zeilenstart, 1) + i; }
 
 int Prepare_Fundament_Daten(Fundament_Daten *d, int zeilenstart, int notizliste) {
   if (Z.vorgaben_offen) {

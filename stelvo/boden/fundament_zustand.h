@@ -59,6 +59,10 @@ void Reset_Fundament_Zustand();
 void Set_Fundament_Liste(FILE *liste);
 void Set_Massgebende_Kombination(int i);
 int Get_Massgebende_Kombination();
+// The number under which row i (from 0) of the check's table lists its
+// combination: the table numbers its rows from the row-start number, from 1
+// when that is not set.
+int Kombinationsnummer(int i);
 
 // The first call of every check: row-start number and note list are taken
 // from every call; the record is taken over unless its flag says it was.

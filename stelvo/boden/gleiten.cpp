@@ -401,7 +401,7 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
   if (!R.ersatzfuge) L.r_j_min = L.mu_j_max = -1.0;
   if (ohne_horizontalkraft) return R;
   if (L.z != -1) {
-    L.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(L.z),
+    L.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Ersatzbreite(Kombinationsnummer(L.z)),
                                        L.modus == 1 ? VERSCHIEBUNG_NICHT_GEFUEHRT : GLEITEN_NICHT_GEFUEHRT);
     return R;
   }

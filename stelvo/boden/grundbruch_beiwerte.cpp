@@ -75,9 +75,11 @@ void Grundbruch_Felder_Anlegen(Grundbruch_Felder *f, int n) {
   }
   f->richtung = Feld(f->richtung, n);
   f->methode = Feld(f->methode, n * GRUNDBRUCH_METHODE_LAENGE);
+  // A combination left out (no effective width) shows its reference as not
+  // determined, as its numbers.
   for (int i = 0; i < f->n; ++i) {
     f->richtung[i] = '?';
-    std::strcpy(f->methode + i * GRUNDBRUCH_METHODE_LAENGE, "?????");
+    std::strcpy(f->methode + i * GRUNDBRUCH_METHODE_LAENGE, "n.e.");
   }
 }
 
@@ -97,7 +99,7 @@ bool Grundbruch_Mit_Ersatzbreite(Grundbruch_Felder *f, int i, const Sohlfugen_La
 }
 
 std::string Grundbruch_Ohne_Ersatzbreite(const Grundbruch_Felder &f, int i) {
-  return Nachweis_Ohne_Sohldruck(i, std::min(f.N_bem[i], f.V[i]));
+  return Nachweis_Ohne_Sohldruck(Kombinationsnummer(i), std::min(f.N_bem[i], f.V[i]));
 }
 
 double Grundbruch_Wirksame_Sohlneigung(double alpha, double H) {

@@ -31,6 +31,8 @@ constexpr const char *FETT = "\316b";
 constexpr const char *KEINE_AUSMITTE = "Keine ausmittige Beanspruchung vorhanden %s Der Nachweis entfällt.";
 constexpr const char *KEY_G = "Klaffende Fuge unter ständiger Last";
 constexpr const char *KEY_Q = "Klaffende Fuge unter Gesamtlast";
+constexpr const char *OHNE_DRUCK_G = "Nachweis der klaffenden Fuge unter ständiger Last konnte nicht geführt werden.";
+constexpr const char *OHNE_DRUCK_Q = "Nachweis der klaffenden Fuge unter Gesamtlast konnte nicht geführt werden.";
 
 bool Null(double v) { return -0.00001 < v && v < 0.00001; }
 
@@ -201,6 +203,14 @@ Ausmitte_Staendig_Ergebnis Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y
   r.V = V;
   r.M_x = M_x;
   r.M_y = M_y;
+  if (Sohle_Ohne_Druck(V)) {
+    // No compression, no contact: the whole joint gapes, moments or not.
+    r.ohne_druck = true;
+    r.eta = 0.0;
+    r.mu = VERHAELTNIS_UNBEGRENZT;
+    r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Sohldruck(Kombinationsnummer(0), V), OHNE_DRUCK_G);
+    return r;
+  }
   if (Null(M_x) && Null(M_y)) return r;
   r.ausmittig = true;
   Ausmitten(V, M_x, M_y, &r.e_x, &r.e_y);
@@ -223,23 +233,26 @@ Ausmitte_Staendig_Ergebnis Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y
 }
 
 void Print_Klaffende_Fuge_Staendig(FILE *liste, const Ausmitte_Staendig_Ergebnis &r) {
-  if (!r.ausmittig) {
+  if (!r.ausmittig && !r.ohne_druck) {
     Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
     return;
   }
+  // Without compression the resultant has no eccentricity in the base.
   const char *k = Suffix();
   if (Streifen()) {
     Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s = %.2f kN/m", Z().symbol_n, k, r.V);
     Oli_Text(liste, "                                                 %s%s = %.2f kNm/m", Z().symbol_m, k, r.M_x);
     Legende(liste, "Normalkraft in der Sohlfuge");
-    Oli_Text(liste, "Exzentrizität der Resultierenden: e = %.2f m", r.e_y);
+    if (!r.ohne_druck) Oli_Text(liste, "Exzentrizität der Resultierenden: e = %.2f m", r.e_y);
   } else {
     Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s   = %.2f kN", Z().symbol_n, k, r.V);
     Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_mx, k, r.M_x);
     Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_my, k, r.M_y);
     Legende(liste, "Normalkraft in Sohlfuge");
-    Oli_Text(liste, "Exzentrizität der Resultierenden: e\316\\x\316r = %.2f m", r.e_x);
-    Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", r.e_y);
+    if (!r.ohne_druck) {
+      Oli_Text(liste, "Exzentrizität der Resultierenden: e\316\\x\316r = %.2f m", r.e_x);
+      Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", r.e_y);
+    }
   }
   Oli_Advance_Lines(liste, 0.3);
   Print_Nachweis_Urteil(liste, r.urteil);
@@ -302,6 +315,14 @@ Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_
     r.M_x[u] += dM_x;
     r.M_y[u] += dM_y;
     if (Z().daten.momente_aus) r.M_x[u] = r.M_y[u] = 0.0;
+    if (Sohle_Ohne_Druck(r.V[u])) {
+      // No compression, no contact: the whole joint gapes; its resultant
+      // has no eccentricity to measure, and the combination is not met.
+      r.e_x[u] = r.e_y[u] = r.d[u] = OLI_NOT_DETERMINED;
+      r.ergebnis[u] = 0.0;
+      if (r.ohne_druck < 0) r.ohne_druck = i;
+      continue;
+    }
     Ausmitten(r.V[u], r.M_x[u], r.M_y[u], &r.e_x[u], &r.e_y[u]);
     const double qx = r.e_x[u] / b_x, qy = r.e_y[u] / b_y;
     const double d = r.d[u] = elliptisch ? qx * qx + qy * qy : std::fabs(qx) + std::fabs(qy);
@@ -318,6 +339,16 @@ Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_
       r.d_max = d;
       r.massgebend = i;
     }
+  }
+  if (r.ohne_druck >= 0) {
+    // One combination without contact fails the check whatever the others give.
+    const size_t u = static_cast<size_t>(r.ohne_druck);
+    r.massgebend = r.ohne_druck;
+    r.eta = 0.0;
+    r.mu = VERHAELTNIS_UNBEGRENZT;
+    r.urteil = Nachweis_Nicht_Gefuehrt(Nachweis_Ohne_Sohldruck(Kombinationsnummer(r.ohne_druck), r.V[u]),
+                                       g == EIN_SECHSTEL ? OHNE_DRUCK_G : OHNE_DRUCK_Q);
+    return r;
   }
   r.ausmittig = !Null(r.d_max);
   if (!r.ausmittig) return r;
@@ -348,7 +379,7 @@ Klaffende_Fuge_Ergebnis Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_
 }
 
 void Print_Klaffende_Fuge_Gesamtlast(FILE *liste, const Klaffende_Fuge_Ergebnis &r, const int *zeilenmarke_aus) {
-  if (!r.ausmittig) {
+  if (!r.ausmittig && r.ohne_druck < 0) {
     Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
   } else {
     const int n = r.n;

@@ -44,6 +44,7 @@ double Nachweis_Klaffende_Fuge_Gesamtlast(FILE *liste, int ebene, Fundament_Date
 struct Ausmitte_Staendig_Ergebnis {
   double V = 0.0, M_x = 0.0, M_y = 0.0;
   bool ausmittig = false;            // a moment acts; else no table and no verdict
+  bool ohne_druck = false;           // the base carries no compression: not met, whatever the moments
   double e_x = 0.0, e_y = 0.0, F = 0.0;
   double eta = VERHAELTNIS_UNBEGRENZT, mu = 0.0;  // the result filed under global safety / partial factors
   Nachweis_Urteil urteil;            // the measure against its limit, and the note when not met
@@ -61,6 +62,7 @@ struct Klaffende_Fuge_Ergebnis {
   bool elliptisch = false;           // the rectangle's measure (e_x/b_x)^2 + (e_y/b_y)^2
   double d_max = -UNBEGRENZT;
   int massgebend = -1;
+  int ohne_druck = -1;               // the first combination whose base carries no compression: not met
   bool ausmittig = false;            // the largest measure is not 0: table and verdict
   double eta = VERHAELTNIS_UNBEGRENZT, mu = 0.0;
   Nachweis_Urteil urteil;

@@ -34,17 +34,17 @@ Nachweis_Urteil Nachweis_Nicht_Gefuehrt(const std::string &grund, const char *no
   return u;
 }
 
-std::string Nachweis_Ohne_Ersatzbreite(int kombination) {
-  return std::string(FETT) + "Die Ersatzbreite im Lastkollektiv " + std::to_string(kombination + 1) + " wird Null!";
+std::string Nachweis_Ohne_Ersatzbreite(int nummer) {
+  return std::string(FETT) + "Die Ersatzbreite im Lastkollektiv " + std::to_string(nummer) + " wird Null!";
 }
 
 bool Sohle_Ohne_Druck(double N) { return !(N >= 0.00001); }
 
-std::string Nachweis_Ohne_Sohldruck(int kombination, double N) {
-  if (!Sohle_Ohne_Druck(N)) return Nachweis_Ohne_Ersatzbreite(kombination);
+std::string Nachweis_Ohne_Sohldruck(int nummer, double N) {
+  if (!Sohle_Ohne_Druck(N)) return Nachweis_Ohne_Ersatzbreite(nummer);
   char zahl[400];
   std::snprintf(zahl, sizeof zahl, "%.2f", N);
-  return std::string(FETT) + "Die Sohlfuge erhält im Lastkollektiv " + std::to_string(kombination + 1) +
+  return std::string(FETT) + "Die Sohlfuge erhält im Lastkollektiv " + std::to_string(nummer) +
          " keine Druckkraft (N = " + zahl + ")!";
 }
 

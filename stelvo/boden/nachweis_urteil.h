@@ -23,16 +23,17 @@ Nachweis_Urteil Nachweis_Beurteilt(bool erfuellt, const std::string &wert, const
                                    const char *notiz);
 // A check that cannot be made: its reason and its note.
 Nachweis_Urteil Nachweis_Nicht_Gefuehrt(const std::string &grund, const char *notiz);
-// The reason of a combination (counted from 0) whose effective width vanishes.
-std::string Nachweis_Ohne_Ersatzbreite(int kombination);
+// The reason of the combination numbered `nummer` (as its table lists it)
+// whose effective width vanishes.
+std::string Nachweis_Ohne_Ersatzbreite(int nummer);
 // Whether a normal force N in the base (compression positive) leaves it
-// without compression: no contact, so no bearing, base pressure or
-// settlement, which the checks then do not pass.
+// without compression: no contact, so no bearing, base pressure, settlement
+// or limited eccentricity, which the checks then do not pass.
 bool Sohle_Ohne_Druck(double N);
-// The reason of a combination (counted from 0) whose base carries no
+// The reason of the combination numbered `nummer` whose base carries no
 // compression under the normal force N; the effective width's reason where
 // it does.
-std::string Nachweis_Ohne_Sohldruck(int kombination, double N);
+std::string Nachweis_Ohne_Sohldruck(int nummer, double N);
 
 // The line, a failure as a marked warning; a check not made shows its reason
 // and the warning that the check cannot be made.

@@ -404,7 +404,7 @@ Setzung_Rechnung Rechne_Setzung(int n, const Sohlfugen_Last *lasten, const Setzu
   Setzung_Felder &f = r.f;
   f.Anlegen(n);
   for (int j = 0; j < n; ++j) {
-    f.nummer[j] = o.nummern ? o.nummern[j] : std::max(Z().zeilenstart, 1) + j;
+    f.nummer[j] = o.nummern ? o.nummern[j] : Kombinationsnummer(j);
     if (o.nummern) f.nummern.push_back(o.nummern[j]);
     Belastung(f, j, lasten[j], o, r.sigma_a);
   }
@@ -446,7 +446,7 @@ void Print_Setzung(FILE *liste, int ebene, const Setzung_Rechnung &r, const Setz
     Setzung_Zusammenfassung_Rechteck(liste, r.f, m, o, r.summe);
   Oli_Advance_Lines(liste, 0.3);
   if (r.ohne_druck >= 0)
-    Oli_Warning_Text(liste, Nachweis_Ohne_Sohldruck(r.ohne_druck, r.f.V[r.ohne_druck]).c_str(), 0);
+    Oli_Warning_Text(liste, Nachweis_Ohne_Sohldruck(r.f.nummer[r.ohne_druck], r.f.V[r.ohne_druck]).c_str(), 0);
   if (!r.warnung.empty()) Oli_Warning_Text(liste, r.warnung.c_str(), 0);
   for (const std::string &zeile : r.urteil) Oli_Text(liste, "%s", zeile.c_str());
 }

@@ -235,7 +235,7 @@ Sohldruck_Ergebnis Rechne_Sohldruck_Tabelle(int n, const Sohlfugen_Last *S, cons
       r.mu_max = VERHAELTNIS_UNBEGRENZT;
       r.eta_min = 0.0;
       r.urteil = Nachweis_Nicht_Gefuehrt(
-          Nachweis_Ohne_Sohldruck(r.null_breite, std::min(r.V[r.null_breite], r.N[r.null_breite])),
+          Nachweis_Ohne_Sohldruck(Kombinationsnummer(r.null_breite), std::min(r.V[r.null_breite], r.N[r.null_breite])),
           "Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden.");
       break;
     case Ergebnis::URTEIL:

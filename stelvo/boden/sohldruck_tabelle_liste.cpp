@@ -327,7 +327,7 @@ void Print_Sohldruck_Tabelle(FILE *liste, const Sohldruck_Ergebnis &r, const Reg
     return;
   }
   for (const Sohldruck_Ergebnis::Ausserhalb &a : r.ausserhalb)
-    Oli_Notes_Add(SOHLDRUCK_ANMERKUNGEN, "LK %d: %s", a.kombination + 1, a.grund.c_str());
+    Oli_Notes_Add(SOHLDRUCK_ANMERKUNGEN, "LK %d: %s", Kombinationsnummer(a.kombination), a.grund.c_str());
   Tabellen(liste, o, r);
   if (r.ausgang == Sohldruck_Ergebnis::AUSSERHALB)
     Schluss(liste);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
@@ -153,11 +155,13 @@ void Zusammenfassung(FILE* list, WSM_Projekt* p, bool nachweise, const char* gru
   }
   for (int i : Ungeteilte_Lasten(p)) Ungeteilte_Last_Hinweis(list, p, i);
   // A check whose governing combination leaves out a part of a variable
-  // load that would help names it.
+  // load that would help names it; the earth resistance left out, which
+  // names no check, once per combination.
+  std::set<std::pair<int, int>> genannt;
   for (int typ : Aeussere_Nachweis_Reihenfolge) {
     const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
     if (Kombinationen(p, typ) > 0 && e->lastkollektive && e->massgebend >= 0 && e->massgebend < e->anzahl)
-      Anteil_Hinweis(list, p, typ, e->lastkollektive[e->massgebend], e->massgebend);
+      Anteil_Hinweis(list, p, typ, e->lastkollektive[e->massgebend], e->massgebend, &genannt);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/erddruck_wasser.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
@@ -246,15 +247,16 @@ void Lasten_Luftseite(const WSM_Projekt* p, const int* keys, const double* facto
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     double f = 1.0;
     if (l.Ort != 0 || !Get_Faktor_Flaechenlast(i, keys, factors, n, &f)) continue;
-    // The load lies from ya in front of the stem's face outwards; the
-    // earth resistance acts on the toe's end, which stands the toe's length
-    // in front of that face: what lies over the toe presses on the toe.
-    const double vor_dem_ende = l.ya - (w.wy[2] - w.wy[1]);
-    if (l.Laenge_gegeben && vor_dem_ende + l.l <= 0.0) continue;
+    // The earth resistance acts on the toe's end, which stands the toe's
+    // length in front of the stem's face: what lies over the toe presses on
+    // the toe, the rest is measured from that end.
+    const double sporn = w.wy[2] - w.wy[1];
+    const Vorlast_Strecke s = Front_Load_Stretch(l, sporn, UNBEGRENZT);
+    if (s.Leer()) continue;
     Erddruck_Auflast a = Last_Aus(p, l, f * f_red);
-    a.x_anfang = std::max(vor_dem_ende, 0.0) * 0.01;
-    a.x_ende = l.Laenge_gegeben ? (vor_dem_ende + l.l) * 0.01 : -0.01;
-    a.z_last = (w.wz[4] + h_g - (vor_dem_ende > 0.0 ? vorn : ueber_dem_sporn) + l.Tiefe) * 0.01;
+    a.x_anfang = (s.von - sporn) * 0.01;
+    a.x_ende = l.Laenge_gegeben ? (s.bis - sporn) * 0.01 : -0.01;
+    a.z_last = (w.wz[4] + h_g - (l.ya > sporn ? vorn : ueber_dem_sporn) + l.Tiefe) * 0.01;
     out->push_back(a);
   }
 }

@@ -62,11 +62,20 @@ void Calc_Linienlast_Segmente(WSM_Projekt* p, WSM_Flaechenlast* l, double start)
   };
   const int letzter = r.n_erde - 5;  // the last point of the terrain surface
   if (l->Ort <= 0) {
-    // From ya in front of the stem's face outwards.
-    const double a2 = r.n_luft > 2 ? r.az[2] : r.az[std::min(1, std::max(0, r.n_luft - 1))];
-    const double z = std::max(wz[2], a2);
-    const double nah = wy[2] - std::max(l->ya, 0.0);
-    segment(nah - WEIT, z, nah, z);
+    // Over its extent in front of the stem's face: beyond the toe's end on
+    // the ground in front, over the toe on the toe where that stands out of
+    // the ground; one segment where both lie alike.
+    const double boden = r.n_luft > 2 ? r.az[2] : r.az[std::min(1, std::max(0, r.n_luft - 1))];
+    const double sporn = wy[2] - wy[1];
+    const Vorlast_Strecke vor = Front_Load_Stretch(*l, sporn, WEIT);
+    const Vorlast_Strecke auf = Front_Load_Stretch(*l, 0.0, sporn);
+    const double z = std::max(wz[2], boden);
+    if (!vor.Leer() && !auf.Leer() && z == boden) {
+      segment(wy[2] - vor.bis, z, wy[2] - auf.von, z);
+    } else {
+      if (!vor.Leer()) segment(wy[2] - vor.bis, boden, wy[2] - vor.von, boden);
+      if (!auf.Leer()) segment(wy[2] - auf.bis, z, wy[2] - auf.von, z);
+    }
   } else if (letzter >= 0) {
     const int bezug = Terrain_Load_Reference(l->Ort, p->Anzahl_Bermen);
     const double ry = r.ey[bezug];

@@ -680,7 +680,8 @@ std::string Lastname(const char* name) {
 
 }  // namespace
 
-void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k) {
+void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k,
+                    std::set<std::pair<int, int>>* genannt) {
   Anteil_Hinweis_Fuer(liste, p, Nachweis_Nomen(typ), lk, k);
   if (!liste) return;
   // The earth resistance of a variable load in front of the toe never
@@ -688,7 +689,7 @@ void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const L
   for (int j = 0; Passiv_In(p, lk.situation) && p->Flaechenlasten && j < lk.anzahl; ++j) {
     const int i = lk.lastfall[j] - LF_LINIENLAST_BASIS;
     if (i < 0 || i >= p->Anzahl_Flaechenlasten || !(lk.faktor[j] > 0.0)) continue;
-    if (Erdwiderstand_Veraenderlich(p->Flaechenlasten[i]))
+    if (Erdwiderstand_Veraenderlich(p->Flaechenlasten[i]) && (!genannt || genannt->insert({k, i}).second))
       Oli_Text(liste,
                "\316bHinweis: LK %d ohne den Erdwiderstand\316_ von Lf%d (%s) vor dem Sporn - eine veränderliche "
                "Last wird als Widerstand nicht angesetzt.",

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "stelvo/boden/flgr_kippen.h"
@@ -65,8 +67,12 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i);
 // vertical and horizontal parts of loads on the stem and the weights on the
 // heel (on the toe) of loads on the terrain (the bits of its record), one
 // line each; and the variable loads in front of the toe whose earth
-// resistance it does not take.
-void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k);
+// resistance it does not take. That last line names no check: given
+// `genannt`, the pairs (k, load) already named, it is written only for the
+// pairs not in it, which it then holds, so that a list naming several
+// checks says it once per combination.
+void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k,
+                    std::set<std::pair<int, int>>* genannt = nullptr);
 // The same note for the check `nachweis` names ("die Schiefstellung").
 void Anteil_Hinweis_Fuer(FILE* liste, const WSM_Projekt* p, const char* nachweis, const Lastkollektiv_Satz& lk,
                          int k);

@@ -471,12 +471,12 @@ struct Rechnung {
       double* r = l.Arbeitswerte;
       r[LAST_X] = r[LAST_Z] = r[LAST_P] = r[LAST_B] = 0.0;
       if (l.Ort <= 0) {
-        // In front of the wall the load lies from ya before the stem's face
-        // outwards: on the toe over what of the toe it covers.
-        const double nah = wy[2] - std::max(l.ya, 0.0);
-        if (nah - wy[1] > MIN_LAENGE) {
-          r[LAST_X] = (wy[1] + nah) / 2.0;
-          r[LAST_B] = nah - wy[1];
+        // In front of the wall the load presses on the toe with what of it
+        // lies over the toe.
+        const Vorlast_Strecke s = Front_Load_Stretch(l, 0.0, wy[2] - wy[1]);
+        if (s.bis - s.von > MIN_LAENGE) {
+          r[LAST_X] = wy[2] - (s.von + s.bis) / 2.0;
+          r[LAST_B] = s.bis - s.von;
           r[LAST_Z] = g.d17 - wz[3];
           r[LAST_P] = r[LAST_B] * 0.01 * l.q;
         }

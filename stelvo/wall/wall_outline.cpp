@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/runtime/angles.h"
+#include "stelvo/core/unbounded.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/gr_dat01.h"
 
@@ -55,6 +56,12 @@ int Terrain_Load_Reference(int ort, int anzahl_bermen) {
 }
 
 double Terrain_Load_Width(const WSM_Flaechenlast& l) { return l.l < 0.0 ? UNBEGRENZTE_BREITE : l.l; }
+
+Vorlast_Strecke Front_Load_Stretch(const WSM_Flaechenlast& l, double von, double bis) {
+  const double anfang = std::max(l.ya, 0.0);
+  const double ende = l.Laenge_gegeben ? anfang + l.l : UNBEGRENZT;
+  return {std::max(anfang, von), std::min(ende, bis)};
+}
 
 void Calc_Wall_Outline(double y0, double y[8], double z[8], const WSM_Geometrie& g) {
   y[0] = y0;

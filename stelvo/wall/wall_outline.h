@@ -27,6 +27,17 @@ void Calc_Wall_Outline(double y0, double y[8], double z[8], const WSM_Geometrie&
 // load in front of the wall (ort 0 or less).
 int Terrain_Load_Reference(int ort, int anzahl_bermen);
 
+// The part of a load in front of the wall that lies between the distances
+// von and bis (cm outwards from the stem's front face, von <= bis). The load
+// lies from its start ya outwards over its length when one is given, else
+// without end. Empty (bis <= von) where it does not reach that stretch; its
+// toe part is [0, toe length], what lies beyond the toe's end starts there.
+struct Vorlast_Strecke {
+  double von, bis;
+  bool Leer() const { return bis <= von; }
+};
+Vorlast_Strecke Front_Load_Stretch(const WSM_Flaechenlast& l, double von, double bis);
+
 // The soil standing on the toe up to the air-side ground at `level`: the
 // toe's front edge at its top and at the level, then the level's meeting
 // with the toe's top (3 points) or with the stem's front face followed by

@@ -67,6 +67,16 @@ inline const void* Last(const WSM_Projekt* p, const Zeile& z) {
   return nullptr;
 }
 
+// Replaces the wall's area loads by one with its defaults and the name.
+inline WSM_Flaechenlast& Eine_Flaechenlast(WSM_Projekt* p, const char* name) {
+  p->Anzahl_Flaechenlasten = 1;
+  Resize_Flaechenlasten(1, &p->Flaechenlasten);
+  WSM_Flaechenlast& l = p->Flaechenlasten[0];
+  Init_Flaechenlast(&l);
+  std::snprintf(l.Name, LAST_NAME, "%s", name);
+  return l;
+}
+
 // Reads the wall into p (cleared first) with the project prefix dir/WAND1,
 // lets `aendern` change the record as read, sets up the code's foundation
 // data, earth pressures and loads, and gives every check type of the code

@@ -183,6 +183,12 @@ TEST_F(Gleiten, ZeroEffectiveWidth) {
     EXPECT_EQ(f.summe, Notizen(9)[2]);
     EXPECT_EQ(f.register_wert, Register("Gleiten"));
   }
+  // Listed alone as the governing combination 3 of a run: its own number.
+  Reset();
+  o.massgebend = 3;
+  const std::string allein = zktest::capture([&](FILE *s) { Lauf(s, {Last(100.0, 20.0, 100.0)}); });
+  o.massgebend = 0;
+  EXPECT_NE(std::string::npos, allein.find("\316bDie Ersatzbreite im Lastkollektiv 3 wird Null!")) << allein;
 }
 
 TEST_F(Gleiten, AirSidePartAgainstThePassiveFactor) {

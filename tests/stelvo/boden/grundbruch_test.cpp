@@ -377,6 +377,22 @@ TEST_F(Grundbruch2006, NoCompressionInTheBaseIsNotMet) {
       EXPECT_NE(std::string::npos, liste.find("Nachweis kann nicht geführt werden."));
       EXPECT_EQ(std::string::npos, liste.find("ausreichend"));
     }
+    // Listed alone as the governing combination 3 of a run: its own number;
+    // the 1979 table shows its reference as not determined.
+    Reset();
+    o.massgebend = 3;
+    const Sohlfugen_Last l = Last(-9847.0, 30.0, 50.0);
+    const double gamma = 1.4;
+    const Kombination_Sicherheiten s{{2.0, 1.3, 1.3, 1.0, 1.0}};
+    double erg;
+    const std::string liste =
+        zktest::capture([&](FILE *f) { Nachweis_Grundbruch(f, 2, &d, 1, &l, &l, &s, &gamma, &o, 1, &erg); });
+    o.massgebend = 0;
+    EXPECT_NE(std::string::npos,
+              liste.find("\316bDie Sohlfuge erhält im Lastkollektiv 3 keine Druckkraft (N = -9847.00)!"))
+        << liste;
+    EXPECT_EQ(std::string::npos, liste.find("?????"));
+    if (norm == 0) EXPECT_NE(std::string::npos, liste.find("n.e.")) << liste;
   }
 }
 

@@ -124,6 +124,61 @@ TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
   }
 }
 
+// A base without compression has no contact: the whole joint gapes, so the
+// check is not met (not made), whatever the moments, and names the
+// combination by its own number. Strip b = 2: permanent V = -50, M = 10 would
+// give e/b = 0.2 / 2 = 0.10 < 1/6 by the sign-blind measure; V = 0 without a
+// moment would read "no eccentric load". Total load: (100, 30) gives
+// e/b = 0.15 (met, (1/3) / 0.15), (-20, 5) no contact; the table starting at
+// 3 lists the second as LK 4.
+TEST_F(KlaffendeFuge, BaseWithoutCompressionIsNotMet) {
+  struct Fall {
+    double V, M;
+    const char *grund;
+  };
+  const Fall staendig[] = {
+      {-50.0, 10.0, "\316bDie Sohlfuge erhält im Lastkollektiv 1 keine Druckkraft (N = -50.00)!"},
+      {0.0, 0.0, "\316bDie Sohlfuge erhält im Lastkollektiv 1 keine Druckkraft (N = 0.00)!"},
+  };
+  for (const Fall &f : staendig) {
+    SCOPED_TRACE(f.V);
+    Reset();
+    d.norm = 2;
+    Vorbereiten();
+    const Ausmitte_Staendig_Ergebnis r = Rechne_Klaffende_Fuge_Staendig(1.0, 2.0, f.V, f.M, 0.0);
+    EXPECT_FALSE(r.urteil.gefuehrt);
+    EXPECT_FALSE(r.urteil.erfuellt);
+    EXPECT_EQ(f.grund, r.urteil.zeile);
+    EXPECT_EQ(0.0, Nachweis_Klaffende_Fuge_Staendig(nullptr, 2, &d, Last(f.V, f.M), nullptr, 1));
+    EXPECT_EQ(999.0, Register("Klaffende Fuge unter ständiger Last"));
+    EXPECT_EQ(1u, Notizen(1).size());
+  }
+
+  Klaffende_Fuge_Optionen o;
+  Init_Klaffende_Fuge_Optionen(&o);
+  o.massgebend = 3;
+  const Sohlfugen_Last l[] = {Last(100.0, 30.0), Last(-20.0, 5.0)};
+  for (int norm : {2, 0}) {
+    SCOPED_TRACE(norm);
+    Reset();
+    d.norm = norm;
+    double erg[2] = {};
+    EXPECT_EQ(0.0, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 2, l, &o, 1, erg)) << "eta";
+    EXPECT_NEAR((1.0 / 3.0) / 0.15, erg[0], 1e-12);
+    EXPECT_EQ(0.0, erg[1]);
+    EXPECT_EQ(1, Get_Massgebende_Kombination());
+    EXPECT_EQ((std::vector<std::string>{"Nachweis der klaffenden Fuge unter Gesamtlast konnte nicht geführt werden."}),
+              Notizen(1));
+    // Not met in the summary and the register: eta 0 under global safety,
+    // an unbounded utilisation under partial factors.
+    EXPECT_EQ(norm == 0 ? "\316b=0.00" : "\316b= 999.00", Notizen(9).back());
+    EXPECT_EQ(norm == 0 ? 0.0 : 999.0, Register("Klaffende Fuge unter Gesamtlast"));
+  }
+  const Klaffende_Fuge_Ergebnis r = Rechne_Klaffende_Fuge_Gesamtlast(2, l, &o, 1.0, 2.0, 1.0 / 3.0);
+  EXPECT_FALSE(r.urteil.gefuehrt);
+  EXPECT_EQ("\316bDie Sohlfuge erhält im Lastkollektiv 4 keine Druckkraft (N = -20.00)!", r.urteil.zeile);
+}
+
 TEST_F(KlaffendeFuge, PassiveEarthPressureInFrontReducesTheMoment) {
   // E_p = 20 kN/m at z_s = 4/3 (Eine_Schicht); half of it mobilised.
   Eine_Schicht();

@@ -225,6 +225,13 @@ TEST_F(SetzungTest, NoLoadAndNoStiffnessGiveZeroModuli) {
   EXPECT_EQ(0.0, modul[0]);
   EXPECT_GT(modul[1], 0.0);
   EXPECT_TRUE(Notiz(1, KEIN_MODUL));
+  // Listed alone as the governing combination 3 of a run: its own number.
+  Reset();
+  o.zeilenstart = 3;
+  const std::string allein = zktest::capture([&](FILE *s) { Lauf(s, {Last(-50.0)}); });
+  EXPECT_NE(std::string::npos, allein.find("\316bDie Sohlfuge erhält im Lastkollektiv 3 keine Druckkraft (N = -50.00)!"))
+      << allein;
+  o.zeilenstart = 0;
 
   Reset();
   Schichten({{1.0, 18.0, 5000.0}, {2.0, 20.0, 0.0}, {100.0, 20.0, 40000.0}});

@@ -270,6 +270,10 @@ TEST_F(Sohldruck, VanishedEffectiveWidth) {
               Notizen(1));
     EXPECT_EQ(999.0, Register(KEY_MU));
   }
+  // The executor lists the governing combination alone, under its own number.
+  Reset();
+  const std::string allein = Ausfuehrung({Last(300.0, 30.0), Last(-9847.0, 20.0)});
+  EXPECT_TRUE(Hat(allein, "\316bDie Sohlfuge erhält im Lastkollektiv 2 keine Druckkraft (N = -9847.00)!")) << allein;
 }
 
 TEST_F(Sohldruck, CombinationOutsideTheMethod) {
@@ -295,6 +299,11 @@ TEST_F(Sohldruck, CombinationOutsideTheMethod) {
   const std::string danach = Lauf({Last(300.0, 30.0)});
   EXPECT_FALSE(Hat(danach, "Anmerkungen"));
   EXPECT_EQ(0, Oli_Notes_Count(10));
+  // Listed alone by the executor, the remark keeps the combination's number.
+  Reset();
+  const std::string allein = Ausfuehrung({Last(300.0, 30.0), Last(300.0, 0.0, 75.0)});
+  EXPECT_TRUE(Hat(allein, "LK 2: Bedingung der zulässigen Lastneigung nicht eingehalten")) << allein;
+  EXPECT_FALSE(Hat(allein, "LK 1:"));
 }
 
 // The sentence on the table names the table the values came from, and is

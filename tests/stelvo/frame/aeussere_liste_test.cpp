@@ -40,7 +40,18 @@
 
 namespace {
 
-class AeussereListe : public aeussere_liste_test::Modell_Liste {};
+class AeussereListe : public aeussere_liste_test::Modell_Liste {
+ protected:
+  // The list without output options, and where its summary starts.
+  std::string Schlichte_Liste(size_t* summe) {
+    p->Ausgabe_Ergebnisse = 0;
+    Oli_Init_Headings(3, 2, 1);
+    EXPECT_EQ(Write_External_Stability_List(p, 1), 0);
+    const std::string l = Liste();
+    *summe = l.find("Zusammenfassung für äußere Standsicherheit");
+    return l;
+  }
+};
 
 TEST_F(AeussereListe, ExampleWallPerCode) {
   for (int norm = 0; norm < 3; ++norm) {
@@ -456,20 +467,13 @@ TEST_F(AeussereListe, TheSummaryNamesAnUnsplitLoadAndTheSettingsTheLoadsCoeffici
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.teilen);
     ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [&f](WSM_Projekt* q) {
-      q->Anzahl_Flaechenlasten = 1;
-      Resize_Flaechenlasten(1, &q->Flaechenlasten);
-      WSM_Flaechenlast& l = q->Flaechenlasten[0];
-      Init_Flaechenlast(&l);
-      std::snprintf(l.Name, LAST_NAME, "Verkehr");
+      WSM_Flaechenlast& l = beispielwand::Eine_Flaechenlast(q, "Verkehr");
       l.Lasttyp = 1, l.Ort = 1, l.ya = 0, l.l = -1, l.q = 10, l.b = -1;
       l.Lastoptionen = 2 | f.teilen;
       q->Erddruckansatz_aussen = f.ansatz;
     }));
-    p->Ausgabe_Ergebnisse = 0;
-    Oli_Init_Headings(3, 2, 1);
-    ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
-    const std::string l = Liste();
-    const size_t summe = l.find("Zusammenfassung für äußere Standsicherheit");
+    size_t summe = 0;
+    const std::string l = Schlichte_Liste(&summe);
     ASSERT_NE(summe, std::string::npos);
     const std::string zusammenfassung = l.substr(summe);
     EXPECT_EQ(zusammenfassung.find("Lastbild nicht geteilt") != std::string::npos, !f.teilen);
@@ -486,6 +490,30 @@ TEST_F(AeussereListe, TheSummaryNamesAnUnsplitLoadAndTheSettingsTheLoadsCoeffici
     Freigeben();
     std::memset(p, 0, sizeof *p);
   }
+}
+
+// A variable load in front of the toe: every check whose governing
+// combination 2 holds it notes that its earth resistance is left out; the
+// summary, which names no check in that line, says it once.
+TEST_F(AeussereListe, TheSummaryNamesAnEarthResistanceLeftOutOncePerCombination) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir, [](WSM_Projekt* q) {
+    q->Geometrie.d15 = q->Geometrie.d16 = 1000;
+    q->Geometrie.d17 = 260;  // the ground in front 1.00 m above the base
+    q->Passiv_Optionen = 31;  // the earth resistance in every design situation
+    WSM_Flaechenlast& l = beispielwand::Eine_Flaechenlast(q, "Vorn");
+    l.Lasttyp = 1, l.Ort = 0, l.ya = 0, l.l = -1, l.q = 50, l.b = -1;
+  }));
+  size_t summe = 0;
+  const std::string l = Schlichte_Liste(&summe);
+  ASSERT_NE(summe, std::string::npos);
+  const char* hinweis = "LK 2 ohne den Erdwiderstand\316_ von Lf101 (Vorn) vor dem Sporn";
+  auto anzahl = [hinweis](const std::string& t) {
+    int n = 0;
+    for (size_t at = t.find(hinweis); at != std::string::npos; at = t.find(hinweis, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_GT(anzahl(l.substr(0, summe)), 1);  // under each check
+  EXPECT_EQ(1, anzahl(l.substr(summe))) << l.substr(summe);
 }
 
 TEST_F(AeussereListe, WithoutEarthPressureNothingIsChecked) {

@@ -271,9 +271,16 @@ TEST_F(Vorbereitung, LoadSegments) {
     int ort, mit_breite;
     double d12;
     std::vector<std::vector<double>> segmente;  // y1, z1, y2, z2
+    double d17 = 360.0, ya = 50.0;
   } faelle[] = {
-      // In front of the wall from ya = 50 before the stem's face (y 100) outwards.
-      {"air side", 0, 1, 0, {{50 - 100000, 60, 50, 60}}},
+      // In front of the wall from ya before the stem's face (y 100) outwards,
+      // over its length of 100 where given. The toe (y 0 to 100) rises to 60;
+      // the ground in front lies at 410 - d17: at 50 the toe stands out of
+      // it, so the part over the toe lies at 60, the rest on the ground.
+      {"air side", 0, 1, 0, {{-50, 50, 0, 50}, {0, 60, 50, 60}}},
+      {"air side, without extent", 0, 0, 0, {{100 - 100000, 50, 0, 50}, {0, 60, 50, 60}}},
+      {"air side, beyond the toe's end", 0, 1, 0, {{-120, 50, -20, 50}}, 360.0, 120.0},
+      {"air side, toe buried", 0, 1, 0, {{-50, 150, 50, 150}}, 260.0},
       {"flat, without extent", 1, 0, 0, {{210, 410, 100000, 410}}},
       {"flat, with extent", 1, 1, 0, {{210, 410, 310, 410}}},
       // Level strip of 100 cm, then a 30 degree slope up to (400, 490.83).
@@ -285,7 +292,9 @@ TEST_F(Vorbereitung, LoadSegments) {
     SCOPED_TRACE(f.what);
     p->Geometrie.d12 = f.d12;
     p->Geometrie.d13 = 100;
+    p->Geometrie.d17 = f.d17;
     WSM_Flaechenlast& l = p->Anzahl_Flaechenlasten ? p->Flaechenlasten[0] : Gelaendelast(2);
+    l.ya = f.ya;
     l.Ort = f.ort;
     l.Laenge_gegeben = f.mit_breite;
     Calc_Linienlast_Segmente(p.get(), &l, 0.0);

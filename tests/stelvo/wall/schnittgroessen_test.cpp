@@ -284,8 +284,9 @@ TEST(Schnittgroessen, TerrainEndWedge) {
 }
 
 // Loads on the terrain (q = 10 kN/m2): in front of the wall from ya before
-// the stem's face outwards, on the toe (1.00 m long) over what it covers;
-// behind it from P4 + position, cut at the heel end.
+// the stem's face outwards, over its length where one is given, on the toe
+// (1.00 m long) over what it covers; behind it from P4 + position, cut at the
+// heel end.
 TEST(Schnittgroessen, LoadsOnTheTerrain) {
   const struct {
     int ort;
@@ -296,6 +297,9 @@ TEST(Schnittgroessen, LoadsOnTheTerrain) {
       {0, 0.0, 0.0, 0, 50.0, 100.0},     // the whole toe top
       {0, 40.0, 0.0, 0, 30.0, 60.0},     // the 0.60 m of the toe before its start
       {0, 123.0, 0.0, 0, 0.0, 0.0},      // beyond the toe's end
+      {0, 20.0, 30.0, 1, 65.0, 30.0},    // 20 to 50 before the face: y 50 to 80, centroid 65
+      {0, 80.0, 50.0, 1, 10.0, 20.0},    // 80 to 130: the 0.20 m up to the toe's end
+      {0, 123.0, 30.0, 1, 0.0, 0.0},     // wholly beyond the toe's end
       {1, 50.0, 0.0, 0, 280.0, 140.0},   // unbounded: up to the heel end
       {1, 50.0, 100.0, 1, 260.0, 100.0},
       {1, 50.0, 300.0, 1, 280.0, 140.0},  // beyond the heel end
