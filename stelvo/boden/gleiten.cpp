@@ -367,11 +367,12 @@ Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_
       F.mu[u] = 0.0;
     } else {
       F.eta[u] = F.summe_t[u] / F.h_stern[u];
-      F.r[u] = F.eta[u] / eta_erf;
+      // A resistance below nothing (a base without compression) is none.
+      F.r[u] = std::max(0.0, F.eta[u] / eta_erf);
       F.mu[u] = F.r[u] > 0.001 ? 1.0 / F.r[u] : VERHAELTNIS_UNBEGRENZT;
     }
     F.eta_j[u] = F.summe_j[u] / H;
-    F.r_j[u] = F.eta_j[u] / eta_erf;
+    F.r_j[u] = std::max(0.0, F.eta_j[u] / eta_erf);
     F.mu_j[u] = F.r_j[u] > 0.001 ? 1.0 / F.r_j[u] : VERHAELTNIS_UNBEGRENZT;
 
     L.r_min = std::min(L.r_min, F.r[u]);

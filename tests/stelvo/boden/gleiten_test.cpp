@@ -87,6 +87,24 @@ TEST_F(Gleiten, WorkedStripInEveryCodeMode) {
   EXPECT_EQ((std::vector<std::string>{"\316bGleiten", "\316b\306\316\\max\316r\316b", "\316b= 1.21"}), Notizen(9));
 }
 
+// A base without compression (V_k = -50) has no friction to give: its
+// resistance ratio is 0 in the result and the register (under DIN 1054:1976
+// the safety, elsewhere the utilisation unbounded), never a negative figure
+// (-50 tan 20 / 20 = -0.91) that reads as a ratio.
+TEST_F(Gleiten, NoCompressionGivesNoResistance) {
+  for (const int norm : {0, 2}) {
+    Reset();
+    d.norm = norm;
+    const std::vector<double> erg = Lauf(nullptr, {Last(-50.0, 20.0)}, 1.5, 1.0);
+    EXPECT_EQ(erg[0], 0.0) << norm;
+    if (norm == 0) {
+      EXPECT_EQ(Register("Gleiten"), 0.0);
+    } else {
+      EXPECT_GT(Register("Gleiten"), 1.0);
+    }
+  }
+}
+
 // The derivation states the utilisation as the table computes it: the
 // action over the resistance, here 20 / 33.088 = 0.60.
 TEST_F(Gleiten, StatedUtilisationIsTheComputedOne) {
