@@ -406,7 +406,8 @@ Din1045_Range_Steel Din1045_Steel_For_Range(const Bar_Design& d, const Design_Se
 }
 
 Verdict_State Din1045_Fatigue_State(const Bar_Design& d, const Station_Extremes& e) {
-  if (d.fatigue_range <= 0) return VERDICT_NOT_DONE;
+  // One combination has no second state to form a range with.
+  if (d.fatigue_range <= 0 || e.one_state) return VERDICT_NOT_DONE;
   if (e.design_flags & CHECK_NOT_SOLVED) return VERDICT_NOT_MET;
   const double range = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
   return range <= d.fatigue_range * ROUNDOFF ? VERDICT_MET : VERDICT_NOT_MET;
