@@ -495,9 +495,10 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
       Oli_Heading(list, 3, "Zu verlegende Bewehrung");
       Oli_Text(list, "Je Seite die größte aus Biegebemessung (mit Mindestbewehrung), Rissnachweis (mit "
                      "Mindestbewehrung gegen Zwang) und Grundbewehrung.");
-      Oli_Text(list, "Wo ein Nachweis scheitert, steht seine Bewehrung mit dem Hinweis: die größte zulässige, wo "
-                     "keine ausreicht; Schubbewehrung, die vermieden werden soll, entfällt. Der Hinweis NW nennt "
-                     "jeden Nachweis, der an der Stelle scheitert oder offen bleibt (Legende unter der Tabelle).");
+      Oli_Long_Text(list, "Wo ein Nachweis scheitert, steht seine Bewehrung mit dem Hinweis: die größte zulässige, "
+                          "wo keine ausreicht; Schubbewehrung, die vermieden werden soll, entfällt. Der Hinweis NW "
+                          "nennt jeden Nachweis, der an der Stelle scheitert oder offen bleibt (Legende unter der "
+                          "Tabelle).");
       heading = true;
     }
     const double length = Bar_Length(lists.input, bar);

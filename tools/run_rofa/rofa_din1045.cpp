@@ -84,7 +84,7 @@ std::string Field_Fault(int bar, const Member_Props& p) {
 }
 
 std::string Format(const char* format, double a, double b, double c = 0, double d = 0) {
-  char text[300];
+  char text[600];
   std::snprintf(text, sizeof text, format, a, b, c, d);
   return text;
 }
@@ -483,13 +483,13 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
 
 void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
-  Oli_Text(list,
-           "Schwingbreite des Betonstahls unter Gebrauchslasten (n = %.0f) gegen die zulässige Schwingbreite "
-           "%.1f N/mm\xFD: ungerissen, wo beide Randspannungen unter beta\xCE\\bZ\xCEr = 0.3 beta\xCE\\WN\xCEr^(2/3) = "
-           "%.2f N/mm\xFD bleiben (der Stahl mit n-facher Betonspannung in seiner Höhe), sonst "
-           "gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei Druckgliedern mit Mindestbewehrung, "
-           "und Grundbewehrung).",
-           DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz);  // squared
+  Oli_Long_Text(list,
+                Format("Schwingbreite des Betonstahls unter Gebrauchslasten (n = %.0f) gegen die zulässige "
+                       "Schwingbreite %.1f N/mm\xFD: ungerissen, wo beide Randspannungen unter beta\xCE\\bZ\xCEr = 0.3 "
+                       "beta\xCE\\WN\xCEr^(2/3) = %.2f N/mm\xFD bleiben (der Stahl mit n-facher Betonspannung in "
+                       "seiner Höhe), sonst gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei "
+                       "Druckgliedern mit Mindestbewehrung, und Grundbewehrung).",
+                       DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz));  // squared
   const bool one_state = std::any_of(c.stations[k].begin(), c.stations[k].end(),
                                      [](const Station_Extremes& e) { return e.computed && e.one_state; });
   if (one_state) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
