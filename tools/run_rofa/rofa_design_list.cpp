@@ -110,8 +110,10 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
                           : e.vmax[B_MAX_RATIO] > 1 ? crushed
                           : d.shear.avoid           ? "ohne asw nicht erfüllt"
                                                     : "nicht erfüllt";
+    // Without struts (no lever arm, V_Rd,max = 0) no stirrups are computed.
+    const bool asw = (e.design_flags & CHECK_SHEAR_REINFORCED) && std::isfinite(e.vmax[B_MAX_RATIO]);
     t.row({x, e.governing[B_VED], e.governing[B_VRDC], e.governing[B_VRDMAX],
-           e.governing[B_Z] > 0 ? e.governing[B_Z] : OLI_BLANK, (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
+           e.governing[B_Z] > 0 ? e.governing[B_Z] : OLI_BLANK, asw ? e.vmax[B_ASW] : OLI_BLANK},
           {verdict});
   }
   t.write(list);
