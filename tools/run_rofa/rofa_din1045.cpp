@@ -346,15 +346,15 @@ Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& d, const Design_Sect
     out.solved = true;
     out.sigma_c_o = edge_o;
     out.sigma_c_u = edge_u;
-    out.sigma_s_o = ratio * at(s.cover_o);
-    out.sigma_s_u = ratio * at(s.h - s.cover_u);
+    out.sigma_s_o = as_o > 0 ? ratio * at(s.cover_o) : 0.0;
+    out.sigma_s_u = as_u > 0 ? ratio * at(s.h - s.cover_u) : 0.0;
     return out;
   }
   const Cracked_Stresses st = Cracked_Section(s, d.persistent.es, d.ecm, as_o, as_u, n, m);
   out.cracked = true;
   out.solved = st.solved;
-  out.sigma_s_o = st.sigma_s_o;
-  out.sigma_s_u = st.sigma_s_u;
+  out.sigma_s_o = as_o > 0 ? st.sigma_s_o : 0.0;
+  out.sigma_s_u = as_u > 0 ? st.sigma_s_u : 0.0;
   out.sigma_c_o = st.sigma_c_o;
   out.sigma_c_u = st.sigma_c_u;
   return out;
@@ -515,8 +515,9 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
     }
     const Verdict_State state = Din1045_Fatigue_State(d, e);
     const bool unsolved = (e.design_flags & CHECK_NOT_SOLVED) != 0;
-    const double ro = unsolved ? OLI_BLANK : Fatigue_Steel_Range(e, true);
-    const double ru = unsolved ? OLI_BLANK : Fatigue_Steel_Range(e, false);
+    // A face without steel has no steel stress.
+    const double ro = unsolved || e.in_place[0] <= 0 ? OLI_BLANK : Fatigue_Steel_Range(e, true);
+    const double ru = unsolved || e.in_place[1] <= 0 ? OLI_BLANK : Fatigue_Steel_Range(e, false);
     // Where the range fails: the steel that holds it, beside the station.
     Din1045_Range_Steel need;
     if (state == VERDICT_NOT_MET && s < d.sections.size()) need = Din1045_Steel_For_Range(d, d.sections[s], e);
