@@ -101,7 +101,7 @@ struct MarkCounts {
 // 2 where the crack check notes that its limit cannot be held, beside it 3
 // where V_Ed exceeds V_Rd,max, else, above V_Rd,c, 4 where stirrups are to
 // be avoided (23, 24 where both fail), 8 where the fatigue check's row
-// fails; 0 where no other check fails. Where the shear fails the stirrups
+// fails, 9 where it is not carried out; 0 where no other check fails. Where the shear fails the stirrups
 // are no value. `places`
 // compares the stations' places from the bar's first one.
 inline void expectSteelRowsAsListed(const std::string& list, int bar, const std::vector<std::vector<double>>& rows,
@@ -134,8 +134,9 @@ inline void expectSteelRowsAsListed(const std::string& list, int bar, const std:
     const bool crushing = vEd > vRdmax, needed = vEd > vRdc, notMet = !crushing && needed && avoid;
     const bool cracking = !crack.empty() && crack[k].find("nicht einzuhalten") != std::string::npos;
     const bool tiring = !fatigue.empty() && fatigue[k].find("nicht erf") != std::string::npos;
+    const bool untried = !fatigue.empty() && fatigue[k].find("nicht geführt") != std::string::npos;
     // Every failing check's digit, in ascending order.
-    const std::pair<bool, int> checks[] = {{cracking, 2}, {crushing, 3}, {notMet, 4}, {tiring, 8}};
+    const std::pair<bool, int> checks[] = {{cracking, 2}, {crushing, 3}, {notMet, 4}, {tiring, 8}, {untried, 9}};
     double mark = 0;
     for (const auto& [fails, digit] : checks)
       if (fails) mark = mark * 10 + digit;

@@ -1365,22 +1365,43 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheForceExtremesAndTheStress
   ASSERT_EQ(run(), 0);
   const std::vector<ListSection> sections = readSections(listFile());
 
-  // The ranges: x, As o, As u, the range of face o and u in both lists.
-  const std::vector<std::vector<double>> listed = designListRows(read(prefix + "BEMS.OLI"), "Nachweis 3 ");
+  // The ranges: x, As o, As u, the range of face o and u in both lists,
+  // the design list's cells 10 characters wide after x's 8. A face without
+  // steel has no steel stress: the design list leaves its range blank, the
+  // print list shows none (0).
+  std::vector<std::vector<double>> listed;
+  for (const std::string& line : zktest::designListLines(read(prefix + "BEMS.OLI"), "Nachweis 3 ")) {
+    std::vector<double> row;
+    for (size_t at : {0, 8, 18, 28, 38}) {
+      const std::string cell = line.substr(at, at == 0 ? 8 : 10);
+      row.push_back(cell.find_first_not_of(' ') == std::string::npos ? NAN : std::stod(cell));
+    }
+    listed.push_back(row);
+  }
   const std::vector<std::vector<double>> ranges =
       printedStemRows(sections, "Extremwerte: Ermuedung", " Schwingbreite", 5);
   ASSERT_FALSE(listed.empty());
   ASSERT_EQ(ranges.size(), listed.size());
   double largest = 0;
+  int without_steel = 0;
   for (size_t k = 0; k < ranges.size(); ++k) {
     SCOPED_TRACE("x = " + std::to_string(listed[k][0]));
-    ASSERT_GE(listed[k].size(), 5u);
-    EXPECT_NEAR(ranges[k][0] - ranges[0][0], listed[k][0], 0.0006);
-    for (size_t c : {1, 2}) EXPECT_NEAR(ranges[k][c], listed[k][c], 0.0051) << c;
-    for (size_t c : {3, 4}) EXPECT_NEAR(ranges[k][c], listed[k][c], 0.051) << c;
+    const std::vector<double>& row = listed[k];
+    EXPECT_NEAR(ranges[k][0] - ranges[0][0], row[0], 0.0006);
+    for (size_t c : {1, 2}) EXPECT_NEAR(ranges[k][c], row[c], 0.0051) << c;
+    for (size_t c : {3, 4}) {
+      if (std::isnan(row[c])) {
+        EXPECT_EQ(ranges[k][c - 2], 0.0) << c << ": no steel, no range";
+        EXPECT_EQ(ranges[k][c], 0.0) << c;
+        ++without_steel;
+      } else {
+        EXPECT_NEAR(ranges[k][c], row[c], 0.051) << c;
+      }
+    }
     largest = std::max({largest, ranges[k][3], ranges[k][4]});
   }
   EXPECT_GT(largest, 1.0) << "ranges the engine computed";
+  EXPECT_GT(without_steel, 0) << "the stem's face o has no steel below its top";
   // The set has no verdict: the line under the table says where it stands.
   int pointers = 0;
   for (const ListSection& section : sections)

@@ -68,7 +68,8 @@
 //   positive (with stirrups and no range limit it is not computed);
 //   the range check of DIN 1045 (7.88) (check kind 3, its extremes of
 //   category 15 as well): the steel in place as for stresses and the stress
-//   range of the steel of face o and u, nine values;
+//   range of the steel of face o and u, nine values, none (bit clear) in a
+//   group of one combination, which forms no range;
 //   a station of these checks without computed values (a bar the check does
 //   not design, a stretched face without steel) has its bits clear (but
 //   for the verdict of a face without steel) and its values 0; its check
@@ -379,8 +380,10 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
     case ROLE_FATIGUE: {
       // DIN 1045 (7.88) checks the steel's stress ranges alone; its set has
       // no room for a verdict (the design summary marks a failing station).
+      // A group of one combination forms no range: no value.
       if (c.family == FAMILY_DIN1045_88) {
-        v.insert(v.end(), {Fatigue_Steel_Range(r, true), Fatigue_Steel_Range(r, false)});
+        if (states.size() < 2) v.clear();
+        else v.insert(v.end(), {Fatigue_Steel_Range(r, true), Fatigue_Steel_Range(r, false)});
         break;
       }
       const double range_o = Fatigue_Steel_Range(r, true), range_u = Fatigue_Steel_Range(r, false);

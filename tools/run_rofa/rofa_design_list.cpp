@@ -110,8 +110,10 @@ void Write_Shear(FILE* list, const Check_Result& c, size_t k, double length) {
                           : e.vmax[B_MAX_RATIO] > 1 ? crushed
                           : d.shear.avoid           ? "ohne asw nicht erfüllt"
                                                     : "nicht erfüllt";
+    // Without struts (no lever arm, V_Rd,max = 0) no stirrups are computed.
+    const bool asw = (e.design_flags & CHECK_SHEAR_REINFORCED) && std::isfinite(e.vmax[B_MAX_RATIO]);
     t.row({x, e.governing[B_VED], e.governing[B_VRDC], e.governing[B_VRDMAX],
-           e.governing[B_Z] > 0 ? e.governing[B_Z] : OLI_BLANK, (e.design_flags & CHECK_SHEAR_REINFORCED) ? e.vmax[B_ASW] : OLI_BLANK},
+           e.governing[B_Z] > 0 ? e.governing[B_Z] : OLI_BLANK, asw ? e.vmax[B_ASW] : OLI_BLANK},
           {verdict});
   }
   t.write(list);
@@ -495,9 +497,10 @@ void Write_Steel_To_Place(FILE* list, const Lists& lists) {
       Oli_Heading(list, 3, "Zu verlegende Bewehrung");
       Oli_Text(list, "Je Seite die größte aus Biegebemessung (mit Mindestbewehrung), Rissnachweis (mit "
                      "Mindestbewehrung gegen Zwang) und Grundbewehrung.");
-      Oli_Text(list, "Wo ein Nachweis scheitert, steht seine Bewehrung mit dem Hinweis: die größte zulässige, wo "
-                     "keine ausreicht; Schubbewehrung, die vermieden werden soll, entfällt. Der Hinweis NW nennt "
-                     "jeden Nachweis, der an der Stelle scheitert oder offen bleibt (Legende unter der Tabelle).");
+      Oli_Long_Text(list, "Wo ein Nachweis scheitert, steht seine Bewehrung mit dem Hinweis: die größte zulässige, "
+                          "wo keine ausreicht; Schubbewehrung, die vermieden werden soll, entfällt. Der Hinweis NW "
+                          "nennt jeden Nachweis, der an der Stelle scheitert oder offen bleibt (Legende unter der "
+                          "Tabelle).");
       heading = true;
     }
     const double length = Bar_Length(lists.input, bar);

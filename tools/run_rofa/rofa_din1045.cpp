@@ -84,7 +84,7 @@ std::string Field_Fault(int bar, const Member_Props& p) {
 }
 
 std::string Format(const char* format, double a, double b, double c = 0, double d = 0) {
-  char text[300];
+  char text[600];
   std::snprintf(text, sizeof text, format, a, b, c, d);
   return text;
 }
@@ -346,15 +346,15 @@ Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& d, const Design_Sect
     out.solved = true;
     out.sigma_c_o = edge_o;
     out.sigma_c_u = edge_u;
-    out.sigma_s_o = ratio * at(s.cover_o);
-    out.sigma_s_u = ratio * at(s.h - s.cover_u);
+    out.sigma_s_o = as_o > 0 ? ratio * at(s.cover_o) : 0.0;
+    out.sigma_s_u = as_u > 0 ? ratio * at(s.h - s.cover_u) : 0.0;
     return out;
   }
   const Cracked_Stresses st = Cracked_Section(s, d.persistent.es, d.ecm, as_o, as_u, n, m);
   out.cracked = true;
   out.solved = st.solved;
-  out.sigma_s_o = st.sigma_s_o;
-  out.sigma_s_u = st.sigma_s_u;
+  out.sigma_s_o = as_o > 0 ? st.sigma_s_o : 0.0;
+  out.sigma_s_u = as_u > 0 ? st.sigma_s_u : 0.0;
   out.sigma_c_o = st.sigma_c_o;
   out.sigma_c_u = st.sigma_c_u;
   return out;
@@ -406,7 +406,8 @@ Din1045_Range_Steel Din1045_Steel_For_Range(const Bar_Design& d, const Design_Se
 }
 
 Verdict_State Din1045_Fatigue_State(const Bar_Design& d, const Station_Extremes& e) {
-  if (d.fatigue_range <= 0) return VERDICT_NOT_DONE;
+  // One combination has no second state to form a range with.
+  if (d.fatigue_range <= 0 || e.one_state) return VERDICT_NOT_DONE;
   if (e.design_flags & CHECK_NOT_SOLVED) return VERDICT_NOT_MET;
   const double range = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
   return range <= d.fatigue_range * ROUNDOFF ? VERDICT_MET : VERDICT_NOT_MET;
@@ -482,13 +483,13 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
 
 void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
-  Oli_Text(list,
-           "Schwingbreite des Betonstahls unter Gebrauchslasten (n = %.0f) gegen die zulässige Schwingbreite "
-           "%.1f N/mm\xFD: ungerissen, wo beide Randspannungen unter beta\xCE\\bZ\xCEr = 0.3 beta\xCE\\WN\xCEr^(2/3) = "
-           "%.2f N/mm\xFD bleiben (der Stahl mit n-facher Betonspannung in seiner Höhe), sonst "
-           "gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei Druckgliedern mit Mindestbewehrung, "
-           "und Grundbewehrung).",
-           DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz);  // squared
+  Oli_Long_Text(list,
+                Format("Schwingbreite des Betonstahls unter Gebrauchslasten (n = %.0f) gegen die zulässige "
+                       "Schwingbreite %.1f N/mm\xFD: ungerissen, wo beide Randspannungen unter beta\xCE\\bZ\xCEr = 0.3 "
+                       "beta\xCE\\WN\xCEr^(2/3) = %.2f N/mm\xFD bleiben (der Stahl mit n-facher Betonspannung in "
+                       "seiner Höhe), sonst gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei "
+                       "Druckgliedern mit Mindestbewehrung, und Grundbewehrung).",
+                       DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz));  // squared
   const bool one_state = std::any_of(c.stations[k].begin(), c.stations[k].end(),
                                      [](const Station_Extremes& e) { return e.computed && e.one_state; });
   if (one_state) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
@@ -514,8 +515,9 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
     }
     const Verdict_State state = Din1045_Fatigue_State(d, e);
     const bool unsolved = (e.design_flags & CHECK_NOT_SOLVED) != 0;
-    const double ro = unsolved ? OLI_BLANK : Fatigue_Steel_Range(e, true);
-    const double ru = unsolved ? OLI_BLANK : Fatigue_Steel_Range(e, false);
+    // A face without steel has no steel stress.
+    const double ro = unsolved || e.in_place[0] <= 0 ? OLI_BLANK : Fatigue_Steel_Range(e, true);
+    const double ru = unsolved || e.in_place[1] <= 0 ? OLI_BLANK : Fatigue_Steel_Range(e, false);
     // Where the range fails: the steel that holds it, beside the station.
     Din1045_Range_Steel need;
     if (state == VERDICT_NOT_MET && s < d.sections.size()) need = Din1045_Steel_For_Range(d, d.sections[s], e);

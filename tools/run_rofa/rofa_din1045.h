@@ -68,6 +68,7 @@ Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& design, const Design_Sectio
 // below the tensile strength beta_bZ is uncracked, the steel taking n times
 // the concrete's stress at its level (n = 10); else the cracked section
 // with the steel of both faces (unsolved where a stretched face has none).
+// A face without steel has no steel stress (0).
 struct Din1045_Stresses {
   bool solved = false, cracked = false;
   double sigma_s_o = 0, sigma_s_u = 0;  // steel of each face

@@ -5,6 +5,7 @@
 #include <Eigen/Sparse>
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <memory>
 
@@ -646,6 +647,7 @@ Station Frame::station(const Bar_Geometry& g, double x) const {
 // Loads, support reactions and bedding as forces on the frame must balance.
 void Frame::equilibrium(Picture_Result& r) const {
   double& scale = r.load_size;
+  const double extent = Frame_Extent(input_);
   auto add = [&](Resultant& to, double y, double z, double fy, double fz, double m) {
     to.fy += fy;
     to.fz += fz;
@@ -656,7 +658,7 @@ void Frame::equilibrium(Picture_Result& r) const {
     for (const Point_Load& p : points_[b]) {
       const double fy = g.ey * p.along + g.ny * p.across, fz = g.ez * p.along + g.nz * p.across;
       add(r.loads, g.y0 + p.x * g.ey, g.z0 + p.x * g.ez, fy, fz, p.moment);
-      scale += std::hypot(fy, fz);
+      scale += std::hypot(fy, fz) + std::fabs(p.moment) / extent;
     }
   }
   for (const Element& e : elements_) {
@@ -689,6 +691,7 @@ void Frame::equilibrium(Picture_Result& r) const {
   for (const Element& e : elements_) {
     const Vec6 fg = transform(e).transpose() * end_forces(e);
     for (int i = 0; i < 6; ++i) taken[static_cast<size_t>(e.dof[i])] += fg(i);
+    r.force_terms += ((e.k_frame + bedding_matrix(e)).cwiseAbs() * local_displacements(e).cwiseAbs()).sum();
   }
   for (size_t k = 0; k < input_.nodes.size(); ++k) {
     const Node& n = input_.nodes[k];
@@ -700,14 +703,16 @@ void Frame::equilibrium(Picture_Result& r) const {
       const double s = n.support[static_cast<size_t>(d)];
       const size_t dof = 3 * k + static_cast<size_t>(d);
       if (s < 0) *f[d] = taken[dof] - nodal_[dof];
-      if (s > 0) *f[d] = -s * u_[dof];
+      if (s > 0) {
+        *f[d] = -s * u_[dof];
+        r.force_terms += std::fabs(*f[d]);
+      }
       rc.held[d] = s != 0;
       any = any || s != 0;
     }
     if (any) r.reactions.push_back(rc);
   }
-  const double error = Equilibrium_Misfit(input_, r);
-  if (error > EQUILIBRIUM_TOLERANCE) Fail(MSG_EQUILIBRIUM, {Word(picture_), Word(error)});
+  Check_Equilibrium(input_, r);
 }
 
 Picture_Result Frame::run(int picture) {
@@ -742,6 +747,22 @@ Picture_Result Frame::run(int picture) {
 
 Picture_Result Analyse_Picture(const Input& input, int picture) { return Frame(input).run(picture); }
 
+double Frame_Extent(const Input& input) {
+  double extent = 1.0;
+  for (const Node& n : input.nodes) extent = std::max({extent, std::fabs(n.y), std::fabs(n.z)});
+  return extent;
+}
+
+double Equilibrium_Bound(const Picture_Result& r) {
+  if (r.load_size <= 0) return EQUILIBRIUM_TOLERANCE;
+  return std::max(EQUILIBRIUM_TOLERANCE, ROUNDING_TERMS * DBL_EPSILON * r.force_terms / r.load_size);
+}
+
+void Check_Equilibrium(const Input& input, const Picture_Result& r) {
+  const double error = Equilibrium_Misfit(input, r);
+  if (error > Equilibrium_Bound(r)) Fail(MSG_EQUILIBRIUM, {Word(r.picture), Word(error)});
+}
+
 double Equilibrium_Misfit(const Input& input, const Picture_Result& r) {
   if (r.load_size <= 0) return 0.0;
   Resultant sum = r.loads;
@@ -755,9 +776,7 @@ double Equilibrium_Misfit(const Input& input, const Picture_Result& r) {
     const Node* n = input.node(rc.node);
     if (n) add({rc.fy, rc.fz, n->y * rc.fz - n->z * rc.fy + rc.m});
   }
-  double extent = 1.0;
-  for (const Node& n : input.nodes) extent = std::max({extent, std::fabs(n.y), std::fabs(n.z)});
-  return std::max(std::hypot(sum.fy, sum.fz), std::fabs(sum.m) / extent) / r.load_size;
+  return std::max(std::hypot(sum.fy, sum.fz), std::fabs(sum.m) / Frame_Extent(input)) / r.load_size;
 }
 
 double Bending_Stiffness(const Input& input, const Bar& bar, double x) {

@@ -61,7 +61,12 @@ struct Picture_Result {
   std::vector<Bar_Result> bars;   // in the input's bar order
   std::vector<Reaction> reactions;
   Resultant loads;                // of the picture's load records
-  double load_size = 0;           // sum of the load records' magnitudes (kN), the measure of a misfit
+  // Sum of the load records' magnitudes (kN; a moment's over the frame's
+  // extent), the measure of a misfit.
+  double load_size = 0;
+  // Sum of the magnitudes of the terms the solution's element and support
+  // forces are summed from (kN): their rounding is some DBL_EPSILON of it.
+  double force_terms = 0;
   Resultant bedding;              // of the soil on the bedded bars
   std::vector<Station> details;   // at the input's detail points, in their order
 };
@@ -85,13 +90,25 @@ struct Node_Values {
 Node_Values Node_Result(const Input& input, const Picture_Result& r, int node);
 
 // Relative misfit of loads, support reactions and bedding above which a
-// solution has failed: the rounding of sound ones, short bars and soft
-// bedding included, stays orders of magnitude below.
+// solution has failed: the rounding of sound ones, short bars included,
+// stays orders of magnitude below.
 constexpr double EQUILIBRIUM_TOLERANCE = 1e-5;
+// The frame's extent: the largest coordinate of its nodes, at least 1 m.
+double Frame_Extent(const Input& input);
 // The misfit of a picture's loads, reactions and bedding: the larger of the
-// resultant force and the resultant moment over the frame's extent (at
-// least 1 m), relative to load_size; 0 for a picture without loads.
+// resultant force and the resultant moment over the frame's extent,
+// relative to load_size; 0 for a picture without loads.
 double Equilibrium_Misfit(const Input& input, const Picture_Result& r);
+// The misfit above which a picture's solution has failed: the tolerance,
+// or where stiff members beside very soft bedding make the element forces
+// small differences of large terms, the rounding those terms can carry:
+// ROUNDING_TERMS DBL_EPSILON of force_terms, relative to load_size (sound
+// frames of bedding 1 to 10 kN/m3 under parts of E up to 3e7 MN/m2 misfit
+// by 0.01 to 0.2 DBL_EPSILON of it, a lost load by far more).
+constexpr double ROUNDING_TERMS = 10;
+double Equilibrium_Bound(const Picture_Result& r);
+// Throws Failure MSG_EQUILIBRIUM where the misfit exceeds the bound.
+void Check_Equilibrium(const Input& input, const Picture_Result& r);
 
 // Computes one load picture; throws Failure for a mechanism, a contact
 // iteration without convergence or a misfit above EQUILIBRIUM_TOLERANCE.

@@ -355,10 +355,11 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
   Check_Result& check = *run->current;
   if (!extremes || !extremes->valid) return 1;  // nothing superposed: no numbers
   check.superposed = true;
-  // The combinations of the check's groups (the same count at every point).
+  // A range is formed within a group, as the result sets judge each group:
+  // the most combinations of one group (the same count at every point).
   size_t combinations = 0;
   for (const Group_States& g : check.groups)
-    if (!g.bars.empty() && !g.bars[0].empty()) combinations += g.bars[0][0].size();
+    if (!g.bars.empty() && !g.bars[0].empty()) combinations = std::max(combinations, g.bars[0][0].size());
   for (size_t k = 0; k < check.bars.size(); ++k) {
     const int first = Bar_Switch(check.bars[k]) * STATIONS;
     std::vector<Station_Extremes>& out = check.stations[k];

@@ -137,7 +137,7 @@ struct Station_Extremes {
   // base stirrups and what the bending check requires) and the cot theta
   // of its design.
   double stirrups = 0, cot_theta = 0;
-  // The extremes come from one combination (a fatigue check without a
+  // No group of the check has two combinations (a fatigue check without a
   // variable load): no state to compare, so no range to judge.
   bool one_state = false;
 };

@@ -502,9 +502,10 @@ int Check_Failures(const Check_Result& c, size_t k, size_t station, Station_Stee
         }
       }
       // A part not carried out (no range of the steel, or of the stirrups
-      // in place) is named beside a part that fails.
-      const bool part_undone = d.fatigue_range <= 0 || std::isnan(Fatigue_Shear(d, e));
-      const bool failed = unsolved || Fatigue_State(d, e) == VERDICT_NOT_MET;
+      // in place; none at all with one combination) is named beside a part
+      // that fails.
+      const bool part_undone = e.one_state || d.fatigue_range <= 0 || std::isnan(Fatigue_Shear(d, e));
+      const bool failed = !e.one_state && (unsolved || Fatigue_State(d, e) == VERDICT_NOT_MET);
       return (failed ? STEEL_FATIGUE : 0) | (part_undone ? STEEL_PART_UNCHECKED : 0);
     }
     default: return 0;

@@ -365,9 +365,10 @@ Bar_Design Range_Bar(const Member_Props& p) {
 // A section whose edges stay below beta_bZ is uncracked, its steel taking
 // n = 10 times the concrete's stress at its level: M = 10 kNm/m gives the
 // edges +-6 x 10 / (1 x 0.3^2) = +-0.667 N/mm2, the steel 5 cm in
-// 10 x 0.667 x (1 - 2 x 5 / 30) = +-4.44 N/mm2, with or without steel. The
-// heel's 0.03 kNm/m without steel: 10 x 6 x 0.03 / 0.09 x 2 / 3 / 1000 =
-// 0.013 N/mm2, not a cracked state. M = 60 kNm/m (edge 4.0 > 2.565) cracks
+// 10 x 0.667 x (1 - 2 x 5 / 30) = +-4.44 N/mm2; a face without steel has
+// no steel stress (0), so no range that a verdict could judge. The heel's
+// 0.03 kNm/m: 10 x 6 x 0.03 / 0.09 x 2 / 3 / 1000 = 0.013 N/mm2 at face u's
+// 1 cm2, not a cracked state. M = 60 kNm/m (edge 4.0 > 2.565) cracks
 // it: with 10 cm2 at face o, 50 x^2 = 10 x 10 (25 - x), x = 6.141 cm, z =
 // 25 - x / 3 = 22.953 cm, sigma_s = 60 / (10 x 22.953) x 10^4 = 261.4 N/mm2.
 TEST(Din1045Fatigue, UncrackedBelowTheTensileStrengthCrackedAbove) {
@@ -375,22 +376,23 @@ TEST(Din1045Fatigue, UncrackedBelowTheTensileStrengthCrackedAbove) {
   const Bar_Design d = Range_Bar(p);
   EXPECT_NEAR(d.d88.beta_bz, 2.565, 0.001);
   const struct {
-    double as_o, m;
+    double as_o, as_u, m;
     bool cracked;
     double sigma_o, sigma_u;
   } cases[] = {
-      {0, 10, false, 4.444, -4.444},
-      {10, 10, false, 4.444, -4.444},
-      {0, -10, false, -4.444, 4.444},
-      {0, 0.03, false, 0.0133, -0.0133},
-      {10, 60, true, 261.4, NAN},
+      {0, 0, 10, false, 0, 0},
+      {10, 0, 10, false, 4.444, 0},
+      {10, 1, 10, false, 4.444, -4.444},
+      {0, 1, -10, false, 0, 4.444},
+      {0, 1, 0.03, false, 0, -0.0133},
+      {10, 0, 60, true, 261.4, 0},
   };
   for (const auto& k : cases) {
-    const rofa::Din1045_Stresses st = rofa::Din1045_Working_Stresses(d, d.sections[0], k.as_o, 0, 0, k.m);
+    const rofa::Din1045_Stresses st = rofa::Din1045_Working_Stresses(d, d.sections[0], k.as_o, k.as_u, 0, k.m);
     ASSERT_TRUE(st.solved) << k.m;
     EXPECT_EQ(st.cracked, k.cracked) << k.m;
     EXPECT_NEAR(st.sigma_s_o, k.sigma_o, 0.05 + 0.0002 * std::fabs(k.sigma_o)) << k.m;
-    if (!std::isnan(k.sigma_u)) EXPECT_NEAR(st.sigma_s_u, k.sigma_u, 0.0005 + 0.0002 * std::fabs(k.sigma_u)) << k.m;
+    EXPECT_NEAR(st.sigma_s_u, k.sigma_u, 0.0005 + 0.0002 * std::fabs(k.sigma_u)) << k.m;
   }
   // Cracked with no steel at the stretched face: no state to judge.
   EXPECT_FALSE(rofa::Din1045_Working_Stresses(d, d.sections[0], 0, 0, 0, 60).solved);

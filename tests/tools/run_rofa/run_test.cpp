@@ -298,6 +298,21 @@ std::string Running_Text(const std::string& list) {
   return out;
 }
 
+// Texts longer than a list text (255 bytes) stand whole in the design
+// list: the note on the steel to place of every design list, and the
+// range check's method under DIN 1045 (7.88). Cut at 255 bytes they ended
+// "(Legende un" and "in seiner H\x94".
+TEST_F(EngineRun, TheDesignListsLongTextsStandWhole) {
+  ASSERT_EQ(Run_With(zktest::example_under_din1045(zktest::example_with_more_checks(Example()))), 0) << Error_File();
+  const std::string design = Running_Text(zktest::read_file(base_ + "BEMS.OLI"));
+  for (const char* text :
+       {"Der Hinweis NW nennt jeden Nachweis, der an der Stelle scheitert oder offen bleibt (Legende unter der "
+        "Tabelle).",
+        "(der Stahl mit n-facher Betonspannung in seiner Höhe), sonst gerissen mit der Bewehrung in der Lage As "
+        "(Biegebemessung, bei Druckgliedern mit Mindestbewehrung, und Grundbewehrung)."})
+    EXPECT_NE(design.find(text), std::string::npos) << text;
+}
+
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;

@@ -183,6 +183,13 @@ TEST(ShearLeverArm, NoLeverArmFailsTheShearWhereStirrupsAreNeeded) {
     ASSERT_TRUE(Design_List_Text(input, results, checks, &list));
     EXPECT_NE(list.find("VEd/VRd,max = \xEC > 1"), std::string::npos) << lever_arm;
     EXPECT_EQ(list.find("= inf"), std::string::npos) << lever_arm;
+    // The shear table's root row: no z and no stirrups computed, both
+    // blank (a_sw 0.00 would read as none needed).
+    const size_t row = list.find("0.000", list.find("Innerer Hebelarm")), end = list.find('\n', row);
+    ASSERT_NE(row, std::string::npos) << lever_arm;
+    const std::string root_row = list.substr(row, end - row);
+    EXPECT_NE(root_row.find("VEd/VRd,max"), std::string::npos) << root_row;
+    EXPECT_EQ(root_row.find(" 0.00 "), std::string::npos) << root_row;
   }
 }
 

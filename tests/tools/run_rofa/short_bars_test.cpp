@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame_text.h"
+#include "tools/run_rofa/rofa_error.h"
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_input.h"
 
@@ -57,10 +58,10 @@ TEST(ShortBeddedBeam, FreeShortBeamUnderCentralLoadFollowsHetenyi) {
 struct Slab {
   double toe, bedding;
   rofa::Input input;
-  Slab(double t, double k) : toe(t), bedding(k) {
+  Slab(double t, double k, double stiff_e = 100 * E_MN, bool moment_only = false) : toe(t), bedding(k) {
     const Frame_Node nodes[] = {{1, 0.37, 0, -1, 0, 0}, {4, -t, 0, 0, 0, 0}, {5, 0, 0, 0, 0, 0},
                                 {6, 0.67, 0, 0, 0, 0},   {7, 2.47, 0, 0, 0, 0}};
-    Frame_Bar stiff{0, 0, 0, 100 * E_MN, 0, -1, k};
+    Frame_Bar stiff{0, 0, 0, stiff_e, 0, -1, k};
     stiff.stiff = true;
     stiff.inertia = 100 * std::pow(70.0, 3) / 12;  // cm4 of a 70 cm slab
     stiff.area = 7000;
@@ -68,8 +69,10 @@ struct Slab {
     under_toe.id = 4, under_toe.from = 5, under_toe.to = 1;
     under_heel.id = 5, under_heel.from = 1, under_heel.to = 6;
     Frame_Loads loads;
-    loads.uniform = {"1 3 'G' 20.0", "1 6 'G' 100.0"};
-    loads.point = {"1 5 'G' 0.0 150.0"};
+    if (!moment_only) {
+      loads.uniform = {"1 3 'G' 20.0", "1 6 'G' 100.0"};
+      loads.point = {"1 5 'G' 0.0 150.0"};
+    }
     loads.moment = {"1 5 0.0 60.0"};
     rofa::Parse_Input(rofa_test::Engine_Input({std::begin(nodes), std::end(nodes)},
                                               {{3, 4, 5, E_MN, 50.0, -1, k}, under_toe, under_heel,
@@ -145,7 +148,51 @@ TEST(ShortToe, ALostLoadFailsTheEquilibrium) {
     wrong.bedding.m -= l.m;
     EXPECT_GT(rofa::Equilibrium_Misfit(slab.input, wrong), 0.05);
     EXPECT_GT(rofa::Equilibrium_Misfit(slab.input, wrong), 1000 * rofa::EQUILIBRIUM_TOLERANCE);
+    EXPECT_THROW(rofa::Check_Equilibrium(slab.input, wrong), rofa::Failure);
   }
+}
+
+// Very soft bedding (k = 1 to 10 kN/m3) under the slab with stiff parts
+// of E up to 3e7 MN/m2: the slab settles by metres (V / (k B) = 330.6 /
+// (1 x 2.5) = 132 m for the 3 cm toe at k = 1), and the stiff parts' end
+// forces are small differences of terms summing to some 1e14 kN, so the
+// sum of loads, bedding and reactions keeps their rounding (a misfit of
+// 7e-5 of the loads, above the tolerance 1e-5, which used to fail it).
+// Such a frame is sound: its bedding carries the loads (V = 330.6 kN by
+// hand), and the equilibrium check lets it pass; a lost load of 18 kN
+// (5.4 %) of the same frame still fails.
+TEST(ShortToe, VerySoftBeddingUnderStiffPartsPassesTheEquilibrium) {
+  for (double k : {1.0, 10.0})
+    for (double stiff_e : {100 * E_MN, 1000 * E_MN}) {
+      SCOPED_TRACE("k " + std::to_string(k) + ", E " + std::to_string(stiff_e));
+      const Slab slab(0.03, k, stiff_e);
+      const rofa::Picture_Result r = rofa_test::Analyse(slab.input, 1);
+      ASSERT_EQ(r.bars.size(), 4u);
+      EXPECT_NEAR(r.loads.fz + r.bedding.fz, 0.0, 1e-3 * slab.V());
+      EXPECT_NO_THROW(rofa::Check_Equilibrium(slab.input, r));
+      rofa::Picture_Result wrong = r;
+      wrong.bedding.fz += 0.1 * 180;  // 10 % of the heel's load lost
+      EXPECT_GT(rofa::Equilibrium_Misfit(slab.input, wrong), 0.05);
+      EXPECT_THROW(rofa::Check_Equilibrium(slab.input, wrong), rofa::Failure);
+    }
+}
+
+// A picture whose only load is a moment (60 kNm at the stem's node of the
+// slab) has a load size: the moment over the frame's extent (2.47 m, the
+// heel's end), 60 / 2.47 = 24.29 kN, so its misfit is measured. The bedding
+// takes the moment as a couple; a solution that lost half of it misfits by
+// 30 / 60 = 50 %.
+TEST(ShortToe, AMomentAloneIsMeasuredByTheEquilibrium) {
+  const Slab slab(0.5, 3000.0, 100 * E_MN, true);
+  const rofa::Input& input = slab.input;
+  ASSERT_EQ(input.loads.size(), 1u);
+  const rofa::Picture_Result r = rofa_test::Analyse(input, 1);
+  EXPECT_NEAR(r.load_size, 60 / 2.47, 1e-9);
+  EXPECT_NEAR(r.loads.m + r.bedding.m + r.reactions.at(0).m, 0.0, 1e-6 * 60);
+  rofa::Picture_Result wrong = r;
+  wrong.bedding.m -= 0.5 * wrong.bedding.m;
+  EXPECT_NEAR(rofa::Equilibrium_Misfit(input, wrong), 0.5 * std::fabs(r.bedding.m) / 2.47 / r.load_size, 1e-3);
+  EXPECT_GT(rofa::Equilibrium_Misfit(input, wrong), 0.4);
 }
 
 }  // namespace

@@ -436,6 +436,41 @@ TEST(CheckSuperposition, AFatigueCheckWithOneCombinationIsNotCarriedOut) {
   EXPECT_NE(list.find("Nicht geführt: nur eine Kombination"), std::string::npos);
 }
 
+// A fatigue check of two groups, each of one combination (the cantilever's
+// uniform load in one, its tip load in the other: pictures 3 and 4, copies
+// of 1 and 2): a range is formed within a
+// group, so neither has one, in the design list as in the result sets,
+// which judge each group alone. The check's extremes span both groups (M
+// at the root from -120 to +160 kNm), but that is no range: the stations
+// are not carried out (9), not a range of the two groups' states.
+TEST(CheckSuperposition, AFatigueCheckOfGroupsOfOneCombinationEachIsNotCarriedOut) {
+  std::string text = Input_Text(1, 0, 2);
+  text = text.substr(0, text.find("\n#NACHWEISE"));
+  text += "\n#NACHWEISE\n 41 41 0 0 1 'Bemessung' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
+          "    1 0 1 'Kombination 1' /\n        1 1.000000 1.000000 /\n"
+          "    2 0 1 'Kombination 2' /\n        2 1.000000 1.000000 /\n    1 2 /\n"
+          " 43 43 0 0 1 'Ermuedung' 2 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n"
+          "1 0 0 'eins' /\n1 /\n    3 0 1 'Kombination 3' /\n        3 1.000000 1.000000 /\n"
+          "2 0 0 'zwei' /\n1 /\n    4 0 1 'Kombination 4' /\n        4 1.000000 1.000000 /\n    1 2 /\n 0 /\n";
+  rofa::Input input;
+  rofa::Parse_Input(text, input);
+  const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
+  ASSERT_EQ(checks.size(), 2u);
+  const rofa::Check_Result& fatigue = checks[1];
+  ASSERT_EQ(fatigue.groups.size(), 2u);
+  ASSERT_EQ(fatigue.stations.size(), 1u);
+  const rofa::Station_Extremes& root = fatigue.stations[0][0];
+  ASSERT_TRUE(root.computed);
+  EXPECT_NEAR(root.max[rofa::C_M][rofa::C_M], 160.0, 1e-6);   // picture 1: 20 x 4^2 / 2
+  EXPECT_NEAR(root.min[rofa::C_M][rofa::C_M], -120.0, 1e-6);  // picture 2: -30 x 4
+  for (const rofa::Station_Extremes& e : fatigue.stations[0]) EXPECT_TRUE(e.one_state);
+  EXPECT_EQ(rofa::Fatigue_State(fatigue.design[0], root), rofa::VERDICT_NOT_DONE);
+  EXPECT_EQ(rofa::Steel_Mark(rofa::Steel_To_Place(checks, 1, 0)) % 10, 9);
+  std::string list;
+  ASSERT_TRUE(Design_List_Of(input, checks, &list));
+  EXPECT_NE(list.find("Nicht geführt: nur eine Kombination"), std::string::npos);
+}
+
 // The checks after the crack check work with the steel to place: where no
 // steel holds the crack limit (the cantilever's crack check as in the test
 // above, the largest reinforcement 0.4 %, 12.00 cm2 for both faces, each

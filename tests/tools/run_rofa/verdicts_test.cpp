@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/run_rofa/rofa_crack_limits.h"
+#include "tools/run_rofa/rofa_din1045_options.h"
 #include "tools/run_rofa/rofa_verdicts.h"
 
 namespace {
@@ -563,6 +564,48 @@ TEST(SteelToPlace, AStressOrFatigueCheckNotCarriedOutIsNamed) {
       EXPECT_EQ(rofa::Steel_Note(steel), "NW 9") << check;
       EXPECT_EQ(rofa::Steel_Mark(steel), 9) << check;
     }
+  }
+}
+
+// A fatigue check whose stations come from one combination (no variable
+// load takes part) has no second state to form a range with: whatever the
+// code, with stirrups or without, and whatever the one state's ranges
+// (0 here: minimum = maximum at every value) would say, the station is
+// "not carried out" (9), never 0 "erfüllt"; beside the crack check of DIN
+// 1045 (7.88), which the engine does not carry out (6), it reads 69.
+TEST(SteelToPlace, AFatigueCheckOfOneCombinationIsNotCarriedOut) {
+  struct Case {
+    const char* name;
+    int type, family;
+    double stirrups;
+    bool crack_undone;
+    const char* note;
+    int mark;
+  } cases[] = {
+      {"Eurocode", 43, 2, 0, false, "NW 9", 9},
+      {"Eurocode with stirrups", 43, 2, 3.0, false, "NW 9", 9},
+      {"Fachbericht", 63, 1, 0, false, "NW 9", 9},
+      {"DIN 1045 (7.88)", 3, rofa::FAMILY_DIN1045_88, 0, false, "NW 9", 9},
+      {"DIN 1045 (7.88) with stirrups", 3, rofa::FAMILY_DIN1045_88, 3.0, false, "NW 9", 9},
+      {"DIN 1045 (7.88) beside its crack check", 3, rofa::FAMILY_DIN1045_88, 0, true, "NW 6,9", 69},
+  };
+  for (const Case& k : cases) {
+    std::vector<rofa::Check_Result> checks = Design_Stress_Fatigue(0);
+    rofa::Check_Result& fatigue = checks[2];
+    fatigue.type = fatigue.number = k.type;
+    fatigue.family = k.family;
+    rofa::Station_Extremes& f = fatigue.stations[0][0];
+    f.one_state = true;
+    f.vmax = f.vmin;
+    f.stirrups = k.stirrups;
+    f.cot_theta = 1.0;
+    if (k.crack_undone) {
+      rofa::Check_Result crack = One_Station(rofa::ROLE_CRACK, 2);
+      crack.family = rofa::FAMILY_DIN1045_88;
+      crack.not_done = "nicht im Stabwerksprogramm";
+      checks.push_back(crack);
+    }
+    Expect_Marks(checks, k.note, k.mark, k.name);
   }
 }
 
