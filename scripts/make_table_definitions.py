@@ -296,6 +296,10 @@ LEGENDS = {
     "B_Ermuedung1NWRES": VERDICT_AB + " (Schwingbreite über der Grenze, Uc oder Uv über 1); Uv der Querkraft, ---- nicht geführt",
     "B_Riss1NWRES": VERDICT_AB,
     "B_Riss1WK": VERDICT_AB,
+    # The parts' table takes the largest values of their stations; the
+    # stirrups of a failed shear check are no value and not among them.
+    "BO_ASALL3": " Die größten Werte je Stab; wo Nachweise nicht erfüllt oder nicht geführt sind, sagt die Spalte NW"
+                 " der Tabelle Bewehrung",
     # The range check's set carries no verdict: the line says where it is.
     "B_SchwingNWRES": " Eine Stelle mit " + DELTA + SIGMA + " s über der zulässigen Schwingbreite trägt NW 8 in der"
                       " Tabelle Bewehrung; die Grenze nennt die Bemessungsliste",
@@ -447,7 +451,8 @@ def result_table(base, kind, title, columns, location):
                      grid_extremes(n), [GRID_NUMBER + NUMBER * (2 * n + 4)])
     head = ROW_HEAD % "Nr" + word + symbols
     unit_line = ROW_HEAD % "" + word + units
-    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]), extremes(0, columns, word),
+    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]),
+                 extremes(0, columns, word, LEGENDS.get(base + "3")),
                  rows_of(ROW_NUMBER, ROW_BLANK, columns, envelope))
 
 
