@@ -190,16 +190,22 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
 
 void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   Verdict steel{"Schwingbreite Betonstahl", VERDICT_NOT_DONE, ""};
-  double range = 0, limit = HUGE_VAL;
-  bool limited = false, unsolved = false, stirrups = false, none_holds = false, one_state = false;
+  // The verdict is the stations' own (each against its bar's limit, as the
+  // marks judge them); the text names the station nearest its limit or
+  // furthest over it.
+  double range = 0, limit = HUGE_VAL, worst = -1;
+  bool limited = false, unsolved = false, failed = false, stirrups = false, none_holds = false, one_state = false;
   double need_o = 0, need_u = 0;  // the largest steel per face that holds a failing range
   const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
     one_state = one_state || e.one_state;
-    unsolved = unsolved || (e.design_flags & CHECK_NOT_SOLVED);
-    range = std::max({range, Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false)});
-    if (d.fatigue_range > 0) limited = true, limit = std::min(limit, d.fatigue_range);
-    stirrups = stirrups || (d.fatigue_range > 0 && e.stirrups > 0);
+    if (d.fatigue_range <= 0) return;
+    limited = true;
+    stirrups = stirrups || e.stirrups > 0;
+    const double here = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
+    if (here / d.fatigue_range > worst) worst = here / d.fatigue_range, range = here, limit = d.fatigue_range;
     if (Din1045_Fatigue_State(d, e) != VERDICT_NOT_MET) return;
+    failed = true;
+    unsolved = unsolved || (e.design_flags & CHECK_NOT_SOLVED);
     const Din1045_Range_Steel r = Din1045_Steel_For_Range(d, s, e);
     need_o = std::max(need_o, r.as_o), need_u = std::max(need_u, r.as_u);
     none_holds = none_holds || r.as_o < 0 || r.as_u < 0;
@@ -214,7 +220,7 @@ void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   } else if (!limited) {
     steel.text = "der Schwingbreitennachweis ist in den Bemessungsvorgaben ausgeschaltet";
   } else {
-    steel.state = range <= limit * ROUNDOFF ? VERDICT_MET : VERDICT_NOT_MET;
+    steel.state = failed ? VERDICT_NOT_MET : VERDICT_MET;
     char text[200];
     std::snprintf(text, sizeof text, "max \xA3\xCC\xCE\\s\xCEr = %.1f N/mm\xFD %s zul. Schwingbreite %.1f N/mm\xFD (n = %.0f)",
                   range, steel.state == VERDICT_MET ? "\xF3" : ">", limit, DIN1045_MODULAR_RATIO);  // Delta sigma, squared
@@ -387,7 +393,7 @@ Din1045_Range_Steel Din1045_Steel_For_Range(const Bar_Design& d, const Design_Se
   Din1045_Range_Steel out;
   if (!grow[0] && !grow[1]) return out;
   const double room = d.rules.max_ratio * s.b * s.h - e.in_place[0] - e.in_place[1];
-  ranges(room, grow, r);
+  if (room > 0) ranges(room, grow, r);
   if (room <= 0 || std::max(r[0], r[1]) > limit) {
     out.as_o = grow[0] ? -1 : 0;
     out.as_u = grow[1] ? -1 : 0;

@@ -318,6 +318,21 @@ TEST(Din1045Verdicts, ShearRangeAndFatigueRange) {
     EXPECT_EQ(all[0].state, range <= 180 ? rofa::VERDICT_MET : rofa::VERDICT_NOT_MET) << range;
     EXPECT_NE(all[0].text.find("zul. Schwingbreite 180.0"), std::string::npos) << all[0].text;
   }
+  // Each station against its own bar's limit, as its mark judges it: 150
+  // under 180 and 50 under 100 both hold, though 150 exceeds the other
+  // bar's 100; the text names the station nearest its limit (150 / 180).
+  rofa::Check_Result c = One_Station(p, rofa::ROLE_FATIGUE);
+  c.stations[0][0].vmax[rofa::F_SIGMA_S_U] = 350;
+  c.stations[0][0].vmin[rofa::F_SIGMA_S_U] = 200;
+  c.bars.push_back(3);
+  c.design.push_back(c.design[0]);
+  c.design[1].fatigue_range = 100;
+  c.stations.push_back(c.stations[0]);
+  c.stations[1][0].vmax[rofa::F_SIGMA_S_U] = 250;
+  const std::vector<rofa::Verdict> both = rofa::Check_Verdicts(c);
+  ASSERT_EQ(both.size(), 1u);
+  EXPECT_EQ(both[0].state, rofa::VERDICT_MET) << both[0].text;
+  EXPECT_NE(both[0].text.find("= 150.0 N/mm\xFD \xF3 zul. Schwingbreite 180.0"), std::string::npos) << both[0].text;
 }
 
 // Values a wall cannot have leave the bar refused with the field named.
