@@ -62,6 +62,11 @@ int QMUSpawnvOutput(const char* path, const char* const* argv, const char* outpu
 constexpr int QMU_PROGRAM_STOPPED = -2;
 // The answer of a wait whose program a signal ended (a kill, a crash).
 constexpr int QMU_PROGRAM_KILLED = -3;
+// The desktop's print program's exit code for a report printed without the
+// print lists (the list generator failed, made none or could not start, or
+// its item file is damaged): its caller must not read the run as a
+// complete print.
+constexpr int QMU_PRINT_WITHOUT_LISTS = 4;
 // The longest pause between two looks at a program waited for (ms).
 constexpr int QMU_WAIT_POLL_MS = 20;
 // Runs between the looks of every wait of mode 0 and of QMUSpawnvOutput, on

@@ -311,10 +311,6 @@ bool listen_schreiben() {
   return Write_Internal_Stability_List(&p, nullptr, 0) == 0;
 }
 
-// The print program's exit code for a report printed without the print
-// lists (TABRINO failed, could not start, or its item file is damaged).
-constexpr int VASKORIN_OHNE_DRUCKLISTEN = 4;
-
 void ergebnisse_drucken() {
   if (!listen_schreiben()) return;
   const std::string bericht = std::string(Programm_Zustand_Global().Projekt_Basisname) + "_Bericht.pdf";
@@ -336,7 +332,7 @@ void ergebnisse_drucken() {
   // failed, could not start, was refused or had nothing to print. Only the
   // report's title page knows which (a refused run leaves an older log), so
   // the box sends the reader there.
-  if (code == VASKORIN_OHNE_DRUCKLISTEN && _access(bericht.c_str(), 0) == 0) {
+  if (code == QMU_PRINT_WITHOUT_LISTS && _access(bericht.c_str(), 0) == 0) {
     melden({"Die Drucklisten sind nicht erzeugt worden:", "den Grund nennt die Titelseite des Berichts.",
             "Der Bericht ohne sie wurde gedruckt in", {bericht.c_str(), true}});
     return;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 
 #include "platform/desktop/qmu.h"
@@ -24,17 +23,20 @@ std::vector<std::string> Zeilen(const std::string& text) {
   return zeilen;
 }
 
-// The numbers at the start of a line (decimal, or hexadecimal with 0x).
-std::vector<long> Zahlen(const std::string& zeile) {
+// The numbers at the start of a line (decimal, or hexadecimal with 0x);
+// `rest` (when given) gets where the text after them starts.
+std::vector<long> Zahlen(const std::string& zeile, size_t* rest = nullptr) {
   std::vector<long> zahlen;
   const char* p = zeile.c_str();
   for (;;) {
     char* ende = nullptr;
     const long v = std::strtol(p, &ende, 0);
-    if (ende == p) return zahlen;
+    if (ende == p) break;
     zahlen.push_back(v);
     p = ende;
   }
+  if (rest) *rest = static_cast<size_t>(p - zeile.c_str());
+  return zahlen;
 }
 
 // A name fit for a text field: no field marks, no line ends, cut to the field.
@@ -59,15 +61,14 @@ constexpr size_t PFAD_MAX = 10;           // group ids of an item path
 bool Ist_Id(long v) { return v >= -ID_MAX && v <= ID_MAX; }
 
 // A line of numbers only (blanks around them allowed), between anzahl_min
-// and anzahl_max of them.
-bool Nur_Zahlen(const std::string& zeile, size_t anzahl_min, size_t anzahl_max) {
-  const char* p = zeile.c_str();
-  size_t anzahl = 0;
-  for (char* ende = nullptr;; p = ende, ++anzahl) {
-    (void)std::strtol(p, &ende, 0);
-    if (ende == p) break;
-  }
-  return anzahl >= anzahl_min && anzahl <= anzahl_max && std::strspn(p, " \t\r") == std::strlen(p);
+// and anzahl_max of them; `zahlen` (when given) gets them.
+bool Nur_Zahlen(const std::string& zeile, size_t anzahl_min, size_t anzahl_max, std::vector<long>* zahlen = nullptr) {
+  size_t rest = 0;
+  std::vector<long> v = Zahlen(zeile, &rest);
+  const bool nur = v.size() >= anzahl_min && v.size() <= anzahl_max &&
+                   zeile.find_first_not_of(" \t\r", rest) == std::string::npos;
+  if (zahlen) *zahlen = std::move(v);
+  return nur;
 }
 
 // The template's choices at the top level for item id 0. The whole
@@ -107,8 +108,10 @@ bool Wahlen_Fuer_Alle(const std::string& vorlage, std::vector<Wahl>& wahlen) {
       return false;
     const size_t ende = raute + 1 + static_cast<size_t>(kopf[5]);
     if (ende > z.size()) return false;
-    for (size_t k = raute + 1; k < ende; ++k)
-      if (!Nur_Zahlen(z[k], 3, 3) || !Ist_Id(Zahlen(z[k])[0])) return false;
+    for (size_t k = raute + 1; k < ende; ++k) {
+      std::vector<long> element;
+      if (!Nur_Zahlen(z[k], 3, 3, &element) || !Ist_Id(element[0])) return false;
+    }
     if (oben && kopf[2] == 0) {
       Wahl w{kopf[1], kopf[3], kopf[4], kopf[5], {}};
       for (size_t k = i + 1; k < ende; ++k) w.rest += z[k] + "\n";

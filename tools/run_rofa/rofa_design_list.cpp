@@ -358,9 +358,7 @@ void Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
     Oli_Text(list, "Ermüdung nach DIN-Fachbericht 102 (II-4.3.7) mit den Zuständen der DIN 1045-1: ständige Lasten "
                    "allein und mit jeder veränderlichen Last (\xB8 = 1.0); das Ermüdungslastmodell 3 der Brücken "
                    "trägt die Wand nicht.");  // psi
-  const bool one_state = std::any_of(c.stations[k].begin(), c.stations[k].end(),
-                                     [](const Station_Extremes& e) { return e.computed && e.one_state; });
-  if (one_state) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
+  if (Any_One_State(c.stations[k])) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("\xA3\xCC" "s o", "N/mm\xFD", 9, 1);  // Delta sigma, squared

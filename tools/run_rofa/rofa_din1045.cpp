@@ -496,9 +496,7 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
                        "seiner Höhe), sonst gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei "
                        "Druckgliedern mit Mindestbewehrung, und Grundbewehrung).",
                        DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz));  // squared
-  const bool one_state = std::any_of(c.stations[k].begin(), c.stations[k].end(),
-                                     [](const Station_Extremes& e) { return e.computed && e.one_state; });
-  if (one_state) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
+  if (Any_One_State(c.stations[k])) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
   Table t;
   t.number("x", "m", 7, 3);
   t.number("As o", "cm\xFD/m", 9, 2);  // squared

@@ -15,6 +15,11 @@ const char* const FATIGUE_ONE_STATE =
     "nur eine Kombination (keine veränderliche Last nimmt teil): kein zweiter Zustand zum Vergleich, keine "
     "Schwingbreite";
 
+bool Any_One_State(const std::vector<Station_Extremes>& stations) {
+  return std::any_of(stations.begin(), stations.end(),
+                     [](const Station_Extremes& e) { return e.computed && e.one_state; });
+}
+
 namespace {
 
 std::string Format(const char* format, double a, double b = 0, double c = 0) {

@@ -53,6 +53,8 @@ double Fatigue_Shear(const Bar_Design& d, const Station_Extremes& e);
 Verdict_State Fatigue_State(const Bar_Design& d, const Station_Extremes& e);
 // Why a fatigue check with one combination is not carried out.
 extern const char* const FATIGUE_ONE_STATE;
+// Whether a computed station of a bar has its extremes from one combination.
+bool Any_One_State(const std::vector<Station_Extremes>& stations);
 
 // Whether a station of a stress check holds: the least concrete stress
 // within its (negative) limit, both faces' steel stress within theirs.

@@ -68,10 +68,6 @@ const Report_List kLists[] = {
     {"_ISH.OLI", "Innere Standsicherheit"},
 };
 
-// The report printed, but without the print lists: the caller must not
-// read the run as a complete print.
-constexpr int EXIT_WITHOUT_PRINT_LISTS = 4;
-
 struct Generator_Run {
   std::string line;  // for the title page; "" when it wrote its lists cleanly
   bool failed;       // no print lists of this run (a run with warnings wrote them)
@@ -334,5 +330,5 @@ int main(int argc, char** argv) {
   }
   Say(stdout, "Bericht: %s\n", Shown(report).c_str());
   if (!Append_Log(printed)) return 2;
-  return run.failed || none_made || !items_ok ? EXIT_WITHOUT_PRINT_LISTS : 0;
+  return run.failed || none_made || !items_ok ? QMU_PRINT_WITHOUT_LISTS : 0;
 }
