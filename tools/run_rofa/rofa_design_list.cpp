@@ -430,6 +430,12 @@ void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) 
     return;
   }
   Write_Materials(list, d);
+  if (!c.unbalanced.empty()) {
+    // No station takes forces from a picture the bedding cannot balance, so
+    // none of the check is designed.
+    Oli_Long_Text(list, "\xCE" "bNicht bemessen: " + c.not_done + ".\xCEr");
+    return;
+  }
   if (!c.superposed) {
     Oli_Text(list, "Keine Kombinationen: nicht berechnet.");
     return;
@@ -559,6 +565,12 @@ bool Write_Design_List(FILE* list, const Lists& lists) {
 bool Write_Verdict_List(FILE* list, const Lists& lists) {
   Open_List(list);
   Oli_Heading(list, 2, "Übersicht der Nachweise");
+  std::vector<int> unbalanced;
+  for (const Picture_Result& r : lists.results)
+    if (r.unbalanced.number != 0) unbalanced.push_back(r.picture);
+  if (!unbalanced.empty())
+    Oli_Long_Text(list, "\xCE" "bDie innere Standsicherheit ist nicht nachgewiesen: " + Unbalanced_Reason(unbalanced) +
+                            "; die Nachweise mit diesen Lastbildern sind nicht geführt.\xCEr");
   int counts[3] = {};
   std::vector<std::pair<const Check_Result*, std::vector<Verdict>>> all;
   for (size_t k = 0; k < lists.checks.size() && k < lists.input.check_info.size(); ++k) {

@@ -29,6 +29,8 @@ enum Message_Number {
   MSG_NO_CONVERGENCE = 21,    // bedding iteration: no convergence after @1 steps (@2)
   MSG_EQUILIBRIUM = 22,       // load picture @1: equilibrium error @2
   MSG_SUPERPOSITION = 23,     // the superposition of check @1 failed
+  MSG_RESULTANT_OUTSIDE = 24, // load picture @1: soil pressure's resultant at y = @2 m outside the base @3 to @4 m
+  MSG_BASE_LIFTS = 25,        // load picture @1: the base lifts off, the frame is a mechanism (node @2)
   MSG_MEMORY = 39,            // not enough memory
   MSG_WRITE = 40,             // output file @1 cannot be written
 };

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "tools/run_rofa/rofa_error.h"
 
@@ -24,6 +25,11 @@ namespace {
 constexpr double ELEMENT_LENGTH = 0.05;
 constexpr int MAX_ELEMENTS = 200;
 constexpr int STIFF_PARTS = 20;         // bedding parts of a stiff element
+// The rigid-body motion is solved apart from the deformation where it
+// exceeds the deformation so many times (a settlement of decimetres to
+// metres in soft bedding): there its rounding would swamp the bars' forces;
+// a frame that moves less keeps the one solution.
+constexpr double RIGID_SPLIT = 100;
 
 // Gauss-Legendre points and weights on [0, 1].
 struct Gauss {
@@ -191,13 +197,19 @@ class Frame {
   Mat6 bedding_matrix(const Element& e) const;
   void check_mechanism() const;
   void factorise();
+  Eigen::VectorXd solve_refined(const Eigen::VectorXd& rhs) const;
+  bool rigid_motion(std::vector<double>& rigid) const;
   void solve();
   int update_contact();
   double vertical_at(const Element& e, double s) const;  // downward displacement (z)
   Vec6 local_displacements(const Element& e) const;
+  Vec6 local_deformation(const Element& e) const;
   Vec6 end_forces(const Element& e) const;
   Station station(const Bar_Geometry& g, double x) const;
-  void equilibrium(Picture_Result& r) const;
+  // Sums the picture's loads, and with `solved` its bedding and reactions.
+  void equilibrium(Picture_Result& r, bool solved = true) const;
+  Message balance_fault(const Picture_Result& r) const;
+  void unbalanced_result(Picture_Result& r, Message why) const;
 
   const Input& input_;
   std::vector<std::vector<const Load*>> loads_of_;  // per picture number, in input order
@@ -208,6 +220,11 @@ class Frame {
   std::vector<std::vector<Segment>> segments_;   // per bar
   int n_dof_ = 0;
   std::vector<double> u_;       // all unknowns
+  // The unknowns less the frame's rigid-body motion: the bars' forces come
+  // from these, so that a settlement of metres in soft bedding does not
+  // leave its rounding in them (the rigid motion strains no bar).
+  std::vector<double> w_;
+  std::vector<std::array<double, 2>> at_;  // per mesh point (unknown / 3) its y, z
   std::vector<double> nodal_;   // loads at the mesh points, global
 
   // The factorised equations and the contact state they hold.
@@ -220,6 +237,7 @@ class Frame {
 
 void Frame::build_geometry() {
   n_dof_ = 3 * static_cast<int>(input_.nodes.size());
+  for (const Node& n : input_.nodes) at_.push_back({n.y, n.z});
   for (const Bar& bar : input_.bars) {
     Bar_Geometry g;
     g.bar = &bar;
@@ -269,6 +287,7 @@ void Frame::build_geometry() {
     for (size_t k = 1; k + 1 < g.mesh.size(); ++k) {
       g.dof[k] = n_dof_;
       n_dof_ += 3;
+      at_.push_back({g.y0 + g.mesh[k] * g.ey, g.z0 + g.mesh[k] * g.ez});
     }
     geo_.push_back(std::move(g));
   }
@@ -532,8 +551,6 @@ void Frame::solve() {
   if (!ldlt_ || contact != factorised_contact_) factorise();
   const int n = n_eq_;
   const std::vector<int>& eq = eq_;
-  const Eigen::SparseMatrix<double>& k = k_;
-  const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>& ldlt = *ldlt_;
   Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n);
   for (int d = 0; d < n_dof_; ++d)
     if (eq[static_cast<size_t>(d)] >= 0) rhs(eq[static_cast<size_t>(d)]) += nodal_[static_cast<size_t>(d)];
@@ -544,6 +561,47 @@ void Frame::solve() {
       if (qi >= 0) rhs(qi) -= fg(i);
     }
   }
+  const Eigen::VectorXd x = solve_refined(rhs);
+  u_.assign(static_cast<size_t>(n_dof_), 0.0);
+  for (int d = 0; d < n_dof_; ++d)
+    if (eq[static_cast<size_t>(d)] >= 0) u_[static_cast<size_t>(d)] = x(eq[static_cast<size_t>(d)]);
+  w_ = u_;
+  // The frame's rigid-body motion, taken from the first solution, is split
+  // off and the rest solved for on its own: the bars' stiffness times a
+  // rigid motion is nothing, so only the bedding and the springs take loads
+  // from it, and the rest is of the size of the deformation.
+  std::vector<double> rigid;
+  if (!rigid_motion(rigid)) return;
+  Eigen::VectorXd rest = rhs;
+  for (const Element& e : elements_) {
+    if (e.spring <= 0) continue;
+    const Mat6 t = transform(e);
+    Vec6 ug;
+    for (int i = 0; i < 6; ++i) ug(i) = rigid[static_cast<size_t>(e.dof[i])];
+    const Vec6 fg = t.transpose() * (bedding_matrix(e) * (t * ug));
+    for (int i = 0; i < 6; ++i) {
+      const int qi = eq[static_cast<size_t>(e.dof[i])];
+      if (qi >= 0) rest(qi) -= fg(i);
+    }
+  }
+  for (size_t k = 0; k < input_.nodes.size(); ++k)
+    for (int d = 0; d < 3; ++d) {
+      const double s = input_.nodes[k].support[static_cast<size_t>(d)];
+      const size_t dof = 3 * k + static_cast<size_t>(d);
+      if (s > 0) rest(eq[dof]) -= s * rigid[dof];
+    }
+  const Eigen::VectorXd y = solve_refined(rest);
+  for (int d = 0; d < n_dof_; ++d) {
+    const size_t i = static_cast<size_t>(d);
+    w_[i] = eq[i] >= 0 ? y(eq[i]) : 0.0;
+    u_[i] = rigid[i] + w_[i];
+  }
+}
+
+Eigen::VectorXd Frame::solve_refined(const Eigen::VectorXd& rhs) const {
+  const int n = n_eq_;
+  const Eigen::SparseMatrix<double>& k = k_;
+  const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>& ldlt = *ldlt_;
   Eigen::VectorXd x;
   if (ldlt.info() == Eigen::Success) x = ldlt.solve(rhs);
   if (ldlt.info() != Eigen::Success || !x.allFinite()) Fail(MSG_MECHANISM, {"-"});
@@ -559,9 +617,43 @@ void Frame::solve() {
     for (int i = 0; i < n; ++i) r(i) = static_cast<double>(residual[static_cast<size_t>(i)]);
     x += ldlt.solve(r);
   }
-  u_.assign(static_cast<size_t>(n_dof_), 0.0);
-  for (int d = 0; d < n_dof_; ++d)
-    if (eq[static_cast<size_t>(d)] >= 0) u_[static_cast<size_t>(d)] = x(eq[static_cast<size_t>(d)]);
+  return x;
+}
+
+// The rigid-body motion of the whole frame that the solution u_ has at its
+// reference node (the first node held in some direction, else the first
+// node): translation and rotation about that node, per unknown. False where
+// it would move a held direction of another node (the frame is then held
+// against it) or it is not RIGID_SPLIT times the rest of the motion.
+bool Frame::rigid_motion(std::vector<double>& rigid) const {
+  size_t ref = 0;
+  for (size_t k = 0; k < input_.nodes.size(); ++k)
+    if (std::any_of(std::begin(input_.nodes[k].support), std::end(input_.nodes[k].support), [](double s) { return s < 0; })) {
+      ref = k;
+      break;
+    }
+  if (input_.nodes.empty()) return false;
+  const double ty = u_[3 * ref], tz = u_[3 * ref + 1], turn = u_[3 * ref + 2];
+  if (ty == 0 && tz == 0 && turn == 0) return false;
+  const double yr = input_.nodes[ref].y, zr = input_.nodes[ref].z;
+  rigid.assign(static_cast<size_t>(n_dof_), 0.0);
+  for (size_t p = 0; p < at_.size(); ++p) {
+    rigid[3 * p] = ty - turn * (at_[p][1] - zr);
+    rigid[3 * p + 1] = tz + turn * (at_[p][0] - yr);
+    rigid[3 * p + 2] = turn;
+  }
+  for (size_t k = 0; k < input_.nodes.size(); ++k)
+    for (int d = 0; d < 3; ++d)
+      if (input_.nodes[k].support[static_cast<size_t>(d)] < 0 && rigid[3 * k + static_cast<size_t>(d)] != 0) return false;
+  // Rotations count by the frame's extent.
+  const double extent = Frame_Extent(input_);
+  double moved = 0, rest = 0;
+  for (size_t i = 0; i < rigid.size(); ++i) {
+    const double scale = i % 3 == 2 ? extent : 1.0;
+    moved = std::max(moved, scale * std::fabs(rigid[i]));
+    rest = std::max(rest, scale * std::fabs(u_[i] - rigid[i]));
+  }
+  return moved > RIGID_SPLIT * rest;
 }
 
 Vec6 Frame::local_displacements(const Element& e) const {
@@ -570,12 +662,18 @@ Vec6 Frame::local_displacements(const Element& e) const {
   return transform(e) * ug;
 }
 
+Vec6 Frame::local_deformation(const Element& e) const {
+  Vec6 ug;
+  for (int i = 0; i < 6; ++i) ug(i) = w_[static_cast<size_t>(e.dof[i])];
+  return transform(e) * ug;
+}
+
 double Frame::vertical_at(const Element& e, double s) const {
   return Vertical_Shape(geo_[static_cast<size_t>(e.bar)], e, s).dot(local_displacements(e));
 }
 
 Vec6 Frame::end_forces(const Element& e) const {
-  return (e.k_frame + bedding_matrix(e)) * local_displacements(e) + e.fixed;
+  return e.k_frame * local_deformation(e) + bedding_matrix(e) * local_displacements(e) + e.fixed;
 }
 
 // Springs of cut-off bars that pull are removed, springs that press again
@@ -645,7 +743,7 @@ Station Frame::station(const Bar_Geometry& g, double x) const {
 }
 
 // Loads, support reactions and bedding as forces on the frame must balance.
-void Frame::equilibrium(Picture_Result& r) const {
+void Frame::equilibrium(Picture_Result& r, bool solved) const {
   double& scale = r.load_size;
   const double extent = Frame_Extent(input_);
   auto add = [&](Resultant& to, double y, double z, double fy, double fz, double m) {
@@ -679,6 +777,7 @@ void Frame::equilibrium(Picture_Result& r) const {
       return std::fabs(t) + std::fabs(a);
     };
     scale += add_load(r.loads, 0, e.h, [&](double s) { return e.across(s); }, [&](double s) { return e.along(s); });
+    if (!solved) continue;
     const double part = e.h / e.parts;
     for (int p = 0; p < e.parts; ++p) {
       if (!e.contact[static_cast<size_t>(p)] || e.spring <= 0) continue;
@@ -686,12 +785,14 @@ void Frame::equilibrium(Picture_Result& r) const {
                [&](double s) { return -g.ez * e.spring * vertical_at(e, s); });
     }
   }
+  if (!solved) return;
   // Reactions: what the elements take from a held node less the load put on it.
   std::vector<double> taken(static_cast<size_t>(n_dof_), 0.0);
   for (const Element& e : elements_) {
     const Vec6 fg = transform(e).transpose() * end_forces(e);
     for (int i = 0; i < 6; ++i) taken[static_cast<size_t>(e.dof[i])] += fg(i);
-    r.force_terms += ((e.k_frame + bedding_matrix(e)).cwiseAbs() * local_displacements(e).cwiseAbs()).sum();
+    r.force_terms += (e.k_frame.cwiseAbs() * local_deformation(e).cwiseAbs()).sum() +
+                     (bedding_matrix(e).cwiseAbs() * local_displacements(e).cwiseAbs()).sum();
   }
   for (size_t k = 0; k < input_.nodes.size(); ++k) {
     const Node& n = input_.nodes[k];
@@ -712,7 +813,60 @@ void Frame::equilibrium(Picture_Result& r) const {
     }
     if (any) r.reactions.push_back(rc);
   }
-  Check_Equilibrium(input_, r);
+}
+
+// Springs that press only can carry a picture when their resultant, a
+// vertical force, pushes the frame up within the base: no spread of
+// pressures of one sign has its resultant outside the springs. A converged
+// contact iteration whose bedding resultant lies outside (the last parts in
+// contact pressing at one end and pulling hard at the other) has found no
+// balanced state, nor has one whose bedding must pull as a whole.
+// Judged only where every bedded element is cut off (tension elsewhere is
+// allowed and said so in the lists).
+Message Frame::balance_fault(const Picture_Result& r) const {
+  double lo = 0, hi = 0;
+  bool any = false;
+  for (const Element& e : elements_) {
+    if (e.spring <= 0) continue;
+    if (!e.cutoff) return {};
+    const Bar_Geometry& g = geo_[static_cast<size_t>(e.bar)];
+    for (double y : {g.y0 + e.x0 * g.ey, g.y0 + (e.x0 + e.h) * g.ey}) {
+      lo = any ? std::min(lo, y) : y;
+      hi = any ? std::max(hi, y) : y;
+      any = true;
+    }
+  }
+  if (!any || r.load_size <= 0) return {};
+  const double extent = Frame_Extent(input_);
+  const double force = EQUILIBRIUM_TOLERANCE * r.load_size;
+  if (r.bedding.fz > -force) {
+    if (std::fabs(r.bedding.m) <= force * extent) return {};  // the supports carry the picture
+    return Make_Message(MSG_RESULTANT_OUTSIDE, {Word(r.picture), "-", Word(lo), Word(hi)});
+  }
+  const double y = r.bedding.m / r.bedding.fz;
+  const double slack = EQUILIBRIUM_TOLERANCE * extent;
+  if (y >= lo - slack && y <= hi + slack) return {};
+  return Make_Message(MSG_RESULTANT_OUTSIDE, {Word(r.picture), Word(y), Word(lo), Word(hi)});
+}
+
+// A picture without a balanced state keeps its loads' sums and the reason,
+// no displacements or forces.
+void Frame::unbalanced_result(Picture_Result& r, Message why) const {
+  r.unbalanced = std::move(why);
+  r.reactions.clear();
+  r.bedding = {};
+  r.bars.clear();
+  for (const Bar_Geometry& g : geo_) {
+    Bar_Result br;
+    br.bar = g.bar->id;
+    br.length = g.length;
+    for (int k = 0; k <= STATIONS_PER_BAR; ++k) br.stations.push_back({.x = Station_X(g.length, static_cast<size_t>(k))});
+    r.bars.push_back(std::move(br));
+  }
+  r.details.clear();
+  for (const Detail_Point& p : input_.points)
+    for (const Bar_Geometry& g : geo_)
+      if (g.bar->id == p.bar) r.details.push_back({.x = std::clamp(p.x, 0.0, g.length)});
 }
 
 Picture_Result Frame::run(int picture) {
@@ -723,13 +877,28 @@ Picture_Result Frame::run(int picture) {
   r.picture = picture_;
   const int max_steps = input_.iteration.max_steps;
   for (;;) {
-    solve();
+    try {
+      solve();
+    } catch (const Failure& f) {
+      // Springs switched off by the iteration that leave the frame loose:
+      // the base lifts off, the picture has no balanced state.
+      if (r.steps == 0 || f.message().number != MSG_MECHANISM) throw;
+      const std::vector<std::string>& w = f.message().words;
+      unbalanced_result(r, Make_Message(MSG_BASE_LIFTS, {Word(picture_), w.empty() ? "-" : w[0]}));
+      equilibrium(r, false);
+      return r;
+    }
     ++r.steps;
     const int changed = update_contact();
     if (changed == 0) break;
     if (r.steps >= max_steps) Fail(MSG_NO_CONVERGENCE, {Word(r.steps), Word(changed)});
   }
   equilibrium(r);
+  if (Message fault = balance_fault(r); fault.number != 0) {
+    unbalanced_result(r, std::move(fault));
+    return r;
+  }
+  Check_Equilibrium(input_, r);
   for (const Bar_Geometry& g : geo_) {
     Bar_Result br;
     br.bar = g.bar->id;
@@ -811,6 +980,21 @@ Node_Values Node_Result(const Input& input, const Picture_Result& r, int node) {
       v.m = rc.held[2] ? rc.m : 0;
     }
   return v;
+}
+
+std::string Unbalanced_Text(const Picture_Result& r) {
+  const std::vector<std::string>& w = r.unbalanced.words;
+  auto word = [&w](size_t k) { return k < w.size() ? w[k] : std::string("-"); };
+  switch (r.unbalanced.number) {
+    case MSG_RESULTANT_OUTSIDE:
+      if (word(1) == "-")
+        return "kein Gleichgewicht bei nur gedrückter Bettung: die Bettung müsste als Ganzes ziehen";
+      return "kein Gleichgewicht bei nur gedrückter Bettung: die Resultierende der Sohlpressung läge bei y = " +
+             word(1) + " m außerhalb der Sohle (" + word(2) + " bis " + word(3) + " m)";
+    case MSG_BASE_LIFTS:
+      return "kein Gleichgewicht bei nur gedrückter Bettung: die Sohle hebt ab, das System wird kinematisch";
+    default: return {};
+  }
 }
 
 std::vector<Picture_Result> Analyse_Pictures(const Input& input) {

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "tools/run_rofa/rofa_error.h"
 #include "tools/run_rofa/rofa_input.h"
 
 namespace rofa {
@@ -65,11 +66,22 @@ struct Picture_Result {
   // extent), the measure of a misfit.
   double load_size = 0;
   // Sum of the magnitudes of the terms the solution's element and support
-  // forces are summed from (kN): their rounding is some DBL_EPSILON of it.
+  // forces are summed from (kN): the elements' stiffness times their
+  // deformation (the frame's rigid-body motion taken out), the bedding's and
+  // the springs' stiffness times their displacement; their rounding is some
+  // DBL_EPSILON of it.
   double force_terms = 0;
   Resultant bedding;              // of the soil on the bedded bars
   std::vector<Station> details;   // at the input's detail points, in their order
+  // Why the bedding, pressing only, cannot balance the picture (the message
+  // MSG_RESULTANT_OUTSIDE or MSG_BASE_LIFTS naming it); number 0 when it
+  // balances. Such a picture has no results: its stations and details are
+  // zero, it has no reactions and its equilibrium is not judged.
+  Message unbalanced;
 };
+
+// The list text of why a picture does not balance (its `unbalanced`).
+std::string Unbalanced_Text(const Picture_Result& r);
 
 // Bending stiffness of the bar at x m from its start, kNm2 (per its width).
 double Bending_Stiffness(const Input& input, const Bar& bar, double x);
@@ -100,18 +112,22 @@ double Frame_Extent(const Input& input);
 // relative to load_size; 0 for a picture without loads.
 double Equilibrium_Misfit(const Input& input, const Picture_Result& r);
 // The misfit above which a picture's solution has failed: the tolerance,
-// or where stiff members beside very soft bedding make the element forces
-// small differences of large terms, the rounding those terms can carry:
-// ROUNDING_TERMS DBL_EPSILON of force_terms, relative to load_size (sound
-// frames of bedding 1 to 10 kN/m3 under parts of E up to 3e7 MN/m2 misfit
-// by 0.01 to 0.2 DBL_EPSILON of it, a lost load by far more).
+// or where stiff members make the element forces small differences of
+// large terms, the rounding those terms can carry: ROUNDING_TERMS
+// DBL_EPSILON of force_terms, relative to load_size. The terms leave out
+// the frame's rigid-body motion (metres in very soft bedding), so the bound
+// stays with the loads and the deformation and a lost load of 0.1 % fails
+// whatever the bedding.
 constexpr double ROUNDING_TERMS = 10;
 double Equilibrium_Bound(const Picture_Result& r);
 // Throws Failure MSG_EQUILIBRIUM where the misfit exceeds the bound.
 void Check_Equilibrium(const Input& input, const Picture_Result& r);
 
 // Computes one load picture; throws Failure for a mechanism, a contact
-// iteration without convergence or a misfit above EQUILIBRIUM_TOLERANCE.
+// iteration without convergence or a misfit above the bound. A picture that
+// the bedding, pressing only, cannot balance (the resultant of its soil
+// pressure outside the base, or the base lifting off altogether) is no
+// failure of the run: it is marked `unbalanced`.
 Picture_Result Analyse_Picture(const Input& input, int picture);
 // Every load picture in number order, on one frame built once.
 std::vector<Picture_Result> Analyse_Pictures(const Input& input);

@@ -125,6 +125,13 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r, int 
     return;
   }
   if (input.iteration.tension_cutoff) Oli_Text(list, "Lösungen der Kontaktiteration: %d", r.steps);
+  if (r.unbalanced.number != 0) {
+    Oli_Long_Text(list, "\xCE" "bLastbild " + std::to_string(r.picture) + ": " + Unbalanced_Text(r) +
+                            ". Keine Ergebnisse; die Nachweise mit diesem Lastbild sind nicht geführt.\xCEr");
+    Oli_Text(list, "Summe der Lasten: %.2f kN/m (y), %.2f kN/m (z)", Unsigned_Zero(r.loads.fy, 2),
+             Unsigned_Zero(r.loads.fz, 2));
+    return;
+  }
   const Table_Context picture(input.picture_title(r.picture));
   for (const Bar_Result& b : r.bars) {
     Write_Bar_Line(list, input, b.bar, b.length);
@@ -167,6 +174,10 @@ void Write_Check_Extremes(FILE* list, const Input& input, const Check_Info& info
   Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
   const Table_Context check("Nachweis " + std::to_string(c.number) + " " + Oli_User_Text(info.name.c_str()));
   Oli_Long_Text(list, "Kombinationen: " + Combination_Text(info));
+  if (!c.unbalanced.empty()) {
+    Oli_Long_Text(list, "Extremwerte nicht berechnet: " + c.not_done + ".");
+    return;
+  }
   if (!c.superposed) {
     Oli_Text(list, "Keine Kombinationen: Extremwerte nicht berechnet.");
     return;

@@ -36,9 +36,10 @@ void Write_List(const std::string& name, Writer writer) {
 }
 
 // What the checks leave uncomputed (kinds the engine does not design,
-// stations where the design fails) is said in the design list; only a
-// failed run writes the error file.
-void Compute_And_List(const std::string& base, const std::vector<std::string>& notes) {
+// stations where the design fails) is said in the design list. The load
+// pictures that the bedding cannot balance are said in the lists too and
+// answered here, one message each, for the error file.
+std::vector<Message> Compute_And_List(const std::string& base, const std::vector<std::string>& notes) {
   Input input;
   Read_Input(base + ".EIN", input);
   const std::vector<Picture_Result> results = Analyse_Pictures(input);
@@ -51,6 +52,10 @@ void Compute_And_List(const std::string& base, const std::vector<std::string>& n
   Write_List(base + "NWUE.OLI", [&](FILE* f) { return Write_Verdict_List(f, lists); });
   Write_View_Files(base, input, results, checks);
   Write_Info_Texts(base, Info_Texts(input, results, checks));
+  std::vector<Message> unbalanced;
+  for (const Picture_Result& r : results)
+    if (r.unbalanced.number != 0) unbalanced.push_back(r.unbalanced);
+  return unbalanced;
 }
 
 // The failure goes into the error file; without it, to standard error.
@@ -79,7 +84,11 @@ int Run(int argc, char** argv) {
   std::vector<std::string> notes;
   try {
     Check_Second_File(base, notes);
-    Compute_And_List(base, notes);
+    const std::vector<Message> unbalanced = Compute_And_List(base, notes);
+    if (!unbalanced.empty()) {
+      if (!Write_Beside(base + ".ERF", Error_File_Text(unbalanced))) Fail(MSG_WRITE, {rt::base_of(base + ".ERF")});
+      return EXIT_UNBALANCED;
+    }
   } catch (const Failure& failure) {
     Report(base, failure.message());
     return EXIT_FAILED;

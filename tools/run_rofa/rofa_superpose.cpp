@@ -354,6 +354,7 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
   if (!run || !run->current) return 0;
   Check_Result& check = *run->current;
   if (!extremes || !extremes->valid) return 1;  // nothing superposed: no numbers
+  if (!check.unbalanced.empty()) return 1;      // combinations without a balanced state: no numbers
   check.superposed = true;
   // A range is formed within a group, as the result sets judge each group:
   // the most combinations of one group (the same count at every point).
@@ -423,6 +424,7 @@ int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe* group, Lastkollekt
                int) {
   if (!run || !run->current) return 0;
   if (!result || !result->valid || result->n_lk < 1 || result->components.cols != COMPONENTS) return 1;
+  if (!run->current->unbalanced.empty()) return 1;
   const Input& input = *run->input;
   Group_States g;
   g.number = group->header.id;
@@ -786,6 +788,12 @@ double Base_Reinforcement(const Member_Props& props, bool face_o) {
   return std::isfinite(v) && v > 0 ? v : 0.0;
 }
 
+std::string Unbalanced_Reason(const std::vector<int>& pictures) {
+  std::string text = pictures.size() == 1 ? "Lastbild " : "Lastbilder ";
+  for (size_t k = 0; k < pictures.size(); ++k) text += (k ? ", " : "") + std::to_string(pictures[k]);
+  return text + " ohne Gleichgewicht bei nur gedrückter Bettung";
+}
+
 Pulling_Springs Find_Pulling_Springs(const Input& input, const std::vector<Picture_Result>& results,
                                      const Check_Info& info) {
   constexpr double ROUNDOFF_PRESSURE = 1e-3;  // kN/m2: the roundoff of a pressure that vanishes
@@ -865,6 +873,14 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
     else if (c.role == ROLE_CRACK) Choose_Crack_Method(info, c);
     if (c.role == ROLE_BENDING) Choose_Lever_Arm(info, c);
     c.pulling = Find_Pulling_Springs(input, results, info);
+    for (const Check_Group& group : info.groups)
+      for (const int picture : group.pictures)
+        if (picture >= 1 && static_cast<size_t>(picture) <= results.size() &&
+            results[static_cast<size_t>(picture - 1)].unbalanced.number != 0 &&
+            std::find(c.unbalanced.begin(), c.unbalanced.end(), picture) == c.unbalanced.end())
+          c.unbalanced.push_back(picture);
+    std::sort(c.unbalanced.begin(), c.unbalanced.end());
+    if (!c.unbalanced.empty() && c.not_done.empty()) c.not_done = Unbalanced_Reason(c.unbalanced);
     r.checks[c.number] = &c;
   }
   if (!input.checks || out.empty()) return out;

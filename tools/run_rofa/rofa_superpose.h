@@ -208,7 +208,14 @@ struct Check_Result {
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station
   std::vector<Group_States> groups;   // the groups whose superposition succeeded, in check order
   Pulling_Springs pulling;            // springs that pull in the check's combinations
+  // The load pictures of its combinations that the bedding cannot balance:
+  // then the check takes no forces at all (not_done says why).
+  std::vector<int> unbalanced;
 };
+
+// "Lastbild 3" or "Lastbilder 3, 4" without a balanced state, the reason a
+// check with them is not carried out.
+std::string Unbalanced_Reason(const std::vector<int>& pictures);
 
 // Whether a bar of a crack check is checked by the tables of bar diameter
 // and spacing: the check's method asks for them and the bar has good bond.

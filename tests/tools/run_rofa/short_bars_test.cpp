@@ -195,4 +195,35 @@ TEST(ShortToe, AMomentAloneIsMeasuredByTheEquilibrium) {
   EXPECT_GT(rofa::Equilibrium_Misfit(input, wrong), 0.4);
 }
 
+// A lost 0.1 % of a picture's load fails the equilibrium check whatever
+// the bedding: in very soft bedding (k = 1 kN/m3: the slab settles by
+// 73 to 141 m) the rigid-body motion is solved apart, so the rounding the
+// bound allows stays with the loads and the deformation (it used to grow
+// with the settlement, letting a lost 1.5 % pass at k = 1). Toes of 1 cm
+// and 3 cm and of 50 cm, stiff parts of E up to 3e7 MN/m2, with and without
+// the tension cut-off. The sound solutions pass; the lost load is 0.1 % of
+// the vertical load V, which is at least 0.9 of the load size (V over V
+// plus the stem's 60 kNm over the extent 2.47 m).
+TEST(ShortToe, ALostPermilleOfTheLoadFailsWhateverTheBedding) {
+  for (double t : {0.01, 0.03, 0.5})
+    for (double k : {1.0, 10.0, 3000.0, 30560.0})
+      for (double stiff_e : {100 * E_MN, 1000 * E_MN})
+        for (bool cutoff : {false, true}) {
+          SCOPED_TRACE("toe " + std::to_string(t) + " m, k " + std::to_string(k) + ", E " + std::to_string(stiff_e) +
+                       (cutoff ? ", cut-off" : ""));
+          Slab slab(t, k, stiff_e);
+          slab.input.iteration.tension_cutoff = cutoff;
+          for (rofa::Bar& b : slab.input.bars) b.cutoff = cutoff;
+          const rofa::Picture_Result r = rofa_test::Analyse(slab.input, 1);
+          ASSERT_EQ(r.bars.size(), 4u);
+          EXPECT_EQ(r.unbalanced.number, 0);
+          EXPECT_NEAR(r.loads.fz, slab.V(), 1e-9 * slab.V());
+          EXPECT_NO_THROW(rofa::Check_Equilibrium(slab.input, r));
+          rofa::Picture_Result wrong = r;
+          wrong.bedding.fz += 1e-3 * slab.V();
+          EXPECT_GT(rofa::Equilibrium_Misfit(slab.input, wrong), 0.9e-3);
+          EXPECT_THROW(rofa::Check_Equilibrium(slab.input, wrong), rofa::Failure);
+        }
+}
+
 }  // namespace
