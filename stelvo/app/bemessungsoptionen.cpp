@@ -2,6 +2,7 @@
 // its load and store, the page of the internal stability with the sub-sheet
 // of the general check options, and the code change.
 #include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/projekt/wertebereiche.h"
 
 #include <cmath>
 #include <cstring>
@@ -171,7 +172,7 @@ void folge_modul_setzung(Sitzung& S) {
   A& a = arbeitskopie;
   if (!a.Berechnungsschalter[1]) return;
   if (!S.modul_setzung_bekannt) {
-    S.modul_setzung = Calc_Bettungsmodul_Setzung(S.projekt);
+    S.modul_setzung = Calc_Bettungsmodul_Setzung(S.projekt, Wertebereich_Von(WF_BETTUNGSMODUL).lower);
     S.modul_setzung_bekannt = true;
   }
   a.Bettungsmodul = S.modul_setzung * faktor_gezeigt(&P::Bettungsmodul);

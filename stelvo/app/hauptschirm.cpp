@@ -25,6 +25,7 @@
 #include "stelvo/app/lasten.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/projekt/projekt_datei.h"
+#include "stelvo/projekt/wertebereiche.h"
 #include "stelvo/app/wandform.h"
 #include "stelvo/app/dialog_bereiche.h"
 #include "stelvo/core/errorbox.h"
@@ -247,8 +248,14 @@ bool innere_vorbereiten(bool with_engine) {
   if (p.Erddruck_Lastfaelle_Innen.n_erde > 0 && !Z().Eingabe_Geaendert) return true;
   Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Innen);
   Reset_Bemessung_Eintraege(&p);
-  if (p.Berechnungsschalter & 2) p.Bettungsmodul = Calc_Bettungsmodul_Setzung(&p);
-  if ((with_engine || Designs_Members(&Z().Projekt)) && Run_Frame_Analysis(&p, 1, p.Grundbaunorm) != RAHMEN_OK) return false;
+  if (p.Berechnungsschalter & 2)
+    p.Bettungsmodul = Calc_Bettungsmodul_Setzung(&p, Wertebereich_Von(WF_BETTUNGSMODUL).lower);
+  if (with_engine || Designs_Members(&Z().Projekt)) {
+    // Load pictures without a balanced state leave the lists to say which
+    // checks are not carried out.
+    const int lauf = Run_Frame_Analysis(&p, 1, p.Grundbaunorm);
+    if (lauf != RAHMEN_OK && lauf != RAHMEN_OHNE_GLEICHGEWICHT) return false;
+  }
   Calc_Erddruck_Lastfaelle_Bemessung(&p, &p.Erddruck_Lastfaelle_Innen);
   return true;
 }
@@ -303,12 +310,20 @@ struct Gesammelte_Meldungen {
 };
 
 // Writes every list without showing it; false when a calculation failed or
-// a list could not be written (the run has said why).
+// a list could not be written (the run has said why), or when load
+// pictures without a balanced state leave design checks not carried out
+// (said here: the report would read as complete).
 bool listen_schreiben() {
   const Gesammelte_Meldungen meldungen;
   WSM_Projekt& p = Z().Projekt;
   if (Show_System_Listing(&p, 0) != 0 || !aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return false;
-  return Write_Internal_Stability_List(&p, nullptr, 0) == 0;
+  if (Write_Internal_Stability_List(&p, nullptr, 0) != 0) return false;
+  if (Pictures_Without_Balance(&p)) {
+    melden({"Der Bericht wird nicht gedruckt: Lastbilder ohne Gleichgewicht", "bei nur gedrückter Bettung lassen Nachweise",
+            "der inneren Standsicherheit ungeführt (siehe ihre Liste)."});
+    return false;
+  }
+  return true;
 }
 
 void ergebnisse_drucken() {

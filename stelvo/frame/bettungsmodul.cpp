@@ -1,5 +1,8 @@
 #include "stelvo/frame/bettungsmodul.h"
 
+#include <cstdio>
+
+#include "stelvo/core/report.h"
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -43,7 +46,7 @@ double kleinster_modul(WSM_Projekt* p) {
 
 }  // namespace
 
-double Calc_Bettungsmodul_Setzung(WSM_Projekt* p) {
+double Calc_Bettungsmodul_Setzung(WSM_Projekt* p, double untere_grenze) {
   {
     const Setzungslauf lauf(p);
     Init_Fundament_Daten(p, 0);
@@ -52,5 +55,12 @@ double Calc_Bettungsmodul_Setzung(WSM_Projekt* p) {
   }
   const double kleinster = kleinster_modul(p);
   Free_Alle_Nachweis_Ergebnisse(p);
-  return kleinster > 0.0 ? kleinster : p->Bettungsmodul;
+  if (kleinster <= 0.0) return p->Bettungsmodul;
+  if (kleinster >= untere_grenze) return kleinster;
+  // A soft layer (small E_s) gives a modulus that a user could not type;
+  // the frame is held to the same least modulus.
+  char zeile[96];
+  std::snprintf(zeile, sizeof zeile, "Der Bettungsmodul = %.1f -> %.1f kN/m³", kleinster, untere_grenze);
+  Report_Box(nullptr, {"Aus der Setzung ergibt sich ein kleinerer Bettungsmodul,", "als die Eingabe zulässt:", zeile});
+  return untere_grenze;
 }

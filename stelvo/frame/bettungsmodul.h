@@ -8,5 +8,7 @@ struct WSM_Projekt;
 // the project's given modulus when the check finds none. Runs the foundation data and the model
 // (no engine run) with the settlement check switched on, then gives the way
 // of checking and the switch back; releases every check result and leaves
-// the foundation data of that code in the project.
-double Calc_Bettungsmodul_Setzung(WSM_Projekt* p);
+// the foundation data of that code in the project. A modulus below
+// untere_grenze (the least one a user may type, kN/m3) is raised to it, and
+// a message names the correction as the project reader notes one.
+double Calc_Bettungsmodul_Setzung(WSM_Projekt* p, double untere_grenze);

@@ -44,10 +44,11 @@ void Nicht_Gefuehrte(FILE* list, WSM_Projekt* p) {
   bool kopf = false;
   for (int code : kBemessungsarten) {
     const Bemessung_Eintrag* art = Get_Bemessung_Eintrag(p, code);
-    if (!art || !art->ueber_grenze) continue;
+    if (!art || (!art->ueber_grenze && art->ohne_gleichgewicht <= 0)) continue;
     if (!kopf) Oli_Text(list, "\316bDie innere Standsicherheit ist nicht vollständig nachgewiesen");
     kopf = true;
-    Print_Nicht_Gefuehrt(list, code, art->anzahl, art->ueber_grenze);
+    if (art->ueber_grenze) Print_Nicht_Gefuehrt(list, code, art->anzahl, art->ueber_grenze);
+    if (art->ohne_gleichgewicht > 0) Print_Ohne_Gleichgewicht(list, code, art->ohne_gleichgewicht);
   }
 }
 
@@ -107,6 +108,14 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   if (!Close_Result_List(list)) return 1;
   if (show == 1) Show_Frame_List(name.c_str());
   return 0;
+}
+
+bool Pictures_Without_Balance(WSM_Projekt* p) {
+  for (int code : kBemessungsarten) {
+    const Bemessung_Eintrag* art = Get_Bemessung_Eintrag(p, code);
+    if (art && art->ohne_gleichgewicht > 0) return true;
+  }
+  return false;
 }
 
 bool Designs_Members(const WSM_Projekt* p) { return (p->Bemessung_Bauteile & 3) != 0 || p->Verformungen_berechnen != 0; }

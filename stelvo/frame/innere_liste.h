@@ -16,6 +16,10 @@ struct WSM_Projekt;
 // calculated nothing is written into it. Otherwise 0.
 [[nodiscard]] int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show);
 
+// The last frame analysis found load pictures of a design check without a
+// balanced state: those checks are not carried out.
+bool Pictures_Without_Balance(WSM_Projekt* p);
+
 // A member is designed or the deformations are calculated: the engine and
 // the internal-stability list have something to do.
 bool Designs_Members(const WSM_Projekt* p);

@@ -10,3 +10,8 @@
 // teilweise geführt" when the check kept combinations (those of its other
 // design situations).
 void Print_Nicht_Gefuehrt(FILE* list, int check_type, int kept, int grund);
+
+// "<check name>: nicht geführt, da <n> Lastbild(er) bei nur gedrückter
+// Bettung kein Gleichgewicht hat (haben)": the frame analysis found the
+// check's load pictures without a balanced state.
+void Print_Ohne_Gleichgewicht(FILE* list, int check_type, int bilder);

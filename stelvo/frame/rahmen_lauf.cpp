@@ -19,10 +19,51 @@
 #include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/lkom_generator.h"
+#include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/schnittgroessen.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
 
 namespace {
+
+// The engine's status when it wrote its lists but found load pictures that
+// the bedding, pressing only, cannot balance, each named in its error file
+// by message 24 (the resultant outside the base) or 25 (the base lifts
+// off) with the picture as the first word.
+constexpr int ENGINE_OHNE_GLEICHGEWICHT = 3;
+constexpr int MELDUNG_RESULTIERENDE_AUSSERHALB = 24, MELDUNG_SOHLE_HEBT_AB = 25;
+
+// The load pictures the engine's error file names without balance, read
+// before the file is explained.
+std::vector<int> Lastbilder_Ohne_Gleichgewicht() {
+  std::vector<int> bilder;
+  FILE* f = Open_Prefixed_File(".ERF", "rb");
+  if (!f) return bilder;
+  char zeile[256];
+  while (std::fgets(zeile, sizeof zeile, f)) {
+    int nummer = 0, bild = 0;
+    if (std::sscanf(zeile, "#NO %d %d", &nummer, &bild) == 2 && bild > 0 &&
+        (nummer == MELDUNG_RESULTIERENDE_AUSSERHALB || nummer == MELDUNG_SOHLE_HEBT_AB))
+      bilder.push_back(bild);
+  }
+  std::fclose(f);
+  return bilder;
+}
+
+// Each design check that holds one of the pictures is marked, and the
+// message names the pictures.
+void Ohne_Gleichgewicht_Melden(WSM_Projekt* project, const std::vector<int>& bilder) {
+  std::string liste;
+  for (int bild : bilder) {
+    Bemessung_Eintrag* e = nullptr;
+    std::int32_t index = -1;
+    Find_Bemessung_Lastfall_Erdseite(project, bild - 1, &e, &index);
+    if (e) ++e->ohne_gleichgewicht;
+    liste += (liste.empty() ? "" : ", ") + std::to_string(bild);
+  }
+  liste = (bilder.size() == 1 ? "Lastbild " : "Lastbildern ") + liste + ":";
+  Report_Box(nullptr, {"Die Rahmenberechnung findet kein Gleichgewicht", "bei nur gedrückter Bettung in", liste.c_str(),
+                       "Die innere Standsicherheit ist für sie nicht nachgewiesen."});
+}
 
 // The engine's files of an earlier run that must not outlive a new one.
 const char* const kAlteErgebnisse[] = {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "NWUE.OLI"};
@@ -113,9 +154,15 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
     Meldung({"Das Rechenprogramm RUN_ROFA", "kann nicht gestartet werden."});
     return RAHMEN_NICHT_GESTARTET;
   }
+  const std::vector<int> ohne_gleichgewicht =
+      status == ENGINE_OHNE_GLEICHGEWICHT ? Lastbilder_Ohne_Gleichgewicht() : std::vector<int>{};
   if (Prefixed_File_Exists(".ERF")) {
     Show_Engine_Errors();
     Show_Frame_Error_File();
+  }
+  if (!ohne_gleichgewicht.empty()) {
+    Ohne_Gleichgewicht_Melden(project, ohne_gleichgewicht);
+    return RAHMEN_OHNE_GLEICHGEWICHT;
   }
   if (status != 0) {
     char zeile[80];

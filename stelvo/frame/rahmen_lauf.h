@@ -19,6 +19,10 @@ enum : int {
   RAHMEN_KEINE_EINGABE = 2,   // the engine input is not complete
   RAHMEN_NICHT_GESTARTET = 3, // the engine could not be started
   RAHMEN_ABGEBROCHEN = 4,     // the engine ended with a non-zero status
+  // The engine wrote its lists, but found load pictures that the bedding,
+  // pressing only, cannot balance: their design checks are marked
+  // (Bemessung_Eintrag::ohne_gleichgewicht) and not carried out.
+  RAHMEN_OHNE_GLEICHGEWICHT = 5,
 };
 
 // mode 0: outline, section forces, model and the copy of its combinations
@@ -27,7 +31,10 @@ enum : int {
 // subgrade-modulus calculation). Before the engine starts, its error file
 // and the lists the internal-stability list includes (prefix + ".ERF",
 // "_ERG.OLI", "BEMS.OLI", "NWLB.OLI") are removed, so a failed run never
-// shows earlier results. RAHMEN_OK, also when the engine ended with status 0
+// shows earlier results. An engine status 3 (lists written, load pictures
+// without a balanced state named in the error file) is shown in a message
+// and answered with RAHMEN_OHNE_GLEICHGEWICHT. RAHMEN_OK, also when the
+// engine ended with status 0
 // and left an error file (shown as warnings) or listed notes at the top of
 // its result list (a message names the list); every failure is shown in a
 // message and answered with its code; a refused engine input's message

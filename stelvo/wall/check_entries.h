@@ -91,4 +91,8 @@ struct Bemessung_Eintrag {
   // more than its limit, 2 when the user ended the generation: the check is
   // then not (or not fully) carried out.
   std::int32_t ueber_grenze;
+  // Of its combinations, those whose load picture the frame analysis found
+  // without a balanced state (the bedding, pressing only, cannot carry it):
+  // the check is then not carried out.
+  std::int32_t ohne_gleichgewicht;
 };

@@ -311,6 +311,7 @@ void Free_Bemessung(Bemessung_Eintrag* e) {
   Free_Lastkollektive(e->lastkollektive, e->anzahl);
   e->anzahl = 0;
   e->ueber_grenze = 0;
+  e->ohne_gleichgewicht = 0;
   Free_And_Null(&e->nummer);
   Free_And_Null(&e->lastkollektive);
   Free_Erddruck_Lastfaelle(&e->erddruck);

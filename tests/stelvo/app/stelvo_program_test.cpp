@@ -1180,8 +1180,8 @@ TEST_F(StelvoEngine, InternalStabilityAndVisualisation) {
 // A failing engine: its message, no list, no visualiser, and every further
 // click runs the engine again.
 TEST_F(StelvoEngine, AFailingEngineWritesNoListAndRunsAgain) {
-  env_["FAKE_STATUS"] = "3";
-  const std::string message = "answer ok \"Status 3\"\n";
+  env_["FAKE_STATUS"] = "1";
+  const std::string message = "answer ok \"Status 1\"\n";
   Outcome r = run("button 15\n" + message + "button 15\n" + message + "button 16\n" + message + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   const std::string log = Log("engine.log");
@@ -1292,8 +1292,8 @@ TEST_F(StelvoEngine, PrintingWritesEveryListAndStartsThePrintProgram) {
   // A failing engine stops before the internal list and the print program.
   std::remove((dir_ + "/vaskorin.log").c_str());
   std::remove((base_ + "_ISH.OLI").c_str());
-  env_["FAKE_STATUS"] = "3";
-  r = run(std::string("button 11\nanswer ok \"Status 3\"\n") + kEndeNoSave);
+  env_["FAKE_STATUS"] = "1";
+  r = run(std::string("button 11\nanswer ok \"Status 1\"\n") + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_FALSE(Da("_ISH.OLI"));
   EXPECT_EQ(_access((dir_ + "/vaskorin.log").c_str(), 0), -1);

@@ -23,11 +23,15 @@
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/boden/fundament_daten.h"
+#include "stelvo/projekt/wertebereiche.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "support/check_model_fixture.h"
 #include "support/recorded_screens.h"
 
 namespace {
+
+// The least modulus a user may type.
+const double kUntereGrenze = Wertebereich_Von(WF_BETTUNGSMODUL).lower;
 
 class Bettungsmodul : public ::testing::Test {
  protected:
@@ -66,7 +70,7 @@ TEST_F(Bettungsmodul, GivenLimitDepthWorkedByHand) {
   } faelle[] = {{7.0, 8258.0}, {3.5, 12759.0}};
   for (const auto& f : faelle) {
     p.Grenztiefe = f.tiefe;
-    EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), f.k_s, 1.0) << f.tiefe;
+    EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p, kUntereGrenze), f.k_s, 1.0) << f.tiefe;
     // The given modulus, the way of checking and the check selection stay;
     // the settlement check leaves no results behind.
     EXPECT_EQ(p.Bettungsmodul, 7500.0);
@@ -83,14 +87,45 @@ TEST_F(Bettungsmodul, GivenLimitDepthWorkedByHand) {
 // about 6.9 m down: k_s = 8.33.
 TEST_F(Bettungsmodul, SearchedLimitDepthOfTheExample) {
   p.Grenztiefe_vorgeben = 0;
-  EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), 8328.0, 5.0);
+  EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p, kUntereGrenze), 8328.0, 5.0);
+}
+
+// A soft layer gives a modulus below what a user may type (3000 kN/m3):
+// it is held to that least modulus, and a message names the correction as
+// the project reader notes one. With the limit depth 7.0 m as worked above,
+// k_s = E_s / (3.5 x 1.037953): E_s 2000 gives 550.5, E_s 500 137.6; E_s
+// 12000 gives 3303.2, which stays.
+TEST_F(Bettungsmodul, ASoftLayersModulusIsHeldToTheLeastOneAUserMayType) {
+  EXPECT_EQ(kUntereGrenze, 3000.0);
+  p.Grenztiefe_vorgeben = 1;
+  p.Grenztiefe = 7.0;
+  const struct {
+    double e_s;
+    const char* korrektur;  // the message's line, none where the modulus stays
+  } faelle[] = {{2000.0, "Der Bettungsmodul = 550.5 -> 3000.0 kN/m³"},
+                {500.0, "Der Bettungsmodul = 137.6 -> 3000.0 kN/m³"},
+                {12000.0, nullptr}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.e_s);
+    Steifigkeit(f.e_s);
+    const double k = Calc_Bettungsmodul_Setzung(&p, kUntereGrenze);
+    if (f.korrektur) {
+      EXPECT_EQ(k, 3000.0);
+      EXPECT_TRUE(screens_.take_message(f.korrektur));
+    } else {
+      EXPECT_NEAR(k, 12000.0 / (3.5 * 1.037953), 1.0);
+    }
+    for (const std::string& m : screens_.messages) ADD_FAILURE() << m;
+    screens_.messages.clear();
+    EXPECT_EQ(p.Bettungsmodul, 7500.0);
+  }
 }
 
 // Without a stiffness no settlement and no modulus: the given one stays.
 TEST_F(Bettungsmodul, NoModulusKeepsTheGivenOne) {
   Steifigkeit(0.0);
   p.Bettungsmodul = 12000.0;
-  EXPECT_DOUBLE_EQ(Calc_Bettungsmodul_Setzung(&p), 12000.0);
+  EXPECT_DOUBLE_EQ(Calc_Bettungsmodul_Setzung(&p, kUntereGrenze), 12000.0);
 }
 
 }  // namespace

@@ -141,6 +141,29 @@ TEST_F(InnereListe, ChecksLeftWithoutTheirCombinationsAreNamed) {
   EXPECT_EQ(Anzahl(l, "nicht vollständig nachgewiesen"), 1u);
 }
 
+// Load pictures that the frame analysis found without a balanced state
+// (two of the bending design's, one of the crack check's) leave those
+// checks not carried out: the head of the list says so, once, with the
+// count of pictures per check.
+TEST_F(InnereListe, ChecksWithPicturesWithoutBalanceAreNamed) {
+  Laden(3);
+  EXPECT_FALSE(Pictures_Without_Balance(p));
+  Get_Bemessung_Eintrag(p, 41)->ohne_gleichgewicht = 2;
+  Get_Bemessung_Eintrag(p, 42)->ohne_gleichgewicht = 1;
+  EXPECT_TRUE(Pictures_Without_Balance(p));
+  const std::string l = Schreiben();
+  const size_t offen = l.find("Die innere Standsicherheit ist nicht vollständig nachgewiesen");
+  const size_t biegung = l.find("DIN EN 1992-1-1 Bemessung: nicht geführt, da 2 Lastbilder bei nur gedrückter Bettung "
+                                "kein Gleichgewicht haben");
+  const size_t riss = l.find("DIN EN 1992-1-1 Rissnachweis: nicht geführt, da 1 Lastbild bei nur gedrückter Bettung "
+                             "kein Gleichgewicht hat");
+  ASSERT_NE(offen, std::string::npos) << l;
+  EXPECT_LT(offen, biegung);
+  EXPECT_LT(biegung, riss);
+  EXPECT_NE(riss, std::string::npos) << l;
+  EXPECT_EQ(Anzahl(l, "nicht vollständig nachgewiesen"), 1u);
+}
+
 TEST_F(InnereListe, FiguresAndProtocolsByBits) {
   Laden(3);
   p->Ausgabe_Ergebnisse = ERDDRUCK | GRAFIK | FAKTOREN;

@@ -102,9 +102,9 @@ TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
   EXPECT_EQ(screens_.error_files, 1);
   EXPECT_EQ(screens_.engine_boxes, 1);
   // A non-zero status is a failure, reported after the errors were shown.
-  ::setenv("FAKE_STATUS", "3", 1);
+  ::setenv("FAKE_STATUS", "1", 1);
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
-  EXPECT_TRUE(screens_.take_message("Status 3"));
+  EXPECT_TRUE(screens_.take_message("Status 1"));
   EXPECT_EQ(screens_.error_files, 2);
   EXPECT_TRUE(zktest::read_file(prefix_ + ".ERF").rfind("#RD\n", 0) == 0);
   // An engine ended by a signal was started: its end is an abort.
@@ -113,6 +113,32 @@ TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
   EXPECT_TRUE(screens_.take_message("wurde abgebrochen"));
   EXPECT_FALSE(screens_.take_message("gestartet"));
+}
+
+// Status 3: the engine wrote its lists but found load pictures that the
+// bedding, pressing only, cannot balance, named in its error file (messages
+// 24 and 25, the picture first). The run says which, shows the explained
+// error file and is no success; a status 3 without such a message is a
+// failure like any other. (The test project has no design combinations for
+// the pictures to mark: the list's lines are tested with the example's.)
+TEST_F(RahmenLauf, PicturesWithoutBalanceAreNamedAndTheRunIsNoSuccess) {
+  const std::string erf = dir_ + "/fehler.erf";
+  write_file(erf, "#NO 24 3 -0.199 0 2.5\n#NO 25 5 7\n");
+  ::setenv("FAKE_ERF", erf.c_str(), 1);
+  ::setenv("FAKE_STATUS", "3", 1);
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OHNE_GLEICHGEWICHT);
+  EXPECT_TRUE(screens_.take_message("Lastbildern 3, 5:"));
+  EXPECT_EQ(screens_.error_files, 1);
+  const std::string explained = zktest::read_file(prefix_ + ".ERF");
+  EXPECT_NE(explained.find("Lastbild 3: Kein Gleichgewicht bei nur gedrückter Bettung"), std::string::npos) << explained;
+  EXPECT_NE(explained.find("y = -0.199 m außerhalb der Sohle (0 bis 2.5 m)"), std::string::npos) << explained;
+  EXPECT_NE(explained.find("Lastbild 5: Kein Gleichgewicht bei nur gedrückter Bettung: Die Sohle hebt ab"),
+            std::string::npos);
+
+  write_file(erf, "#NO 10 7 0.05\n");
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
+  EXPECT_TRUE(screens_.take_message("Status 3"));
+  ::unsetenv("FAKE_STATUS");
 }
 
 // A successful engine lists its notes first, under the bookmark "Hinweise",
