@@ -26,10 +26,12 @@ constexpr double ELEMENT_LENGTH = 0.05;
 constexpr int MAX_ELEMENTS = 200;
 constexpr int STIFF_PARTS = 20;         // bedding parts of a stiff element
 // The rigid-body motion is solved apart from the deformation where it
-// exceeds the deformation so many times (a settlement of decimetres to
-// metres in soft bedding): there its rounding would swamp the bars' forces;
-// a frame that moves less keeps the one solution.
-constexpr double RIGID_SPLIT = 100;
+// exceeds the deformation so many times (a settlement of metres in bedding
+// of a few kN/m3): there its rounding would swamp the bars' forces. A frame
+// that moves less (a wall's base in soil of some thousand kN/m3 settles a
+// few hundred times its stem's bending at most) keeps the one solution,
+// and its results stay as they were to the last digit.
+constexpr double RIGID_SPLIT = 1e4;
 
 // Gauss-Legendre points and weights on [0, 1].
 struct Gauss {
