@@ -2,7 +2,6 @@
 // its load and store, the page of the internal stability with the sub-sheet
 // of the general check options, and the code change.
 #include "stelvo/app/bemessungsoptionen.h"
-#include "stelvo/projekt/wertebereiche.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,6 +29,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/dialogs/view_area_focus.h"
 #include "stelvo/frame/bettungsmodul.h"
+#include "stelvo/projekt/wertebereiche.h"
 
 namespace {
 

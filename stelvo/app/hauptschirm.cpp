@@ -319,7 +319,8 @@ bool listen_schreiben() {
   if (Show_System_Listing(&p, 0) != 0 || !aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return false;
   if (Write_Internal_Stability_List(&p, nullptr, 0) != 0) return false;
   if (Pictures_Without_Balance(&p)) {
-    melden({"Der Bericht wird nicht gedruckt: Lastbilder ohne Gleichgewicht", "bei nur gedrückter Bettung lassen Nachweise",
+    melden({"Der Bericht wird nicht gedruckt: Lastbilder ohne Gleichgewicht",
+            "bei nur gedrückter Bettung lassen Nachweise",
             "der inneren Standsicherheit ungeführt (siehe ihre Liste)."});
     return false;
   }

@@ -17,6 +17,7 @@ void Print_Nicht_Gefuehrt(FILE* list, int check_type, int kept, int grund) {
 }
 
 void Print_Ohne_Gleichgewicht(FILE* list, int check_type, int bilder) {
-  Oli_Text(list, "%s: nicht geführt, da %d %s bei nur gedrückter Bettung kein Gleichgewicht %s (Übersicht der Nachweise)",
+  Oli_Text(list,
+           "%s: nicht geführt, da %d %s bei nur gedrückter Bettung kein Gleichgewicht %s (Übersicht der Nachweise)",
            Nachweis_Name(check_type), bilder, bilder == 1 ? "Lastbild" : "Lastbilder", bilder == 1 ? "hat" : "haben");
 }

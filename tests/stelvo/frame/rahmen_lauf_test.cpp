@@ -130,7 +130,8 @@ TEST_F(RahmenLauf, PicturesWithoutBalanceAreNamedAndTheRunIsNoSuccess) {
   EXPECT_TRUE(screens_.take_message("Lastbildern 3, 5:"));
   EXPECT_EQ(screens_.error_files, 1);
   const std::string explained = zktest::read_file(prefix_ + ".ERF");
-  EXPECT_NE(explained.find("Lastbild 3: Kein Gleichgewicht bei nur gedrückter Bettung"), std::string::npos) << explained;
+  EXPECT_NE(explained.find("Lastbild 3: Kein Gleichgewicht bei nur gedrückter Bettung"), std::string::npos)
+      << explained;
   EXPECT_NE(explained.find("y = -0.199 m außerhalb der Sohle (0 bis 2.5 m)"), std::string::npos) << explained;
   EXPECT_NE(explained.find("Lastbild 5: Kein Gleichgewicht bei nur gedrückter Bettung: Die Sohle hebt ab"),
             std::string::npos);
