@@ -8,27 +8,19 @@
 // times the 6-part one (every arrangement tried took about 46 times).
 //
 //   build/bin/hilfsanteile_bench
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
-#include "platform/runtime/paths.h"
-#include "platform/widgets/oli_view.h"
-#include "platform/window/headless.h"
-#include "platform/window/screen.h"
+#include "bench/programm_umgebung.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/nachweis_details.h"
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/lists/ioliwrt.h"
-#include "stelvo/loadeditor/load_structure_module.h"
-#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/gr_dat01.h"
@@ -39,13 +31,6 @@ namespace {
 constexpr int LASTEN = 6;
 
 double Cpu() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-size_t Seiten(const std::string& prefix, const char* suffix) {
-  const std::string pfad = prefix + suffix;
-  if (!rt::file_exists(pfad.c_str())) return 0;
-  const oliview::Document d = oliview::read_list(pfad, prefix);
-  return oliview::layout(d).pages.size();
-}
 
 // Six loads on the stem, downwards and upwards, at growing depths; with
 // `horizontal` each also pushes towards the soil or the air side.
@@ -89,7 +74,7 @@ double Messen(bool horizontal, const std::string& ordner) {
   const bool liste = modell && Write_External_Stability_List(p, 1) == 0;
   const double t = Cpu() - t0;
   std::printf("%2d Teile: %d Kombinationen, aeussere Standsicherheit %.2f s CPU, %zu Seiten%s\n", teile,
-              kombinationen, t, Seiten(prefix, "_ash.oli"), liste ? "" : " (Liste fehlt)");
+              kombinationen, t, bench::Seiten(prefix, "_ash.oli"), liste ? "" : " (Liste fehlt)");
   Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
   Reset_Bemessung_Eintraege(p);
   Free_Projekt(p);
@@ -100,29 +85,13 @@ double Messen(bool horizontal, const std::string& ordner) {
 }  // namespace
 
 int main() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/hilfsanteile_bench.XXXXXX";
-  if (!::mkdtemp(muster.data())) {
-    std::perror("hilfsanteile_bench: mkdtemp");
-    return 1;
+  double sechs = -1.0, zwoelf = -1.0;
+  {
+    const bench::Programm_Umgebung umgebung("hilfsanteile_bench");
+    if (umgebung.ordner.empty()) return 1;
+    sechs = Messen(false, umgebung.ordner);
+    zwoelf = Messen(true, umgebung.ordner);
   }
-  const std::string ordner = muster;
-  ::setenv("DATA", ZK_SOURCE_DIR "/data/program", 0);
-  ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 0);
-  ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 0);
-  ::setenv("EXEC", ZK_BINARY_DIR "/bin", 0);
-  ::setenv("QMU_SCREEN", "860x635", 1);
-  zw::set_front_end("headless");
-  if (Init_Grafik_Mode() != 0) return 1;
-  Install_Nachweis_Module();
-  Install_Load_Structure_Module();
-  Install_Nachweis_Listen_Ausgabe();
-  Init_Nachweis_Library();
-  const double sechs = Messen(false, ordner);
-  const double zwoelf = Messen(true, ordner);
-  Exit_Grafik_Mode();
-  std::error_code ignored;
-  std::filesystem::remove_all(ordner, ignored);
   if (sechs <= 0.0 || zwoelf < 0.0) return 1;
   std::printf("12 Teile / 6 Teile: %.1f\n", zwoelf / sechs);
   return 0;
