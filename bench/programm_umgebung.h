@@ -14,6 +14,8 @@
 #include "platform/widgets/oli_view.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
+#include "stelvo/frame/nachweis_details.h"
+#include "stelvo/frame/wall_load_model.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
 
