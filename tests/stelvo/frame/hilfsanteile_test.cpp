@@ -69,13 +69,18 @@ void Eintrag(WSM_Projekt* p, int typ) {
   }
 }
 
-// The ratios of check `typ` over its combinations after a run.
-std::vector<double> Quoten(WSM_Projekt* p, int typ, bool alle) {
+// The ratios of check `typ` over its combinations after a run; `ohne`
+// counts the combinations that leave a part out.
+std::vector<double> Quoten(WSM_Projekt* p, int typ, bool alle, int* ohne) {
   Eintrag(p, typ);
   Install_Alle_Anordnungen(alle);
   Run_Standsicherheit_Nachweis(nullptr, typ, p);
   Install_Alle_Anordnungen(false);
   const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  for (int k = 0; k < e->anzahl; ++k) {
+    const Lastkollektiv_Satz& lk = e->lastkollektive[k];
+    *ohne += (lk.ohne_vertikalanteil | lk.ohne_horizontalanteil | lk.ohne_fersenanteil) != 0;
+  }
   return std::vector<double>(e->ergebnis, e->ergebnis + e->anzahl);
 }
 
@@ -92,6 +97,7 @@ TEST(Hilfsanteile, TheSearchFindsTheWorstOfEveryArrangementOnTheExampleWall) {
   };
   const zktest::Scratch_Dir ordner{"hilfsanteile"};
   Install_Fundament_Pruefungen(nullptr);
+  int ohne = 0, ohne_alle = 0;
   for (int norm = 0; norm < 3; ++norm)
     for (const Wand& w : WAENDE) {
       SCOPED_TRACE("Norm " + std::to_string(norm) + ", " + std::to_string(w.Pz.size()) + " Lasten");
@@ -99,12 +105,15 @@ TEST(Hilfsanteile, TheSearchFindsTheWorstOfEveryArrangementOnTheExampleWall) {
       ASSERT_TRUE(beispielwand::Laden(p, norm, ordner.path(), [&](WSM_Projekt* q) { Lasten(q, w); }));
       for (int typ : beispielwand::REIHENFOLGE[norm]) {
         SCOPED_TRACE(typ);
-        const std::vector<double> gesucht = Quoten(p, typ, false);
-        const std::vector<double> alle = Quoten(p, typ, true);
+        const std::vector<double> gesucht = Quoten(p, typ, false, &ohne);
+        const std::vector<double> alle = Quoten(p, typ, true, &ohne_alle);
         ASSERT_EQ(gesucht.size(), alle.size());
         for (size_t k = 0; k < alle.size(); ++k) EXPECT_NEAR(gesucht[k], alle[k], 1e-9 * (1.0 + alle[k])) << k;
       }
       beispielwand::Freigeben(p);
       delete p;
     }
+  // Parts are left out, as many times by either way.
+  EXPECT_GT(ohne, 10);
+  EXPECT_EQ(ohne, ohne_alle);
 }
