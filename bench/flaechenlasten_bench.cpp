@@ -98,20 +98,9 @@ void Kombinationen_Zeigen(const WSM_Projekt* p) {
 
 bool Messen(int n, const std::string& ordner) {
   const std::string prefix = ordner + "/WAND" + std::to_string(n);
-  auto* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
-  if (Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1") != 0) {
-    std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
-    delete p;
-    return false;
-  }
-  Set_Project_Prefix(prefix.c_str());
+  WSM_Projekt* p = bench::Beispielwand(prefix);
+  if (!p) return false;
   Lasten_Setzen(p, n);
-  // Every message the run shows (a check left out by a limit, a refused
-  // engine input) is answered, as a user would.
-  std::string antworten;
-  for (int i = 0; i < 2000; ++i) antworten += "answer ok\n";
-  if (!zw::load_script_text(antworten)) return false;
   std::printf("%d Flaechenlasten:\n", n);
 
   const double t0 = Uhr();

@@ -51,18 +51,9 @@ void Lasten_Setzen(WSM_Projekt* p, bool horizontal) {
 double Messen(bool horizontal, const std::string& ordner) {
   const int teile = horizontal ? 2 * LASTEN : LASTEN;
   const std::string prefix = ordner + "/WAND" + std::to_string(teile);
-  auto* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
-  if (Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1") != 0) {
-    std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
-    delete p;
-    return -1.0;
-  }
-  Set_Project_Prefix(prefix.c_str());
+  WSM_Projekt* p = bench::Beispielwand(prefix);
+  if (!p) return -1.0;
   Lasten_Setzen(p, horizontal);
-  std::string antworten;
-  for (int i = 0; i < 2000; ++i) antworten += "answer ok\n";
-  if (!zw::load_script_text(antworten)) return -1.0;
 
   Oli_Init_Headings(3, 2, 1);
   Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -18,6 +19,9 @@
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/projekt/projekt_datei.h"
+#include "stelvo/wall/gr_dat01.h"
 
 namespace bench {
 
@@ -27,6 +31,28 @@ inline size_t Seiten(const std::string& prefix, const char* suffix) {
   if (!rt::file_exists(pfad.c_str())) return 0;
   const oliview::Document d = oliview::read_list(pfad, prefix);
   return oliview::layout(d).pages.size();
+}
+
+// The example wall as read, its lists under `prefix`, and every message
+// the run shows (a check left out by a limit, a refused engine input)
+// answered as a user would; null where it cannot be read.
+inline WSM_Projekt* Beispielwand(const std::string& prefix) {
+  auto* p = new WSM_Projekt;
+  std::memset(p, 0, sizeof *p);
+  if (Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1") != 0) {
+    std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
+    delete p;
+    return nullptr;
+  }
+  Set_Project_Prefix(prefix.c_str());
+  std::string antworten;
+  for (int i = 0; i < 2000; ++i) antworten += "answer ok\n";
+  if (!zw::load_script_text(antworten)) {
+    Free_Projekt(p);
+    delete p;
+    return nullptr;
+  }
+  return p;
 }
 
 // Opens the program's desktop in a folder of the run's own (a fixed name in
