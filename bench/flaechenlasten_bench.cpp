@@ -8,22 +8,17 @@
 // and the pages of both lists.
 //
 //   build/bin/flaechenlasten_bench [counts ..., default 1 3 5 7 10]
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/runtime/paths.h"
-#include "platform/widgets/oli_view.h"
-#include "platform/window/headless.h"
-#include "platform/window/screen.h"
+#include "bench/programm_umgebung.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/aeussere_liste.h"
@@ -33,8 +28,6 @@
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/lists/ioliwrt.h"
-#include "stelvo/loadeditor/load_structure_module.h"
-#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/gr_dat01.h"
@@ -51,14 +44,6 @@ std::string Lesen(const std::string& pfad) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// The pages of a list file as the viewer and the report lay it out.
-size_t Seiten(const std::string& prefix, const char* suffix) {
-  const std::string pfad = prefix + suffix;
-  if (!rt::file_exists(pfad.c_str())) return 0;
-  const oliview::Document d = oliview::read_list(pfad, prefix);
-  return oliview::layout(d).pages.size();
 }
 
 // The load pictures and the member loads of the engine input: LOADCASES'
@@ -113,20 +98,9 @@ void Kombinationen_Zeigen(const WSM_Projekt* p) {
 
 bool Messen(int n, const std::string& ordner) {
   const std::string prefix = ordner + "/WAND" + std::to_string(n);
-  auto* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
-  if (Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1") != 0) {
-    std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
-    delete p;
-    return false;
-  }
-  Set_Project_Prefix(prefix.c_str());
+  WSM_Projekt* p = bench::Beispielwand(prefix);
+  if (!p) return false;
   Lasten_Setzen(p, n);
-  // Every message the run shows (a check left out by a limit, a refused
-  // engine input) is answered, as a user would.
-  std::string antworten;
-  for (int i = 0; i < 2000; ++i) antworten += "answer ok\n";
-  if (!zw::load_script_text(antworten)) return false;
   std::printf("%d Flaechenlasten:\n", n);
 
   const double t0 = Uhr();
@@ -157,8 +131,8 @@ bool Messen(int n, const std::string& ordner) {
     std::printf("  Lastbilder %ld, Stablasten %ld\n", bilder, lasten);
   std::printf("  Zeit: Modell %.2f s, aeussere Liste %.2f s, Rahmen %.2f s, innere Liste %.2f s, zusammen %.2f s\n",
               t1 - t0, t2 - t1, t3 - t2, t4 - t3, t4 - t0);
-  std::printf("  Seiten: aeussere %zu%s, innere %zu%s\n", Seiten(prefix, "_ash.oli"), aeussere ? "" : " (fehlt)",
-              Seiten(prefix, "_ISH.OLI"), innere ? "" : " (fehlt)");
+  std::printf("  Seiten: aeussere %zu%s, innere %zu%s\n", bench::Seiten(prefix, "_ash.oli"), aeussere ? "" : " (fehlt)",
+              bench::Seiten(prefix, "_ISH.OLI"), innere ? "" : " (fehlt)");
   Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Innen);
   Reset_Bemessung_Eintraege(p);
   Free_Projekt(p);
@@ -181,32 +155,9 @@ int main(int argc, char** argv) {
   }
   if (anzahlen.empty()) anzahlen = {1, 3, 5, 7, 10};
 
-  // A folder of this run's own (a fixed name in /tmp could be another
-  // user's, or a link), removed at the end.
-  const char* tmp = std::getenv("TMPDIR");
-  std::string muster = std::string(tmp && *tmp ? tmp : "/tmp") + "/flaechenlasten_bench.XXXXXX";
-  if (!::mkdtemp(muster.data())) {
-    std::perror("flaechenlasten_bench: mkdtemp");
-    return 1;
-  }
-  const std::string ordner = muster;
-  // The desktop a run of the program has: the program and annex
-  // directories of the source tree, the engine of the build.
-  ::setenv("DATA", ZK_SOURCE_DIR "/data/program", 0);
-  ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 0);
-  ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 0);
-  ::setenv("EXEC", ZK_BINARY_DIR "/bin", 0);
-  ::setenv("QMU_SCREEN", "860x635", 1);
-  zw::set_front_end("headless");
-  if (Init_Grafik_Mode() != 0) return 1;
-  Install_Nachweis_Module();
-  Install_Load_Structure_Module();
-  Install_Nachweis_Listen_Ausgabe();
-  Init_Nachweis_Library();
+  const bench::Programm_Umgebung umgebung("flaechenlasten_bench");
+  if (umgebung.ordner.empty()) return 1;
   bool ok = true;
-  for (int n : anzahlen) ok = Messen(n, ordner) && ok;
-  Exit_Grafik_Mode();
-  std::error_code ignored;
-  std::filesystem::remove_all(ordner, ignored);
+  for (int n : anzahlen) ok = Messen(n, umgebung.ordner) && ok;
   return ok ? 0 : 1;
 }

@@ -77,6 +77,10 @@ void Zeilen_Faktoren(const Kippen_Optionen &o, int i, int j, double anteil, doub
 // An upward force lifts the base, a downward one holds it.
 double Vertikal(const Kippen_Lastfall &z, double fak, double stb) { return (z.V < 0.0 ? fak : stb) * z.V; }
 
+// A combination lifts the base off where a row lifts and the factored
+// vertical forces sum below 0: it fails whatever its moments.
+bool Hebt_Ab(bool zeile_hebt, double summe_V) { return zeile_hebt && Round_To_Decimals(summe_V, 2) < 0.0; }
+
 // The edge with the largest ratio and the ratio (999 where nothing holds).
 int Massgebende_Kante(const double *D, const double *S, bool streifen, double *mu) {
   *mu = -1.0;
@@ -270,7 +274,7 @@ Kippen_Ergebnis Rechne_Kippen(const Kippen_Optionen &o, const Sohlfugen_Last *P,
   std::vector<int> abheben;
   if (zeile_hebt) {
     for (int i = 0; i < n; ++i) {
-      if (Round_To_Decimals(r.summe_V[static_cast<size_t>(i)], 2) >= 0.0) continue;
+      if (!Hebt_Ab(true, r.summe_V[static_cast<size_t>(i)])) continue;
       abheben.push_back(i);
       r.abhebend[static_cast<size_t>(i)] = 1;
       r.mu[static_cast<size_t>(i)] = ABGEHOBEN;
@@ -325,6 +329,7 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
   if (streifen) S[0] = S[1] = UNBEGRENZT;
   a.widerstand_anteil = Kippen_Widerstand_Anteil(o, i);
+  bool zeile_hebt = false;
   for (int j = 0; j < o.m; ++j) {
     double fak, stb;
     Zeilen_Faktoren(o, i, j, a.widerstand_anteil, &fak, &stb);
@@ -332,6 +337,7 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
     std::array<double, 8> &z = je_zeile[static_cast<size_t>(j)];
     z.fill(0.0);
     if (Round_To_Decimals(std::fabs(fak), 4) == 0.0 && Round_To_Decimals(std::fabs(stb), 4) == 0.0) continue;
+    if (Round_To_Decimals(Vertikal(o.zeilen[j], fak, stb), 2) < 0.0) zeile_hebt = true;
     Zeile_Addieren(o.zeilen[j], fak, stb, streifen, halb_L, halb_B, &z[0], &z[4]);
     Zeile_Addieren(o.zeilen[j], fak, stb, streifen, halb_L, halb_B, D, S);
   }
@@ -357,6 +363,9 @@ Kippen_Anteile Rechne_Kippen_Anteile(const Kippen_Optionen &o, int i) {
   }
   a.dst = D[a.kante];
   a.stb = S[a.kante];
+  // The table's ratio of a combination that lifts the base off.
+  a.abgehoben = Hebt_Ab(zeile_hebt, a.n);
+  if (a.abgehoben) a.mu = ABGEHOBEN;
   return a;
 }
 

@@ -96,7 +96,8 @@ struct Kippen_Anteil {
 struct Kippen_Anteile {
   int kante = 0;                // 0 to 3 as the table's edges
   std::string name;             // the edge's label, e.g. "x (oben)"
-  double mu = -1.0;             // dst / stb
+  double mu = -1.0;             // dst / stb, or the table's 999 where the base lifts off
+  bool abgehoben = false;       // the factored vertical forces lift the base off (n < 0)
   double n = 0, dst = 0, stb = 0;  // the sums
   // The share of the earth resistance rows that the thrust towards the air
   // side mobilises (1: all of it, or no such rows), and the factored

@@ -12,7 +12,6 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
-#include "stelvo/core/unbounded.h"
 #include "stelvo/frame/schnittkraft_tabelle.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gr_dat01.h"
@@ -84,10 +83,18 @@ void Kippen_Anteile_Tabelle(FILE* f, WSM_Projekt* p, int index) {
   column(7, "m\316\\stb\316r", "kNm/m", 8, 2, stb.data(), 1);
   OliTabelle(f, 8, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
-  Oli_Text(f,
-           "n\316\\0\316r = \262 \300\316/.\316rV\316\\k\316r = %.2f kN/m; \306 = m\316\\dst\316r / "
-           "m\316\\stb\316r = %.2f / %.2f = %.2f",
-           a.n, a.dst, a.stb, a.stb > 0 ? a.dst / a.stb : VERHAELTNIS_UNBEGRENZT);
+  // The ratio as the check's table gives it: a base that lifts off fails
+  // whatever its moments.
+  if (a.abgehoben)
+    Oli_Text(f,
+             "n\316\\0\316r = \262 \300\316/.\316rV\316\\k\316r = %.2f kN/m < 0: das Fundament hebt ab, "
+             "\306 = %.2f (m\316\\dst\316r = %.2f, m\316\\stb\316r = %.2f)",
+             a.n, a.mu, a.dst, a.stb);
+  else
+    Oli_Text(f,
+             "n\316\\0\316r = \262 \300\316/.\316rV\316\\k\316r = %.2f kN/m; \306 = m\316\\dst\316r / "
+             "m\316\\stb\316r = %.2f / %.2f = %.2f",
+             a.n, a.dst, a.stb, a.mu);
   if (a.widerstand_anteil < 1.0 - 1e-9)
     Oli_Text(f,
              "Der Erdwiderstand wirkt nur mit dem Anteil %.3f, den der Schub zur Luftseite weckt: "

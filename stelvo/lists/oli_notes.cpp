@@ -24,6 +24,7 @@ struct Note_Lists {
   int lines[OLI_NOTE_LISTS] = {};
   int blanks[OLI_NOTE_LISTS] = {};
   int widths[OLI_NOTE_LISTS] = {};
+  int dropped[OLI_NOTE_LISTS] = {};  // lines refused since the list was opened
   double w1 = 0.0, w2 = 50.0, w3 = -1.0;
   char text[OLI_NOTE_LISTS][OLI_NOTE_LINES][OLI_NOTE_LINE_SIZE];
   char* blank_reference = nullptr;  // 99 blanks
@@ -32,6 +33,14 @@ Note_Lists NL;
 
 bool tables() { return NL.open && NL.styles; }
 bool valid(int n) { return n >= 0 && n < OLI_NOTE_LISTS; }
+
+// The closing line of a list that was cut: the reader learns that notes
+// are missing and how many.
+std::string cut_line(int n) {
+  const int d = NL.dropped[n];
+  return "(Liste gekürzt: " + std::to_string(d) + (d == 1 ? " weitere Anmerkung" : " weitere Anmerkungen") +
+         " nicht aufgeführt)";
+}
 
 void create_tables() {
   if (tables()) return;
@@ -64,6 +73,7 @@ void open_list(int n) {
   NL.lines[n] = 0;
   NL.blanks[n] = 0;
   NL.widths[n] = 0;
+  NL.dropped[n] = 0;
 }
 
 void print_framed(FILE* stream, int n, double width, bool small) {
@@ -73,7 +83,8 @@ void print_framed(FILE* stream, int n, double width, bool small) {
     return;
   }
   const double h = small ? OLI_SMALL_LINE_CM : OLI_LINE_CM;
-  const int c = NL.lines[n], b = NL.blanks[n];
+  // A cut list has its closing line besides its stored ones.
+  const int c = NL.lines[n] + (NL.dropped[n] > 0 ? 1 : 0), b = NL.blanks[n];
   double f;
   switch (NL.styles[n]) {
     case 2: f = (c / 2 + 0.8) * h + 0.19 * b; break;
@@ -175,7 +186,9 @@ void Oli_Notes_Add(int n, const char* format, ...) {
   if (!tables() || !valid(n) || !NL.open[n]) return;
   const int slot = NL.lines[n] + NL.blanks[n];
   if (slot >= OLI_NOTE_LINES) {
-    Send_Fehler(-1, "Anmerkungsliste %d voll (%d Zeilen), Zeile nicht aufgenommen", n, OLI_NOTE_LINES);
+    // The print says how many were left out; the message comes once.
+    if (NL.dropped[n]++ == 0)
+      Send_Fehler(-1, "Anmerkungsliste %d voll (%d Zeilen), weitere Zeilen nicht aufgenommen", n, OLI_NOTE_LINES);
     return;
   }
   va_list ap;
@@ -232,6 +245,7 @@ void Oli_Notes_Print(int n, int type, FILE* stream) {
       else Oli_Tab_Printf(stream, "%s", second_pass(line).c_str());
     }
     Oli_Tab_End(stream);
+    if (NL.dropped[n] > 0) oli_out(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n %s\n#END_OF_TEXT\n", cut_line(n).c_str());
     NL.styles[n] = 1;
     NL.open[n] = 0;
     return;
@@ -272,6 +286,11 @@ void Oli_Notes_Print(int n, int type, FILE* stream) {
         oli_out(stream, " %s\n", t);
         break;
     }
+  }
+  if (NL.dropped[n] > 0) {
+    const std::string cut = cut_line(n);
+    if (type == 4) Oli_Indented_Text(stream, "%s", cut.c_str());
+    else oli_out(stream, " %s\n", cut.c_str());
   }
   if (block) oli_out(stream, "#END_OF_TEXT\n");
   NL.open[n] = 0;
@@ -343,7 +362,7 @@ void Oli_Notes_Reset_State() {
       NL.open[i] = 0;
       NL.styles[i] = 1;
     }
-  for (int i = 0; i < OLI_NOTE_LISTS; ++i) NL.lines[i] = NL.blanks[i] = NL.widths[i] = 0;
+  for (int i = 0; i < OLI_NOTE_LISTS; ++i) NL.lines[i] = NL.blanks[i] = NL.widths[i] = NL.dropped[i] = 0;
   NL.w1 = 0.0;
   NL.w2 = 50.0;
   NL.w3 = -1.0;

@@ -8,7 +8,9 @@
 // begins with '+' continues the previous one with a deeper indent.
 //
 // Note lines pass the second formatting pass of the list writer when printed
-// ("%%" prints "%"); a line beyond a list's 100 is refused with a message.
+// ("%%" prints "%"); a line beyond a list's 100 is refused with a message,
+// and the print of a list so cut closes with a line that says how many
+// notes it leaves out.
 #pragma once
 
 #include <cstdio>

@@ -35,6 +35,10 @@ struct Lastkollektiv_Satz {
   std::uint64_t ohne_fersenanteil;
   // Bit i: the horizontal part of load i on the stem is left out likewise.
   std::uint64_t ohne_horizontalanteil;
+  // 1 where the parts were left out because the check cannot be carried
+  // out without them (outside its method, no effective width) while it can
+  // with all of them, not because a ratio is lower.
+  std::int32_t ohne_anteil_nicht_nachweisbar;
 };
 
 // The loads on the stem that `ohne_vertikalanteil` and

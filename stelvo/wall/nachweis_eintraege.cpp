@@ -122,6 +122,7 @@ void Free_Lastkollektive(Lastkollektiv_Satz* lk, std::int32_t n) {
     Free_And_Null(&lk[i].faktor_char);
     lk[i].anzahl = lk[i].kapazitaet = 0;
     lk[i].ohne_vertikalanteil = lk[i].ohne_fersenanteil = lk[i].ohne_horizontalanteil = 0;
+    lk[i].ohne_anteil_nicht_nachweisbar = 0;
   }
 }
 

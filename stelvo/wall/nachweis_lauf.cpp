@@ -20,6 +20,7 @@
 #include "stelvo/core/unbounded.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
+#include "stelvo/wall/anordnung_suche.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
@@ -245,125 +246,62 @@ void Ohne_Anteil(const WSM_Projekt* p, const Hilfsanteil& a, Sohlfugen_Last* s, 
   }
 }
 
-// Per part: 1 where the arrangement leaves it out.
-using Anordnung = std::vector<char>;
+// Every arrangement is tried where a test asks for it.
+bool alle_anordnungen = false;
 
-// Up to this many parts every arrangement is tried: 2^12 runs of the check
-// in one combination at most.
-constexpr int ANTEILE_ALLE = 12;
-
-// The parts kept (1) where a direction (t, s) of a plane makes a positive
-// product with the part's effect (a, b), for every t and one sign s: as t
-// runs, the choice changes only where t passes -s.b/a of a part, so one t
-// below, between and above those values gives every choice.
-std::vector<Anordnung> Schwellenwahl(const std::vector<std::pair<double, double>>& w, double s) {
-  std::vector<double> kritisch;
-  for (const auto& [a, b] : w)
-    if (a != 0.0) kritisch.push_back(-s * b / a);
-  std::sort(kritisch.begin(), kritisch.end());
-  kritisch.erase(std::unique(kritisch.begin(), kritisch.end()), kritisch.end());
-  std::vector<double> t;
-  if (kritisch.empty()) t.push_back(0.0);
-  else t.push_back(kritisch.front() - 1.0);
-  for (size_t i = 0; i + 1 < kritisch.size(); ++i) t.push_back(0.5 * (kritisch[i] + kritisch[i + 1]));
-  if (!kritisch.empty()) t.push_back(kritisch.back() + 1.0);
-  std::vector<Anordnung> wahl;
-  for (double x : t) {
-    Anordnung behalten(w.size(), 0);
-    for (size_t j = 0; j < w.size(); ++j) behalten[j] = x * w[j].first + s * w[j].second > 0.0;
-    wahl.push_back(behalten);
+// What leaving each part out takes from the design and, where the check
+// has them (`charakteristisch`), the characteristic loads.
+std::vector<Anteil_Wirkung> Wirkungen(const WSM_Projekt* p, const std::vector<Hilfsanteil>& anteile,
+                                      bool charakteristisch) {
+  std::vector<Anteil_Wirkung> w;
+  for (const Hilfsanteil& a : anteile) {
+    Sohlfugen_Last s{}, sk{};
+    Ohne_Anteil(p, a, &s, charakteristisch ? &sk : nullptr);  // minus the part's effect
+    w.push_back({{-s.V, -s.H_y, -s.M_x}, {-sk.V, -sk.H_y, -sk.M_x}});
   }
-  return wahl;
-}
-
-// The arrangements tried besides keeping every part. Up to ANTEILE_ALLE
-// parts all of them. Beyond, the corners of their hull: the design base
-// loads (V, H, M) of an arrangement are those with every part kept less the
-// effects w_j of the parts left out, so over all fractions of the parts
-// they fill a zonotope whose corners are arrangements, those that keep the
-// parts with u.w_j > 0 for a direction u. A ratio whose region "at least c"
-// is convex in the loads (quasi-concave) takes its smallest value over the
-// zonotope at a corner, and every arrangement lies in it, so the corners
-// hold the worst arrangement. The eccentricity e/b (|M| <= c.b.V) and
-// sliding (|H| <= c.(V.tan(delta) + E_p)) are such ratios; bearing capacity,
-// the base pressure and the settlement, which grow worse with the
-// eccentricity at a given normal force, are taken at the corners as well.
-// A vertical part (H = 0) is kept where u_V.V_j + u_M.M_j > 0, a horizontal
-// one (V = 0) where u_H.H_j + u_M.M_j > 0: with u_M = +1 or -1 the two
-// choices are independent thresholds (u_M = 0 is the limit of their ends).
-std::vector<Anordnung> Anordnungen(const WSM_Projekt* p, const std::vector<Hilfsanteil>& anteile) {
-  const size_t m = anteile.size();
-  std::vector<Anordnung> alle;
-  if (m <= ANTEILE_ALLE) {
-    for (std::uint32_t wahl = 1; wahl < (1u << m); ++wahl) {
-      Anordnung a(m, 0);
-      for (size_t j = 0; j < m; ++j) a[j] = wahl >> j & 1;
-      alle.push_back(a);
-    }
-    return alle;
-  }
-  std::vector<std::pair<double, double>> vertikal, horizontal;
-  std::vector<size_t> v_index, h_index;
-  for (size_t j = 0; j < m; ++j) {
-    Sohlfugen_Last w{};
-    Ohne_Anteil(p, anteile[j], &w, nullptr);  // minus the part's effect
-    if (anteile[j].horizontal) {
-      horizontal.push_back({-w.H_y, -w.M_x});
-      h_index.push_back(j);
-    } else {
-      vertikal.push_back({-w.V, -w.M_x});
-      v_index.push_back(j);
-    }
-  }
-  std::set<Anordnung> gesehen;
-  for (double s : {1.0, -1.0})
-    for (const Anordnung& v : Schwellenwahl(vertikal, s))
-      for (const Anordnung& h : Schwellenwahl(horizontal, s)) {
-        Anordnung a(m, 1);
-        for (size_t j = 0; j < v.size(); ++j) a[v_index[j]] = !v[j];
-        for (size_t j = 0; j < h.size(); ++j) a[h_index[j]] = !h[j];
-        if (gesehen.insert(a).second) alle.push_back(a);
-      }
-  return alle;
+  return w;
 }
 
 // A variable action never counts where it helps: every combination with
-// parts that may help is checked with them and in other arrangements (see
-// Anordnungen), and the worst stays in its base loads and is noted in the
-// combination. `bewerten` gives the check's ratio of one combination
-// (design loads, characteristic loads or null, index); the smaller is the
-// worse, and of equals the first found stays.
+// parts that may help takes the worst arrangement of them (see
+// anordnung_suche.h) into its base loads, and its record notes the parts
+// left out. `bewerten` gives the check's ratio of one combination (design
+// loads, characteristic loads or null, index); the smaller is the worse.
+// Where the check cannot be carried out without a part (its ratio 0, as
+// outside the table method or without an effective width) while it can
+// with all of them, the record says so, for the note to give that reason.
 template <class Bewerten>
 void Anteile_Waehlen(const WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, Bewerten bewerten) {
   for (int k = 0; k < e->anzahl; ++k) {
     Lastkollektiv_Satz& lk = e->lastkollektive[k];
     lk.ohne_vertikalanteil = lk.ohne_fersenanteil = lk.ohne_horizontalanteil = 0;
+    lk.ohne_anteil_nicht_nachweisbar = 0;
     const std::vector<Hilfsanteil> anteile = Hilfsanteile(p, typ, lk);
     if (anteile.empty()) continue;
     Sohlfugen_Last& S = e->sohllasten[k];
     Sohlfugen_Last* Sk = e->sohllasten_char ? &e->sohllasten_char[k] : nullptr;
     const Sohlfugen_Last mit = S, mit_char = Sk ? *Sk : Sohlfugen_Last{};
-    double schlechteste = bewerten(&S, Sk, k);
-    Anordnung gewaehlt(anteile.size(), 0);
-    for (const Anordnung& a : Anordnungen(p, anteile)) {
-      Sohlfugen_Last s = mit, sk = mit_char;
-      for (size_t j = 0; j < a.size(); ++j)
-        if (a[j]) Ohne_Anteil(p, anteile[j], &s, Sk ? &sk : nullptr);
-      const double r = bewerten(&s, Sk ? &sk : nullptr, k);
-      if (r >= schlechteste - 1e-9) continue;
-      schlechteste = r;
-      S = s;
-      if (Sk) *Sk = sk;
-      gewaehlt = a;
-    }
+    const std::vector<Anteil_Wirkung> w = Wirkungen(p, anteile, Sk != nullptr);
+    const Anordnung_Bewertung quote = [&](const Sohlfugen_Last& s, const Sohlfugen_Last& sk) {
+      return bewerten(&s, Sk ? &sk : nullptr, k);
+    };
+    const Anordnung_Ergebnis r = alle_anordnungen ? Schlechteste_Anordnung_Alle(mit, mit_char, w, quote)
+                                                  : Schlechteste_Anordnung(mit, mit_char, w, quote);
+    Sohlfugen_Last s, sk;
+    Anordnung_Lasten(mit, mit_char, w, r.ohne, &s, &sk);
+    S = s;
+    if (Sk) *Sk = sk;
+    bool ohne = false;
     for (size_t j = 0; j < anteile.size(); ++j) {
-      if (!gewaehlt[j]) continue;
+      if (!r.ohne[j]) continue;
+      ohne = true;
       const Hilfsanteil& a = anteile[j];
       std::uint64_t& bits = !a.stiel      ? lk.ohne_fersenanteil
                             : a.horizontal ? lk.ohne_horizontalanteil
                                            : lk.ohne_vertikalanteil;
       bits |= std::uint64_t{1} << a.i;
     }
+    if (ohne && !(r.quote > 0.0) && quote(mit, mit_char) > 0.0) lk.ohne_anteil_nicht_nachweisbar = 1;
   }
 }
 
@@ -672,6 +610,10 @@ const char* Nachweis_Nomen(std::int32_t typ) {
   }
 }
 
+bool Ist_Regelfall(std::int32_t typ) {
+  return typ == NW_1976_REGELFALL || typ == NW_2005_REGELFALL || typ == NW_2010_REGELFALL;
+}
+
 std::string Lastname(const char* name) {
   std::string s = name;
   s.erase(s.find_last_not_of(' ') + 1);
@@ -682,7 +624,7 @@ std::string Lastname(const char* name) {
 
 void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k,
                     std::set<std::pair<int, int>>* genannt) {
-  Anteil_Hinweis_Fuer(liste, p, Nachweis_Nomen(typ), lk, k);
+  Anteil_Hinweis_Fuer(liste, p, Nachweis_Nomen(typ), lk, k, Ist_Regelfall(typ));
   if (!liste) return;
   // The earth resistance of a variable load in front of the toe never
   // counts (Widerstand_Luftseite).
@@ -698,21 +640,29 @@ void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const L
 }
 
 void Anteil_Hinweis_Fuer(FILE* liste, const WSM_Projekt* p, const char* nachweis, const Lastkollektiv_Satz& lk,
-                         int k) {
+                         int k, bool tabelle) {
   if (!liste) return;
+  // Why the combination leaves the part out: the check is worse without
+  // it, or cannot be carried out without it (the table method's
+  // prerequisites fail, or the base loses its effective width) - where the
+  // ratio printed without it may well look better.
+  std::string grund = std::string("ist ") + nachweis + " ungünstiger";
+  if (lk.ohne_anteil_nicht_nachweisbar)
+    grund = tabelle ? "sind die Voraussetzungen der Regelfallbemessung nicht gegeben"
+                    : std::string("kann ") + nachweis + " nicht nachgewiesen werden";
   for (int i = 0; p->Linienlasten && i < std::min(p->Anzahl_Linienlasten, VERTIKALANTEIL_LASTEN); ++i)
     for (const auto& [bits, teil] : {std::pair{lk.ohne_vertikalanteil, "Vertikalanteil"},
                                      std::pair{lk.ohne_horizontalanteil, "Horizontalanteil"}})
       if (bits >> i & 1)
-        Oli_Text(liste, "\316bHinweis: LK %d ohne %s\316_ von Lf%d (%s) - ohne ihn ist %s ungünstiger.", k + 1, teil,
-                 LF_FLAECHENLAST_BASIS + i, Lastname(p->Linienlasten[i].Name).c_str(), nachweis);
+        Oli_Text(liste, "\316bHinweis: LK %d ohne %s\316_ von Lf%d (%s) - ohne ihn %s.", k + 1, teil,
+                 LF_FLAECHENLAST_BASIS + i, Lastname(p->Linienlasten[i].Name).c_str(), grund.c_str());
   for (int i = 0; p->Flaechenlasten && i < std::min(p->Anzahl_Flaechenlasten, FERSENANTEIL_LASTEN); ++i)
     if (lk.ohne_fersenanteil >> i & 1) {
       // A load in front of the toe rests on the toe, which the lists call the front spur.
       const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-      Oli_Text(liste, "\316bHinweis: LK %d ohne den Anteil auf %s\316_ von Lf%d (%s) - ohne ihn ist %s ungünstiger.",
-               k + 1, l.Ort == 0 ? "dem vorderen Sporn" : "der Ferse", LF_LINIENLAST_BASIS + i,
-               Lastname(l.Name).c_str(), nachweis);
+      Oli_Text(liste, "\316bHinweis: LK %d ohne den Anteil auf %s\316_ von Lf%d (%s) - ohne ihn %s.", k + 1,
+               l.Ort == 0 ? "dem vorderen Sporn" : "der Ferse", LF_LINIENLAST_BASIS + i, Lastname(l.Name).c_str(),
+               grund.c_str());
     }
 }
 
@@ -729,6 +679,7 @@ void Ungeteilte_Lasten(FILE* liste, std::int32_t typ, WSM_Projekt* p) {
 }  // namespace
 
 void Install_Fundament_Pruefungen(const Fundament_Pruefungen* pruefungen) { P = pruefungen ? *pruefungen : ECHT; }
+void Install_Alle_Anordnungen(bool alle) { alle_anordnungen = alle; }
 
 double Voraussetzung_Regelfall(WSM_Projekt* p, std::int32_t typ) {
   std::int32_t gesamt = NW_1976_KIPPEN_GESAMTLAST, staendig = NW_1976_KIPPEN_STAENDIG;

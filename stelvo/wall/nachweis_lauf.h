@@ -37,6 +37,9 @@ struct Fundament_Pruefungen {
 };
 // Null installs the real checks again.
 void Install_Fundament_Pruefungen(const Fundament_Pruefungen* pruefungen);
+// True makes every combination try every arrangement of its helping parts
+// (for a comparison with the search); false (the default) searches.
+void Install_Alle_Anordnungen(bool alle);
 
 // liste: the open list of the external stability, or null (nothing listed,
 // the governing index kept, no include or marker file). An entry without
@@ -73,6 +76,9 @@ void Ungeteilte_Last_Hinweis(FILE* liste, const WSM_Projekt* p, int i);
 // checks says it once per combination.
 void Anteil_Hinweis(FILE* liste, const WSM_Projekt* p, std::int32_t typ, const Lastkollektiv_Satz& lk, int k,
                     std::set<std::pair<int, int>>* genannt = nullptr);
-// The same note for the check `nachweis` names ("die Schiefstellung").
+// The same note for the check `nachweis` names ("die Schiefstellung"); a
+// part left out because the check cannot be carried out without it is
+// named with that reason (for the table check of the base pressure,
+// `tabelle`: its prerequisites are not met).
 void Anteil_Hinweis_Fuer(FILE* liste, const WSM_Projekt* p, const char* nachweis, const Lastkollektiv_Satz& lk,
-                         int k);
+                         int k, bool tabelle = false);

@@ -156,8 +156,15 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
     EXPECT_EQ(hebt, k.hinweis.find(f.hinweis) != std::string::npos && !k.hinweis.empty()) << k.hinweis;
     EXPECT_EQ(hebt, !k.abheben.empty());
     EXPECT_EQ(!hebt, k.urteil.erfuellt);
-    for (size_t i = 0; i < f.hebt.size(); ++i)
+    for (size_t i = 0; i < f.hebt.size(); ++i) {
       EXPECT_NEAR(f.hebt[i] ? 1.0 / 999.0 : 1.0 / 0.75, erg[i], 1e-12) << i;
+      // The detail list's ratio is the table's: 999 where the base lifts
+      // off (its moments alone give 150 / 100 = 1.5), else 75 / 100.
+      const Kippen_Anteile a = Rechne_Kippen_Anteile(o, static_cast<int>(i));
+      EXPECT_EQ(k.mu[i], a.mu) << i;
+      EXPECT_EQ(f.hebt[i] ? 999.0 : 0.75, a.mu) << i;
+      EXPECT_EQ(f.hebt[i] != 0, a.abgehoben) << i;
+    }
     EXPECT_NEAR(hebt ? 1.0 / 999.0 : 1.0 / 0.75, r, 1e-12);
     EXPECT_EQ(hebt, out.find(f.hinweis) != std::string::npos && out.find("Hinweis") != std::string::npos);
     EXPECT_EQ(hebt, out.find("nicht erfüllt") != std::string::npos);

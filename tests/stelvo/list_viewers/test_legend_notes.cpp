@@ -384,6 +384,44 @@ TEST_F(ListsThree, NoteListStateAndBounds) {
   EXPECT_EQ(capture([](FILE* s) { Oli_Notes_Print(6, 4, s); }), "");
 }
 
+// A list cut at its 100 lines closes with a line that says so and how many
+// notes it leaves out, whichever way it is printed; the message comes once.
+TEST_F(ListsThree, ACutListSaysHowManyNotesItLeavesOut) {
+  struct Fall {
+    int zeilen;
+    std::function<void(FILE*)> drucken;
+    const char* schluss;
+  };
+  const Fall faelle[] = {
+      {105, [](FILE* s) { Oli_Notes_Print(2, 0, s); },
+       " (Liste gek\x81rzt: 5 weitere Anmerkungen nicht aufgef\x81hrt)\n#END_OF_TEXT\n"},
+      {101, [](FILE* s) { Oli_Notes_Print(2, 2, s); },
+       " (Liste gek\x81rzt: 1 weitere Anmerkung nicht aufgef\x81hrt)\n#END_OF_TEXT\n"},
+      {100, [](FILE* s) { Oli_Notes_Print(2, 0, s); }, " Zeile 99\n#END_OF_TEXT\n"},
+      {102, [](FILE* s) { Oli_Notes_Print_At(s, 2, 5.0); }, "(Liste gek\x81rzt: 2 weitere Anmerkungen"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeilen);
+    PrintMessage("");
+    Oli_Notes_Open(2);
+    for (int i = 0; i < f.zeilen; ++i) Oli_Notes_Add(2, "Zeile %d", i);
+    const std::string out = capture(f.drucken);
+    EXPECT_NE(out.find(f.schluss), std::string::npos) << out;
+    EXPECT_EQ(out.find("Zeile 100"), std::string::npos);
+    EXPECT_EQ(zw::status_line().find("Anmerkungsliste 2 voll") != std::string::npos, f.zeilen > 100);
+  }
+  // Two columns: the closing line follows the table.
+  Oli_Notes_Open_Two_Columns(3, 0.0, 4.0);
+  for (int i = 0; i < 103; ++i) Oli_Notes_Add(3, "Spalte %d", i);
+  const std::string spalten = capture([](FILE* s) { Oli_Notes_Print(3, 0, s); });
+  EXPECT_NE(spalten.find(" (Liste gek\x81rzt: 3 weitere Anmerkungen nicht aufgef\x81hrt)\n"), std::string::npos)
+      << spalten;
+  // A list opened again starts uncut.
+  Oli_Notes_Open(2);
+  Oli_Notes_Add(2, "neu");
+  EXPECT_EQ(capture([](FILE* s) { Oli_Notes_Print(2, 0, s); }).find("gek\x81rzt"), std::string::npos);
+}
+
 TEST_F(ListsThree, NoteColumns) {
   std::string out = capture([](FILE* s) {
     Oli_Notes_Open_Two_Columns(7, 0.0, 4.0);

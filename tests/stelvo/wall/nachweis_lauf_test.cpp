@@ -482,9 +482,11 @@ namespace {
 // the base loads, and one of settlement and tilt that keeps the rows and
 // numbers of every run.
 double (*quote_von)(const Sohlfugen_Last&) = nullptr;
+long bewertungen = 0;  // ratios the fake table check computed
 int Fake_Tabelle_Funktion(FILE*, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
                           Regelfall_Optionen*, double, int, double* r) {
   for (int i = 0; i < n; ++i) r[i] = quote_von(S[i]);
+  bewertungen += n;
   return 0;
 }
 int Fake_Gleiten_Funktion(FILE*, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
@@ -499,7 +501,8 @@ struct Setzungslauf {
   std::vector<int> nummern;
 };
 std::vector<Setzungslauf> setzungslaeufe;
-double v_ziel = 0.0;  // the normal force nearest which the target ratio is worst
+double b_teile = 0.0;  // the base's width (m) for the bearing capacity's ratio
+double v_grenze = 0.0;  // the normal force below which a fake check cannot be carried out
 // Settlement V/1000 m and tilt |M|/1000 rad against limits of 1: the
 // ratio of the measure the options ask for.
 int Fake_Setzung_Mass(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, Setzung_Optionen* o, int,
@@ -596,13 +599,14 @@ struct Teile : Lauf {
 }  // namespace
 
 // Any number of helping parts takes its worst arrangement, checked against
-// all 2^m arrangements enumerated here. Seven and twelve split loads under
-// a ratio 1 + |V - V*|/100 that is worst nearest a normal force V* between
-// all and none of them (every arrangement is tried). Fourteen under the
-// eccentricity's ratio V/|M| (its region "ratio >= c", |M| <= V/c, is
-// convex), whose worst lies at a corner of the hull of the arrangements.
-// Neither worst is all parts out or all in, which were all that more than
-// six parts tried.
+// all 2^m arrangements enumerated here. Seven, nine and twelve split loads,
+// some lifting (negative weights), under a ratio of the bearing
+// capacity's form (b'^2 / V with b' = b - 2|M|/V: it rises and falls with
+// V and falls with |M|, and its regions "ratio >= c" are not convex, so
+// the worst need not lie at a corner of the arrangements' hull); fourteen
+// under the eccentricity's ratio V/|M|. Neither worst is all parts out or
+// all in. The search computes far fewer ratios than the 4096 arrangements
+// of twelve parts.
 TEST_F(Teile, TheWorstArrangementOfSevenTwelveAndFourteenParts) {
   Fundament_Pruefungen fakes = FAKES;
   fakes.sohldruck_tabelle = Fake_Tabelle_Funktion;
@@ -611,30 +615,78 @@ TEST_F(Teile, TheWorstArrangementOfSevenTwelveAndFourteenParts) {
     int m;
     bool ausmitte;
   };
-  for (const Fall f : {Fall{7, false}, Fall{12, false}, Fall{14, true}}) {
+  for (const Fall f : {Fall{7, false}, Fall{9, false}, Fall{12, false}, Fall{14, true}}) {
     SCOPED_TRACE(f.m);
     std::vector<double> P, x;
     for (int j = 0; j < f.m; ++j) {
-      P.push_back(10.0 + 7.0 * j + (j * j) % 5);
+      P.push_back((10.0 + 7.0 * j + (j * j) % 5) * (j % 4 == 1 ? -0.5 : 1.0));
       x.push_back(30.0 + 37.0 * ((j * 5) % f.m));  // across the base, on both sides of its centre
     }
     Nachweis_Eintrag* e = Mit_Teilen(401, P, x);
     if (f.ausmitte) {
       quote_von = [](const Sohlfugen_Last& s) { return s.V / std::max(std::fabs(s.M_x), 1e-9); };
     } else {
-      v_ziel = alle.V - 1.5 * (P[1] + P[3] + P[f.m - 2]) - 0.3;
-      quote_von = [](const Sohlfugen_Last& s) { return 1.0 + std::fabs(s.V - v_ziel) / 100.0; };
+      b_teile = 2.0 * b2() * 0.01;
+      quote_von = [](const Sohlfugen_Last& s) {
+        const double b = s.V > 0.0 ? b_teile - 2.0 * std::fabs(s.M_x) / s.V : 0.0;
+        return b > 0.0 ? 500.0 * b * b / s.V : 0.0;
+      };
     }
     const auto [worst, ohne] = Brute_Force();
     ASSERT_NE(ohne, 0u);
     ASSERT_NE(ohne, (std::uint64_t{1} << f.m) - 1);
+    bewertungen = 0;
     Run_Standsicherheit_Nachweis(nullptr, 401, get());
     EXPECT_NEAR(quote_von(e->sohllasten[0]), worst, 1e-9);
+    if (f.m == 12) EXPECT_LT(bewertungen, 1000);
     // The loads kept are those of the arrangement the record names.
     const Sohlfugen_Last genannt = Ohne(e->lastkollektive[0].ohne_fersenanteil);
     EXPECT_NEAR(genannt.V, e->sohllasten[0].V, 1e-9);
     EXPECT_NEAR(genannt.M_x, e->sohllasten[0].M_x, 1e-9);
     Free_Nachweis_Ergebnis(get(), 401);
+  }
+}
+
+// A check that cannot be carried out without a part (the table method's
+// prerequisites fail, its ratio 0, though the pressure it would print is
+// lower) takes the combination without it, and the note gives that reason,
+// not a worse check; a part whose absence only lowers the ratio keeps the
+// old reason.
+TEST_F(Teile, TheNoteSaysWhyAPartIsLeftOut) {
+  Fundament_Pruefungen fakes = FAKES;
+  fakes.sohldruck_tabelle = Fake_Tabelle_Funktion;
+  fakes.grundbruch = [](FILE*, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                        const Kombination_Sicherheiten*, const double*, Grundbruch_Optionen*, int, double* r) {
+    for (int i = 0; i < n; ++i) r[i] = quote_von(S[i]);
+    return 0;
+  };
+  Install_Fundament_Pruefungen(&fakes);
+  struct Fall {
+    int typ;
+    bool ausserhalb;  // without the load's weight the ratio is 0, else only lower
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {401, true, "ohne ihn sind die Voraussetzungen der Regelfallbemessung nicht gegeben."},
+      {401, false, "ohne ihn ist der Sohldruck ungünstiger."},
+      {405, true, "ohne ihn kann der Grundbruch nicht nachgewiesen werden."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.grund);
+    Mit_Teilen(f.typ, {}, {});
+    v_grenze = alle.V + 1.0;  // the wall alone, and with the load's 1.5 x 40 = 60
+    Free_Nachweis_Ergebnis(get(), f.typ);
+    quote_von = f.ausserhalb ? +[](const Sohlfugen_Last& s) { return s.V < v_grenze ? 0.0 : 2.0; }
+                             : +[](const Sohlfugen_Last& s) { return s.V < v_grenze ? 1.5 : 2.0; };
+    Nachweis_Eintrag* e = Mit_Teilen(f.typ, {40.0}, {b2()});
+    zktest::Scratch_File l;
+    Run_Standsicherheit_Nachweis(l.fp, f.typ, get());
+    EXPECT_EQ(e->lastkollektive[0].ohne_fersenanteil, 1u);
+    const std::string t = l.contents();
+    EXPECT_NE(t.find(std::string("LK 1 ohne den Anteil auf der Ferse\316_ von Lf101 (Last 1) - ") + f.grund),
+              std::string::npos)
+        << t;
+    Free_Nachweis_Ergebnis(get(), f.typ);
   }
 }
 
