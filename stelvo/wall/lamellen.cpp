@@ -664,14 +664,15 @@ void Slice_Weight(const Circle_Verticals& kreis, Lamelle& l) {
       l.h_b -= zb - l.z_tm;
       l.g_bk = bk.gamma * l.b * (zb - za);
       l.g += l.g_bk - Bodengewicht_Saeule(l.y_m, za, zb) * l.b;
-      // Soil below the water weighs gamma' here: the structure likewise
-      // loses the water it displaces, the part of it below the water
-      // level. Water standing above the structure adds no weight in this
-      // form, so it adds no uplift either. With pore pressures the soil
-      // weighs gamma_r and the water standing on the terrain loads it: the
-      // part of the structure above the terrain stands in that water and
-      // displaces it, the part below the terrain takes its buoyancy from
-      // the pore pressure at the slip surface.
+      // Without pore pressures soil below the water weighs gamma': the
+      // structure likewise loses the water it displaces, the part of it
+      // below the water level. Water standing above the structure adds no
+      // weight in this form, so it adds no uplift either. With pore
+      // pressures the soil weighs gamma_r and the water standing on the
+      // terrain loads it (Slice_Pore_Pressure): the part of the structure
+      // above the terrain stands in that water and loses what it displaces,
+      // the part below the terrain takes its uplift from the pore pressure
+      // at the slip surface.
       const double unten = z.Mit_Porenwasserdruck ? std::min(zb, l.z_tm) : zb;
       const double w_sohle = std::max(0.0, WASSER_GAMMA * l.b * (unten - std::max(za, w_m)));
       l.w_sohle = w_sohle;

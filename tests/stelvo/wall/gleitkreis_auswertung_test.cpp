@@ -277,6 +277,15 @@ TEST_F(Gleitkreis_Lauf_Test, PorePressureFollowsTheLevelOfWaterAboveTheGround) {
     unter_wasser += l.z_tb > 2.0;
   }
   EXPECT_GT(unter_wasser, 0);
+  // The list names the water's load in T_G.
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Z().Erste_Auswertung = 1;
+  Z().Letzter_Kreis_r = -1.0;
+  Kreis_Listen(f, 0, MY, MZ, R, &komb[0]);
+  const std::string liste = Lies(f);
+  std::fclose(f);
+  EXPECT_NE(liste.find("+W\316\\Oberfl\316r)-u"), std::string::npos);
 }
 
 TEST_F(Gleitkreis_Lauf_Test, ExcessWaterPressureOnlyWithoutPoreWaterMode) {
