@@ -65,7 +65,11 @@ class Pruefung {
   // A value against a range that other values of the file set.
   template <class T>
   bool bereich(const char* name, double lower, double upper, T* value) {
-    return Bereich_Pruefen(Wertebereich{name, lower, upper, lower, 1.0}, value, zeile_, &notes_);
+    return bereich(Wertebereich{name, lower, upper, lower, 1.0}, value);
+  }
+  template <class T>
+  bool bereich(const Wertebereich& b, T* value) {
+    return Bereich_Pruefen(b, value, zeile_, &notes_);
   }
   void bauteil(STBEM_DATA* r, const char* name) { Bauteil_Pruefen(r, name, zeile_, &notes_); }
   void teilsicherheiten(Teilsicherheitsbeiwerte_Satz* s) { Teilsicherheiten_Pruefen(s, zeile_, &notes_); }
@@ -207,7 +211,12 @@ void Flaechenlast_Pruefen(const WSM_Projekt* p, WSM_Flaechenlast* l, Pruefung& p
   if (typen > 0) pr.bereich("Der Lasttyp", 0.0, typen - (l->Ort == 0 ? 2.0 : 1.0), &l->Lasttyp);
   pr.bereich("Die Erddruckform", 0.0, 2.0, &l->Erddruckform);
   pr.bereich("Die Schichtregel", 0.0, 1.0, &l->Schichtregel);
-  if (l->Ort == 0 && !pr.bereich("Die Lastlänge vor dem Sporn", 0.0, 0.0, &l->Laenge_gegeben)) l->l = -1.0;
+  if (l->Ort == 0 && l->Laenge_gegeben) {
+    // The note names the length that is dropped, not the flag that gave it.
+    pr.notiz_zeile("Die Lastlänge vor dem Sporn = " + Wert_Text(l->l) + " -> ohne Ende");
+    l->Laenge_gegeben = 0;
+    l->l = -1.0;
+  }
   if (!l->Laenge_gegeben) pr.bereich("Die Horizontallast ohne Lastlänge", 0.0, 0.0, &l->H);
 }
 
@@ -371,7 +380,13 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   pr.zeile();
   double* d[] = {&g.d1, &g.d2,  &g.d3,  &g.d4,  &g.d5,  &g.d6,  &g.d7,  &g.d8, &g.d9,
                  &g.d10, &g.d11, &g.d12, &g.d13, &g.d14, &g.d15, &g.d16, &g.d17};
-  for (int i = 0; i < 17; ++i) pr.wert(static_cast<Wert_Feld>(WF_D1 + i), d[i]);
+  for (int i = 0; i < 16; ++i) pr.wert(static_cast<Wert_Feld>(WF_D1 + i), d[i]);
+  // The excavation lies above the base's underside: the note gives the
+  // depth the wall is computed with.
+  Wertebereich aushub = Wertebereich_Von(WF_D17);
+  aushub.upper = std::min(aushub.upper, g.d1 + g.d2 + g.d3);
+  aushub.standard = std::min(aushub.standard, aushub.upper);
+  pr.bereich(aushub, &g.d17);
 
   double verworfen[3];
   if (std::fscanf(fp, "%lf %lf %lf %lf", &p->Erddruck_Einstellungen.z_fuss, &verworfen[0], &verworfen[1],

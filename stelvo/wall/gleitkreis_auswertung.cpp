@@ -491,7 +491,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, dou
       k.g_sin_alpha += l.g_sin_alpha;
       // Multiplied in the order the terms of a pass were written in.
       w.sin_tan_phi[i] = w.sin_alpha[i] * w.tan_phi[i];
-      w.g_tan_phi[i] = l.g * w.tan_phi[i];
+      w.g_tan_phi[i] = (l.g + l.w_oberfl) * w.tan_phi[i];
       w.c_b[i] = l.c_d * l.b;
       w.u_b_tan_phi[i] = l.u * l.b * w.tan_phi[i];
     }
@@ -520,8 +520,12 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, dou
       } else {
         eta = (r * (d.t_g + d.q.t_q + d.t_a + d.t_pf) + d.m_ep) / nenner;
       }
-      d.e = r * treibend + k.m_w_ue - k.m_w_oberfl - d.q.m_h - k.m_a0_d - d.q.m_m;
-      d.r = r * d.summe_t + d.m_ep + k.m_a_d + z.Erdwiderstand_Wassermoment;
+      // The water on the wedge face acts as the surface water does: it
+      // lessens the driving moment, as in eta's denominator and the list's
+      // formula of E.
+      d.e = r * treibend + k.m_w_ue - k.m_w_oberfl - z.Erdwiderstand_Wassermoment - d.q.m_h - k.m_a0_d -
+            d.q.m_m;
+      d.r = r * d.summe_t + d.m_ep + k.m_a_d;
       const double mu = Rounds_Not_Above_Zero(d.r - 0.005, 3) ? 999.99 : d.e / d.r;
       double verhaeltnis;
       if (Rounds_Not_Above_Zero(mu, 5)) {

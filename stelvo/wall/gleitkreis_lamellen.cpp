@@ -59,10 +59,15 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
   const Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
   const std::string faktor = ergebnisart ? std::string(MU) : Format("1/%s", ETA);
   Oli_Text(liste, "╬bRechenwerte der Lamellen aus Eigenlast");
+  // Free water standing on the terrain loads the slices in the pore-water
+  // mode; a structure standing in it loses the water it displaces.
+  bool oberflaechenwasser = false;
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) oberflaechenwasser |= z.Lamellen[i].w_oberfl > 0.0;
   if (z.Mit_Porenwasserdruck) {
     Oli_Text(liste,
-             "T╬\\G╬r = ([(G╬\\Boden╬r+G╬\\Bk╬r)-u╬/.╬rb]╬/.╬rtan(%s)+c╬/.╬rb)/(cos(%s)+%s╬/.╬rtan%s╬/.╬rsin(%s))",
-             PHI, ALPHA, faktor.c_str(), PHI, ALPHA);
+             "T╬\\G╬r = ([(G╬\\Boden╬r+G╬\\Bk╬r%s%s)-u╬/.╬rb]╬/.╬rtan(%s)+c╬/.╬rb)/(cos(%s)+%s╬/.╬rtan%s╬/.╬rsin(%s))",
+             z.Mit_Auftrieb ? "-W╬\\Sohle╬r" : "", oberflaechenwasser ? "+W╬\\Oberfl╬r" : "", PHI, ALPHA,
+             faktor.c_str(), PHI, ALPHA);
   } else {
     Oli_Text(liste,
              "T╬\\G╬r = ([G╬\\Boden╬r+G╬\\Bk╬r%s]╬/.╬rtan(%s)+c╬/.╬rb)/(cos(%s)+%s╬/.╬rtan%s╬/.╬rsin(%s))",
@@ -76,6 +81,7 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
   const auto g_boden = Je_Lamelle(z, [](const Lamelle& l) { return l.g + l.w_sohle - l.g_bk; });
   const auto g_bk = Je_Lamelle(z, [](const Lamelle& l) { return l.g_bk; });
   const auto w = Je_Lamelle(z, [](const Lamelle& l) { return l.w_sohle; });
+  const auto w_oberfl = Je_Lamelle(z, [](const Lamelle& l) { return l.w_oberfl; });
   const auto phi = Je_Lamelle(z, [](const Lamelle& l) { return l.phi_d; });
   const auto c = Je_Lamelle(z, [](const Lamelle& l) { return l.c_d; });
   const auto alpha = Je_Lamelle(z, [](const Lamelle& l) { return Rad_To_Deg(l.alpha); });
@@ -84,7 +90,7 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
   const auto t_g = Je_Lamelle(z, [](const Lamelle& l) { return l.g_tan_phi_k + l.c_b_k - l.u_b_tan_phi_k; });
 
   const bool bauwerk = koerper > 0;
-  Tabelle t(14, n);
+  Tabelle t(15, n);
   t.Spalte("Nr.", "ZZ", 3, 0, nullptr);
   t.Spalte("y", "m", 6, 2, y.data());
   t.Spalte("z", "m", 6, 2, zs.data());
@@ -105,9 +111,14 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
     Oli_Legend_Add("G╬\\Bk╬r", "Eigenlast aus Baukörper");
     if (z.Mit_Auftrieb) {
       Summe(t.Spalte("W╬\\Sohle╬r", "kN/m", 7, 1, w.data()));
-      Oli_Legend_Add("W╬\\Sohle╬r", "Sohlwasserdruck unter Baukörper");
+      Oli_Legend_Add("W╬\\Sohle╬r", z.Mit_Porenwasserdruck ? "Auftrieb des Baukörpers im Wasser über dem Gelände"
+                                                           : "Sohlwasserdruck unter Baukörper");
     }
     Oli_Legend_Add("G", "Eigenlast gesamt");
+  }
+  if (oberflaechenwasser) {
+    Summe(t.Spalte("W╬\\Oberfl╬r", "kN/m", 7, 1, w_oberfl.data()));
+    Oli_Legend_Add("W╬\\Oberfl╬r", "Last des über dem Gelände stehenden Wassers");
   }
   t.Spalte(Format("%s╬\\cal╬r", PHI).c_str(), "°", 5, 1, phi.data());
   t.Spalte("c╬\\cal╬r", "kN/m╬/2", 5, 1, c.data());

@@ -106,7 +106,7 @@ struct Lamelle {
   double phi_d, c_d;            // design soil values at the base
   double dh_gok, dh_gok_w, q_konsol;
   double alpha;                 // base inclination, radians
-  double reserve;
+  double w_oberfl;              // free water standing on the terrain (pore-water mode)
   double u;                     // pore-water pressure at the base
   double g_sin_alpha;
   double qa_sin_alpha;

@@ -664,15 +664,20 @@ void Slice_Weight(const Circle_Verticals& kreis, Lamelle& l) {
       l.h_b -= zb - l.z_tm;
       l.g_bk = bk.gamma * l.b * (zb - za);
       l.g += l.g_bk - Bodengewicht_Saeule(l.y_m, za, zb) * l.b;
-      if (!z.Mit_Porenwasserdruck) {
-        // Soil below the water weighs gamma' here: the structure likewise
-        // loses the water it displaces, the part of it below the water
-        // level. Water standing above the structure adds no weight in this
-        // form, so it adds no uplift either.
-        l.w_sohle = std::max(0.0, WASSER_GAMMA * l.b * (zb - std::max(za, w_m)));
-        l.g -= l.w_sohle;
-        if (l.w_sohle > 0.001) z.Mit_Auftrieb = 1;
-      }
+      // Without pore pressures soil below the water weighs gamma': the
+      // structure likewise loses the water it displaces, the part of it
+      // below the water level. Water standing above the structure adds no
+      // weight in this form, so it adds no uplift either. With pore
+      // pressures the soil weighs gamma_r and the water standing on the
+      // terrain loads it (Slice_Pore_Pressure): the part of the structure
+      // above the terrain stands in that water and loses what it displaces,
+      // the part below the terrain takes its uplift from the pore pressure
+      // at the slip surface.
+      const double unten = z.Mit_Porenwasserdruck ? std::min(zb, l.z_tm) : zb;
+      const double w_sohle = std::max(0.0, WASSER_GAMMA * l.b * (unten - std::max(za, w_m)));
+      l.w_sohle = w_sohle;
+      l.g -= w_sohle;
+      if (w_sohle > 0.001) z.Mit_Auftrieb = 1;
     }
   }
 }
@@ -780,7 +785,7 @@ double Potential_Level(double y, int line) {
 
 void Slice_Pore_Pressure(Lamelle& l) {
   Gleitkreis_Zustand& z = Z();
-  l.u = 0.0;
+  l.u = l.w_oberfl = 0.0;
   if (!z.Mit_Porenwasserdruck) return;
   const double w = Wasserstand_An(l.y_b);
   double level = w;
@@ -795,9 +800,15 @@ void Slice_Pore_Pressure(Lamelle& l) {
         level = z1 == w ? w : (l.z_sb >= 0 ? UNBEGRENZT : -UNBEGRENZT);
     }
   }
-  // Free water above the terrain adds no pore pressure.
-  const double head = std::min(std::max(0.0, l.z_sb - level), l.z_sb - l.z_tb);
+  // Free water standing on the terrain is hydrostatic below it: the pore
+  // pressure follows the level up to the free water's surface, and that
+  // water loads the slice (its moment is the surface water's). A head
+  // above the terrain without free water there (a confined level) stays
+  // capped at the terrain.
+  const double frei = std::max(0.0, l.z_tb - w);
+  const double head = std::min(std::max(0.0, l.z_sb - level), l.z_sb - l.z_tb + frei);
   l.u = WASSER_GAMMA * head;
+  l.w_oberfl = WASSER_GAMMA * l.b * frei;
   if (l.u > 0) z.Mit_Porendruck = 1;
 }
 
@@ -837,7 +848,7 @@ void Mean_Friction_Along_Circle() {
     Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
     Slice_Pore_Pressure(l);
     // Bishop terms and surcharges are filled by the safety iteration.
-    l.reserve = l.q = l.q_a = l.q_r = 0.0;
+    l.q = l.q_a = l.q_r = 0.0;
     l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
   }
   z.Tiefster_Punkt_y = tief_y;

@@ -1,11 +1,13 @@
 // Reader of the section "EINWIRK-2003" (versions 3 to 7) into the current
 // load model. Every object of the model is marked first; what the section
 // names is unmarked as it is read, and what stays marked goes at the end.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
+#include "stelvo/core/messages.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/load_lists.h"
@@ -50,6 +52,20 @@ bool Read_End(FILE* f) {
 bool Bounded(int* count) {
   if (*count < 0) *count = 0;
   return *count <= EINWIRK_MAX_COUNT;
+}
+
+// The alternative groups a writer numbers (1 to 26) and the imperfection
+// numbers it gives (from 1 on, their records offset by IMPERFECTION_OFFSET
+// within an int): a value outside is no section a writer produced, and the
+// read fails with the value named.
+constexpr int ALTERNATIVGRUPPEN_MAX = LOAD_ALTERNATIVE_LAST - LOAD_ALTERNATIVE_FIRST + 1;
+constexpr int IMPERFEKTION_MAX = INT_MAX - IMPERFECTION_OFFSET;
+
+bool Im_Bereich(const char* was, int wert, int bis) {
+  if (wert >= 1 && wert <= bis) return true;
+  Send_Fehler(-1, "Einwirkungen: %s %d liegt nicht zwischen 1 und %d, die Einwirkungen werden nicht gelesen", was,
+              wert, bis);
+  return false;
 }
 
 // A name between « and »; an empty or missing one fails. Trailing white
@@ -211,6 +227,7 @@ bool Reader::Load_Cases() {
         !Read_Name(f, name, true))
       return false;
     if (code != 1 && code != 2 && code != 999) continue;
+    if (code == 2 && !Im_Bereich("Die Alternativgruppe", alternative, ALTERNATIVGRUPPEN_MAX)) return false;
     const int type = code == 2 ? alternative + 29 : code == 999 ? LOAD_SPLIT : LOAD_ADDITIVE;
     bool is_new = false;
     Lastfall* lf = Find_Or_Create(type, number, index, name, &is_new);
@@ -260,6 +277,9 @@ bool Reader::Imperfections() {
     char name[100];
     if (std::fscanf(f, "%d%d%d%d%d%d%lf%lf", &num, &id, &code, &n, &i1, &i2, &d0, &d1) != 8 ||
         !Read_Name(f, name, false))
+      return false;
+    if (!Im_Bereich("Die Imperfektion", num, IMPERFEKTION_MAX) ||
+        !Im_Bereich("Die Imperfektionsnummer", id, IMPERFEKTION_MAX))
       return false;
     const bool with_values = code == 2;
     if (with_values) {

@@ -572,6 +572,10 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
       // the crest's level stands for it (and lifts the whole wall).
       {geometry, "50 10 350 50 10 0 100 10 50 10 180 0 0 19 -50 100 0 360\n",
        [](const WSM_Projekt& p) { return p.Geometrie.d15; }, 0.0, "d15 (Grundwasser Erdseite) = -50 -> 0"},
+      // The excavation ends at the base's underside, 50 + 10 + 350 cm below
+      // the crest: the note gives that depth, the one computed with.
+      {geometry, "50 10 350 50 10 0 100 10 50 10 180 0 0 19 100 100 0 5060\n",
+       [](const WSM_Projekt& p) { return p.Geometrie.d17; }, 410.0, "d17 (Aushubtiefe) = 5060 -> 410"},
       {"25.0 0.0 20.0", "inf 0.0 20.0", [](const WSM_Projekt& p) { return p.Materialwichte; }, 40.0,
        "Die Wichte des Wandmaterials = inf -> 40"},
       // The design-options sheet takes a subgrade modulus from 3 MN/m3 =
@@ -631,7 +635,7 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
        [](const WSM_Projekt& p) { return p.Flaechenlasten[0].ya; }, 0.0, "Der Lastbeginn = -20 -> 0"},
       {area_load, " Last \xFE \xFE 0 2 0 1 0 0 1 0 0 300 -1 10 0\n",
        [](const WSM_Projekt& p) { return p.Flaechenlasten[0].l + p.Flaechenlasten[0].Laenge_gegeben; }, -1.0,
-       "Die Lastlänge vor dem Sporn = 1 -> 0"},
+       "Die Lastlänge vor dem Sporn = 300 -> ohne Ende"},
       // A horizontal force acts only on a load of a given length.
       {area_load, " Last \xFE \xFE 1 2 1 0 0 0 1 0 0 -1 -1 5 100\n",
        [](const WSM_Projekt& p) { return p.Flaechenlasten[0].H; }, 0.0, "Die Horizontallast ohne Lastlänge = 100 -> 0"},

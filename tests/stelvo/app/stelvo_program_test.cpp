@@ -863,7 +863,7 @@ TEST_F(StelvoProgram, AHintGoesWithTheNextEditOrCommand) {
 
 // A file whose stem height the reader raised to its least 10 cm: the wall is
 // 50 + 10 + 10 = 70 cm high, and the excavation depth of 360 cm is cut to it
-// at once, before anything is saved.
+// by the reader, whose box names the depth computed with.
 TEST_F(StelvoProgram, AReadHeightCutsTheExcavationDepthAtOnce) {
   std::string text = example_;
   const size_t at = text.find("50.000000 10.000000 300.000000 ");
@@ -871,8 +871,7 @@ TEST_F(StelvoProgram, AReadHeightCutsTheExcavationDepthAtOnce) {
   text.replace(at, 31, "50.000000 10.000000 5.000000 ");
   write_text(inp(), text);
   const std::string png = shot("hauptbild_aushub_gekuerzt.png");
-  Outcome r = run("answer ok \"Zeile 6: d3 (Wandhöhe) = 5 -> 10\"\n"
-                  "status \"d17 (Aushubtiefe) wurde von 360.0 auf die Wandhöhe d1 + d2 + d3 = 70.0 gekürzt\"\n"
+  Outcome r = run("answer ok \"Zeile 6: d3 (Wandhöhe) = 5 -> 10\\nZeile 6: d17 (Aushubtiefe) = 360 -> 70\"\n"
                   "screenshot " + png + "\n" + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
 }

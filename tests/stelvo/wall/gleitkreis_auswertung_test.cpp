@@ -200,6 +200,94 @@ TEST_F(Gleitkreis_Lauf_Test, SurfaceWaterOnlyInPoreWaterMode) {
   EXPECT_EQ(Z().Mit_Oberflaechenwasser, 0);
 }
 
+// Water standing still at z = -1 on both sides, 1 m above the crest: the
+// pore pressures are hydrostatic, so the pore-water mode (saturated weights,
+// u along the circle, the water above the ground as a load on it and on the
+// exit wedge's face) must give what the effective-stress mode (buoyant
+// weights, no water) gives, up to the slicing. A block (gamma 25) stands on
+// the low ground in the water from y = -2.5 to -1 and 1 m high: in the
+// effective-stress mode it loses its buoyancy, and so it must with pore
+// pressures, where the ground under it is the terrain. The circle (1, -4),
+// r 11 leaves the ground at y = -6.55 and cuts its wedge at y = 1 - 11 / 2.
+// Fine slices keep the slicing's difference small.
+TEST_F(Gleitkreis_Lauf_Test, HydrostaticWaterGivesTheSameSafetyInBothModes) {
+  wy = {-1000, 1000};
+  wz = {-1, -1};
+  lauf.wasserstand_links = lauf.wasserstand_rechts = -1.0;
+  lauf.erdwiderstand_austritt = 1;
+  lauf.lamellen_min = 150;
+  std::vector<double> ky{-2.5, -2.5, -1.0, -1.0}, kz{4.0, 3.0, 3.0, 4.0};
+  BOESCH_KOERPER block{25.0, 4, ky.data(), kz.data()};
+  for (int mit_block : {0, 1}) {
+    lauf.anzahl_koerper = mit_block;
+    lauf.koerper = mit_block ? &block : nullptr;
+    for (int art : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "Block " << mit_block << ", Ergebnisart " << art);
+      lauf.ergebnisart = art;
+      lauf.porenwasserdruck = 0;
+      const double wirksam = Einzeln(0, 1, -4, 11);
+      const double e_wirksam = werte[GK_E], r_wirksam = werte[GK_R];
+      lauf.porenwasserdruck = 1;
+      const double poren = Einzeln(0, 1, -4, 11);
+      ASSERT_GT(werte[GK_M_W_EP], 0.0);  // the wedge stands in the water
+      ASSERT_GT(werte[GK_M_W_OBERFL], 0.0);
+      EXPECT_NEAR(poren / wirksam, 1.0, 0.0005) << poren << " " << wirksam;
+      if (art == 1) {
+        // E and R themselves: the water's moments are driving (E) terms.
+        EXPECT_NEAR(werte[GK_E] / e_wirksam, 1.0, 0.0005);
+        EXPECT_NEAR(werte[GK_R] / r_wirksam, 1.0, 0.0005);
+      }
+    }
+  }
+}
+
+// The ratio of the pore-water mode is what the list prints: E = r sum(G
+// sin(alpha)) - M_W,Ep - M_W,Oberfl, R = r sum(T) + M_Ep.
+TEST_F(Gleitkreis_Lauf_Test, PoreWaterRatioIsTheListedFormula) {
+  wy = {-1000, 1000};
+  wz = {-1, -1};
+  lauf.wasserstand_links = lauf.wasserstand_rechts = -1.0;
+  lauf.erdwiderstand_austritt = 1;
+  lauf.porenwasserdruck = 1;
+  lauf.ergebnisart = 1;
+  const double wert = Einzeln(0, 1, -4, 11);
+  ASSERT_GT(werte[GK_M_W_EP], 0.0);
+  EXPECT_NEAR(werte[GK_E], 11.0 * werte[GK_TREIBEND] - werte[GK_M_W_EP] - werte[GK_M_W_OBERFL], 1e-6);
+  EXPECT_NEAR(werte[GK_R], 11.0 * werte[GK_SUMME_T] + werte[GK_M_EP], 1e-6);
+  EXPECT_NEAR(1.0 / wert, werte[GK_E] / werte[GK_R], 1e-9);
+}
+
+// Water standing above the ground (z = 2 over the low ground at z = 4):
+// below it the pore pressure is hydrostatic from the water's level, and the
+// slice carries the water above its ground as a load; a slice whose ground
+// lies above the water keeps the pressure of its depth below the level.
+TEST_F(Gleitkreis_Lauf_Test, PorePressureFollowsTheLevelOfWaterAboveTheGround) {
+  wy = {-1000, 1000};
+  wz = {2, 2};
+  lauf.wasserstand_links = lauf.wasserstand_rechts = 2.0;
+  lauf.porenwasserdruck = 1;
+  lauf.lamellen_min = 20;
+  Einzeln();
+  int unter_wasser = 0;
+  for (int i = 0; i < Z().Anzahl_Lamellen; ++i) {
+    const Lamelle& l = Z().Lamellen[i];
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(l.u, 10.0 * std::max(0.0, l.z_sb - 2.0), 1e-9);
+    EXPECT_NEAR(l.w_oberfl, 10.0 * l.b * std::max(0.0, l.z_tb - 2.0), 1e-9);
+    unter_wasser += l.z_tb > 2.0;
+  }
+  EXPECT_GT(unter_wasser, 0);
+  // The list names the water's load in T_G.
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Z().Erste_Auswertung = 1;
+  Z().Letzter_Kreis_r = -1.0;
+  Kreis_Listen(f, 0, MY, MZ, R, &komb[0]);
+  const std::string liste = Lies(f);
+  std::fclose(f);
+  EXPECT_NE(liste.find("+W\316\\Oberfl\316r)-u"), std::string::npos);
+}
+
 TEST_F(Gleitkreis_Lauf_Test, ExcessWaterPressureOnlyWithoutPoreWaterMode) {
   // Ground water at z = 3.5 in front, rising to z = 1 behind: h = 2.5;
   // the deepest slip-surface point of the slices lies at z = 4.99644.

@@ -224,8 +224,9 @@ TEST_F(Ebene, WedgeSliceWeighsItsTrueArea) {
 //   + b (25 - 10) 0.6 - b 10 * 0.6.
 // With buoyant weights this is G - W_Sohle (the toe loses the water it
 // displaces, 10 * 0.6, not the 10 * 1.1 of the water standing above it);
-// with saturated weights (gamma 20 below water) it is G - u b. Both forms
-// give the same value on every slice.
+// with saturated weights (gamma 20 below water) it is G + W_Oberfl - u b,
+// the water standing on the ground loading it and pressing on the base. Both
+// forms give the same value on every slice.
 TEST_F(Boeschung, EffectiveWeightOfEverySliceUnderWater) {
   const auto gelaende = [](double y) { return y <= 0 ? 4.0 : y >= 4 ? 0.0 : 4.0 - y; };
   for (int poren : {0, 1}) {
@@ -248,20 +249,22 @@ TEST_F(Boeschung, EffectiveWeightOfEverySliceUnderWater) {
         g += (25 - 10) * 0.6 - 10 * 0.6;
         ++unter_dem_sporn;
       }
-      EXPECT_NEAR(l.g - l.u * l.b, g * l.b, 1e-9) << "slice " << i << " at y " << y;
+      EXPECT_NEAR(l.g + l.w_oberfl - l.u * l.b, g * l.b, 1e-9) << "slice " << i << " at y " << y;
     }
     EXPECT_GT(unter_dem_sporn, 0);
   }
 }
 
-// Water 2 m above the terrain: the head at the base is only the soil column.
-TEST_F(Ebene, PorePressureNeverAboveTheSoilColumn) {
+// Water 2 m above the terrain is hydrostatic below it: the head at the base
+// is the soil column and the 2 m of water, which load the slice's ground.
+TEST_F(Ebene, PorePressureUnderStandingWaterFollowsItsLevel) {
   Boden();
   wasser = Waagerecht(-2);
   Aufbauen(0, -3, 5);
   z().Mit_Porenwasserdruck = 1;
   ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 2, 0, 0), LAMELLEN_OK);
-  EXPECT_NEAR(z().Lamellen[1].u, 10 * (-3 + std::sqrt(24.0)), 1e-9);
+  EXPECT_NEAR(z().Lamellen[1].u, 10 * (-3 + std::sqrt(24.0) + 2), 1e-9);
+  EXPECT_NEAR(z().Lamellen[1].w_oberfl, 10 * 2 * z().Lamellen[1].b, 1e-9);
 }
 
 // Confined water: levels z1 = 0.2, z2 = 1.2, z3 = 3.0 and the ground-water

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "stelvo/core/messages.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/load_lists.h"
 #include "stelvo/zelkextr/load_walk.h"
@@ -372,6 +373,56 @@ TEST_F(SectionTest, CountsAndPairsFromTheFileAreBounded) {
   };
   for (const std::string& text : cases) EXPECT_EQ(Read_Text(text), 0) << text;
   EXPECT_EQ(Count_Lastfaelle_All(model), 0);
+}
+
+// Alternative groups are numbered 1 to 26 and imperfections from 1 on, their
+// records offset by 50000 within an int: a section with another value is
+// none a writer made, so it is refused, with the value in the message, and
+// neither becomes an ordinary load case nor an imperfection of a wrapped
+// number.
+TEST_F(SectionTest, ValuesNoWriterProducesAreRefusedWithAMessage) {
+  const std::string fall = "\nEINWIRK-2003 7\n 1 1 1 1 0 0 0 0\n 1 1 1 0 0 0 0 0 «A»\n -1\n -1\n 1 1 2 ";
+  const std::string ende = " 0 0 «x»\n -1\n -1\n -1\n -1\n";
+  const std::string imperfektion = "\nEINWIRK-2003 7\n 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n ";
+  const std::string schluss = " 1 0 0 0 0.0 0.0 «x»\n -1\n -1\n -1\n";
+  const struct {
+    std::string text;
+    const char* meldung;  // empty: read as written
+    int gelesen;          // then the case's type, or the imperfection's number
+  } cases[] = {
+      {fall + "26" + ende, "", 55},
+      {fall + "27" + ende, "Die Alternativgruppe 27 liegt nicht zwischen 1 und 26", 0},
+      {fall + "99999" + ende, "Die Alternativgruppe 99999 liegt nicht zwischen 1 und 26", 0},
+      {fall + "0" + ende, "Die Alternativgruppe 0 liegt nicht zwischen 1 und 26", 0},
+      {imperfektion + "1 9999" + schluss, "", 9999},
+      {imperfektion + "1 2147483647" + schluss, "Die Imperfektionsnummer 2147483647 liegt nicht zwischen 1 und 2147433647", 0},
+      {imperfektion + "2147483647 1" + schluss, "Die Imperfektion 2147483647 liegt nicht zwischen 1 und 2147433647", 0},
+      {imperfektion + "1 -5" + schluss, "Die Imperfektionsnummer -5 liegt nicht zwischen 1 und 2147433647", 0},
+  };
+  const int kanal = Open_Message_Channel();
+  ASSERT_GE(kanal, 0);
+  Select_Message_Channel(kanal);
+  const int modus = Get_Message_State()->mode;
+  Set_Message_Mode(MESSAGE_MODE_COLLECT);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Free_Einwirkungsgruppe(model);
+    model = Create_Einwirkungsgruppe();
+    const int vorher = Channel_Line_Count(kanal);
+    const bool refused = *c.meldung != 0;
+    EXPECT_EQ(Read_Text(c.text), refused ? 0 : 1);
+    EXPECT_EQ(Count_Lastfaelle_All(model), refused ? 0 : 1);
+    ASSERT_EQ(Channel_Line_Count(kanal), vorher + (refused ? 1 : 0));
+    if (refused) {
+      const std::string zeile = Channel_Line(kanal, vorher);
+      EXPECT_NE(zeile.find(c.meldung), std::string::npos) << zeile;
+    } else if (Count_Lastfaelle_All(model) == 1) {
+      const Lastfall* lf = Get_Lastfall(Get_Einwirkung(model, 0), 0);
+      EXPECT_EQ(Is_Imperfektion(lf) ? Imperfektion_Nummer(lf) : lf->header.type, c.gelesen);
+    }
+  }
+  Set_Message_Mode(modus);
+  Close_Message_Channel(kanal);
 }
 
 Lastfall* hooked_case = nullptr;
