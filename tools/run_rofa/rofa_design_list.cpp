@@ -56,7 +56,8 @@ const char* Governs(const Bar_Design& d, size_t station, double as, bool face_o)
 // The rule of the shear design's lever arm z, which the table shows per
 // station.
 void Write_Lever_Arm(FILE* list, const Shear_Options& o) {
-  const char* bending = "z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage 0.9 d)";
+  const char* bending =
+      "z aus der Biegebemessung (ohne Bewehrung aus der Biegung, ohne Druckzone oder ohne gedehnte Lage 0.9 d)";
   char limit[120];
   std::snprintf(limit, sizeof limit,
                 "höchstens max(d - 2 c\xCE\\v,l\xCEr; d - c\xCE\\v,l\xCEr - 3 cm) mit c\xCE\\v,l\xCEr = %.1f cm",

@@ -298,9 +298,8 @@ double Shear_Stress(double v_ed, double area) {
 }  // namespace
 
 double Din1045_Shear_Lever_Arm(const Design_Result& bending) {
-  constexpr double NO_STEEL = 0.005;  // cm2: below what the lists show as 0.00
-  if ((bending.flags & (DESIGN_LIMIT | DESIGN_FAILED)) || bending.as_forces < NO_STEEL) return 0.0;
-  return bending.z;
+  if (bending.flags & (DESIGN_LIMIT | DESIGN_FAILED)) return 0.0;
+  return Bending_Lever_Arm(bending);
 }
 
 int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double z_bending, double* values) {

@@ -164,9 +164,9 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   if (!d.shear.designed || (r.flags & DESIGN_FAILED)) return flags;
   if (d.rules.family == FAMILY_DIN1045_88)
     return flags | Din1045_Shear(d, s, forces[1], Din1045_Shear_Lever_Arm(r), values);
-  const Shear_Result v = Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2],
-                                     std::max(r.as_o, Base_Reinforcement(*d.props, true)),
-                                     std::max(r.as_u, Base_Reinforcement(*d.props, false)), r.z);
+  const Shear_Result v =
+      Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2], std::max(r.as_o, Base_Reinforcement(*d.props, true)),
+                  std::max(r.as_u, Base_Reinforcement(*d.props, false)), Bending_Lever_Arm(r));
   values[B_ASW] = v.asw;
   values[B_VED] = v.v_ed;
   values[B_VRDC] = v.v_rdc;
