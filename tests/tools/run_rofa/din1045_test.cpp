@@ -598,3 +598,109 @@ TEST(Din1045Fatigue, OneStateCracksTheSectionForEveryStateOfItsRange) {
     EXPECT_NE(all[0].text.find(text), std::string::npos) << all[0].text << "\n" << text;
   }
 }
+
+namespace {
+
+// The global factor of DIN 1045 (7.88), 17.2.2: 2.1 at a steel strain of 0
+// and below, 1.75 from 3 per mille on, linear between.
+double Hand_Gamma(double eps_s) { return eps_s <= 0 ? 2.1 : eps_s >= 3 ? 1.75 : 2.1 - 0.35 * eps_s / 3; }
+
+// The ultimate state of a rectangle b = 100 cm with As (cm2) at depth d
+// under lambda (N, M), the concrete at its edge strain -3.5 per mille
+// (steel strains up to 5 per mille): the parabola-rectangle law of beta_R
+// (parabola to -2 per mille) summed over 4000 strips of the compression
+// zone x = 3.5 d / (3.5 + eps_s), the steel bilinear (Es 210000, beta_S
+// 500). The steel strain makes the internal forces' ratio that of the
+// external ones about the steel (bisection), lambda follows.
+struct Hand_Ultimate {
+  double lambda = 0, eps_s = 0;
+};
+Hand_Ultimate Hand_Ultimate_Of(double h, double d, double beta_r, double as, double n, double m) {
+  const double ms = std::fabs(m) - n * (d - h / 2) / 100;  // kNm about the steel
+  const auto internal = [&](double eps_s, double* r_n, double* m_s) {
+    const double x = 3.5 * d / (3.5 + eps_s);
+    constexpr int STRIPS = 4000;
+    double c = 0, moment = 0;  // kN, kNcm about the compressed edge
+    for (int i = 0; i < STRIPS; ++i) {
+      const double t = (i + 0.5) * x / STRIPS, eps = 3.5 * (1 - t / x);
+      const double sigma = eps >= 2 ? beta_r : beta_r * (1 - (1 - eps / 2) * (1 - eps / 2));
+      const double f = sigma / 10 * 100 * x / STRIPS;
+      c += f, moment += f * t;
+    }
+    const double steel = as * std::min(210.0 * eps_s, 500.0) / 10;  // kN
+    *r_n = steel - c;
+    *m_s = c * (d - moment / c) / 100;  // kNm
+  };
+  const auto gap = [&](double eps_s) {
+    double r_n, m_s;
+    internal(eps_s, &r_n, &m_s);
+    return r_n * ms - n * m_s;
+  };
+  double lo = 1e-6, hi = 5.0;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = (lo + hi) / 2;
+    ((gap(mid) > 0) == (gap(lo) > 0) ? lo : hi) = mid;
+  }
+  double r_n, m_s;
+  internal(lo, &r_n, &m_s);
+  return {m_s / ms, lo};
+}
+
+// The least steel whose ultimate state meets the factor of its own steel
+// strain, lambda >= gamma(eps_s), by bisection on As.
+double Hand_Steel(double h, double d, double beta_r, double n, double m) {
+  double lo = 0.01, hi = 300;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2;
+    const Hand_Ultimate u = Hand_Ultimate_Of(h, d, beta_r, mid, n, m);
+    (u.lambda >= Hand_Gamma(u.eps_s) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+}  // namespace
+
+// The load factor at its own steel strain: the stem of a 6.5 m wall at x =
+// 0.325 m (h = 39.2 cm, a = 5 cm, B 25, N = -116.18 kN/m, M = -398.63
+// kNm/m). 66.39 cm2/m reach lambda = 1.8568 at eps_s = 2.041 per mille,
+// where gamma = 1.8619 is required; the least steel that meets its own
+// factor is 68.75 cm2/m (eps_s = 1.989, gamma = 1.868). Beside it states
+// of other depths, forces and grades whose steel strain lies below 3 per
+// mille, each against the hand steel; the design's ultimate state meets
+// the factor of its own strain, and 0.2 % less steel does not.
+TEST(Din1045Bending, TheSteelMeetsTheFactorOfItsOwnStrain) {
+  const Member_Props p = Lines();
+  const Hand_Ultimate short_of = Hand_Ultimate_Of(39.2, 34.2, 17.5, 66.39, -116.18, -398.63);
+  EXPECT_NEAR(short_of.lambda, 1.8568, 0.0001);
+  EXPECT_NEAR(short_of.eps_s, 2.041, 0.001);
+  EXPECT_NEAR(Hand_Gamma(short_of.eps_s), 1.8619, 0.0001);
+  const struct {
+    int grade;
+    double beta_r, h, n, m;
+  } cases[] = {
+      {1, 17.5, 39.2, -116.18, -398.63},  // the review's station
+      {1, 17.5, 39.2, -116.18, 398.63},   // the same stretching face o
+      {1, 17.5, 42, -150, -480},         {1, 17.5, 45, -120, -540}, {1, 17.5, 39.2, -50, -420}, {1, 17.5, 30, 0, -230},
+      {2, 23.0, 39.2, -116.18, -520},  // B 35
+      {0, 10.5, 39.2, -50, -260},      // B 15
+  };
+  for (const auto& k : cases) {
+    Member_Props lines = p;
+    lines.ints[3] = k.grade;
+    Bar_Design d = Design(lines);
+    ASSERT_EQ(d.persistent.fck, k.beta_r);
+    d.rules.max_ratio = 0.09;
+    const double as = Hand_Steel(k.h, k.h - 5, k.beta_r, k.n, k.m);
+    const Hand_Ultimate u = Hand_Ultimate_Of(k.h, k.h - 5, k.beta_r, as, k.n, k.m);
+    ASSERT_LT(u.eps_s, 3.0) << k.m;
+    ASSERT_GT(u.eps_s, 0.5) << k.m;
+    const Design_Result r = Design_Rectangle({k.h, 100, 5, 5}, d.persistent, k.n, k.m, d.rules);
+    EXPECT_EQ(r.flags, rofa::DESIGN_DONE) << k.m;
+    const double found = k.m > 0 ? r.as_o : r.as_u;
+    EXPECT_NEAR(found, as, 0.001 * as) << "h " << k.h << ", N " << k.n << ", M " << k.m << ", eps_s " << u.eps_s;
+    const Hand_Ultimate at = Hand_Ultimate_Of(k.h, k.h - 5, k.beta_r, found, k.n, k.m);
+    EXPECT_GE(at.lambda, Hand_Gamma(at.eps_s) * (1 - 1e-4)) << k.m;
+    const Hand_Ultimate less = Hand_Ultimate_Of(k.h, k.h - 5, k.beta_r, 0.998 * found, k.n, k.m);
+    EXPECT_LT(less.lambda, Hand_Gamma(less.eps_s)) << k.m;
+  }
+}
