@@ -726,11 +726,24 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
 // group's flag set by hand at the post's foot): both sets show the check
 // not met there under the verdict's bit alone, and no value; the other
 // stations keep theirs.
-TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
+// The two-bar frame's checks superposed: the design check, then the crack
+// check.
+struct Two_Bars_Superposed {
   rofa::Input input;
-  rofa::Parse_Input(Two_Bars_Checked(), input);
-  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
-  std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, results);
+  std::vector<rofa::Picture_Result> results;
+  std::vector<rofa::Check_Result> checks;
+  Two_Bars_Superposed() {
+    rofa::Parse_Input(Two_Bars_Checked(), input);
+    results = rofa::Analyse_Pictures(input);
+    checks = rofa::Superpose_Checks(input, results);
+  }
+};
+
+TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
+  Two_Bars_Superposed frame;
+  const rofa::Input& input = frame.input;
+  const std::vector<rofa::Picture_Result>& results = frame.results;
+  std::vector<rofa::Check_Result>& checks = frame.checks;
   ASSERT_EQ(checks.size(), 2u);
   rofa::Check_Result& crack = checks[1];
   ASSERT_EQ(crack.role, rofa::ROLE_CRACK);
@@ -759,12 +772,9 @@ TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
 // left): the crack table's "As erf" shows that requirement, as the verdict
 // names it, not the 0.00 cm2 the check could place there.
 TEST(CheckFileText, TheCrackTableShowsAMinimumWithoutRoomAsRequired) {
-  rofa::Input input;
-  rofa::Parse_Input(Two_Bars_Checked(), input);
-  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
-  std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, results);
-  ASSERT_EQ(checks.size(), 2u);
-  rofa::Check_Result& crack = checks[1];
+  Two_Bars_Superposed frame;
+  ASSERT_EQ(frame.checks.size(), 2u);
+  rofa::Check_Result& crack = frame.checks[1];
   ASSERT_EQ(crack.role, rofa::ROLE_CRACK);
   ASSERT_EQ(crack.bars.at(0), 1);
   rofa::Station_Extremes& foot = crack.stations.at(0).at(20);
@@ -775,7 +785,7 @@ TEST(CheckFileText, TheCrackTableShowsAMinimumWithoutRoomAsRequired) {
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
   const std::vector<std::string> notes;
-  ASSERT_TRUE(rofa::Write_Design_List(f, {input, results, checks, notes}));
+  ASSERT_TRUE(rofa::Write_Design_List(f, {frame.input, frame.results, frame.checks, notes}));
   std::rewind(f);
   std::string list;
   for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
