@@ -923,6 +923,14 @@ int Get_Action_Factors_Host(const FactorRequest* request, double* out1, double* 
   if (!out4) out4 = &d;
   if (!request) return Get_Action_Factors(request, out1, out2, out3, out4);
   const int type = request->check_code;
+  // The crack check of DIN 1045 (7.88) is not carried out: its states are
+  // the working loads in full, as the range check's, not a share of the
+  // variable loads that would read as a crack combination of its own.
+  if (type == 2) {
+    FactorRequest q = *request;
+    q.check_code = 3;
+    return Get_Action_Factors(&q, out1, out2, out3, out4);
+  }
   if (type >= 61 && type <= 79) return Fb102_Factors(*request, out1, out2, out3, out4);
   if (type >= 401 && type <= 429) return Get_Beiwerte_Nachweis_Global(request, out1, out2, out3, out4);
   if (type >= 430 && type <= 449) {

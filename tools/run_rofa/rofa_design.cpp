@@ -285,6 +285,11 @@ double Global_Safety(double eps_s) {
   return NO_STRAIN - (NO_STRAIN - GLOBAL_SAFETY_YIELDING) * eps_s / GLOBAL_SAFETY_STRAIN;
 }
 
+double Bending_Lever_Arm(const Design_Result& r) {
+  constexpr double NO_STEEL = 0.005;  // cm2: below what the lists show as 0.00
+  return r.as_forces < NO_STEEL ? 0.0 : r.z;
+}
+
 double Concrete_Fctm(double fck) {
   return fck <= 50.0 ? 0.30 * std::cbrt(fck * fck) : 2.12 * std::log(1.0 + (fck + 8.0) / 10.0);
 }

@@ -58,6 +58,12 @@ struct Design_Result {
   double as_forces = 0;
 };
 
+// The lever arm of a design that the shear may take as "z from the bending
+// design": the design's z where the forces need steel (at least what the
+// lists show as 0.01 cm2); 0 where they need none (a compression the
+// concrete carries, no forces), whose ultimate state is no truss's.
+double Bending_Lever_Arm(const Design_Result& design);
+
 // Largest reinforcement of both faces together, as a share of the concrete
 // area, where the member lines give none.
 constexpr double DESIGN_MAX_RATIO = 0.04;

@@ -56,7 +56,8 @@ const char* Governs(const Bar_Design& d, size_t station, double as, bool face_o)
 // The rule of the shear design's lever arm z, which the table shows per
 // station.
 void Write_Lever_Arm(FILE* list, const Shear_Options& o) {
-  const char* bending = "z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage 0.9 d)";
+  const char* bending =
+      "z aus der Biegebemessung (ohne Bewehrung aus der Biegung, ohne Druckzone oder ohne gedehnte Lage 0.9 d)";
   char limit[120];
   std::snprintf(limit, sizeof limit,
                 "höchstens max(d - 2 c\xCE\\v,l\xCEr; d - c\xCE\\v,l\xCEr - 3 cm) mit c\xCE\\v,l\xCEr = %.1f cm",
@@ -188,6 +189,14 @@ const char* Crack_Note(const Check_Result& c, const Bar_Design& d, const Station
   return "";
 }
 
+// The steel a face's crack check requires as the tables show it: where
+// its minimum against restraint has no room beside the other face's steel
+// the check can place only what fits, yet the requirement stays the
+// minimum.
+double Required_Shown(const Station_Extremes& e, bool face_o) {
+  return std::max(e.vmax[face_o ? W_AS_O : W_AS_U], e.vmax[face_o ? W_MIN_O : W_MIN_U]);
+}
+
 // A largest bar diameter or spacing as the list shows it: blank where
 // nothing limits it.
 double Limit_Shown(double limit) { return limit >= CRACK_NO_LIMIT ? OLI_BLANK : limit; }
@@ -239,9 +248,9 @@ void Write_Crack_Tables(FILE* list, const Check_Result& c, size_t k, double leng
       continue;
     }
     const char* note = Crack_Note(c, d, e);
-    t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_SIGMA_O], Limit_Shown(e.vmin[W_DS_O]), Limit_Shown(e.vmin[W_S_O]),
-           e.in_place[1], e.vmax[W_AS_U], e.vmax[W_SIGMA_U], Limit_Shown(e.vmin[W_DS_U]), Limit_Shown(e.vmin[W_S_U]),
-           e.vmin[W_SIGMA_C]},
+    t.row({x, e.in_place[0], Required_Shown(e, true), e.vmax[W_SIGMA_O], Limit_Shown(e.vmin[W_DS_O]),
+           Limit_Shown(e.vmin[W_S_O]), e.in_place[1], Required_Shown(e, false), e.vmax[W_SIGMA_U],
+           Limit_Shown(e.vmin[W_DS_U]), Limit_Shown(e.vmin[W_S_U]), e.vmin[W_SIGMA_C]},
           {note});
   }
   t.write(list);
@@ -291,8 +300,8 @@ void Write_Crack(FILE* list, const Check_Result& c, size_t k, double length) {
       continue;
     }
     const char* note = Crack_Note(c, d, e);
-    t.row({x, e.in_place[0], e.vmax[W_AS_O], e.vmax[W_WK_O], e.in_place[1], e.vmax[W_AS_U], e.vmax[W_WK_U],
-           e.vmin[W_SIGMA_C]},
+    t.row({x, e.in_place[0], Required_Shown(e, true), e.vmax[W_WK_O], e.in_place[1], Required_Shown(e, false),
+           e.vmax[W_WK_U], e.vmin[W_SIGMA_C]},
           {note});
   }
   t.write(list);

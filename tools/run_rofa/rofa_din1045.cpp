@@ -2,7 +2,9 @@
 #include "tools/run_rofa/rofa_din1045.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/material/grades88.h"
@@ -89,8 +91,8 @@ std::string Format(const char* format, double a, double b, double c = 0, double 
   return text;
 }
 
-// Visits the computed stations of a check with their bar's design and
-// section.
+// Visits the computed stations of a check with their bar's design,
+// section and place along the bar (m).
 template <class Visit>
 bool Each_Computed(const Check_Result& c, Visit visit) {
   bool any = false;
@@ -100,7 +102,7 @@ bool Each_Computed(const Check_Result& c, Visit visit) {
     for (size_t s = 0; s < c.stations[k].size() && s < d.sections.size(); ++s)
       if (c.stations[k][s].computed) {
         any = true;
-        visit(d, d.sections[s], c.stations[k][s]);
+        visit(d, d.sections[s], c.stations[k][s], Station_X(d.length, s));
       }
   }
   return any;
@@ -129,22 +131,23 @@ void Bending_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   double worst_ratio = -1, worst_02 = -1;
   int flags = 0;
   bool shear_on = false, full = false, precast = false, worst_k2 = false;
-  const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
-    flags |= e.design_flags;
-    top = std::max(top, e.as_o);
-    bottom = std::max(bottom, e.as_u);
-    if (!d.shear.designed || (e.design_flags & DESIGN_FAILED)) return;
-    shear_on = true;
-    full = full || d.d88.cover != COVER_REDUCED;
-    precast = precast || d.d88.precast;
-    // The governing combination has the largest tau0: both limits stand
-    // for forces in proportion to b z.
-    const Din1045_Tau t = Din1045_Shear_Stresses(d, s, e.governing);
-    if (t.range_1 > 0 && t.tau0 / t.range_1 > worst_ratio)
-      worst_ratio = t.tau0 / t.range_1, worst = t, worst_k2 = d.d88.k2;
-    if (t.tau02 > 0 && t.tau0 / t.tau02 > worst_02) worst_02 = t.tau0 / t.tau02, range_2 = t;
-    asw = std::max(asw, e.vmax[B_ASW]);
-  });
+  const bool any =
+      Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e, double) {
+        flags |= e.design_flags;
+        top = std::max(top, e.as_o);
+        bottom = std::max(bottom, e.as_u);
+        if (!d.shear.designed || (e.design_flags & DESIGN_FAILED)) return;
+        shear_on = true;
+        full = full || d.d88.cover != COVER_REDUCED;
+        precast = precast || d.d88.precast;
+        // The governing combination has the largest tau0: both limits stand
+        // for forces in proportion to b z.
+        const Din1045_Tau t = Din1045_Shear_Stresses(d, s, e.governing);
+        if (t.range_1 > 0 && t.tau0 / t.range_1 > worst_ratio)
+          worst_ratio = t.tau0 / t.range_1, worst = t, worst_k2 = d.d88.k2;
+        if (t.tau02 > 0 && t.tau0 / t.tau02 > worst_02) worst_02 = t.tau0 / t.tau02, range_2 = t;
+        asw = std::max(asw, e.vmax[B_ASW]);
+      });
   if (!any) {
     bending.text = shear.text = Not_Computed(c);
     out.push_back(bending);
@@ -193,23 +196,29 @@ void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
   // The verdict is the stations' own (each against its bar's limit, as the
   // marks judge them); the text names the station nearest its limit or
   // furthest over it.
-  double range = 0, limit = HUGE_VAL, worst = -1;
+  double range = 0, limit = HUGE_VAL, worst = -1, worst_x = 0;
+  int worst_bar = 0;
+  bool worst_cracked = false;
   bool limited = false, unsolved = false, failed = false, stirrups = false, none_holds = false, one_state = false;
   double need_o = 0, need_u = 0;  // the largest steel per face that holds a failing range
-  const bool any = Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
-    one_state = one_state || e.one_state;
-    if (d.fatigue_range <= 0) return;
-    limited = true;
-    stirrups = stirrups || e.stirrups > 0;
-    const double here = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
-    if (here / d.fatigue_range > worst) worst = here / d.fatigue_range, range = here, limit = d.fatigue_range;
-    if (Din1045_Fatigue_State(d, e) != VERDICT_NOT_MET) return;
-    failed = true;
-    unsolved = unsolved || (e.design_flags & CHECK_NOT_SOLVED);
-    const Din1045_Range_Steel r = Din1045_Steel_For_Range(d, s, e);
-    need_o = std::max(need_o, r.as_o), need_u = std::max(need_u, r.as_u);
-    none_holds = none_holds || r.as_o < 0 || r.as_u < 0;
-  });
+  const bool any =
+      Each_Computed(c, [&](const Bar_Design& d, const Design_Section& s, const Station_Extremes& e, double x) {
+        one_state = one_state || e.one_state;
+        if (d.fatigue_range <= 0) return;
+        limited = true;
+        stirrups = stirrups || e.stirrups > 0;
+        const double here = std::max(Fatigue_Steel_Range(e, true), Fatigue_Steel_Range(e, false));
+        if (here / d.fatigue_range > worst) {
+          worst = here / d.fatigue_range, range = here, limit = d.fatigue_range;
+          worst_bar = d.bar, worst_x = x, worst_cracked = e.cracked;
+        }
+        if (Din1045_Fatigue_State(d, e) != VERDICT_NOT_MET) return;
+        failed = true;
+        unsolved = unsolved || (e.design_flags & CHECK_NOT_SOLVED);
+        const Din1045_Range_Steel r = Din1045_Steel_For_Range(d, s, e);
+        need_o = std::max(need_o, r.as_o), need_u = std::max(need_u, r.as_u);
+        none_holds = none_holds || r.as_o < 0 || r.as_u < 0;
+      });
   if (!any) {
     steel.text = Not_Computed(c);
   } else if (one_state) {
@@ -221,9 +230,12 @@ void Fatigue_Verdicts(const Check_Result& c, std::vector<Verdict>& out) {
     steel.text = "der Schwingbreitennachweis ist in den Bemessungsvorgaben ausgeschaltet";
   } else {
     steel.state = failed ? VERDICT_NOT_MET : VERDICT_MET;
-    char text[200];
-    std::snprintf(text, sizeof text, "max \xA3\xCC\xCE\\s\xCEr = %.1f N/mm\xFD %s zul. Schwingbreite %.1f N/mm\xFD (n = %.0f)",
-                  range, steel.state == VERDICT_MET ? "\xF3" : ">", limit, DIN1045_MODULAR_RATIO);  // Delta sigma, squared
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "max \xA3\xCC\xCE\\s\xCEr = %.1f N/mm\xFD %s zul. Schwingbreite %.1f N/mm\xFD (n = %.0f, Stab %d, "
+                  "x = %.3f m, %s)",
+                  range, steel.state == VERDICT_MET ? "\xF3" : ">", limit, DIN1045_MODULAR_RATIO, worst_bar, worst_x,
+                  worst_cracked ? "gerissen" : "ungerissen");  // Delta sigma, squared
     steel.text = text;
   }
   if (steel.state == VERDICT_NOT_MET) {
@@ -298,9 +310,8 @@ double Shear_Stress(double v_ed, double area) {
 }  // namespace
 
 double Din1045_Shear_Lever_Arm(const Design_Result& bending) {
-  constexpr double NO_STEEL = 0.005;  // cm2: below what the lists show as 0.00
-  if ((bending.flags & (DESIGN_LIMIT | DESIGN_FAILED)) || bending.as_forces < NO_STEEL) return 0.0;
-  return bending.z;
+  if (bending.flags & (DESIGN_LIMIT | DESIGN_FAILED)) return 0.0;
+  return Bending_Lever_Arm(bending);
 }
 
 int Din1045_Shear(const Bar_Design& d, const Design_Section& s, double v, double z_bending, double* values) {
@@ -336,17 +347,29 @@ Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& d, const Design_Section& s,
   return t;
 }
 
-Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& d, const Design_Section& s, double as_o, double as_u,
-                                          double n, double m) {
-  Din1045_Stresses out;
+namespace {
+// The uncracked section's edge stresses (N/mm2, tension positive) of face o
+// and u: a moment stretching face o is positive.
+std::array<double, 2> Edge_Stresses(const Design_Section& s, double n, double m) {
   const double b = s.b / 100, h = s.h / 100;  // m
-  if (b <= 0 || h <= 0) return out;
-  // The uncracked section's edge stresses (N/mm2, tension positive): a
-  // moment stretching face o is positive.
   const double axial = n / (b * h) / 1000, bending = 6 * m / (b * h * h) / 1000;
-  const double edge_o = axial + bending, edge_u = axial - bending;
+  return {axial + bending, axial - bending};
+}
+}  // namespace
+
+bool Din1045_Cracks(const Bar_Design& d, const Design_Section& s, double n, double m) {
+  if (s.b <= 0 || s.h <= 0) return false;
+  const std::array<double, 2> edge = Edge_Stresses(s, n, m);
+  return std::max(edge[0], edge[1]) > d.d88.beta_bz;
+}
+
+Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& d, const Design_Section& s, double as_o, double as_u,
+                                          double n, double m, bool cracked) {
+  Din1045_Stresses out;
+  if (s.b <= 0 || s.h <= 0) return out;
   const double ratio = d.ecm > 0 ? d.persistent.es / d.ecm : DIN1045_MODULAR_RATIO;
-  if (std::max(edge_o, edge_u) <= d.d88.beta_bz) {
+  if (!cracked && !Din1045_Cracks(d, s, n, m)) {
+    const auto [edge_o, edge_u] = Edge_Stresses(s, n, m);
     // The concrete's stress at the level of each face's steel.
     const auto at = [&](double depth) { return edge_o + (edge_u - edge_o) * depth / s.h; };
     out.solved = true;
@@ -366,15 +389,51 @@ Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& d, const Design_Sect
   return out;
 }
 
+void Din1045_One_Section(const Bar_Design& d, const Design_Section& s, const std::vector<Din1045_Group_Station>& groups,
+                         Station_Extremes& e) {
+  bool cracked = false;
+  for (const Din1045_Group_Station& g : groups)
+    for (const Point_State& st : *g.states) cracked = cracked || Din1045_Cracks(d, s, st.c[C_N], st.c[C_M]);
+  if (!cracked) return;
+  e.cracked = true;
+  constexpr size_t STRESSES[] = {F_SIGMA_S_O, F_SIGMA_S_U, F_SIGMA_C_O, F_SIGMA_C_U};
+  for (const size_t j : STRESSES) e.vmin[j] = HUGE_VAL, e.vmax[j] = -HUGE_VAL;
+  bool any = false;
+  for (const Din1045_Group_Station& g : groups)
+    for (Point_State& st : *g.states) {
+      const Din1045_Stresses r =
+          Din1045_Working_Stresses(d, s, e.in_place[0], e.in_place[1], st.c[C_N], st.c[C_M], true);
+      if (!r.solved) {
+        *g.flags |= CHECK_NOT_SOLVED;
+        e.design_flags |= CHECK_NOT_SOLVED;
+      }
+      const double values[] = {r.sigma_s_o, r.sigma_s_u, r.sigma_c_o, r.sigma_c_u};
+      for (size_t i = 0; i < std::size(STRESSES); ++i) {
+        const size_t j = STRESSES[i];
+        st.v[j] = r.solved ? values[i] : 0.0;
+        e.vmin[j] = std::min(e.vmin[j], st.v[j]);
+        e.vmax[j] = std::max(e.vmax[j], st.v[j]);
+      }
+      any = true;
+    }
+  if (!any)
+    for (const size_t j : STRESSES) e.vmin[j] = e.vmax[j] = 0;
+}
+
 Din1045_Range_Steel Din1045_Steel_For_Range(const Bar_Design& d, const Design_Section& s, const Station_Extremes& e) {
   // The steel stress ranges of both faces over the station's extreme
   // states with a face's steel grown by `added` where `grow` says.
+  // One section for all states: cracked where one of them cracks it.
+  bool cracked = e.cracked;
+  for (int j = 0; j < POINT_COMPONENTS; ++j)
+    for (const double* state : {e.min[j], e.max[j]}) cracked = cracked || Din1045_Cracks(d, s, state[0], state[2]);
   const auto ranges = [&](double added, const bool grow[2], double out[2]) {
     double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
     for (int j = 0; j < POINT_COMPONENTS; ++j)
       for (const double* state : {e.min[j], e.max[j]}) {
-        const Din1045_Stresses st = Din1045_Working_Stresses(d, s, e.in_place[0] + (grow[0] ? added : 0),
-                                                             e.in_place[1] + (grow[1] ? added : 0), state[0], state[2]);
+        const Din1045_Stresses st =
+            Din1045_Working_Stresses(d, s, e.in_place[0] + (grow[0] ? added : 0), e.in_place[1] + (grow[1] ? added : 0),
+                                     state[0], state[2], cracked);
         if (!st.solved) {
           out[0] = out[1] = HUGE_VAL;
           return;
@@ -489,13 +548,14 @@ void Din1045_Write_Shear(FILE* list, const Check_Result& c, size_t k, double len
 
 void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double length) {
   const Bar_Design& d = c.design[k];
-  Oli_Long_Text(list,
-                Format("Schwingbreite des Betonstahls unter Gebrauchslasten (n = %.0f) gegen die zulässige "
-                       "Schwingbreite %.1f N/mm\xFD: ungerissen, wo beide Randspannungen unter beta\xCE\\bZ\xCEr = 0.3 "
-                       "beta\xCE\\WN\xCEr^(2/3) = %.2f N/mm\xFD bleiben (der Stahl mit n-facher Betonspannung in "
-                       "seiner Höhe), sonst gerissen mit der Bewehrung in der Lage As (Biegebemessung, bei "
-                       "Druckgliedern mit Mindestbewehrung, und Grundbewehrung).",
-                       DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz));  // squared
+  Oli_Long_Text(
+      list, Format("Schwingbreite des Betonstahls unter Gebrauchslasten (n = %.0f) gegen die zulässige "
+                   "Schwingbreite %.1f N/mm\xFD: ungerissen, wo an der Stelle jeder Zustand beide Randspannungen unter "
+                   "beta\xCE\\bZ\xCEr = 0.3 beta\xCE\\WN\xCEr^(2/3) = %.2f N/mm\xFD hält (der Stahl mit "
+                   "n-facher Betonspannung in seiner Höhe), sonst jeder Zustand der Stelle gerissen mit der "
+                   "Bewehrung in der Lage As (Biegebemessung, bei Druckgliedern mit Mindestbewehrung, und "
+                   "Grundbewehrung).",
+                   DIN1045_MODULAR_RATIO, d.fatigue_range, d.d88.beta_bz));  // squared
   if (Any_One_State(c.stations[k])) Oli_Text(list, "Nicht geführt: %s.", FATIGUE_ONE_STATE);
   Table t;
   t.number("x", "m", 7, 3);

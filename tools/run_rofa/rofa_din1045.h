@@ -63,24 +63,43 @@ struct Din1045_Tau {
 Din1045_Tau Din1045_Shear_Stresses(const Bar_Design& design, const Design_Section& section,
                                    const Check_Values& values);
 
+// Whether the forces crack the section: an edge stress of the uncracked
+// section above the tensile strength beta_bZ.
+bool Din1045_Cracks(const Bar_Design& design, const Design_Section& section, double n, double m);
+
 // The stresses of one combination under working loads for the range check
 // of the steel stress (N/mm2, tension positive): a section whose edges stay
 // below the tensile strength beta_bZ is uncracked, the steel taking n times
-// the concrete's stress at its level (n = 10); else the cracked section
-// with the steel of both faces (unsolved where a stretched face has none).
-// A face without steel has no steel stress (0).
+// the concrete's stress at its level (n = 10); else, or where another state
+// of the range cracked it (`cracked`), the cracked section with the steel
+// of both faces (unsolved where a stretched face has none). A face without
+// steel has no steel stress (0).
 struct Din1045_Stresses {
   bool solved = false, cracked = false;
   double sigma_s_o = 0, sigma_s_u = 0;  // steel of each face
   double sigma_c_o = 0, sigma_c_u = 0;  // concrete at each edge
 };
 Din1045_Stresses Din1045_Working_Stresses(const Bar_Design& design, const Design_Section& section, double as_o,
-                                          double as_u, double n, double m);
+                                          double as_u, double n, double m, bool cracked = false);
+
+// One section for every state of a station's range: where one state cracks
+// it, all its states take the cracked section (a section once cracked
+// stays so), their stresses, the groups' flags and the station's extremes
+// of the stresses with them; the station is marked cracked. `groups` holds
+// the station's states of each group and that group's flags there.
+struct Din1045_Group_Station {
+  std::vector<Point_State>* states = nullptr;
+  int* flags = nullptr;
+};
+void Din1045_One_Section(const Bar_Design& design, const Design_Section& section,
+                         const std::vector<Din1045_Group_Station>& groups, Station_Extremes& extremes);
+
 // Where the range of a station exceeds the permissible one: the steel per
 // face (cm2 per bar width) that holds it for the station's extreme states
-// of N, V and M, the face's steel in place grown where its range is over;
-// 0 for a face that needs none; negative where no steel up to the largest
-// reinforcement holds it.
+// of N, V and M (all on the cracked section where the station is cracked or
+// one of them cracks it), the face's steel in place grown where its range
+// is over; 0 for a face that needs none; negative where no steel up to the
+// largest reinforcement holds it.
 struct Din1045_Range_Steel {
   double as_o = 0, as_u = 0;
 };

@@ -164,9 +164,9 @@ int Bending_And_Shear(const Bar_Design& d, const Design_Section& s, const Design
   if (!d.shear.designed || (r.flags & DESIGN_FAILED)) return flags;
   if (d.rules.family == FAMILY_DIN1045_88)
     return flags | Din1045_Shear(d, s, forces[1], Din1045_Shear_Lever_Arm(r), values);
-  const Shear_Result v = Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2],
-                                     std::max(r.as_o, Base_Reinforcement(*d.props, true)),
-                                     std::max(r.as_u, Base_Reinforcement(*d.props, false)), r.z);
+  const Shear_Result v =
+      Shear_Check(s, m, d.shear, forces[0], forces[1], forces[2], std::max(r.as_o, Base_Reinforcement(*d.props, true)),
+                  std::max(r.as_u, Base_Reinforcement(*d.props, false)), Bending_Lever_Arm(r));
   values[B_ASW] = v.asw;
   values[B_VED] = v.v_ed;
   values[B_VRDC] = v.v_rdc;
@@ -349,6 +349,25 @@ int Begin_Check(NachweisData*, Nachweis* check, void*, int) {
   return run->current != nullptr;
 }
 
+// The place of a bar in the input (the groups' states follow it); -1 for
+// none.
+int Input_Bar_Index(const Input& input, int bar) {
+  for (size_t i = 0; i < input.bars.size(); ++i)
+    if (input.bars[i].id == bar) return static_cast<int>(i);
+  return -1;
+}
+
+// A station's states in each group of the check, with the group's flags.
+std::vector<Din1045_Group_Station> Station_Of_Groups(Check_Result& check, size_t input_bar, int station) {
+  std::vector<Din1045_Group_Station> out;
+  const size_t s = static_cast<size_t>(station);
+  for (Group_States& g : check.groups)
+    if (input_bar < g.bars.size() && s < g.bars[input_bar].size() && input_bar < g.flags.size() &&
+        s < g.flags[input_bar].size())
+      out.push_back({&g.bars[input_bar][s], &g.flags[input_bar][s]});
+  return out;
+}
+
 // The check's extremes into its result, per listed bar and station.
 int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void*, int) {
   if (!run || !run->current) return 0;
@@ -363,6 +382,7 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
     if (!g.bars.empty() && !g.bars[0].empty()) combinations = std::max(combinations, g.bars[0][0].size());
   for (size_t k = 0; k < check.bars.size(); ++k) {
     const int first = Bar_Switch(check.bars[k]) * STATIONS;
+    const int input_bar = Input_Bar_Index(*run->input, check.bars[k]);
     std::vector<Station_Extremes>& out = check.stations[k];
     out.assign(STATIONS, Station_Extremes{});
     for (int s = 0; s < STATIONS; ++s) {
@@ -400,6 +420,9 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
           e.stirrups = stirrups[0];
           e.cot_theta = stirrups[1];
           e.one_state = combinations < 2;
+          if (check.family == FAMILY_DIN1045_88 && e.computed && d.refused.empty() && input_bar >= 0)
+            Din1045_One_Section(d, d.sections[static_cast<size_t>(s)],
+                                Station_Of_Groups(check, static_cast<size_t>(input_bar), s), e);
         }
         // The later checks work with the steel to place: the bending
         // design's and what the crack check requires, at a face whose limit

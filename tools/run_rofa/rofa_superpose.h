@@ -140,6 +140,9 @@ struct Station_Extremes {
   // No group of the check has two combinations (a fatigue check without a
   // variable load): no state to compare, so no range to judge.
   bool one_state = false;
+  // DIN 1045 (7.88) range check: a state cracks the section, so every
+  // state of the station is taken on the cracked section.
+  bool cracked = false;
 };
 
 // What a design check's bar is designed with.

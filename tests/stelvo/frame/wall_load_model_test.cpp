@@ -394,13 +394,15 @@ TEST_F(WallLoadModel, ReinforcedConcreteGroupsAndData) {
 
 // DIN 1045 (7.88) works with working loads: its checks' groups are named
 // after them, not after a situation or a combination of the newer codes,
-// and the crack check takes the variable load in full (psi 1.0, where a
-// quasi-permanent share would take 0.8 of it), as the range check does.
+// and the crack check, which the engine does not carry out, takes the
+// variable load in full (psi 1.0 and gamma 1.0, where the old crack
+// combination took 0.8 of it), as the range check does.
 TEST_F(WallLoadModel, Din1045ChecksTakeTheWorkingLoads) {
   P->Grundbaunorm = 9;
   P->Stahlbetonnorm = 0;
   STBEM_DATA* wall = Options(&P->Stbem_Wand);
   wall->d88_crack = wall->d88_fatigue = 1;
+  P.Last(1, 0, 100, 1).Lasttyp = 1;  // earth side, variable
   Build(9);
   EXPECT_EQ(Checks(),
             "1/1/1 DIN 1045 Bemessung: [Gebrauchslasten 1/1]\n"
@@ -412,9 +414,14 @@ TEST_F(WallLoadModel, Din1045ChecksTakeTheWorkingLoads) {
     ASSERT_EQ(Count_LastkollektivGruppen(n), 1);
     const LkGeneratorParameter* p = Get_LkGeneratorParameter(Get_LastkollektivGruppe(n, 0));
     ASSERT_NE(p, nullptr);
+    int variable = 0;
     for (int r = 0; r < p->situation_row_count; ++r)
-      if (p->factor_rows[r].number == 101 && p->factor_rows[r].participates)
+      if (p->factor_rows[r].number == 101 && p->factor_rows[r].participates) {
+        ++variable;
         EXPECT_FLOAT_EQ(p->factor_rows[r].psi_leit, 1.0f) << type;
+        EXPECT_FLOAT_EQ(p->factor_rows[r].gamma_sup, 1.0f) << type;
+      }
+    EXPECT_EQ(variable, 1) << type;
   }
 }
 

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/run_rofa/rofa_din1045.h"
 
@@ -478,4 +482,225 @@ TEST(Din1045Verdicts, WhatIsNotCarriedOutIsNamed) {
   ASSERT_TRUE(steel.known);
   EXPECT_EQ(rofa::Steel_Mark(steel), 69);
   EXPECT_EQ(rofa::Steel_Note(steel), "NW 6,9");
+}
+
+namespace {
+
+// The cracked rectangle (state II) by hand: b = 100 cm, steel As (cm2) at
+// depth d from the compressed edge, n = 10, no concrete in tension and no
+// steel at the compressed face, under N (kN, tension positive) and M (kNm
+// about the section's centre, stretching the steel's face). With the
+// concrete stress k (x - t) over the depth x, the steel's n k (d - x): N =
+// k (n As (d - x) - b x^2 / 2) and M = k (b x^2 / 2 (h / 2 - x / 3) + n As
+// (d - x) (d - h / 2)). The ratio N / M fixes x (bisection), then k; the
+// steel stress n k (d - x) in N/mm2.
+double Hand_Cracked_Steel(double h, double d, double as, double n, double m) {
+  constexpr double B = 100, RATIO = 10;
+  const auto forces = [&](double x, double* nk, double* mk) {
+    *nk = RATIO * as * (d - x) - B * x * x / 2;                                  // kN per k (kN/cm3)
+    *mk = B * x * x / 2 * (h / 2 - x / 3) + RATIO * as * (d - x) * (d - h / 2);  // kNcm per k
+  };
+  const auto gap = [&](double x) {
+    double nk, mk;
+    forces(x, &nk, &mk);
+    return nk * m * 100 - n * mk;
+  };
+  double lo = 1e-6, hi = d;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    ((gap(mid) > 0) == (gap(lo) > 0) ? lo : hi) = mid;
+  }
+  double nk, mk;
+  forces(lo, &nk, &mk);
+  const double k = m * 100 / mk;  // kN/cm3
+  return RATIO * k * (d - lo) * 10;
+}
+
+}  // namespace
+
+// One section for the range of a station: the stem of a 5.1 m wall at x =
+// 0.510 m, h = 49 cm, B 35 (beta_bZ = 0.3 x 35^(2/3) = 3.21 N/mm2), 10.85
+// cm2/m at face u 5 cm inside. Load case 5 (N = -80.21 kN/m, M = -117.80
+// kNm/m) leaves the edge at -80.21 / 0.49 / 1000 + 6 x 117.80 / 0.49^2 /
+// 1000 = 2.78 N/mm2, below beta_bZ: alone it is uncracked, the steel at 10
+// x 2.18 = 21.8 N/mm2. Load case 6 (N = -85.01, M = -147.12) reaches 3.50
+// N/mm2 and cracks the section: sigma_s = 291.8 N/mm2 by hand (state II,
+// n = 10, x = 9.71 cm). Taken apart the range would be 291.8 - 21.8 =
+// 270.0 > 180; on the one cracked section load case 5 has 228.2 N/mm2 (x
+// = 9.90 cm) and the range is 63.5 <= 180. The verdict names the station.
+// Load case 5 with a second state below beta_bZ (M = -100 kNm/m) stays
+// uncracked.
+TEST(Din1045Fatigue, OneStateCracksTheSectionForEveryStateOfItsRange) {
+  Member_Props p = Lines();
+  p.ints[3] = 2;  // B 35
+  rofa::Check_Result c = One_Station(p, rofa::ROLE_FATIGUE);
+  rofa::Bar_Design& d = c.design[0];
+  // The bar's second station lies at x = 10.2 / 20 = 0.510 m.
+  d.sections = {{49, 100, 5, 5}, {49, 100, 5, 5}};
+  d.length = 10.2;
+  c.stations[0].insert(c.stations[0].begin(), rofa::Station_Extremes{});
+  EXPECT_NEAR(d.d88.beta_bz, 3.21, 0.005);
+  const double sigma_5 = Hand_Cracked_Steel(49, 44, 10.85, -80.21, 117.80);
+  const double sigma_6 = Hand_Cracked_Steel(49, 44, 10.85, -85.01, 147.12);
+  EXPECT_NEAR(sigma_6, 291.8, 0.05);
+  EXPECT_NEAR(sigma_5, 228.2, 0.05);
+  const struct {
+    double m6;
+    bool cracked;
+    double range;
+  } cases[] = {
+      {-147.12, true, sigma_6 - sigma_5},
+      // both uncracked: 10 x the concrete's stress at the steel,
+      // N / (b h) - 6 M / (b h^2) x (1 - 2 x 5 / 49)
+      {-100.0, false, 10 * (6 * (117.80 - 100.0) / (0.49 * 0.49) * (1 - 10.0 / 49) + (85.01 - 80.21) / 0.49) / 1000}};
+  for (const auto& k : cases) {
+    // The states of the group as the superposition leaves them, each on
+    // its own section.
+    rofa::Group_States g;
+    g.bars.resize(1);
+    g.flags = {{rofa::DESIGN_DONE}};
+    rofa::Station_Extremes& e = c.stations[0][1];
+    e = rofa::Station_Extremes{};
+    e.computed = true;
+    e.design_flags = rofa::DESIGN_DONE;
+    e.in_place = {0, 10.85};
+    e.vmin.fill(HUGE_VAL);
+    e.vmax.fill(-HUGE_VAL);
+    g.bars[0].resize(1);
+    for (const auto& [n, m] : {std::pair{-80.21, -117.80}, std::pair{-85.01, k.m6}}) {
+      rofa::Point_State st;
+      st.c[rofa::C_N] = n;
+      st.c[rofa::C_M] = m;
+      const rofa::Din1045_Stresses own = rofa::Din1045_Working_Stresses(d, d.sections[0], 0, 10.85, n, m);
+      st.v[rofa::F_SIGMA_S_U] = own.sigma_s_u;
+      for (size_t j = 0; j < e.vmin.size(); ++j)
+        e.vmin[j] = std::min(e.vmin[j], st.v[j]), e.vmax[j] = std::max(e.vmax[j], st.v[j]);
+      g.bars[0][0].push_back(st);
+      for (double* state : {e.min[0], e.max[0], e.min[1], e.max[1], e.min[2], e.max[2]})
+        if (state[2] == 0) state[0] = n, state[2] = m;
+    }
+    rofa::Din1045_One_Section(d, d.sections[0], {{&g.bars[0][0], &g.flags[0][0]}}, e);
+    EXPECT_EQ(e.cracked, k.cracked) << k.m6;
+    EXPECT_NEAR(rofa::Fatigue_Steel_Range(e, false), k.range, 0.05) << k.m6;
+    EXPECT_NEAR(g.bars[0][0][0].v[rofa::F_SIGMA_S_U], k.cracked ? sigma_5 : 21.79, 0.05) << k.m6;
+    EXPECT_EQ(g.flags[0][0], rofa::DESIGN_DONE);
+    EXPECT_EQ(rofa::Din1045_Fatigue_State(d, e), rofa::VERDICT_MET) << k.m6;
+    // A met range needs no steel of its own.
+    const rofa::Din1045_Range_Steel need = rofa::Din1045_Steel_For_Range(d, d.sections[0], e);
+    EXPECT_EQ(need.as_u, 0.0) << k.m6;
+    const std::vector<rofa::Verdict> all = rofa::Check_Verdicts(c);
+    ASSERT_GE(all.size(), 1u);
+    EXPECT_EQ(all[0].state, rofa::VERDICT_MET) << all[0].text;
+    char text[120];
+    std::snprintf(text, sizeof text,
+                  "= %.1f N/mm\xFD \xF3 zul. Schwingbreite 180.0 N/mm\xFD (n = 10, Stab 2, x = 0.510 m, %s)", k.range,
+                  k.cracked ? "gerissen" : "ungerissen");
+    EXPECT_NE(all[0].text.find(text), std::string::npos) << all[0].text << "\n" << text;
+  }
+}
+
+namespace {
+
+// The global factor of DIN 1045 (7.88), 17.2.2: 2.1 at a steel strain of 0
+// and below, 1.75 from 3 per mille on, linear between.
+double Hand_Gamma(double eps_s) { return eps_s <= 0 ? 2.1 : eps_s >= 3 ? 1.75 : 2.1 - 0.35 * eps_s / 3; }
+
+// The ultimate state of a rectangle b = 100 cm with As (cm2) at depth d
+// under lambda (N, M), the concrete at its edge strain -3.5 per mille
+// (steel strains up to 5 per mille): the parabola-rectangle law of beta_R
+// (parabola to -2 per mille) summed over 4000 strips of the compression
+// zone x = 3.5 d / (3.5 + eps_s), the steel bilinear (Es 210000, beta_S
+// 500). The steel strain makes the internal forces' ratio that of the
+// external ones about the steel (bisection), lambda follows.
+struct Hand_Ultimate {
+  double lambda = 0, eps_s = 0;
+};
+Hand_Ultimate Hand_Ultimate_Of(double h, double d, double beta_r, double as, double n, double m) {
+  const double ms = std::fabs(m) - n * (d - h / 2) / 100;  // kNm about the steel
+  const auto internal = [&](double eps_s, double* r_n, double* m_s) {
+    const double x = 3.5 * d / (3.5 + eps_s);
+    constexpr int STRIPS = 4000;
+    double c = 0, moment = 0;  // kN, kNcm about the compressed edge
+    for (int i = 0; i < STRIPS; ++i) {
+      const double t = (i + 0.5) * x / STRIPS, eps = 3.5 * (1 - t / x);
+      const double sigma = eps >= 2 ? beta_r : beta_r * (1 - (1 - eps / 2) * (1 - eps / 2));
+      const double f = sigma / 10 * 100 * x / STRIPS;
+      c += f, moment += f * t;
+    }
+    const double steel = as * std::min(210.0 * eps_s, 500.0) / 10;  // kN
+    *r_n = steel - c;
+    *m_s = c * (d - moment / c) / 100;  // kNm
+  };
+  const auto gap = [&](double eps_s) {
+    double r_n, m_s;
+    internal(eps_s, &r_n, &m_s);
+    return r_n * ms - n * m_s;
+  };
+  double lo = 1e-6, hi = 5.0;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = (lo + hi) / 2;
+    ((gap(mid) > 0) == (gap(lo) > 0) ? lo : hi) = mid;
+  }
+  double r_n, m_s;
+  internal(lo, &r_n, &m_s);
+  return {m_s / ms, lo};
+}
+
+// The least steel whose ultimate state meets the factor of its own steel
+// strain, lambda >= gamma(eps_s), by bisection on As.
+double Hand_Steel(double h, double d, double beta_r, double n, double m) {
+  double lo = 0.01, hi = 300;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2;
+    const Hand_Ultimate u = Hand_Ultimate_Of(h, d, beta_r, mid, n, m);
+    (u.lambda >= Hand_Gamma(u.eps_s) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+}  // namespace
+
+// The load factor at its own steel strain: the stem of a 6.5 m wall at x =
+// 0.325 m (h = 39.2 cm, a = 5 cm, B 25, N = -116.18 kN/m, M = -398.63
+// kNm/m). 66.39 cm2/m reach lambda = 1.8568 at eps_s = 2.041 per mille,
+// where gamma = 1.8619 is required; the least steel that meets its own
+// factor is 68.75 cm2/m (eps_s = 1.989, gamma = 1.868). Beside it states
+// of other depths, forces and grades whose steel strain lies below 3 per
+// mille, each against the hand steel; the design's ultimate state meets
+// the factor of its own strain, and 0.2 % less steel does not.
+TEST(Din1045Bending, TheSteelMeetsTheFactorOfItsOwnStrain) {
+  const Member_Props p = Lines();
+  const Hand_Ultimate short_of = Hand_Ultimate_Of(39.2, 34.2, 17.5, 66.39, -116.18, -398.63);
+  EXPECT_NEAR(short_of.lambda, 1.8568, 0.0001);
+  EXPECT_NEAR(short_of.eps_s, 2.041, 0.001);
+  EXPECT_NEAR(Hand_Gamma(short_of.eps_s), 1.8619, 0.0001);
+  const struct {
+    int grade;
+    double beta_r, h, n, m;
+  } cases[] = {
+      {1, 17.5, 39.2, -116.18, -398.63},  // the review's station
+      {1, 17.5, 39.2, -116.18, 398.63},   // the same stretching face o
+      {1, 17.5, 42, -150, -480},         {1, 17.5, 45, -120, -540}, {1, 17.5, 39.2, -50, -420}, {1, 17.5, 30, 0, -230},
+      {2, 23.0, 39.2, -116.18, -520},  // B 35
+      {0, 10.5, 39.2, -50, -260},      // B 15
+  };
+  for (const auto& k : cases) {
+    Member_Props lines = p;
+    lines.ints[3] = k.grade;
+    Bar_Design d = Design(lines);
+    ASSERT_EQ(d.persistent.fck, k.beta_r);
+    d.rules.max_ratio = 0.09;
+    const double as = Hand_Steel(k.h, k.h - 5, k.beta_r, k.n, k.m);
+    const Hand_Ultimate u = Hand_Ultimate_Of(k.h, k.h - 5, k.beta_r, as, k.n, k.m);
+    ASSERT_LT(u.eps_s, 3.0) << k.m;
+    ASSERT_GT(u.eps_s, 0.5) << k.m;
+    const Design_Result r = Design_Rectangle({k.h, 100, 5, 5}, d.persistent, k.n, k.m, d.rules);
+    EXPECT_EQ(r.flags, rofa::DESIGN_DONE) << k.m;
+    const double found = k.m > 0 ? r.as_o : r.as_u;
+    EXPECT_NEAR(found, as, 0.001 * as) << "h " << k.h << ", N " << k.n << ", M " << k.m << ", eps_s " << u.eps_s;
+    const Hand_Ultimate at = Hand_Ultimate_Of(k.h, k.h - 5, k.beta_r, found, k.n, k.m);
+    EXPECT_GE(at.lambda, Hand_Gamma(at.eps_s) * (1 - 1e-4)) << k.m;
+    const Hand_Ultimate less = Hand_Ultimate_Of(k.h, k.h - 5, k.beta_r, 0.998 * found, k.n, k.m);
+    EXPECT_LT(less.lambda, Hand_Gamma(less.eps_s)) << k.m;
+  }
 }

@@ -237,7 +237,8 @@ TEST_F(EngineRun, Din1045DesignsWithItsOwnMemberLines) {
   std::smatch r;
   ASSERT_TRUE(std::regex_search(design, r, range));
   EXPECT_LT(std::stod(r[1]), 25.6);
-  EXPECT_NE(design.find("ungerissen, wo beide Randspannungen unter beta"), std::string::npos);
+  EXPECT_NE(design.find("ungerissen, wo an der Stelle jeder Zustand beide Randspannungen unter beta"),
+            std::string::npos);
   EXPECT_EQ(design.find("quasi-ständig"), std::string::npos);  // no verdict of the newer codes
   // The list's head names the code's safety concept, not the annex of the newer codes.
   EXPECT_NE(design.find("Nachweise nach DIN 1045 (7.88) je Kombination unter Gebrauchslasten"), std::string::npos);
@@ -308,7 +309,8 @@ TEST_F(EngineRun, TheDesignListsLongTextsStandWhole) {
   for (const char* text :
        {"Der Hinweis NW nennt jeden Nachweis, der an der Stelle scheitert oder offen bleibt (Legende unter der "
         "Tabelle).",
-        "(der Stahl mit n-facher Betonspannung in seiner Höhe), sonst gerissen mit der Bewehrung in der Lage As "
+        "(der Stahl mit n-facher Betonspannung in seiner Höhe), sonst jeder Zustand der Stelle gerissen mit der "
+        "Bewehrung in der Lage As "
         "(Biegebemessung, bei Druckgliedern mit Mindestbewehrung, und Grundbewehrung)."})
     EXPECT_NE(design.find(text), std::string::npos) << text;
 }

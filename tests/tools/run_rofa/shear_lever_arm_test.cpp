@@ -76,9 +76,11 @@ std::string Member_Lines_C25(double cover_d) {
   return lines;
 }
 
-std::string Cantilever(int lever_arm, double cover_d) {
+// `axial`: a tip load along the bar, beside the tip load across it.
+std::string Cantilever(int lever_arm, double cover_d, double across = 131.427, double axial = 0) {
   rofa_test::Frame_Loads loads;
-  loads.point = {"1 1 'G' 1.0 131.427"};
+  loads.point = {"1 1 'G' 1.0 " + std::to_string(across)};
+  if (axial != 0) loads.point.push_back("1 1 'W' 1.0 " + std::to_string(axial));
   const std::string frame =
       rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, 1.0, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 30.0}}, loads, 1);
   std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
@@ -107,6 +109,12 @@ TEST(ShearLeverArm, BendingDesignGivesTheLeverArmOfItsUltimateState) {
   EXPECT_EQ(rofa::Design_Rectangle({30, 100, 5, 5}, m, 100, 0).z, 0.0);
 }
 
+// The design list's rule of the lever arm taken from the bending design.
+constexpr const char* FROM_BENDING =
+    "Innerer Hebelarm: z aus der Biegebemessung (ohne Bewehrung aus der Biegung, ohne Druckzone oder ohne gedehnte "
+    "Lage 0.9 d), h\x94"
+    "chstens max(";
+
 TEST(ShearLeverArm, TheCheckDataChooseTheRuleAndTheListNamesIt) {
   struct Case {
     int lever_arm;
@@ -115,16 +123,16 @@ TEST(ShearLeverArm, TheCheckDataChooseTheRuleAndTheListNamesIt) {
   } cases[] = {
       // The bending design's z stays within the German limit whatever the
       // choice: 22.920 below 23 cm, capped at 21 cm.
-      {0, 1, 22.920, 13.189, "Innerer Hebelarm: z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage "
-                             "0.9 d), h\x94" "chstens max("},
-      {0, 2, 21.0, 14.395, "Innerer Hebelarm: z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage "
-                           "0.9 d), h\x94" "chstens max("},
-      {1, 1, 22.5, 13.435, "Innerer Hebelarm: z = 0.9 d, h\x94" "chstens max("},
-      {1, 2, 21.0, 14.395, "Innerer Hebelarm: z = 0.9 d, h\x94" "chstens max("},
-      {2, 1, 22.920, 13.189, "Innerer Hebelarm: z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage "
-                             "0.9 d), h\x94" "chstens max("},
-      {2, 2, 21.0, 14.395, "Innerer Hebelarm: z aus der Biegebemessung (ohne Druckzone oder ohne gedehnte Lage "
-                           "0.9 d), h\x94" "chstens max("},
+      {0, 1, 22.920, 13.189, FROM_BENDING},
+      {0, 2, 21.0, 14.395, FROM_BENDING},
+      {1, 1, 22.5, 13.435,
+       "Innerer Hebelarm: z = 0.9 d, h\x94"
+       "chstens max("},
+      {1, 2, 21.0, 14.395,
+       "Innerer Hebelarm: z = 0.9 d, h\x94"
+       "chstens max("},
+      {2, 1, 22.920, 13.189, FROM_BENDING},
+      {2, 2, 21.0, 14.395, FROM_BENDING},
   };
   for (const Case& c : cases) {
     const std::string label = std::to_string(c.lever_arm) + " c " + std::to_string(c.cover_d);
@@ -191,6 +199,35 @@ TEST(ShearLeverArm, NoLeverArmFailsTheShearWhereStirrupsAreNeeded) {
     EXPECT_NE(root_row.find("VEd/VRd,max"), std::string::npos) << root_row;
     EXPECT_EQ(root_row.find(" 0.00 "), std::string::npos) << root_row;
   }
+}
+
+// A bending state that needs no steel gives the shear no lever arm of its
+// own: the tip pushes the cantilever with 300 kN along it beside 30 kN
+// across it (N = -300 kN, M = 30 kNm at the root, e = 10 cm). The
+// concrete carries them alone: a block over some 12 cm at the edge, its
+// force 300 kN 10 cm off the centre, leaves the layer of face u stretched
+// in the ultimate state, whose lever arm belongs to no truss. "z from the
+// bending design" takes 0.9 d = 22.5 cm there (within the limit of 23
+// cm), as the choice 0.9 d does, and so the same V_Rd,max: with cot theta
+// = 1, nu_1 fcd b z / 2 = 0.75 x 14.1667 x 1000 x 225 / 2 / 1000 = 1195.31
+// kN (the ultimate state's z of 20.0 cm gave 1062.5 kN).
+TEST(ShearLeverArm, ABendingStateWithoutSteelTakesNinetyPerCentOfD) {
+  double v_rdmax[3] = {};
+  for (const int lever_arm : {0, 1, 2}) {
+    rofa::Input input;
+    rofa::Parse_Input(Cantilever(lever_arm, 1, 30, 300), input);
+    const std::vector<rofa::Check_Result> checks = Checks(input);
+    ASSERT_EQ(checks.size(), 1u);
+    const rofa::Station_Extremes& root = checks[0].stations[0][0];
+    ASSERT_TRUE(root.computed) << lever_arm;
+    ASSERT_NEAR(root.max[0][0], -300, 1e-6) << "compression at the root";
+    ASSERT_NEAR(std::fabs(root.max[2][2]), 30, 1e-6);
+    EXPECT_NEAR(root.governing[rofa::B_Z], 22.5, 1e-9) << lever_arm;
+    v_rdmax[lever_arm] = root.governing[rofa::B_VRDMAX];
+  }
+  EXPECT_NEAR(v_rdmax[1], 1195.31, 0.01);
+  EXPECT_NEAR(v_rdmax[0], v_rdmax[1], 1e-9);
+  EXPECT_NEAR(v_rdmax[2], v_rdmax[1], 1e-9);
 }
 
 TEST(ShearLeverArm, AnUnknownChoiceLeavesTheCheckUndoneWithItsReason) {

@@ -2,27 +2,27 @@
 // what a reader of their layout finds in the example wall's files, and how
 // a second or a failed run leaves them.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <array>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "frame_text.h"
+#include "platform/desktop/keyfile.h"
+#include "platform/widgets/oli_table.h"
 #include "support/design_list.h"
 #include "support/example_checks.h"
 #include "support/golden.h"
-#include "platform/desktop/keyfile.h"
-#include "platform/widgets/oli_table.h"
 #include "tools/run_rofa/rofa_check_files.h"
 #include "tools/run_rofa/rofa_info_texts.h"
+#include "tools/run_rofa/rofa_lists.h"
 #include "tools/run_rofa/rofa_run.h"
 #include "tools/run_rofa/rofa_superpose.h"
 #include "tools/run_rofa/rofa_view_files.h"
@@ -726,11 +726,24 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
 // group's flag set by hand at the post's foot): both sets show the check
 // not met there under the verdict's bit alone, and no value; the other
 // stations keep theirs.
-TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
+// The two-bar frame's checks superposed: the design check, then the crack
+// check.
+struct Two_Bars_Superposed {
   rofa::Input input;
-  rofa::Parse_Input(Two_Bars_Checked(), input);
-  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
-  std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, results);
+  std::vector<rofa::Picture_Result> results;
+  std::vector<rofa::Check_Result> checks;
+  Two_Bars_Superposed() {
+    rofa::Parse_Input(Two_Bars_Checked(), input);
+    results = rofa::Analyse_Pictures(input);
+    checks = rofa::Superpose_Checks(input, results);
+  }
+};
+
+TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
+  Two_Bars_Superposed frame;
+  const rofa::Input& input = frame.input;
+  const std::vector<rofa::Picture_Result>& results = frame.results;
+  std::vector<rofa::Check_Result>& checks = frame.checks;
   ASSERT_EQ(checks.size(), 2u);
   rofa::Check_Result& crack = checks[1];
   ASSERT_EQ(crack.role, rofa::ROLE_CRACK);
@@ -752,6 +765,45 @@ TEST(CheckFileText, AStationWithoutACrackedStateShowsTheCheckNotMetAndNoValue) {
     EXPECT_EQ(Mask_At(set, sys, 1, 19), 0x604u) << code << ": met, crack widths calculated directly";
     EXPECT_EQ(At(set, sys, 1, 19, first + 15), 1.0) << code;
   }
+}
+
+// A face whose minimum against restraint has no room beside the other
+// face's steel (set by hand at the post's foot: 23.67 cm2 needed, none
+// left): the crack table's "As erf" shows that requirement, as the verdict
+// names it, not the 0.00 cm2 the check could place there.
+TEST(CheckFileText, TheCrackTableShowsAMinimumWithoutRoomAsRequired) {
+  Two_Bars_Superposed frame;
+  ASSERT_EQ(frame.checks.size(), 2u);
+  rofa::Check_Result& crack = frame.checks[1];
+  ASSERT_EQ(crack.role, rofa::ROLE_CRACK);
+  ASSERT_EQ(crack.bars.at(0), 1);
+  rofa::Station_Extremes& foot = crack.stations.at(0).at(20);
+  ASSERT_TRUE(foot.computed);
+  foot.design_flags |= rofa::CHECK_CRACK_LIMIT | rofa::CHECK_CRACK_LIMIT_U;
+  foot.vmax[rofa::W_MIN_U] = 23.67;
+  foot.vmax[rofa::W_AS_U] = 0.0;
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  const std::vector<std::string> notes;
+  ASSERT_TRUE(rofa::Write_Design_List(f, {frame.input, frame.results, frame.checks, notes}));
+  std::rewind(f);
+  std::string list;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) list += static_cast<char>(ch);
+  std::fclose(f);
+  const size_t headline = list.find("A\xCE\\s,min\xCEr = 23.67 cm");
+  ASSERT_NE(headline, std::string::npos);
+  EXPECT_NE(list.find("> 0.00 cm", headline), std::string::npos);
+  EXPECT_NE(list.find("(Stab 1, x = 2.000 m, unten)", headline), std::string::npos);
+  const std::vector<std::vector<std::string>> tables = zktest::designListTables(list, "Nachweis 42 ", 1);
+  ASSERT_FALSE(tables.empty());
+  // x, As vorh o, As erf o, wk o, As vorh u, As erf u, wk u, min sigma_c,
+  // the note.
+  std::istringstream row(tables.back().at(20));
+  std::vector<std::string> cells;
+  for (std::string cell; row >> cell;) cells.push_back(cell);
+  ASSERT_EQ(cells.size(), 10u) << tables.back().at(20);
+  EXPECT_EQ(cells[5], "23.67") << tables.back().at(20);
+  EXPECT_EQ(cells[8] + " " + cells[9], "nicht einzuhalten");
 }
 
 // A check of two groups, each of one combination: the first loads the slab
