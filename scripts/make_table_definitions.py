@@ -69,13 +69,16 @@ TAU, TAU0 = (TAU_, STRESS), (TAU_ + " 0", STRESS)
 # (a third item: the column's width), so that its fourteen columns need no
 # more room than thirteen of the common width.
 NARROW = 6
-RANGE_SB, RANGE_AB = ("SB", "-"), ("AB", "-")
+# A range or verdict number (1 met, 3 not met; the shear's ranges 1 to 3)
+# is a whole number, as its legend names it.
+WHOLE = "whole"
+RANGE_SB, RANGE_AB = ("SB", "-", 10, WHOLE), ("AB", "-", 10, WHOLE)
 # The design summary's marks of a station's failing checks: a set of
 # digits, printed as a whole number ("178": marks 1, 7 and 8) and left out of
 # the extreme lines, where a smallest or largest set means nothing.
 MARK_NW = ("NW", "-", 10, "marks")
 UC = ("Uc", "-")
-FATIGUE_UC, FATIGUE_UV, FATIGUE_AB = ("Uc", "-", NARROW), ("Uv", "-", NARROW), ("AB", "-", NARROW)
+FATIGUE_UC, FATIGUE_UV, FATIGUE_AB = ("Uc", "-", NARROW), ("Uv", "-", NARROW), ("AB", "-", NARROW, WHOLE)
 W_MM = "mm"
 
 
@@ -301,8 +304,9 @@ LEGENDS = {
     "BO_ASALL3": " Die größten Werte je Stab; wo Nachweise nicht erfüllt oder nicht geführt sind, sagt die Spalte NW"
                  " der Tabelle Bewehrung",
     # The range check's set carries no verdict: the line says where it is.
-    "B_SchwingNWRES": " Eine Stelle mit " + DELTA + SIGMA + " s über der zulässigen Schwingbreite trägt NW 8 in der"
-                      " Tabelle Bewehrung; die Grenze nennt die Bemessungsliste",
+    "B_SchwingNWRES": (" Eine Stelle mit " + DELTA + SIGMA + " s über der zulässigen Schwingbreite trägt NW 8 in der"
+                       " Tabelle Bewehrung; die Grenze nennt die Bemessungsliste",
+                       " " + DELTA + SIGMA + " s ----: Seite ohne Bewehrung, keine Stahlspannung"),
     "B_Spannung1NWRES": VERDICT_AB,
     "B_Spannung1NWXRES": VERDICT_AB,
 }
@@ -314,8 +318,8 @@ def is_marks(column):
 
 def number(column):
     """The row format of a value column: its own width, else the common one;
-    a set of marks as a whole number."""
-    if is_marks(column):
+    a set of marks and a range or verdict number as a whole number."""
+    if is_marks(column) or (len(column) > 3 and column[3] == WHOLE):
         return " %%%d.0f" % column[2]
     return " %%%d.3f" % column[2] if len(column) > 2 else NUMBER
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/station_marks.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/text_records.h"
@@ -403,7 +404,7 @@ float ROFA2DBeamVertex::valueAt(int32_t* status, int32_t component, int32_t) con
   // The wall's design summary (family 2) carries its seventh float, the
   // mark of a station's failing check, as code 346; families 1 and 3 read
   // their summary from 346 on.
-  else if ((c >= 340 && c <= 345) || (c == 346 && resultFamily == vertexFamily2))
+  else if ((c >= 340 && c <= 345) || (c == stationMarksCode && resultFamily == vertexFamily2))
     index = gated(2, tableM0, 7, 340, 340);
   else if (c >= 346 && c <= 352) {
     if (resultFamily == 1 || resultFamily == 3) index = gated(resultFamily, tableM0, 7, 346, 346);
@@ -412,6 +413,16 @@ float ROFA2DBeamVertex::valueAt(int32_t* status, int32_t component, int32_t) con
   else if (c >= 393 && c <= 401) index = gated(3, wordsFor(tableT1, checkKind), 9, 393, 385);
   else if (c >= 402 && c <= 413) index = gated(3, wordsFor(tableT2, checkKind), 12, 402, 386);
   if (index < 0) return noValue(status);
+  // The range check of DIN 1045 (7.88) (check kind 3): a face without steel
+  // has no steel stress, so its range is no value, as the design list
+  // leaves it blank; steel below 0.005 cm2/m, which that list prints as
+  // 0.00, counts as none there and here. Its ranges stand two places after
+  // the steel in place of their face.
+  constexpr int32_t rangeO = 331, rangeU = 332, rangeKind = 3;
+  constexpr float printedSteel = 0.005f;
+  if (checkKind == rangeKind && resultFamily == vertexFamily2 && (c == rangeO || c == rangeU) &&
+      !(results[index - 2] >= printedSteel))
+    return noValue(status);
   return results[index];
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/station_marks.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/line_segment.h"
@@ -64,6 +65,8 @@ struct Writer {
   float* maxAbs = nullptr;   // per column
   float* floors = nullptr;   // per column
   float* ranges = nullptr;   // per column, of the current line
+  // Per column: it holds a station's set of marks, no quantity.
+  bool marks[maxLineComponents] = {};
   bool ok = true, stopped = false, full = false;
   // Whether the group's rigid links are left out (feview::leftOutOfGroup):
   // its rows and extremes are then those of its concrete bars.
@@ -94,6 +97,7 @@ struct Writer {
       out.statuses[k] = status;
       if (status == geometry::geoError) return Got::Stop;
     }
+    if (marked(out)) out.flags |= LINE_POINT_MARKED;
     return Got::Point;
   }
 
@@ -123,7 +127,16 @@ struct Writer {
       if (p.statuses[k] == geometry::geoOk) acc.hullAt(k % columns, geometry::Interval(p.values[k], p.values[k]));
   }
 
+  // Whether the point's marks name a failing or omitted check (a set of
+  // marks is a whole number, 0 where every check holds).
+  bool marked(const LinePoint& p) const {
+    for (int32_t k = 0; k < total; ++k)
+      if (marks[k % columns] && p.statuses[k] == geometry::geoOk && std::fabs(p.values[k]) >= 0.5f) return true;
+    return false;
+  }
+
   bool reachesLimit(const LinePoint& p) const {
+    if (p.flags & LINE_POINT_MARKED) return true;
     for (int32_t k = 0; k < total; ++k)
       if (p.statuses[k] == geometry::geoOk && std::fabs(p.values[k]) >= limits[k % columns]) return true;
     return false;
@@ -141,7 +154,7 @@ struct Writer {
 
   // Whether value k of the point is one of the line's extremes.
   bool isExtremeValue(const LinePoint& p, int32_t k) const {
-    if (p.statuses[k] != geometry::geoOk) return false;
+    if (p.statuses[k] != geometry::geoOk || marks[k % columns]) return false;
     const float f = floors[k % columns];
     const float v = p.values[k];
     if (!(std::fabs(v) > f)) return false;
@@ -263,7 +276,7 @@ struct Writer {
           if (first <= last) {
             for (int32_t i : {first, last})
               if (!(points[i].flags & LINE_POINT_SELECTED)) points[i].flags |= LINE_POINT_INTERMEDIATE;
-            optimiseLineSegment(points, first, last, ranges, floors, columns, *options);
+            optimiseLineSegment(points, first, last, ranges, floors, columns, *options, marks);
           }
         }
         // Mode 2 (an interpolation grid from the origin and the spacing)
@@ -348,7 +361,7 @@ bool writeLineHeading(FILE* file, uint32_t optionFlags, Geometric* line) {
 }
 
 void optimiseLineSegment(LinePoint* points, int32_t from, int32_t to, const float* ranges, const float* floors,
-                         int32_t count, const LineTableOptions& options) {
+                         int32_t count, const LineTableOptions& options, const bool* skipped) {
   const float tol = std::max(std::fabs(options.absoluteDeviation), 0.001f);
   count = std::min(count, maxLineComponents);
   float u[maxLineComponents];
@@ -364,7 +377,8 @@ void optimiseLineSegment(LinePoint* points, int32_t from, int32_t to, const floa
       const LinePoint& p = points[i];
       const float w = span != 0 ? (p.position - a.position) / span : 0.5f;
       for (int32_t k = 0; k < count; ++k) {
-        if (p.statuses[k] != geometry::geoOk || a.statuses[k] != geometry::geoOk || b.statuses[k] != geometry::geoOk)
+        if ((skipped && skipped[k]) || p.statuses[k] != geometry::geoOk || a.statuses[k] != geometry::geoOk ||
+            b.statuses[k] != geometry::geoOk)
           continue;
         const float interpolated = a.values[k] + w * (b.values[k] - a.values[k]);
         const float ratio = std::fabs(p.values[k] - interpolated) / u[k];
@@ -376,7 +390,7 @@ void optimiseLineSegment(LinePoint* points, int32_t from, int32_t to, const floa
     }
     if (best < 0) return;
     points[best].flags |= LINE_POINT_INTERMEDIATE;
-    optimiseLineSegment(points, from, best, ranges, floors, count, options);
+    optimiseLineSegment(points, from, best, ranges, floors, count, options, skipped);
     from = best;
   }
 }
@@ -398,6 +412,7 @@ bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentId
   w.ranges = floorPair.second();
   w.acc = geometry::IntervalList(columns, 0);
   w.concrete = feview::holdsConcreteBar(group);
+  for (int32_t k = 0; k < columns; ++k) w.marks[k] = components.codes[k] == feview::stationMarksCode;
   const uint32_t optionFlags = options ? options->optionFlags : 0;
   const float percent = options ? options->limitPercent : 0;
   const float absolute = options ? options->limitAbsolute : 0;

@@ -42,11 +42,14 @@ struct LineTableOptions {
 constexpr int32_t maxLineComponents = 30;
 
 // One point of a line.
+// A point whose set of marks (feview::stationMarksCode) names a failing or
+// omitted check is always printed: the marks are no number to thin by.
 enum : uint32_t {
   LINE_POINT_BOUNDARY = 0x1000000,
   LINE_POINT_EXTREME = 0x2000000,
   LINE_POINT_INTERMEDIATE = 0x4000000,
-  LINE_POINT_SELECTED = 0x7000000,
+  LINE_POINT_MARKED = 0x8000000,
+  LINE_POINT_SELECTED = 0xF000000,
 };
 struct LinePoint {
   float position = 0;  // along the line
@@ -75,8 +78,9 @@ struct LinePoint {
 
 // Selects (LINE_POINT_INTERMEDIATE) the interior points between from and to
 // that are needed to reproduce the values by linear interpolation within
-// max(|absolute deviation|, 0.001, floor_i, range_i x |percentage| / 100).
+// max(|absolute deviation|, 0.001, floor_i, range_i x |percentage| / 100);
+// the columns `skipped` names (when given) are not interpolated.
 void optimiseLineSegment(LinePoint* points, int32_t from, int32_t to, const float* ranges, const float* floors,
-                         int32_t count, const LineTableOptions& options);
+                         int32_t count, const LineTableOptions& options, const bool* skipped = nullptr);
 
 }  // namespace ui

@@ -127,6 +127,37 @@ void appendPrinted(std::string& out, const char* format, T... value) {
   out.resize(at + static_cast<size_t>(n));
 }
 
+// The field width of a conversion: the number after the flags (at most two
+// digits), 0 without one.
+int fieldWidth(const std::string& head) {
+  const size_t digits = head.find_first_of("123456789");
+  return digits == std::string::npos || head.find('.') < digits ? 0 : std::atoi(head.c_str() + digits);
+}
+
+// A figure wider than its field would push every column after it out of
+// place (a utilisation of 65527.2 in a field of six): it loses decimals until
+// it fits, and one too wide even without them is written with an exponent.
+// Only a figure that fits in neither way is written whole.
+std::string fittedFigure(const std::string& head, char conversion, double value, std::string printed) {
+  const int width = fieldWidth(head);
+  if (width <= 0 || int(printed.size()) <= width || (conversion != 'f' && conversion != 'F')) return printed;
+  const size_t dot = head.find('.');
+  const std::string flags = head.substr(0, dot);
+  const int precision = dot == std::string::npos ? 6 : std::atoi(head.c_str() + dot + 1);
+  std::string fitted;
+  for (int p = precision - 1; p >= 0; --p) {
+    fitted.clear();
+    appendPrinted(fitted, (flags + "." + std::to_string(p) + conversion).c_str(), value);
+    if (int(fitted.size()) <= width) return fitted;
+  }
+  for (int p = 2; p >= 0; --p) {
+    fitted.clear();
+    appendPrinted(fitted, (flags + "." + std::to_string(p) + 'e').c_str(), value);
+    if (int(fitted.size()) <= width) return fitted;
+  }
+  return printed;
+}
+
 void appendConversion(std::string& out, const Conversion& c, const TableFormatArg& a) {
   const std::string& head = c.head;
   if (c.kind == 's') {
@@ -135,8 +166,7 @@ void appendConversion(std::string& out, const Conversion& c, const TableFormatAr
     // The result files' infinity (1e100, beyond a float: inf) prints as the
     // lists write it, the infinity sign (0xEC) and two blanks after a blank
     // or the minus sign, right-aligned in the field: never as a figure.
-    const size_t digits = head.find_first_of("123456789");
-    const size_t width = digits == std::string::npos || head.find('.') < digits ? 0 : size_t(std::atoi(head.c_str() + digits));
+    const size_t width = size_t(fieldWidth(head));
     const std::string sign = std::string(a.real < 0 ? "-" : " ") + "\xEC  ";
     out += std::string(width > sign.size() ? width - sign.size() : 0, ' ') + sign;
   } else if (c.kind == 'f') {
@@ -147,7 +177,7 @@ void appendConversion(std::string& out, const Conversion& c, const TableFormatAr
       printed.clear();
       appendPrinted(printed, (head + c.conversion).c_str(), 0.0);
     }
-    out += printed;
+    out += fittedFigure(head, c.conversion, a.real, printed);
   } else if (c.conversion == 'c') {
     appendPrinted(out, (head + 'c').c_str(), static_cast<int>(a.integer));
   } else if (c.length.empty() || c.length == "h" || c.length == "hh") {
@@ -313,12 +343,7 @@ std::string printTableFormatWith(const char* format, const TableFormatArg* args,
         std::string converted;
         appendConversion(converted, c, args[used]);
         if (override) {
-          // The field width is the number after the flags (at most two digits).
-          const size_t digits = c.head.find_first_of("123456789");
-          const int width = digits == std::string::npos || c.head.find('.') < digits
-                                ? 0
-                                : std::atoi(c.head.c_str() + digits);
-          override(used, width, converted);
+          override(used, fieldWidth(c.head), converted);
         }
         out += converted;
         ++used;

@@ -576,11 +576,11 @@ void Nachweise(FILE* f, const Bild& b) {
   std::fputs(" 0 /\n", f);
 }
 
-// The engine designs the members for the bending design of DIN 1045-1,
-// DIN Fachbericht 102 and Eurocode 2; the other reinforced-concrete checks
-// it superposes without a design.
+// The engine designs the members for the bending design of DIN 1045
+// (7.88), DIN 1045-1, DIN Fachbericht 102 and Eurocode 2; the other
+// reinforced-concrete checks it superposes without a design.
 bool Vom_Rechenkern_Bemessen(int check_type) {
-  return check_type == 31 || check_type == 41 || check_type == 61 || check_type == 91;
+  return check_type == 1 || check_type == 31 || check_type == 41 || check_type == 61 || check_type == 91;
 }
 
 Bild Bild_Von(const Rahmen_Lauf& lauf) {

@@ -86,6 +86,24 @@ inline std::string example_under_din1045(std::string text) {
   return text;
 }
 
+// The fatigue check (of type `type`) of example_with_more_checks split into
+// two groups of one combination each (pictures 5 and 6, the example's own
+// two load pictures again), so that no group forms a range; the text as it
+// was when the check is not found.
+inline std::string example_with_one_combination_fatigue(std::string text, int type) {
+  const std::string kind = " " + std::to_string(type) + " " + std::to_string(type) + " 0 0 3 'Ermuedung' ";
+  const std::string head = kind + "1 /", first = "    5 0 1 'Kombination' /\n";
+  const size_t at = text.find(head), group = text.find("2 /\n" + first, at);
+  if (at == std::string::npos || group == std::string::npos) return text;
+  const size_t second = text.find("    6 0 1 'Kombination' /", group);
+  if (second == std::string::npos) return text;
+  // The later places first, so that the earlier ones stay where they are.
+  text.insert(second, "2 0 0 'zwei' /\n1 /\n");
+  text.replace(group, 4, "1 /\n");
+  text.replace(at, head.size(), kind + "2 /");
+  return text;
+}
+
 // The example with the stem's member lines (bar 2's) changed: the base
 // reinforcement of face o (cm2/m, the member lines' real 6) and the largest
 // reinforcement of both faces together (per cent of the section, real 46).

@@ -894,6 +894,39 @@ TEST_F(WallPrintLists, CrackFatigueAndStressTablesPrintTheEnginesFigures) {
   }
 }
 
+// A fatigue check whose groups hold one combination each is not carried
+// out (the design list says "nicht gef\x81hrt" at every station): the print
+// list shows no figure of it, no range of 0.000, no concrete utilisation of
+// the one state, no U_v and no verdict; its sets are listed, and a table of
+// them, where one is printed, holds "----" only.
+TEST_F(WallPrintLists, AFatigueCheckNotCarriedOutPrintsNoFigureOfIt) {
+  const std::string input = zktest::example_with_one_combination_fatigue(
+      zktest::example_with_more_checks(zktest::fixture("frame", "beispiel.EIN")), 43);
+  write(prefix + ".EIN", input);
+  ASSERT_EQ(zktest::runEngine(prefix), 0);
+  ASSERT_EQ(run(), 0);
+  const std::vector<std::string> listed = zktest::designListLines(read(prefix + "BEMS.OLI"), "Nachweis 43 ");
+  ASSERT_FALSE(listed.empty());
+  for (const std::string& line : listed) EXPECT_NE(line.find("nicht gef\x81hrt"), std::string::npos) << line;
+  int sets = 0;
+  for (const ListSection& section : readSections(listFile())) {
+    if (section.contents.find("Extremwerte: Ermuedung") == std::string::npos) continue;
+    ++sets;
+    for (const ListTable& t : section.tables)
+      for (const std::string& row : t.rows) {
+        if (row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) continue;
+        std::istringstream in(row);
+        std::vector<double> v;
+        double x;
+        for (std::string cell; in >> cell && zktest::cellValue(cell, x);) v.push_back(x);
+        // A row of a station: its number (at a node), its position, 12 values.
+        if (v.size() < 13) continue;
+        for (size_t c = v.size() - 12; c < v.size(); ++c) EXPECT_TRUE(std::isnan(v[c])) << row;
+      }
+  }
+  EXPECT_EQ(sets, 2);
+}
+
 // The fatigue check's loads taken FATIGUE_FACTOR times: near the stem's
 // foot the shear's fatigue (no stirrups: |V_max| / V_Rd,c against 0.5 +
 // 0.45 |V_min| / V_Rd,c) fails while the concrete's holds, and the steel's
@@ -1368,7 +1401,7 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheForceExtremesAndTheStress
   // The ranges: x, As o, As u, the range of face o and u in both lists,
   // the design list's cells 10 characters wide after x's 8. A face without
   // steel has no steel stress: the design list leaves its range blank, the
-  // print list shows none (0).
+  // print list shows no value ("----"), never a range of 0.000.
   std::vector<std::vector<double>> listed;
   for (const std::string& line : zktest::designListLines(read(prefix + "BEMS.OLI"), "Nachweis 3 ")) {
     std::vector<double> row;
@@ -1391,8 +1424,8 @@ TEST_F(WallPrintLists, UnderDin1045ThePrintListTakesTheForceExtremesAndTheStress
     for (size_t c : {1, 2}) EXPECT_NEAR(ranges[k][c], row[c], 0.0051) << c;
     for (size_t c : {3, 4}) {
       if (std::isnan(row[c])) {
-        EXPECT_EQ(ranges[k][c - 2], 0.0) << c << ": no steel, no range";
-        EXPECT_EQ(ranges[k][c], 0.0) << c;
+        EXPECT_LT(ranges[k][c - 2], 0.005) << c << ": no steel (0.00 in the design list), no range";
+        EXPECT_TRUE(std::isnan(ranges[k][c])) << c << ": " << ranges[k][c];
         ++without_steel;
       } else {
         EXPECT_NEAR(ranges[k][c], row[c], 0.051) << c;

@@ -68,8 +68,9 @@
 //   positive (with stirrups and no range limit it is not computed);
 //   the range check of DIN 1045 (7.88) (check kind 3, its extremes of
 //   category 15 as well): the steel in place as for stresses and the stress
-//   range of the steel of face o and u, nine values, none (bit clear) in a
-//   group of one combination, which forms no range;
+//   range of the steel of face o and u, nine values;
+//   a fatigue or range check's group of one combination forms no range: its
+//   stations have no values (bits clear), the check is not carried out;
 //   a station of these checks without computed values (a bar the check does
 //   not design, a stretched face without steel) has its bits clear (but
 //   for the verdict of a face without steel) and its values 0; its check
@@ -378,12 +379,17 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       break;
     }
     case ROLE_FATIGUE: {
+      // A group of one combination forms no range: the check is not carried
+      // out there, and no figure of it (a range of 0, a utilisation of the
+      // one state, a verdict) may read as its result.
+      if (states.size() < 2) {
+        v.clear();
+        break;
+      }
       // DIN 1045 (7.88) checks the steel's stress ranges alone; its set has
       // no room for a verdict (the design summary marks a failing station).
-      // A group of one combination forms no range: no value.
       if (c.family == FAMILY_DIN1045_88) {
-        if (states.size() < 2) v.clear();
-        else v.insert(v.end(), {Fatigue_Steel_Range(r, true), Fatigue_Steel_Range(r, false)});
+        v.insert(v.end(), {Fatigue_Steel_Range(r, true), Fatigue_Steel_Range(r, false)});
         break;
       }
       const double range_o = Fatigue_Steel_Range(r, true), range_u = Fatigue_Steel_Range(r, false);
@@ -391,7 +397,6 @@ Check_Row Other_Check_Row(const Check_Result& c, const Group_States& g, size_t b
       // The group's own extremes carry the stirrups in place of the check's.
       r.stirrups = e->stirrups;
       r.cot_theta = e->cot_theta;
-      r.one_state = states.size() < 2;
       const Verdict_State state = Fatigue_State(*d, r);
       const double uv = Fatigue_Shear(*d, r);
       v.insert(v.end(), {range_o, range_u, uc, r.vmin[F_SIGMA_S_O], r.vmin[F_SIGMA_S_U],

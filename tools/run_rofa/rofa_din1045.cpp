@@ -579,9 +579,12 @@ void Din1045_Write_Fatigue(FILE* list, const Check_Result& c, size_t k, double l
     }
     const Verdict_State state = Din1045_Fatigue_State(d, e);
     const bool unsolved = (e.design_flags & CHECK_NOT_SOLVED) != 0;
-    // A face without steel has no steel stress.
-    const double ro = unsolved || e.in_place[0] <= 0 ? OLI_BLANK : Fatigue_Steel_Range(e, true);
-    const double ru = unsolved || e.in_place[1] <= 0 ? OLI_BLANK : Fatigue_Steel_Range(e, false);
+    // A face without steel has no steel stress; steel that the list prints
+    // as 0.00 cm2/m counts as none, as the print lists take it, so that no
+    // range stands beside a steel of 0.00.
+    constexpr double printed_steel = 0.005;
+    const double ro = unsolved || !(e.in_place[0] >= printed_steel) ? OLI_BLANK : Fatigue_Steel_Range(e, true);
+    const double ru = unsolved || !(e.in_place[1] >= printed_steel) ? OLI_BLANK : Fatigue_Steel_Range(e, false);
     // Where the range fails: the steel that holds it, beside the station.
     Din1045_Range_Steel need;
     if (state == VERDICT_NOT_MET && s < d.sections.size()) need = Din1045_Steel_For_Range(d, d.sections[s], e);

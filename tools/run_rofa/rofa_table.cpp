@@ -57,6 +57,21 @@ std::string Bar_Title(int bar, double length) {
   return text;
 }
 
+namespace {
+// A numeric column as wide as its widest figure: the list writer writes a
+// figure wider than its column whole, which would push the columns after it
+// (a verdict beside a utilisation of 65527.20) out of place. Blanks and the
+// infinity signs take no more room than the column has.
+int Figure_Width(int width, int decimals, const std::vector<double>& values) {
+  for (double v : values) {
+    if (!(std::fabs(v) < 1e99)) continue;
+    char text[400];
+    width = std::max(width, std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 15), v));
+  }
+  return width;
+}
+}  // namespace
+
 void Table::write(FILE* list) {
   if (rows_ > 0 && !Current_Context().empty()) Oli_Table_Continued(list, Current_Context());
   Oli_Column* c = nullptr;
@@ -65,7 +80,8 @@ void Table::write(FILE* list) {
   for (size_t k = 0; k < columns_.size(); ++k) {
     const Column& col = columns_[k];
     const void* values = col.is_text ? static_cast<const void*>(texts_[t++].data()) : values_[k].data();
-    Oli_Set_Column(c[k], col.title, col.unit, col.width, col.decimals, values);
+    Oli_Set_Column(c[k], col.title, col.unit, col.is_text ? col.width : Figure_Width(col.width, col.decimals, values_[k]), col.decimals,
+                   values);
   }
   OliTabelle(list, static_cast<int>(columns_.size()), rows_, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
              nullptr);

@@ -13,6 +13,7 @@
 
 #include "kestravo/feview/edge.h"
 #include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/station_marks.h"
 #include "kestravo/feview/frame_world.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/position.h"
@@ -147,6 +148,64 @@ TEST_F(LineTable, ZeroDeviationKeepsAToleranceOf0001) {
   }
 }
 
+// The reinforcement table's NW column holds each station's set of marks
+// ("78": checks 7 and 8 fail there), no quantity: a station whose marks
+// name a failing or omitted check is printed whatever the thinning, and
+// the marks neither make a station an extreme nor an intermediate row.
+// Stations at 0 to 5 (nodes at the ends), As o = 10 - s (linear, so the
+// optimised rows keep none of it), marks 0, 78, 8, 8, 0, 0; the tolerance
+// 100 % of each column's range: thinned, the rows at the ends and the
+// three marked stations, never the unmarked one at 4; the extremes alone
+// (no intermediate rows) keep the marked stations too.
+TEST_F(LineTable, StationsWhoseMarksNameAFailingCheckAreNeverThinnedAway) {
+  feview::FEViewPosition line(2, "Stab 2");
+  const float marks[] = {0, 78, 8, 8, 0, 0};
+  for (int k = 0; k <= 5; ++k) {
+    const float s = float(k);
+    std::vector<float> values(size_t(feview::stationMarksCode - ui_test::firstCode + 1), 0.f);
+    values[0] = 10 - s;  // As oben
+    values[1] = 2;       // As unten
+    values.back() = marks[k];
+    points.push_back(std::make_unique<TableNode>(k == 0 ? 1 : k == 5 ? 2 : 0, s, 0.f, values));
+  }
+  for (int k = 0; k < 5; ++k)
+    line.add(new feview::FEViewLineEdge(k + 1, points[size_t(k)].get(), points[size_t(k) + 1].get(), float(k),
+                                        float(k + 1)));
+  codes = {100, 101, 102, 103, feview::stationMarksCode};
+  struct Case {
+    uint32_t selection;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {0x107, {"   0.000", "   1.000", "   2.000", "   3.000", "   5.000"}},
+      {TABLE_PRINT_BOUNDARY | TABLE_PRINT_EXTREMES, {"   0.000", "   1.000", "   2.000", "   3.000", "   5.000"}},
+  };
+  for (const Case& c : cases) {
+    TableFormat* f = ui_test::testFormat("B_ASALLNW0");
+    LineTableOptions o;
+    o.printSelection = c.selection;
+    o.optionFlags = uint32_t(f->optionFlags) | FORMAT_NO_LINE_HEADING;
+    o.percentageDeviation = 100;
+    const std::string out = zktest::capture([&](FILE* file) {
+      EXPECT_TRUE(writeLineTable(file, f, ui_test::componentsOf(codes), 5, &line, ui_test::nodeItself, &o, nullptr,
+                                 0, nullptr));
+    });
+    // A row: its number (at the nodes), its position and the five values.
+    std::vector<std::string> rows;
+    std::istringstream in(out);
+    for (std::string row; std::getline(in, row);) {
+      std::istringstream cells(row);
+      std::vector<double> v;
+      for (double x; cells >> x;) v.push_back(x);
+      if (!cells.eof() || (v.size() != 6 && v.size() != 7)) continue;
+      char text[16];
+      std::snprintf(text, sizeof text, "%8.3f", v[v.size() - 6]);
+      rows.push_back(text);
+    }
+    EXPECT_EQ(rows, c.rows) << c.selection << "\n" << out;
+  }
+}
+
 // The program's envelope of N and V along a beam (minima, then maxima):
 // each point's minima in the row of its place, its maxima in the row under
 // it; the extreme lines from both, with the position left blank (-3.000
@@ -201,7 +260,8 @@ TEST_F(LineTable, CutDescriptionAndHeading) {
 // on a bar of two stations, read from the engine's lines: the first fails
 // by the shear's fatigue alone (Uc 0.335, U_v 1.250, verdict 3); the second
 // comes from a set written before U_v was carried (its line ends after the
-// verdict), so its U_v shows blank, never 0.000. The columns: As o, As u,
+// verdict), so its U_v shows "----", never 0.000. The verdict is a whole
+// number, as its legend names it. The columns: As o, As u,
 // min, max and range of face o's and face u's steel stress, min sigma c,
 // Uc, U_v, AB.
 TEST_F(LineTable, TheFatigueTableShowsTheShearUtilisationBesideItsVerdict) {
@@ -238,11 +298,11 @@ TEST_F(LineTable, TheFatigueTableShowsTheShearUtilisationBesideItsVerdict) {
   });
   EXPECT_NE(out.find("    min \xCC c     Uc     Uv     AB\n"), std::string::npos) << out;  // sigma
   EXPECT_NE(out.find("      0.000      5.000      7.500     -5.000      5.000     10.000     20.000     80.000"
-                     "     60.000     -8.000  0.335  1.250  3.000\n"),
+                     "     60.000     -8.000  0.335  1.250      3\n"),
             std::string::npos)
       << out;
   EXPECT_NE(out.find("      1.000      5.000      7.500     -5.000      5.000     10.000     20.000     80.000"
-                     "     60.000     -8.000  0.335   ----  3.000\n"),
+                     "     60.000     -8.000  0.335   ----      3\n"),
             std::string::npos)
       << out;
 }

@@ -310,6 +310,18 @@ TEST(TableFormatText, AnInfiniteValuePrintsTheInfinitySign) {
   EXPECT_EQ(printTableFormat("%8.3f|%7.2f|%f|%6.2f", args, 4), "     \xEC  |   -\xEC  | \xEC  |  0.98");
 }
 
+// A figure wider than its field keeps the columns after it in place: the
+// fatigue table's U_v of a crushing wall, 65527.2 in "%6.3f", loses its
+// decimals (" 65527"), -1234.5678 in "%7.3f" keeps one ("-1234.6"), a
+// figure too wide even without decimals takes an exponent (2.5e12 in
+// "%10.3f": "2.50e+12"); one that fits stays as it was, and one that fits
+// in no way is written whole.
+TEST(TableFormatText, AFigureWiderThanItsFieldKeepsTheField) {
+  const TableFormatArg args[] = {tableFormatArg(65527.2), tableFormatArg(-1234.5678), tableFormatArg(2.5e12),
+                                 tableFormatArg(999.999), tableFormatArg(-2.5e12)};
+  EXPECT_EQ(printTableFormat("%6.3f|%7.3f|%10.3f|%7.3f|%3.0f", args, 5), " 65527|-1234.6|  2.50e+12|999.999|-2500000000000");
+}
+
 TEST(TableFormatCells, SetFormatClearAndSections) {
   TableFormat f;
   EXPECT_EQ(f.layoutNumbers[2], 1);

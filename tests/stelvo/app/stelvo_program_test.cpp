@@ -1683,6 +1683,32 @@ TEST_F(StelvoProgram, TheFachberichtDesignsTheWallWithItsLoads) {
     EXPECT_NE(engine.find(rule), std::string::npos) << rule;
 }
 
+// The example wall under DIN 1045 (7.88) (concrete code 0) through the
+// whole chain: STELVO writes the engine input and the print selection, the
+// engine designs the members, and "Ergebnisse drucken" has TABRINO write the
+// print list. The engine designs the members under this code as under the
+// others, so the print list holds, as theirs do, the design check's
+// extremes of the section forces per member group and per bar, under the
+// check's own name.
+TEST_F(StelvoProgram, UnderDin1045ThePrintListHoldsTheExtremesOfTheSectionForces) {
+  std::string text = example_;
+  const size_t third = text.find('\n', text.find('\n') + 1) + 1;
+  ASSERT_EQ(text[third], '3');  // DIN EN 1992-1-1 in the example
+  text[third] = '0';
+  write_text(inp(), text);
+  env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
+  env_["VASKORIN_LOG"] = dir_ + "/gedruckt.txt";
+  const Outcome r = run("button 11\nanswer ok \"Der Bericht wurde gedruckt in\"\n" + std::string(kEndeNoSave));
+  ASSERT_EQ(r.code, 0) << r.err << r.trace;
+  ASSERT_NE(zktest::read_file(base_ + "BEMS.OLI").find("Nachweis 1 DIN 1045 Bemessung"), std::string::npos);
+  const std::string lists = zktest::read_file(base_ + "_DRL.OLI");
+  const size_t set = lists.find("#CONTENTS\n RUN_ROFA: Extremwerte: DIN 1045 Bemessung 1: ");
+  ASSERT_NE(set, std::string::npos) << lists.substr(0, 3000);
+  const std::string section = lists.substr(set, lists.find("#CONTENTS", set + 1) - set);
+  for (const char* title : {"\n Extremale Schnittgr\x94\xE1" "en\n", "\n Extremale Schnittgr\x94\xE1" "en je Stab\n"})
+    EXPECT_NE(section.find(title), std::string::npos) << title << section.substr(0, 2000);
+}
+
 // Where the texts of a list page end, drawn at the print's scale with the
 // fonts of the screen and the print; nothing is painted.
 class Text_Extent : public oliview::Canvas {

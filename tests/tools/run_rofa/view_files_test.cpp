@@ -960,32 +960,37 @@ std::string Example_With_More_Checks(double crack_factor = 1, double stress_fact
   return zktest::example_with_more_checks(Example(), crack_factor, stress_factor);
 }
 
-// The range check of DIN 1045 (7.88) with two groups of one combination
-// each (pictures 5 and 6, the example's own two load pictures again): no
-// group has a second state, so no range is formed: its sets carry none at
-// any station (bit clear, no 0.000 range), and the steel to place names the
-// check as not carried out (9, beside the crack check's 6).
-TEST_F(ViewFiles, ARangeCheckOfGroupsOfOneCombinationWritesNoRange) {
-  std::string input = zktest::example_under_din1045(Example_With_More_Checks());
-  const std::string head = " 3 3 0 0 3 'Ermuedung' 1 /", first = "    5 0 1 'Kombination' /\n";
-  const size_t at = input.find(head), group = input.find("2 /\n" + first, at);
-  ASSERT_NE(at, std::string::npos);
-  ASSERT_NE(group, std::string::npos);
-  input.replace(at, head.size(), " 3 3 0 0 3 'Ermuedung' 2 /");
-  input.replace(group, 4, "1 /\n");
-  const size_t second = input.find("    6 0 1 'Kombination' /", group);
-  ASSERT_NE(second, std::string::npos);
-  input.insert(second, "2 0 0 'zwei' /\n1 /\n");
-  ASSERT_EQ(Run_With(input), rofa::EXIT_OK) << File(".ERF");
-  const View_System sys = Read_System(File("SYST.QTV"));
-  const std::vector<View_Set> sets = Read_Result_Sets(File("XD30115.QTV"), 30115, sys);
-  ASSERT_EQ(sets.size(), 2u);
-  for (const View_Set& set : sets)
-    for (int bar : {2, 3, 6})
-      for (int s = 0; s <= 20; ++s) EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << bar << " " << s;
-  const std::map<int, std::vector<zktest::PlacedRow>> placed = zktest::steelToPlace(File("BEMS.OLI"));
-  ASSERT_FALSE(placed.at(2).empty());
-  for (const zktest::PlacedRow& row : placed.at(2)) EXPECT_EQ(row.note, "NW 6,9") << row.v[0];
+// A fatigue check with two groups of one combination each (pictures 5 and
+// 6, the example's own two load pictures again): no group has a second
+// state, so the check is not carried out and its sets carry no figure of it
+// at any station (bits clear: no range of 0.000, no concrete utilisation of
+// the one state, no verdict), under Eurocode 2 as under DIN 1045 (7.88)'s
+// range check; the steel to place names the check as not carried out (9,
+// beside the crack check's 6 under DIN 1045 (7.88)).
+TEST_F(ViewFiles, AFatigueCheckOfGroupsOfOneCombinationWritesNoFigureOfIt) {
+  const struct {
+    const char* code;
+    int type, set;  // the check's type and its extremes' code
+    const char* note;
+  } cases[] = {{"DIN 1045 (7.88)", 3, 30115, "NW 6,9"}, {"DIN EN 1992-1-1", 43, 430515, "NW 9"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::string input = Example_With_More_Checks();
+    if (c.type == 3) input = zktest::example_under_din1045(input);
+    const std::string split = zktest::example_with_one_combination_fatigue(input, c.type);
+    ASSERT_NE(split, input);
+    input = split;
+    ASSERT_EQ(Run_With(input), rofa::EXIT_OK) << File(".ERF");
+    const View_System sys = Read_System(File("SYST.QTV"));
+    const std::vector<View_Set> sets = Read_Result_Sets(File("XD" + std::to_string(c.set) + ".QTV"), c.set, sys);
+    ASSERT_EQ(sets.size(), 2u);
+    for (const View_Set& set : sets)
+      for (int bar : {2, 3, 6})
+        for (int s = 0; s <= 20; ++s) EXPECT_EQ(Mask_At(set, sys, bar, s), 0u) << bar << " " << s;
+    const std::map<int, std::vector<zktest::PlacedRow>> placed = zktest::steelToPlace(File("BEMS.OLI"));
+    ASSERT_FALSE(placed.at(2).empty());
+    for (const zktest::PlacedRow& row : placed.at(2)) EXPECT_EQ(row.note, c.note) << row.v[0];
+  }
 }
 
 // The table rows under "Stab N" headings of the part of a list from `from`
