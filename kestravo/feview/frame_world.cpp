@@ -342,6 +342,7 @@ bool objectNumbersSound(const geometry::GeoGroup& world) {
     return object && object->number() >= 1 && seen.insert({family, object->number()}).second;
   };
   if (world.number() < 1) return false;
+  std::vector<int32_t> endNodes;  // of the beams, checked once every node is known
   std::vector<const geometry::Geometric*> pending{&world};
   while (!pending.empty()) {
     const geometry::Geometric* part = pending.back();
@@ -350,7 +351,9 @@ bool objectNumbersSound(const geometry::GeoGroup& world) {
     if (part->isKindOf(ROFA2DBeamGroup::desc) && !take(groups, part)) return false;
     if (part->isKindOf(ROFA2DBeam::desc)) {
       const auto* beam = static_cast<const ROFA2DBeam*>(part);
-      if (!take(beams, beam) || !beam->startNode || !beam->endNode) return false;
+      if (!take(beams, beam)) return false;
+      endNodes.push_back(beam->startNodeNumber);
+      endNodes.push_back(beam->endNodeNumber);
     }
     if (part->isKindOf(ROFA2DBeamEdge::desc)) {
       const auto* edge = static_cast<const ROFA2DBeamEdge*>(part);
@@ -359,7 +362,7 @@ bool objectNumbersSound(const geometry::GeoGroup& world) {
     if (const geometry::GeoGroup* group = const_cast<geometry::Geometric*>(part)->asGroup())
       for (int32_t i = 0; i < group->count(); ++i) pending.push_back(group->at(i));
   }
-  return true;
+  return std::all_of(endNodes.begin(), endNodes.end(), [&seen](int32_t n) { return seen.count({nodes, n}) > 0; });
 }
 
 }  // namespace

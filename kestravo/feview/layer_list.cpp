@@ -329,11 +329,13 @@ bool FEViewLayerList::readFileEntries(std::istream& in, FEViewLayerType* type, b
       reported = true;
       return false;
     }
-    // Every file entry gives its result sets: none, or a file of several
-    // sets named as one set, is a damaged entry or file.
-    const int32_t before = type->count();
+    // Every file entry gives its result sets: none without a report of the
+    // file's own, or a file of several sets named as one set, is a damaged
+    // entry.
+    const int32_t before = type->count(), refusedBefore = refusedResultFiles();
     type->addLayersOfFile(full, scratch_, sections != 0, headerWord_);
-    if (type->count() == before || (sections == 0 && holdsSeveralSections(full, headerWord_))) {
+    const bool none = type->count() == before && refusedResultFiles() == refusedBefore;
+    if (none || (sections == 0 && holdsSeveralSections(full, headerWord_))) {
       reportRefusedResultFile(kestravo::VIEWER_ERR_READ, file, 1);
       reported = true;
       return false;

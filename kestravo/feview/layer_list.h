@@ -14,7 +14,8 @@
 // A file name must be relative (no drive, no ".." component), name a file
 // that exists inside the directory of the list's prefix, and fit with the
 // prefix (and as an absolute name) into resultPathMax characters, and give
-// at least one result set (a file entry of one set: a file of one section).
+// at least one result set unless its file is refused with a report of its
+// own (a file entry of one set: a file of one section).
 // The entries of one list have numbers of their own, each once; every name
 // is closed on its line. Lists nest
 // at most catalogueDepthMax deep. A catalogue that breaks one of these rules
