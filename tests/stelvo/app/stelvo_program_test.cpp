@@ -935,12 +935,9 @@ TEST_F(StelvoProgram, TheHelpReachesItsIndex) {
 TEST_F(StelvoProgram, ADamagedTemplateLeavesNoNewProject) {
   const std::string program = dir_ + "/programm";
   ::mkdir(program.c_str(), 0755);
-  DIR* d = ::opendir((kSource + "/data/program").c_str());
-  ASSERT_NE(d, nullptr);
-  while (const dirent* e = ::readdir(d))
-    if (e->d_name[0] != '.' && std::string(e->d_name) != "TRVO_001.INP")
-      ASSERT_EQ(::symlink((kSource + "/data/program/" + e->d_name).c_str(), (program + "/" + e->d_name).c_str()), 0);
-  ::closedir(d);
+  for (const auto& e : std::filesystem::directory_iterator(kSource + "/data/program"))
+    if (e.path().filename() != "TRVO_001.INP")
+      std::filesystem::create_symlink(e.path(), program + "/" + e.path().filename().string());
   env_["QMU_CUROB_PROGRAMPATH"] = program;
   env_["DATA"] = program;
   const std::string vorlage = zktest::read_file(kSource + "/data/program/TRVO_001.INP");

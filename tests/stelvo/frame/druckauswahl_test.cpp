@@ -141,7 +141,9 @@ TEST(Druckauswahl, TheFileAtFaultIsNamed) {
     if (f.ordner) fs::create_directory(wurzel / f.ordner);
     Set_Project_Prefix(prefix.c_str());
     EXPECT_EQ(Write_Projekt_Druckauswahl(kPosten), f.genannt) << f.was;
-    if (!f.ordner && !*f.genannt) EXPECT_TRUE(fs::is_regular_file(wurzel / "WAND1S000.PSL")) << f.was;
+    if (!f.ordner && !*f.genannt) {
+      EXPECT_TRUE(fs::is_regular_file(wurzel / "WAND1S000.PSL")) << f.was;
+    }
   }
   if (vorher) ::setenv("QMU_CUROB_PROGRAMPATH", behalten.c_str(), 1);
   else ::unsetenv("QMU_CUROB_PROGRAMPATH");
