@@ -118,6 +118,7 @@ void writeExitReport() {
               report.commit();
   }
   if (!written) std::fputs("TABRINO: the status report cannot be written\n", stderr);
+  run.reportLost = !written;
   FILE*& log = kestravo::viewerSession().messageFile;
   if (std::unique_ptr<rt::Save_Beside> logSave = std::move(listSession().logSave)) {
     if (log == logSave->stream()) log = nullptr;
@@ -243,7 +244,8 @@ int mainListGen(int argc, char** argv) {
   if (session.end.reportDue) writeExitReport();
   // The report is in place: the next run may start.
   kestravo::releasePrintSelection();
-  return code;
+  // A run whose report is not there cannot tell the desktop it succeeded.
+  return code == LISTGEN_DONE && session.end.reportLost ? LISTGEN_DRIVER_FAILED : code;
 }
 
 }  // namespace tabrino

@@ -58,6 +58,7 @@ struct RunEnd {
   bool reportWritten = false;
   bool failed = false;  // the driver failed, or the run was aborted
   bool nothingMade = false;  // the run ended well but no list file got a list text
+  bool reportLost = false;   // the status report could not be written
 };
 
 class ListSession {

@@ -58,6 +58,9 @@
 namespace kestravo {
 namespace {
 
+// The end work could not write the status report: the run fails.
+bool statusReportLost = false;
+
 constexpr const char* headerWord = "KESTRAVO";
 constexpr uint32_t resultVersion = 200;
 
@@ -119,12 +122,14 @@ void installShellServices() {
 
 int mainViewer(int argc, char** argv) {
   ViewerSession session;
+  statusReportLost = false;
   int code = startViewer(argc, argv);
   if (code < 0) code = runModeLoop();
   // The end work reads the session's record: it runs before the session
   // goes, once the start has installed it.
   if (viewerState().exitArmed) onExit();
-  return code;
+  // A run whose report is not there cannot tell the desktop what it made.
+  return code == 0 && statusReportLost ? EXIT_FAILURE_SEVERE : code;
 }
 
 int startViewer(int argc, char** argv) {
@@ -289,7 +294,10 @@ void onExit() {
   closeLayerCache();
   // The print selection's lock file goes with the run that held it.
   releasePrintSelection();
-  if (!writeStatusReport(PrintFileState())) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
+  if (!writeStatusReport(PrintFileState())) {
+    std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
+    statusReportLost = true;
+  }
   viewerState().exitDone = 1;
 }
 

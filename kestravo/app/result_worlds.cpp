@@ -71,7 +71,7 @@ feview::FEViewWorld* readSystemWorld(std::streambuf* scratch, bool namesAccepted
   feview::FEViewWorld* world = asWorld(object);
   if (!good || !world) {
     delete object;
-    toolkit::raiseError(VIEWER_ERR_READ, 3, "System");
+    toolkit::raiseError(VIEWER_ERR_READ, 3, toolkit::shownName(path).c_str());
     return nullptr;
   }
   return world;

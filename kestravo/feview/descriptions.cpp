@@ -45,7 +45,9 @@ void FEViewObjectDesc::readNumberText(std::istream& in) {
   in >> std::ws;
   if (in.peek() == geometry::openQuote) {
     char text[descriptionTextSize];
+    // A text whose closing mark was lost is a damaged record.
     if (geometry::readQuotedText(in, text, sizeof text)) number = numberOfText(text);
+    else in.setstate(std::ios::failbit);
     return;
   }
   int32_t value = 0;
@@ -91,7 +93,10 @@ FEViewPartDesc::FEViewPartDesc(int32_t n, const char* text) : name(kestravo::cop
 
 FEViewPartDesc::FEViewPartDesc(std::istream& in) : FEViewObjectDesc(in), name(nullptr) {
   char text[descriptionTextSize];
+  in >> std::ws;
+  const bool quoted = in.peek() == geometry::openQuote;
   if (geometry::readQuotedText(in, text, sizeof text)) name = kestravo::copyString(text);
+  else if (quoted) in.setstate(std::ios::failbit);  // its closing mark lost: a damaged record
 }
 
 FEViewPartDesc::FEViewPartDesc(std::streambuf& in) : FEViewObjectDesc(in), name(kestravo::sharedEmptyString) {

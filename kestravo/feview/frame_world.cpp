@@ -7,9 +7,11 @@
 #include <initializer_list>
 #include <iterator>
 #include <new>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/geometry/text_records.h"
@@ -328,6 +330,41 @@ bool carriesRecords(int32_t checkKind) {
 
 bool validRowCount(int32_t n) { return n >= 0 && n <= resultRecordMax; }
 
+// The numbers by which the result sets and the lists name the system's
+// objects: the system itself and every node, beam group, beam and station
+// have one of their own, 1 or more, and a beam's end nodes are nodes of the
+// system. A number repeated, out of range or naming no node is a damaged
+// file, whose results would print under another object.
+bool objectNumbersSound(const geometry::GeoGroup& world) {
+  enum Family { nodes, groups, beams, stations };
+  std::set<std::pair<int, int32_t>> seen;
+  const auto take = [&seen](Family family, const geometry::Geometric* object) {
+    return object && object->number() >= 1 && seen.insert({family, object->number()}).second;
+  };
+  if (world.number() < 1) return false;
+  std::vector<int32_t> endNodes;  // of the beams, checked once every node is known
+  std::vector<const geometry::Geometric*> pending{&world};
+  while (!pending.empty()) {
+    const geometry::Geometric* part = pending.back();
+    pending.pop_back();
+    if (part->isKindOf(ROFA2DNode::desc) && !take(nodes, part)) return false;
+    if (part->isKindOf(ROFA2DBeamGroup::desc) && !take(groups, part)) return false;
+    if (part->isKindOf(ROFA2DBeam::desc)) {
+      const auto* beam = static_cast<const ROFA2DBeam*>(part);
+      if (!take(beams, beam)) return false;
+      endNodes.push_back(beam->startNodeNumber);
+      endNodes.push_back(beam->endNodeNumber);
+    }
+    if (part->isKindOf(ROFA2DBeamEdge::desc)) {
+      const auto* edge = static_cast<const ROFA2DBeamEdge*>(part);
+      if (!take(stations, edge->start) || !take(stations, edge->end)) return false;
+    }
+    if (const geometry::GeoGroup* group = const_cast<geometry::Geometric*>(part)->asGroup())
+      for (int32_t i = 0; i < group->count(); ++i) pending.push_back(group->at(i));
+  }
+  return std::all_of(endNodes.begin(), endNodes.end(), [&seen](int32_t n) { return seen.count({nodes, n}) > 0; });
+}
+
 }  // namespace
 
 ROFA2DView::ROFA2DView(const ROFA2DView& other)
@@ -343,7 +380,8 @@ ROFA2DView::ROFA2DView(const ROFA2DView& other)
 
 ROFA2DView::ROFA2DView(std::istream& in) : FEViewWorld(in) {
   in >> nodeRowCount;
-  if (in.fail() || validRowCount(nodeRowCount)) return;
+  if (in.fail()) return;
+  if (validRowCount(nodeRowCount) && objectNumbersSound(*this)) return;
   nodeRowCount = 0;
   reportReadError(in, true);
 }

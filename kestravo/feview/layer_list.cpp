@@ -1,7 +1,10 @@
 #include "kestravo/feview/layer_list.h"
 
 #include <cstring>
+#include <fstream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kestravo/geometry/text_records.h"
@@ -66,6 +69,16 @@ bool isPlainRelativeName(const char* name) {
     if (*part) ++part;
   }
   return true;
+}
+
+// Whether the file holds more than one section: more than one line that
+// begins with the header word.
+bool holdsSeveralSections(const char* path, const char* headerWord) {
+  if (!headerWord || !*headerWord) return false;
+  std::ifstream in(rt::map_path(path), std::ios::in | std::ios::binary);
+  int32_t sections = 0;
+  for (std::string line; sections < 2 && std::getline(in, line);) sections += line.rfind(headerWord, 0) == 0;
+  return sections > 1;
 }
 
 // Whether the absolute path lies inside the absolute directory.
@@ -273,12 +286,16 @@ CatalogueCount FEViewLayerList::addLayersByPattern(const char* pattern) {
 }
 
 bool FEViewLayerList::readCatalogueEntries(std::istream& in, int32_t depth, bool& reported) {
+  // The numbers of the entries of this list: each names its result
+  // category (or nested list) once; a repeated one is a damaged number.
+  std::set<std::pair<bool, int32_t>> numbers;
   for (;;) {
     int32_t kind = 0, number = 0;
     char name[quotedTextSize];
     if (!(in >> kind)) return false;
     if (kind < 0) return true;
     if (!(in >> number) || !readQuoted(in, name, sizeof name)) return false;
+    if (!numbers.insert({kind != 0, number}).second) return false;
     if (kind != 0) {
       auto* type = new FEViewLayerType(this, number, name, nullptr, scratch_, false);
       if (!add(type)) {
@@ -312,7 +329,17 @@ bool FEViewLayerList::readFileEntries(std::istream& in, FEViewLayerType* type, b
       reported = true;
       return false;
     }
+    // Every file entry gives its result sets: none without a report of the
+    // file's own, or a file of several sets named as one set, is a damaged
+    // entry.
+    const int32_t before = type->count(), refusedBefore = refusedResultFiles();
     type->addLayersOfFile(full, scratch_, sections != 0, headerWord_);
+    const bool none = type->count() == before && refusedResultFiles() == refusedBefore;
+    if (none || (sections == 0 && holdsSeveralSections(full, headerWord_))) {
+      reportRefusedResultFile(kestravo::VIEWER_ERR_READ, file, 1);
+      reported = true;
+      return false;
+    }
   }
 }
 

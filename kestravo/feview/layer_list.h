@@ -13,7 +13,11 @@
 //   -1                        the end of the current list
 // A file name must be relative (no drive, no ".." component), name a file
 // that exists inside the directory of the list's prefix, and fit with the
-// prefix (and as an absolute name) into resultPathMax characters. Lists nest
+// prefix (and as an absolute name) into resultPathMax characters, and give
+// at least one result set unless its file is refused with a report of its
+// own (a file entry of one set: a file of one section).
+// The entries of one list have numbers of their own, each once; every name
+// is closed on its line. Lists nest
 // at most catalogueDepthMax deep. A catalogue that breaks one of these rules
 // or ends before its last end marker is refused: the reading of it ends,
 // what was made before stays, and one report names the catalogue (or the

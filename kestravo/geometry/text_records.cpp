@@ -62,7 +62,10 @@ bool readQuotedText(std::istream& in, char* buffer, int32_t size) {
     return false;
   }
   int32_t stored = 0;
-  for (int c = nextNonBlank(in); in.good(); c = in.get()) {
+  int c = in.get();
+  while (c == ' ' || c == '\t') c = in.get();
+  for (; in.good(); c = in.get()) {
+    if (c == '\n' || c == '\r' || c == openQuote) break;
     if (c == closeQuote) {
       while (stored > 0 && isBlank(static_cast<unsigned char>(buffer[stored - 1]))) --stored;
       buffer[stored] = '\0';

@@ -19,7 +19,8 @@ constexpr unsigned char openQuote = 0xAE, closeQuote = 0xAF;
 // the closing one dropped, at most size - 1 characters kept (the rest is
 // read and dropped). False (buffer untouched) for no buffer or size <= 0;
 // false with the buffer emptied when the first non-blank byte is no 0xAE or
-// the stream ends before the 0xAF.
+// the stream ends before the 0xAF. A text stands on one line: a line end or
+// a second 0xAE before the 0xAF is a closing byte lost, also false.
 [[nodiscard]] bool readQuotedText(std::istream& in, char* buffer, int32_t size);
 // 0xAE, the text (nothing for null), 0xAF, no line end; whether the stream
 // is still good.

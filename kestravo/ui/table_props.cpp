@@ -172,8 +172,12 @@ bool TableProps::loadSettings(const uint8_t* record) {
   for (int i = 0; i < 4; ++i) values[4 + i] = getFloat(record, 20 + 4 * i);
   values[8] = getFloat(record, 48);
   values[9] = getFloat(record, 52);
+  // Places of the frame in metres, spacings and the limits of the print in
+  // the results' units: what the sheet's fields show (99999.99 at most) is
+  // what a table can have; a value beyond it is a damaged record.
+  constexpr float valueMax = 1.0e5f;
   for (float v : values)
-    if (!std::isfinite(v)) return false;
+    if (!std::isfinite(v) || std::fabs(v) > valueMax) return false;
   const int32_t where = getInt32(record, 40);
   const uint32_t storedFlags = getUInt32(record, 36), selection = getUInt32(record, 44);
   const int32_t choice = int32_t(selection & 0xF);

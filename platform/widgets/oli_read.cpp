@@ -237,7 +237,8 @@ std::string today() {
 // The reader of one document: files, include stack and the blocks.
 class Reader {
  public:
-  Reader(Document& doc, const std::string& prefix) : doc_(doc), prefix_(prefix) {}
+  Reader(Document& doc, const std::string& prefix, const std::vector<std::string>* left_out = nullptr)
+      : doc_(doc), prefix_(prefix), left_out_(left_out) {}
 
   // A page head's text with its fields filled in: %PROJEKT% the folder of
   // the project (the prefix's directory), %POSITION% the object's name (the
@@ -298,6 +299,21 @@ class Reader {
     if (too_big || cut) doc_.blocks.push_back(notice("[Liste zu groß, der Rest ist übergangen: " + shown + "]"));
     stack_.pop_back();
     last_file_ended_ = ended;
+  }
+
+  // An include of a file the caller leaves out (one another program should
+  // have written anew for this list and did not) stands as a notice.
+  void include(const std::string& path, const std::string& shown, int depth) {
+    if (left_out_) {
+      const std::string key = rt::map_path(path);
+      for (const std::string& out : *left_out_)
+        if (rt::map_path(out) == key) {
+          doc_.blocks.push_back(notice("[Nicht in diesem Lauf geschrieben, ausgelassen: " + shown + "]"));
+          doc_.left_out.push_back(shown);
+          return;
+        }
+    }
+    read_file(path, shown, depth);
   }
 
   void parse(const Lines& L, int depth) {
@@ -374,7 +390,7 @@ class Reader {
         if (i < L.size() && !is_directive(L[i])) {
           std::string name = trim(L[i++]);
           const bool header = doc_.page_head.empty() && is_list_header(name);
-          if (!name.empty()) read_file(resolve_placeholders(name, prefix_), name, depth + 1);
+          if (!name.empty()) include(resolve_placeholders(name, prefix_), name, depth + 1);
           if (header) check_list_header(name);
         }
       } else if (kw == "LIBMASK") {
@@ -929,6 +945,7 @@ class Reader {
 
   Document& doc_;
   std::string prefix_;
+  const std::vector<std::string>* left_out_;
   std::vector<std::string> stack_;
   size_t lines_read_ = 0;
   size_t bytes_read_ = 0;
@@ -959,10 +976,10 @@ std::string resolve_placeholders(const std::string& name, const std::string& pre
   return name;
 }
 
-Document read_list(const std::string& path, const std::string& prefix) {
+Document read_list(const std::string& path, const std::string& prefix, const std::vector<std::string>& left_out) {
   Document doc;
   doc.path = path;
-  Reader r(doc, prefix);
+  Reader r(doc, prefix, &left_out);
   r.read_file(path, path, 0);
   return doc;
 }

@@ -132,13 +132,17 @@ struct Document {
   // the program's list header without a whole page head, a page mask that
   // draws nothing. The built-in head and page frame stand in for them.
   std::vector<std::string> damaged;
+  // Includes the reader was told to leave out, as named.
+  std::vector<std::string> left_out;
 };
 
 // Replaces a placeholder at the start of a name (see above); other names are
 // returned unchanged.
 std::string resolve_placeholders(const std::string& name, const std::string& prefix);
-// Reads a list file with its includes.
-[[nodiscard]] Document read_list(const std::string& path, const std::string& prefix);
+// Reads a list file with its includes; an include that resolves to one of
+// left_out is not read, and the list says so where it stands.
+[[nodiscard]] Document read_list(const std::string& path, const std::string& prefix,
+                                 const std::vector<std::string>& left_out = {});
 // The built-in page head ("Projekt ...|Position ...|date") of the project
 // the prefix names, for pages whose lists bring none.
 [[nodiscard]] std::string built_in_page_head(const std::string& prefix);

@@ -151,6 +151,11 @@ void Set_Signals_Ending_Without_Dialog(const int* signals, int count) {
     }
 }
 
+void Serve_Pending_Ending_Signal() {
+  const int signal = g_signal.load();
+  if (g_pending && signal > 0 && signal < 64 && (g_ending >> signal) & 1) Show_Signal_Dialog();
+}
+
 void Show_Signal_Dialog() {
   g_pending = 0;
   const int signal = g_signal.load();

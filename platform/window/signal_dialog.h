@@ -53,3 +53,8 @@ const char* Signal_Type_Text(int signal, int sub_code);
 int Fpe_Code_Of(int si_code);
 // The dialog, called by the event loop while the flag is set.
 void Show_Signal_Dialog();
+// Serves a signal that ends without the dialog and came while no event loop
+// ran to serve it (a request to end during the program's own end, e.g. while
+// it saves): its end runs now, as the event loop would have run it. Nothing
+// when none is pending, or for one the dialog would ask about.
+void Serve_Pending_Ending_Signal();

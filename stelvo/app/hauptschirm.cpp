@@ -534,6 +534,14 @@ int Run_Main_Screen() {
     }
     const int r = Read_Projekt_INP(fp, &Z().Projekt);
     std::fclose(fp);
+    if (r == ERROR_READ && Project_File_From_Template()) {
+      // A damaged template gives no new project: its copy goes again, and
+      // nothing of it stays beside the project after "Lesefehler !!!".
+      rt::remove(inp.c_str());
+      const std::string vorlage = std::string(CurOb_Programpath() ? CurOb_Programpath() : "") + "\\TRVO_001.INP";
+      melden({"Die Vorlage", {vorlage.c_str(), true}, "ist fehlerhaft; das Projekt wurde nicht angelegt."});
+      return STELVO_EXIT_FAILURE;
+    }
     if (r == PROJEKT_VERSION_NEUER) {
       prog.Exit_Code = STELVO_EXIT_FAILURE;
       Terminate_Program();

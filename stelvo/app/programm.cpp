@@ -136,7 +136,14 @@ void Abort_Program() {
 Programm_Zustand& Programm_Zustand_Global() { return zustand; }
 void Reset_Programm_Zustand() { zustand = Programm_Zustand{}; }
 
+namespace {
+bool projekt_aus_vorlage = false;  // this run made the project file from the template
+}  // namespace
+
+bool Project_File_From_Template() { return projekt_aus_vorlage; }
+
 int Provide_Project_File(const char* project_file, const char* program_path) {
+  projekt_aus_vorlage = false;
   if (_access(project_file, 0) == 0) return 0;
   char template_name[BASISNAME_MAX + 32];
   std::snprintf(template_name, sizeof template_name, "%s\\TRVO_001.INP", program_path ? program_path : "");
@@ -156,6 +163,7 @@ int Provide_Project_File(const char* project_file, const char* program_path) {
     std::fflush(stdout);
     return 1;
   }
+  projekt_aus_vorlage = true;
   return 0;
 }
 
@@ -249,6 +257,9 @@ int Stelvo_Main(int argc, char** argv) {
 }
 
 void Terminate_Program() {
+  // A request to end that came while no event loop served it (during the
+  // save of "Ende") ends the run as it would have at any other time.
+  Serve_Pending_Ending_Signal();
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   std::fflush(nullptr);

@@ -46,6 +46,9 @@ int Stelvo_Main(int argc, char** argv);
 // copy leaves no half file. 0 when the project file exists afterwards, else 1
 // after "Datei '%s' kann nicht geoeffnet werden." on standard output.
 int Provide_Project_File(const char* project_file, const char* program_path);
+// Whether the last Provide_Project_File made the project file from the
+// template (the file then holds nothing of the user's yet).
+bool Project_File_From_Template();
 [[noreturn]] void Terminate_Program();
 // Close callback of the desktop: asks "Aktuelle Bearbeitung abbrechen?".
 int Query_Close();

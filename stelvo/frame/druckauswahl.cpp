@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
 #include "stelvo/core/prefix.h"
@@ -133,12 +134,20 @@ bool Lesen(const std::string& pfad, std::string* text) {
   return ok;
 }
 
-bool Schreiben(const char* suffix, const std::string& text) {
+// A file's name as the messages show it (the file system's name in the
+// code page), in quotes.
+std::string Genannt(const std::string& pfad) {
+  return "\"" + rt::shown_name(rt::CodePage::Cp850, rt::base_of(pfad)) + "\"";
+}
+
+// "" when written, else the message naming the file.
+std::string Schreiben(const char* suffix, const std::string& text) {
   char ziel[PREFIX_NAME_MAX + 1];
-  if (!Prefixed_Name(ziel, suffix, sizeof ziel)) return false;
+  if (!Prefixed_Name(ziel, suffix, sizeof ziel)) return std::string("Der Name der Druckauswahl *") + suffix + " ist zu lang.";
   rt::Save_Beside datei(ziel);
-  return datei.stream() && std::fwrite(text.data(), 1, text.size(), datei.stream()) == text.size() &&
-         datei.commit();
+  const bool ok = datei.stream() && std::fwrite(text.data(), 1, text.size(), datei.stream()) == text.size() &&
+                  datei.commit();
+  return ok ? "" : "Die Druckauswahl " + Genannt(ziel) + " des Projekts kann nicht geschrieben werden.";
 }
 
 }  // namespace
@@ -179,17 +188,24 @@ std::string Druckauswahl_Wahlen(const std::string& vorlage, const std::vector<Dr
   return text + vorlage;
 }
 
-bool Write_Projekt_Druckauswahl(const std::vector<Druckauswahl_Posten>& posten) {
+std::string Write_Projekt_Druckauswahl(const std::vector<Druckauswahl_Posten>& posten) {
   const char* programmpfad = CurOb_Programpath();
-  if (!programmpfad) return false;
+  if (!programmpfad) return "Es ist kein Programmverzeichnis angegeben; die Planvorlagen fehlen.";
+  const std::string pfad_l = std::string(programmpfad) + "\\AAAAL080.PSL",
+                    pfad_s = std::string(programmpfad) + "\\AAAAS080.PSL";
+  const auto vorlage_fehlt = [](const std::string& pfad) {
+    return "Die Planvorlage " + Genannt(pfad) + " fehlt oder ist fehlerhaft.";
+  };
   std::string positionen, wahlen;
-  if (!Lesen(std::string(programmpfad) + "\\AAAAL080.PSL", &positionen) ||
-      !Lesen(std::string(programmpfad) + "\\AAAAS080.PSL", &wahlen))
-    return false;
+  if (!Lesen(pfad_l, &positionen)) return vorlage_fehlt(pfad_l);
+  if (!Lesen(pfad_s, &wahlen)) return vorlage_fehlt(pfad_s);
   // Both templates are checked before either file is written: a damaged
-  // one stops the run here, naming the templates, instead of reaching
+  // one stops the run here, naming the template, instead of reaching
   // TABRINO as the project's own file.
   const std::string datei = Druckauswahl_Positionen(positionen, posten);
+  if (datei.empty()) return vorlage_fehlt(pfad_l);
   const std::string auswahl = Druckauswahl_Wahlen(wahlen, posten);
-  return !datei.empty() && !auswahl.empty() && Schreiben("L000.PSL", datei) && Schreiben("S000.PSL", auswahl);
+  if (auswahl.empty()) return vorlage_fehlt(pfad_s);
+  const std::string fehler = Schreiben("L000.PSL", datei);
+  return fehler.empty() ? Schreiben("S000.PSL", auswahl) : fehler;
 }

@@ -35,7 +35,8 @@ std::string Druckauswahl_Positionen(const std::string& vorlage, const std::vecto
 // "" when the template does not read as a choice file to its end record.
 std::string Druckauswahl_Wahlen(const std::string& vorlage, const std::vector<Druckauswahl_Posten>& posten);
 
-// Writes both files of the project from the templates; false when a
-// template cannot be read, is damaged, or a file cannot be written (the old file then
-// stays as it was).
-bool Write_Projekt_Druckauswahl(const std::vector<Druckauswahl_Posten>& posten);
+// Writes both files of the project from the templates; "" when done, else
+// the message naming the file at fault: a template that cannot be read or
+// is damaged, or a file of the project that cannot be written (the old file
+// then stays as it was).
+std::string Write_Projekt_Druckauswahl(const std::vector<Druckauswahl_Posten>& posten);

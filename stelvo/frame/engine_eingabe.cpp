@@ -764,9 +764,9 @@ int Write_Frame_Engine_Input(const Rahmen_Lauf& lauf) {
     fehler = "Die Eingabedatei der Berechnung kann nicht geschrieben werden.";
     ok = false;
   }
-  if (ok && !Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b))) {
-    fehler = "Die Planvorlagen AAAAL080.PSL / AAAAS080.PSL fehlen oder sind fehlerhaft.";
-    ok = false;
+  if (ok) {
+    fehler = Write_Projekt_Druckauswahl(Nicht_Gewaehlt(b));
+    ok = fehler.empty();
   }
   return ok ? 1 : 0;
 }

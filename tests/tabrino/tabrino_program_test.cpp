@@ -86,7 +86,7 @@ class TabrinoProgram : public ::testing::Test {
                       trace = dir().path() + "/trace.txt";
     std::remove(trace.c_str());
     if (!keepLog) fs::remove(base() + ".EQT");
-    fs::remove(base() + ".RQT");
+    if (!keepReport) fs::remove(base() + ".RQT");
     std::string vars = "ZK_WINDOW=headless ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 ";
     if (!script.empty()) {
       std::ofstream(scriptPath) << script;
@@ -103,7 +103,7 @@ class TabrinoProgram : public ::testing::Test {
     r.output = zktest::read_file(out);
     r.trace = fs::exists(trace) ? zktest::read_file(trace) : "";
     r.hasLog = fs::exists(base() + ".EQT");
-    r.hasReport = fs::exists(base() + ".RQT");
+    r.hasReport = fs::is_regular_file(base() + ".RQT");
     if (r.hasLog) r.log = zktest::read_file(base() + ".EQT");
     if (r.hasReport) r.report = zktest::read_file(base() + ".RQT");
     return r;
@@ -111,6 +111,7 @@ class TabrinoProgram : public ::testing::Test {
 
   std::unique_ptr<feview_test::TempDir> dirHolder;
   bool keepLog = false;  // what stands under the log's name stays for the run
+  bool keepReport = false;  // so does what stands under the report's name
 };
 
 TEST_F(TabrinoProgram, AnArgumentThatCannotBeUsedEndsWithCode1AndLeavesNoFiles) {
@@ -155,7 +156,7 @@ TEST_F(TabrinoProgram, EachFailingStartEndsWithItsCodeLogAndReport) {
       {"another header word", systemFile("KASTRAVO 200" + system.substr(12)), "", "", 3,
        "Es sind keine Ergebnisse vorhanden.", statAborted},
       {"a system cut short", systemFile(system.substr(0, system.size() / 3)), "", "", 3,
-       "Fehler beim Lesen der Eingabedatei (System).", statAborted},
+       "WAND1SYST.QTV).", statAborted},
       {"no selection files",
        [](TabrinoProgram& t) {
          fs::remove(t.base() + "L000.PSL");
@@ -766,6 +767,78 @@ TEST_F(TabrinoProgram, TheLogNeverOpensWhatStandsUnderItsName) {
   }
 }
 
+// One byte of the result catalogue or of the system file changed where it
+// holds their structure: a name's closing or opening mark, an object's or a
+// result set's number, a count or an end mark. The run either reads what it
+// read before (the print list unchanged) or fails visibly: STAT 3, the file
+// named in the log, the print file kept. (A letter inside a name prints as
+// it is, and a catalogue number changed into another category's names that
+// category: neither is a fault of the structure, and neither is here.)
+TEST_F(TabrinoProgram, AChangedByteOfTheResultStructureFailsOrPrintsAsBefore) {
+  const std::string catalogue = zktest::read_file(base() + "A1.QTV");
+  const std::string system = zktest::read_file(base() + "SYST.QTV");
+  ASSERT_EQ(run("").code, 0);
+  const std::string printed = zktest::read_file(base() + "_DRL.OLI");
+  ASSERT_FALSE(printed.empty());
+  // The byte at `after` + `offset` (after: the first place of a text in
+  // the file) becomes `to`.
+  const struct {
+    const char* file;
+    std::string after;
+    int offset;
+    char to;
+  } cases[] = {
+      {"A1.QTV", "\xAELastbild", 9, '\xAE'},                          // the name's closing mark
+      {"A1.QTV", "\xAE" "Bemessung\xAF", 10, 'X'},                     // the same, another byte
+      {"A1.QTV", "1992-1-1 Bemessung\xAF", 18, ' '},                  // the extremes' name
+      {"A1.QTV", "\xAEL2.QTV", 0, ' '},                                // a file's opening mark
+      {"A1.QTV", "\xAEL2.QTV\xAF", 7, '\xAE'},                        // its closing mark
+      {"A1.QTV", "1 \xAE" "BEMS.QTV", 0, '0'},                          // a set file read as one set
+      {"A1.QTV", "1 5 \xAE", 2, '2'},                                   // a category's number repeated
+      {"A1.QTV", "\xAF\n-1\n1 5", 3, '0'},                             // an end mark lost
+      {"A1.QTV", "\n1 2 \xAE", 1, '0'},                                 // an entry made a nested list
+      {"SYST.QTV", "ConstraintNode\xAF \xAE", 17, '0'},                 // the support's node number 0
+      {"SYST.QTV", "\xAEROFA2DNode\xAF \xAE" "2", 14, '3'},             // a node number repeated
+      {"SYST.QTV", "\xAEROFA2DNode\xAF \xAE" "7", 14, '9'},             // a beam's end node renumbered
+      {"SYST.QTV", "\xAEROFA2DBeam\xAF \xAE" "2", 14, '1'},             // a beam number repeated
+      {"SYST.QTV", "\xAEROFA2DBeamGroup\xAF \xAE" "2", 19, '1'},        // a beam group's repeated
+      {"SYST.QTV", "\n\xAE" "3\xAF\n-1\n", 2, '2'},                    // a station's repeated
+      {"SYST.QTV", "\xAEWand", 5, 'X'},                                 // a name's closing mark
+      {"SYST.QTV", "\xAEROFA2DView\xAF \xAE", 14, '0'},                 // the system's own number
+  };
+  const std::string kept = "#SHOWPARA\n0\n7\n-1\n Druckdatei\n#END_OF_TEXT\n";
+  for (const auto& c : cases) {
+    const std::string& original = std::string(c.file) == "A1.QTV" ? catalogue : system;
+    const size_t at = original.find(c.after);
+    ASSERT_NE(at, std::string::npos) << zktest::visible(c.after);
+    std::string changed = original;
+    ASSERT_NE(changed[at + size_t(c.offset)], c.to) << zktest::visible(c.after);
+    changed[at + size_t(c.offset)] = c.to;
+    const std::string what = std::string(c.file) + " at " + std::to_string(at + size_t(c.offset));
+    freshCopy();
+    std::ofstream(base() + c.file, std::ios::binary | std::ios::trunc) << changed;
+    std::ofstream(base() + "_QTV.OLI", std::ios::binary) << kept;
+    const Outcome r = run("");
+    if (r.code == 0 && zktest::read_file(base() + "_DRL.OLI") == printed) continue;
+    EXPECT_NE(r.code, 0) << what << "\n" << r.log;
+    EXPECT_EQ(r.report, statAborted) << what << "\n" << r.log;
+    EXPECT_NE(r.log.find(std::string(c.file) + ")."), std::string::npos) << what << "\n" << r.log;
+    EXPECT_EQ(zktest::read_file(base() + "_QTV.OLI"), kept) << what;
+  }
+}
+
+// A run whose status report cannot be written (a folder with a file in it
+// under its name) cannot tell the desktop that it made its lists: it ends
+// with 1, not 0, and says why; the lists are made all the same.
+TEST_F(TabrinoProgram, AStatusReportThatCannotBeWrittenFailsTheRun) {
+  keepReport = true;
+  fs::create_directories(base() + ".RQT/inhalt");
+  const Outcome r = run("");
+  EXPECT_EQ(r.code, 1) << r.output << r.log;
+  EXPECT_NE(r.output.find("TABRINO: the status report cannot be written"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::is_regular_file(base() + "_DRL.OLI"));
+}
+
 // A place no wall has in the system file (a station of 2^31 - 1 on the
 // first beam, a node at 2^32 - 1): refused as an unreadable system at once,
 // where it made the limit-line pictures draw without end.
@@ -792,7 +865,8 @@ TEST_F(TabrinoProgram, AbsurdPlacesInTheSystemFileAreRefused) {
     const Outcome r = run("");
     EXPECT_EQ(r.code, 3) << c.what << "\n" << r.output;
     EXPECT_EQ(r.report, statAborted) << c.what;
-    EXPECT_NE(r.log.find("Fehler beim Lesen der Eingabedatei (System)."), std::string::npos) << c.what << r.log;
+    EXPECT_NE(r.log.find("Fehler beim Lesen der Eingabedatei (" + base() + "SYST.QTV)."), std::string::npos)
+        << c.what << r.log;
   }
 }
 

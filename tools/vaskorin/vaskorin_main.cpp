@@ -71,9 +71,49 @@ const Report_List kLists[] = {
 struct Generator_Run {
   std::string line;  // for the title page; "" when it wrote its lists cleanly
   bool failed;       // no print lists of this run (a run with warnings wrote them)
+  std::vector<std::string> causes;  // what its log names, for the title page
 };
 
-Generator_Run Failed(std::string line) { return {std::move(line), true}; }
+Generator_Run Failed(std::string line) { return {std::move(line), true, {}}; }
+
+// The records of TABRINO's log "<base>.EQT" ("#TX", a line naming the
+// program, then the text): what a run that did not end cleanly names as
+// its cause, in the title page's code page. At most a few, each bounded.
+std::vector<std::string> Logged_Causes(const std::string& base) {
+  constexpr size_t kRecordsMax = 4, kTextMax = 300;
+  std::vector<std::string> causes;
+  FILE* log = rt::fopen((base + ".EQT").c_str(), "rb");
+  if (!log) return causes;
+  char line[512];
+  int after_head = -1;  // text lines read since the last "#TX"; -1 outside a record
+  while (causes.size() <= kRecordsMax && std::fgets(line, sizeof line, log)) {
+    std::string text(line, std::strcspn(line, "\r\n"));
+    if (text == "#TX") {
+      after_head = 0;
+      continue;
+    }
+    if (after_head < 0) continue;
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) {
+      after_head = -1;
+      continue;
+    }
+    // The line after "#TX" names the program ("SOTRAVIN:"); the text follows.
+    text = text.substr(start);
+    if (after_head == 0 && text.back() == ':') continue;
+    if (after_head++ == 0) causes.emplace_back();
+    std::string& cause = causes.back();
+    if (cause.size() > kTextMax) continue;
+    cause += (cause.empty() ? "" : " ") + text;
+    if (cause.size() > kTextMax) cause = cause.substr(0, kTextMax) + " ...";
+  }
+  std::fclose(log);
+  if (causes.size() > kRecordsMax) causes.back() = "...";
+  // TABRINO writes its texts in its own code page (437), the title page
+  // shows those of the lists (850).
+  for (std::string& c : causes) c = rt::from_utf8(rt::CodePage::Cp850, rt::to_utf8(rt::CodePage::Cp437, c));
+  return causes;
+}
 
 // Runs TABRINO of EXEC on the project: clean when it wrote its lists (exit
 // code 0 and a report "STAT 1"); with warnings ("STAT 2") the lists are
@@ -99,13 +139,13 @@ Generator_Run Run_List_Generator(const std::string& base) {
       done = std::string(line + 5, std::strcspn(line + 5, "\r\n"));
     std::fclose(report);
   }
-  if (code == 0 && status == "STAT 1") return {"", false};
+  if (code == 0 && status == "STAT 1") return {"", false, {}};
   // A run with warnings ("STAT 2") wrote its lists, unless its history says
   // that it made none.
   const bool written = code == 0 && status == "STAT 2" && done != "Keine Drucklisten erzeugt.";
   return {"Drucklisten: TABRINO beendet mit " + std::to_string(code) + ", " + status +
               (done.empty() ? "" : " (" + done + ")"),
-          !written};
+          !written, Logged_Causes(base)};
 }
 
 // What tells one version of a list file from another: a writer that
@@ -207,7 +247,14 @@ int main(int argc, char** argv) {
   // was is an earlier run's, which holds another wall's results.
   std::vector<File_Version> before;
   for (const std::string& name : item_names) before.push_back(Version_Of(base + name));
+  // So is the print file the internal list includes: TABRINO makes it anew
+  // from the current results (or removes it); one it left as it was shows
+  // pictures of an earlier input.
+  const std::string print_file = base + "_QTV.OLI";
+  const File_Version print_file_before = Version_Of(print_file);
   const Generator_Run run = Run_List_Generator(base);
+  std::vector<std::string> left_out;
+  if (print_file_before.exists && Version_Of(print_file) == print_file_before) left_out.push_back(print_file);
   const std::string& generator = run.line;
   // STELVO's lists, each named when missing; then the print lists TABRINO
   // wrote. The print lists hold the results of the frame analysis and the
@@ -241,6 +288,7 @@ int main(int argc, char** argv) {
   };
   std::vector<Title_Line> lines;
   if (!generator.empty()) lines.push_back({-1, generator});
+  for (const std::string& cause : run.causes) lines.push_back({-1, "TABRINO: " + cause});
   if (!items_ok) lines.push_back({-1, "Drucklisten: Datei fehlerhaft (" + rt::base_of(item_file) + ")"});
   read.reserve(wanted.size());
   int print_lists = 0;
@@ -256,7 +304,7 @@ int main(int argc, char** argv) {
     }
     print_lists += w.print_list;
     lines.push_back({int(read.size()), ""});
-    read.push_back({w.title, oliview::read_list(path, base), {}});
+    read.push_back({w.title, oliview::read_list(path, base, left_out), {}});
     read.back().layout = oliview::layout(read.back().doc);
   }
   // A generator that reported its lists made (cleanly or with warnings)
@@ -291,6 +339,12 @@ int main(int argc, char** argv) {
     for (const std::string& m : r.doc.missing) {
       lines.push_back({-1, r.title + ": eingebundene Datei fehlt (" + m + ")"});
       Say(stderr, "Vaskorin: %s: eingebundene Datei fehlt: %s\n", Shown(r.doc.path).c_str(), m.c_str());
+    }
+  // And an include left out as not written by this run.
+  for (const auto& r : read)
+    for (const std::string& m : r.doc.left_out) {
+      lines.push_back({-1, r.title + ": nicht in diesem Lauf geschrieben, ausgelassen (" + Shown_File(print_file) + ")"});
+      Say(stderr, "Vaskorin: %s: nicht in diesem Lauf geschrieben, ausgelassen: %s\n", Shown(r.doc.path).c_str(), m.c_str());
     }
   // So is a page head or page mask of the installation that gave nothing
   // to use: the built-in head and frame stand in its place.

@@ -48,7 +48,7 @@ TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
       {"no system file", "", "Es sind keine Ergebnisse vorhanden."},
       {"version 201", "KESTRAVO 201" + system.substr(12), "System 2.01"},
       {"version 199", "KESTRAVO 199" + system.substr(12), "System 1.99"},
-      {"unreadable system", system.substr(0, system.size() / 3), "Fehler beim Lesen der Eingabedatei (System)"},
+      {"unreadable system", system.substr(0, system.size() / 3), "Fehler beim Lesen der Eingabedatei"},
   };
   for (const Case& c : cases) {
     fs::remove(base() + "SYST.QTV");
@@ -340,6 +340,17 @@ TEST_F(KestravoProgram, TheExampleScriptEndsWithWhatItKeptInThePrintFile) {
   // The print selection's lock went with the run; the selection stays.
   EXPECT_TRUE(fs::exists(base() + "PRLT"));
   EXPECT_FALSE(fs::exists(base() + "PRLT.LCK"));
+}
+
+// A run that made the print file anew but cannot leave its status report
+// (a folder with a file in it under its name) cannot tell the desktop what
+// it made: it ends with 3, not 0, and says why.
+TEST_F(KestravoProgram, AStatusReportThatCannotBeWrittenFailsTheRun) {
+  fs::create_directories(base() + ".RQT/inhalt");
+  const Outcome r = run(exampleScript());
+  EXPECT_EQ(r.code, 3) << r.output << r.trace;
+  EXPECT_NE(r.output.find("KESTRAVO: the status report cannot be written"), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::exists(base() + "_QTV.OLI"));
 }
 
 // "Ende" with the settings kept: the next start shows the result set chosen

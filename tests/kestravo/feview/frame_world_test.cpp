@@ -126,7 +126,7 @@ TEST(ROFA2DView, EngineSystemFileReadsIntoAWorld) {
 
 // A hand-made system: node 1, support node 2 (fixed x, free z, a spring
 // for the rotation), beam group 10 with beam 5 from 1 to 2, free group 20
-// with beam 6 from 2 to 9 (there is no node 9) and with node 3, which
+// with beam 6 from 2 to `end` (node 3 unless given) and with node 3, which
 // stands after every beam.
 std::string vertexText(int number, float x, float t, int index) {
   std::ostringstream out;
@@ -144,7 +144,7 @@ std::string beamText(int number, int from, int to, float length, int firstVertex
   return out.str();
 }
 
-std::string handMadeSystem() {
+std::string handMadeSystem(int end = 3) {
   std::ostringstream out;
   out << "KESTRAVO 200\n"
       << q("ROFA2DView") << ' ' << q("7") << '\n'
@@ -156,7 +156,7 @@ std::string handMadeSystem() {
       << q("Riegel") << "\n1\n"
       << beamText(5, 1, 2, 4, 1) << q("ROFA2DBeamFreeGroup") << ' ' << q("20") << '\n'
       << q("Frei") << "\n2\n"
-      << beamText(6, 2, 9, 4, 3) << q("ROFA2DNode") << ' ' << q("3") << "\n2\n8 0 0\n0\n0\n0 0 0\n"
+      << beamText(6, 2, end, 4, 3) << q("ROFA2DNode") << ' ' << q("3") << "\n2\n8 0 0\n0\n0\n0 0 0\n"
       << "3\n";
   return out.str();
 }
@@ -184,9 +184,33 @@ TEST(ROFA2DView, HandMadeSystemWithGroupsAndTheWorldsOwnRecords) {
   EXPECT_EQ(freeGroup->at(1)->parent(), freeGroup);
   EXPECT_EQ(b5->startNode, world->at(0));
   EXPECT_EQ(b5->endNode, world->at(1));
-  // Node 9 does not exist: no link, no error.
+  // Node 3 stands after the beam: the beam names it, the link is not made.
   EXPECT_EQ(b6->startNode, world->at(1));
   EXPECT_EQ(b6->endNode, nullptr);
+  EXPECT_EQ(b6->endNodeNumber, 3);
+  // A beam's end node the system lacks (9), and numbers repeated or below 1,
+  // are a damaged system file: refused whole.
+  const auto changed = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+  };
+  const std::string system = handMadeSystem();
+  const struct {
+    const char* what;
+    std::string text;
+  } refused[] = {
+      {"no node 9", handMadeSystem(9)},
+      {"node 1 twice", changed(system, q("ROFA2DConstraintNode") + " " + q("2"), q("ROFA2DConstraintNode") + " " + q("1"))},
+      {"node 0", changed(system, q("ROFA2DNode") + " " + q("1"), q("ROFA2DNode") + " " + q("0"))},
+      {"beam 5 twice", changed(system, q("ROFA2DBeam") + " " + q("6"), q("ROFA2DBeam") + " " + q("5"))},
+      {"station 1 twice", changed(system, q("2") + "\n-1\n4 0 0", q("1") + "\n-1\n4 0 0")},
+      {"the system 0", changed(system, q("ROFA2DView") + " " + q("7"), q("ROFA2DView") + " " + q("0"))},
+      {"a name not closed", changed(system, q("Riegel"), "\xAERiegel")},
+  };
+  for (const auto& r : refused) {
+    ASSERT_FALSE(r.text.empty()) << r.what;
+    EXPECT_EQ(readSystem(dir.write("SYST2.QTV", r.text)), nullptr) << r.what;
+  }
 
   // The text record reads back with its members wherever theirs do (a
   // beam's record has no sections): nodes, a support node, a free group.

@@ -87,6 +87,19 @@ TEST(TableProps, LoadTakesTheFieldsBackAndKeepsTheObjectsOwnBits) {
   EXPECT_EQ(target.clip.x1, 8.0f);
   EXPECT_FALSE(target.loadSettings(nullptr));
 
+  // A value no table has (a flipped byte: -4.29e10, 1e30), like one that is
+  // no number, is refused whole, at every float of the record: the clip,
+  // the spacings and origins, the two limits of the print.
+  for (int offset : {0, 4, 8, 12, 20, 24, 28, 32, 48, 52})
+    for (float value : {-4.29e10f, 1.0e30f, 1.0001e5f, std::nanf("")}) {
+      uint8_t bad[56];
+      std::memcpy(bad, record, 56);
+      std::memcpy(bad + offset, &value, 4);
+      TableProps other("", 1, 1, 0);
+      EXPECT_FALSE(other.loadSettings(bad)) << offset << " " << value;
+      EXPECT_EQ(other.location, 1) << offset;
+    }
+
   // A record with a location or group choice no table has is refused whole.
   for (int offset : {40, 44}) {
     uint8_t bad[56];

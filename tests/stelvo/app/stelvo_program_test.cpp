@@ -928,6 +928,36 @@ TEST_F(StelvoProgram, TheHelpReachesItsIndex) {
   EXPECT_GT(zktest::dark_pixels(png), 0u);
 }
 
+// A damaged template gives no new project: after "Lesefehler !!!" the run
+// names the template and ends with 2, and no project file stays beside the
+// project (empty, or cut after its first lines).
+TEST_F(StelvoProgram, ADamagedTemplateLeavesNoNewProject) {
+  const std::string program = dir_ + "/programm";
+  ::mkdir(program.c_str(), 0755);
+  for (const auto& e : std::filesystem::directory_iterator(kSource + "/data/program"))
+    if (e.path().filename() != "TRVO_001.INP")
+      std::filesystem::create_symlink(e.path(), program + "/" + e.path().filename().string());
+  env_["QMU_CUROB_PROGRAMPATH"] = program;
+  env_["DATA"] = program;
+  const std::string vorlage = zktest::read_file(kSource + "/data/program/TRVO_001.INP");
+  size_t zeile84 = 0;
+  for (int i = 0; i < 84; ++i) zeile84 = vorlage.find('\n', zeile84) + 1;
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {{"empty", ""}, {"cut after 84 lines", vorlage.substr(0, zeile84)}};
+  for (const auto& c : cases) {
+    write_text(program + "/TRVO_001.INP", c.text);
+    std::remove(inp().c_str());
+    const Outcome r = run("answer ok \"Lesefehler !!!\"\nanswer ok \"ist fehlerhaft; das Projekt wurde nicht angelegt.\"\n");
+    EXPECT_EQ(r.code, 2) << c.what << r.err << r.trace;
+    EXPECT_NE(r.trace.find("TRVO_001.INP"), std::string::npos) << c.what << r.trace;
+    EXPECT_NE(_access(inp().c_str(), 0), 0) << c.what;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+      EXPECT_EQ(e.path().filename().string().rfind("WAND1_00.INP", 0), std::string::npos) << c.what << e.path();
+  }
+}
+
 // Opening a project and saving it unchanged writes the bytes that were read:
 // the example wall, and a new project, which start-up makes from the template.
 TEST_F(StelvoProgram, AnUnchangedProjectIsSavedAsItWasRead) {

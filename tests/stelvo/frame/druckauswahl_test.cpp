@@ -6,10 +6,14 @@
 #include "stelvo/frame/druckauswahl.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "stelvo/core/prefix.h"
 #include "support/golden.h"
 
 namespace {
@@ -95,6 +99,56 @@ TEST(Druckauswahl, ADamagedChoiceTemplateGivesNoFile) {
       {"text after the end record", installiert + "0 2 0 2403 0x6 0\n"},
   };
   for (const auto& f : faelle) EXPECT_EQ(Druckauswahl_Wahlen(f.vorlage, kPosten), "") << f.was;
+}
+
+// What stops the project's print selection names the file at fault: the
+// template that is damaged, or the project's own file that cannot be
+// written (a folder in its place), never both templates when they are
+// intact; the old file of the project then stays as it was.
+TEST(Druckauswahl, TheFileAtFaultIsNamed) {
+  namespace fs = std::filesystem;
+  char muster[] = "/tmp/druckauswahl-XXXXXX";
+  ASSERT_NE(::mkdtemp(muster), nullptr);
+  const fs::path wurzel = muster, programm = wurzel / "programm";
+  fs::create_directories(programm);
+  const fs::path installiert = fs::path(ZK_SOURCE_DIR) / "data" / "program";
+  const std::string prefix = (wurzel / "WAND1").string();
+  const char* vorher = std::getenv("QMU_CUROB_PROGRAMPATH");
+  const std::string behalten = vorher ? vorher : "";
+  ::setenv("QMU_CUROB_PROGRAMPATH", programm.c_str(), 1);
+  const struct {
+    const char* was;
+    const char* beschaedigt;  // the template written damaged, or null
+    const char* ordner;       // the project's file a folder, or null
+    const char* genannt;
+  } faelle[] = {
+      {"intact", nullptr, nullptr, ""},
+      {"the choice template damaged", "AAAAS080.PSL", nullptr, "Die Planvorlage \"AAAAS080.PSL\" fehlt oder ist fehlerhaft."},
+      {"the item template damaged", "AAAAL080.PSL", nullptr, "Die Planvorlage \"AAAAL080.PSL\" fehlt oder ist fehlerhaft."},
+      {"a folder for the choice file", nullptr, "WAND1S000.PSL",
+       "Die Druckauswahl \"WAND1S000.PSL\" des Projekts kann nicht geschrieben werden."},
+      {"a folder for the item file", nullptr, "WAND1L000.PSL",
+       "Die Druckauswahl \"WAND1L000.PSL\" des Projekts kann nicht geschrieben werden."},
+  };
+  for (const auto& f : faelle) {
+    for (const char* name : {"AAAAL080.PSL", "AAAAS080.PSL"}) {
+      fs::remove(programm / name);
+      fs::copy_file(installiert / name, programm / name);
+    }
+    fs::remove_all(wurzel / "WAND1L000.PSL");
+    fs::remove_all(wurzel / "WAND1S000.PSL");
+    if (f.beschaedigt) std::ofstream(programm / f.beschaedigt, std::ios::trunc) << "";
+    if (f.ordner) fs::create_directory(wurzel / f.ordner);
+    Set_Project_Prefix(prefix.c_str());
+    EXPECT_EQ(Write_Projekt_Druckauswahl(kPosten), f.genannt) << f.was;
+    if (!f.ordner && !*f.genannt) {
+      EXPECT_TRUE(fs::is_regular_file(wurzel / "WAND1S000.PSL")) << f.was;
+    }
+  }
+  if (vorher) ::setenv("QMU_CUROB_PROGRAMPATH", behalten.c_str(), 1);
+  else ::unsetenv("QMU_CUROB_PROGRAMPATH");
+  Reset_Project_Prefix();
+  fs::remove_all(wurzel);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct Project : ::testing::Test {
     }
   }
   void generator(const std::string& list_file, int stat, int code, const std::string& items,
-                 const std::string& hist = "");
+                 const std::string& hist = "", const std::string& more = "");
   int run(const std::string& base_path) {
     const char* argv[] = {program.c_str(), base_path.c_str(), nullptr};
     return QMUSpawnv(0, program.c_str(), argv);
@@ -169,10 +169,11 @@ TEST_F(Project, FailuresEndNonZeroAndLeaveNoReport) {
 
 // The desktop's EXEC directory with a stand-in print-list generator that
 // writes the list named (none when empty) and the report "STAT <stat>" (with
-// the line "HIST <hist>" when given) and ends with the code; the program
-// directory's item file of application 80 with the text.
+// the line "HIST <hist>" when given), runs the further shell lines given
+// and ends with the code; the program directory's item file of application
+// 80 with the text.
 void Project::generator(const std::string& list_file, int stat, int code, const std::string& items,
-                        const std::string& hist) {
+                        const std::string& hist, const std::string& more) {
   const fs::path exec = root / "exec", program = root / "program";
   fs::create_directories(exec);
   fs::create_directories(program);
@@ -180,7 +181,8 @@ void Project::generator(const std::string& list_file, int stat, int code, const 
   std::ofstream(script) << "#!/bin/sh\n"
                         << (list_file.empty() ? "" : "printf '#SHOWPARA\\n0\\n7\\n-1\\n Druckliste Blatt 1\\n#END_OF_TEXT\\n' > \"$1" + list_file + "\"\n")
                         << "printf 'STAT " << stat << (hist.empty() ? "" : "\\nHIST " + hist) << "\\nSAVE 4\\n' > \"$1.RQT\"\n"
-                        << "printf '%s' \"$ZK_WINDOW\" > \"$1.window\"\nexit " << code << "\n";
+                        << "printf '%s' \"$ZK_WINDOW\" > \"$1.window\"\n"
+                        << more << "exit " << code << "\n";
   fs::permissions(script, fs::perms::owner_all);
   std::ofstream(program / "PRV00080.DEF") << items;
   ::setenv("EXEC", exec.c_str(), 1);
@@ -338,6 +340,61 @@ TEST_F(Project, OnlyPrintListsWrittenInThisRunArePrinted) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     EXPECT_EQ(zktest::first_out_of_order(text, {"Innere Standsicherheit, Seite 4", c.named}), "") << c.what << "\n" << text;
     EXPECT_EQ(text.find("Alte Wand"), std::string::npos) << c.what << "\n" << text;
+  }
+}
+
+// The internal list includes the visualiser's print file, which TABRINO
+// makes anew from the current results: one a failed run left as it was
+// shows the pictures of an earlier input and is left out, said where it
+// would stand and on the title page; one TABRINO made anew is printed. A
+// failed run's cause, as its log names it with the file, stands on the
+// title page as well (TABRINO's code page 437: "ü" is 0x81 there).
+TEST_F(Project, APrintFileThisRunDidNotWriteIsLeftOutAndTheCauseIsNamed) {
+  list("_sys.oli", "System", 1);
+  list("_ash.oli", "Aeussere", 1);
+  list("_ISH.OLI", "Innere", 1);
+  {
+    std::ofstream out(base + "_ISH.OLI", std::ios::binary | std::ios::app);
+    out << "\n#INCLUDE\n%PROJ%_QTV.OLI\n";
+  }
+  const std::string log_record =
+      "printf '\\n#TX\\n SOTRAVIN:\\n Die Programmdatei \"/p/L0000080.PSL\" ist fehlerhaft.\\n"
+      "\\n#TX\\n SOTRAVIN:\\n Pr\\201fung\\n abgebrochen.\\n' > \"$1.EQT\"\n";
+  const std::string new_pictures =
+      "printf '#SHOWPARA\\n0\\n7\\n-1\\n Neue Bilder\\n#END_OF_TEXT\\n' > \"$1_QTV.OLI.new\" && "
+      "mv \"$1_QTV.OLI.new\" \"$1_QTV.OLI\"\n";
+  const struct {
+    const char* what;
+    int stat, code;
+    const std::string more;
+    int result;
+    bool printed;  // the print file's pictures are in the report
+    const char* shown;
+  } cases[] = {
+      {"failed", 3, 1, log_record, 4, false, "Alte Bilder"},
+      {"made anew", 1, 0, new_pictures, 0, true, "Neue Bilder"},
+  };
+  for (const auto& c : cases) {
+    list("_QTV.OLI", "Alte Bilder", 1);
+    fs::remove(base + ".EQT");
+    generator("_DRL.OLI", c.stat, c.code, "1 1\n_DRL.OLI\n0 0 1 A*.QTV\n", "", c.more);
+    ASSERT_EQ(run(base), c.result) << c.what;
+    const std::string pdf = base + "_Bericht.pdf";
+    std::string title = zktest::pdf_text(pdf, 1, 1);
+    std::replace(title.begin(), title.end(), '\n', ' ');
+    const std::string all = zktest::pdf_text(pdf, 1, zktest::pdf_pages(pdf));
+    EXPECT_EQ(all.find(c.shown) != std::string::npos, c.printed) << c.what << "\n" << all;
+    EXPECT_EQ(title.find("Innere Standsicherheit: nicht in diesem Lauf geschrieben, ausgelassen (WAND1_QTV.OLI)") !=
+                  std::string::npos,
+              !c.printed)
+        << c.what << "\n" << title;
+    if (c.printed) continue;
+    EXPECT_NE(all.find("Nicht in diesem Lauf geschrieben, ausgelassen: %PROJ%_QTV.OLI"), std::string::npos) << all;
+    EXPECT_EQ(zktest::first_out_of_order(title, {"TABRINO beendet mit 1, STAT 3",
+                                                 "TABRINO: Die Programmdatei \"/p/L0000080.PSL\" ist fehlerhaft.",
+                                                 "TABRINO: Pr\xC3\xBC" "fung abgebrochen."}),
+              "")
+        << title;
   }
 }
 
