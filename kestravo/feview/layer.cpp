@@ -60,10 +60,10 @@ struct RefusedFilesPart : kestravo::RunPart {
 };
 
 // The end of a path that fits into a label.
-const char* labelTail(const char* path) {
-  if (!path) return "";
-  const size_t length = std::strlen(path);
-  return length > size_t(labelPathMax) ? path + (length - labelPathMax) : path;
+// A longer one is marked as cut at its start: "..." and its last characters.
+std::string labelTail(const std::string& path) {
+  if (path.size() <= size_t(labelPathMax)) return path;
+  return "..." + path.substr(path.size() - size_t(labelPathMax - 3));
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void countRefusedResultFile() {
 
 void reportRefusedResultFile(uint16_t code, const char* path, int32_t mode) {
   countRefusedResultFile();
-  toolkit::raiseError(code, mode, labelTail(toolkit::shownName(path).c_str()));
+  toolkit::raiseError(code, mode, labelTail(toolkit::shownName(path)).c_str());
 }
 
 int32_t appendBounded(char* buffer, int32_t size, int32_t length, const char* text) {
@@ -276,8 +276,7 @@ std::string FEViewLayer::label() const {
 }
 
 std::string FEViewLayer::pathLabel() const {
-  const std::string shown = toolkit::shownName(path_);
-  return labelTail(shown.c_str());
+  return labelTail(toolkit::shownName(path_));
 }
 
 int32_t FEViewLayer::composeName(char* buffer, int32_t size) const {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "kestravo/core/strings.h"
+#include "kestravo/toolkit/error.h"
 #include "platform/desktop/qmu.h"
 
 namespace feview {
@@ -50,7 +51,8 @@ void FEViewWorld::keepUnheld(const std::vector<toolkit::Thing*>& objects) {
 
 // The names of the desktop object current now, and one empty table.
 void FEViewWorld::takeDesktopNames() {
-  baseName_ = kestravo::copyString(CurOb_Basicname());
+  // The project's name is shown (status strip, titles), never opened.
+  baseName_ = kestravo::copyString(toolkit::shownName(CurOb_Basicname()).c_str());
   suffixName_ = kestravo::copyString(CurOb_Suffixname());
   resetTables();
 }

@@ -23,6 +23,7 @@
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/help.h"
+#include "platform/window/keyboard.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_bounds.h"
@@ -225,9 +226,13 @@ class PrinterSheet {
     captionLinesToTables(headingTables_, textColumns_, p_.ownHeading.get());
     captionLinesToTables(captionTables_, textColumns_, p_.ownFooter.get());
     Set_Windows_Break_Button(codeCancel);
+    // Enter on a control that leaves it to the sheet applies the settings.
+    Set_Windows_OK_Button(codeApply);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
-    placeMouse();
+    const int offered = placeMouse();
     Activate_Prop_Sheet();
+    // The keyboard starts where the mouse was put: Enter presses that button.
+    Set_Key_Focus_of_PS(offered);
     pxBuff(buffering);
     activateInfoText(summary_, x(8), y(202), x(505), y(406));
   }
@@ -395,14 +400,21 @@ class PrinterSheet {
     for (int h : sideHandles_) Snap_Colored_Layout_of_Single_Button(h);
   }
 
-  void placeMouse() {
+  // The mouse on the button of the last action (else "übernehmen"); that
+  // button's handle.
+  int placeMouse() {
     int code = codeApply;
     const int last = printerSheetMemory().lastAction;
     if (last == PRINTER_SHEET_PRINTER) code = codePrinter;
     if (last == PRINTER_SHEET_FILE) code = codeFile;
     if (last == PRINTER_SHEET_VIEWER) code = codeViewer;
+    int offered = 0;
     for (int k = 0; k < 7; ++k)
-      if (sideButtons[k].code == code) msStCu(x(515 + 15), y(30 + buttonStep * k + 13));
+      if (sideButtons[k].code == code) {
+        msStCu(x(515 + 15), y(30 + buttonStep * k + 13));
+        offered = sideHandles_[k];
+      }
+    return offered;
   }
 
   // ---- pages ----

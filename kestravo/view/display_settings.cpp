@@ -9,6 +9,7 @@
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/toolkit/error.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/display_props.h"
@@ -483,7 +484,7 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds, SettingsWa
   if (!file.stream && notAFile.empty() && (which & settingsProgramPresets)) file = consider(openProgramPresets());
   if (!file.stream) {
     if (!notAFile.empty())
-      warn(("Die Einstellungsdatei \"" + notAFile + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
+      warn(("Die Einstellungsdatei \"" + toolkit::shownName(notAFile.c_str()) + "\" ist keine Datei; es gelten die Voreinstellungen.").c_str());
     return false;
   }
   // Every writer writes at least its end block: an empty file is damage,
@@ -496,7 +497,7 @@ bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds, SettingsWa
   // The view keeps its own settings; the user is told that the file's were
   // not taken (and that a damaged file of the data directory goes).
   if (file.inDataDirectory) rt::remove(file.path.c_str());
-  const std::string text = "Die Einstellungsdatei \"" + file.path + "\" ist fehlerhaft" +
+  const std::string text = "Die Einstellungsdatei \"" + toolkit::shownName(file.path.c_str()) + "\" ist fehlerhaft" +
                            (file.inDataDirectory ? " und wurde entfernt" : "") + "; es gelten die Voreinstellungen.";
   warn(text.c_str());
   return false;

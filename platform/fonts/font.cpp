@@ -210,6 +210,7 @@ TextCodePage code_page() {
   return F.cp;
 }
 rt::CodePage runtime_code_page() { return code_page() == TextCodePage::Cp437 ? rt::CodePage::Cp437 : rt::CodePage::Cp850; }
+std::string shown_name(std::string_view name, bool* whole) { return rt::shown_name(runtime_code_page(), name, whole); }
 
 char32_t glyph_code_point(unsigned char byte) {
   if (char32_t s = symbol_for(byte)) return s;

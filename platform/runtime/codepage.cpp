@@ -203,7 +203,9 @@ std::string shown_name(CodePage cp, std::string_view name, bool* whole) {
   out.reserve(name.size());
   bool all = true;
   for (size_t pos = 0; pos < name.size();) {
-    const char32_t c = next_utf8(name, pos);
+    // The programs form names with either separator; shown, a name has the
+    // file system's.
+    const char32_t c = name[pos] == '\\' ? (++pos, U'/') : next_utf8(name, pos);
     // No byte of a page is 0 but the one of U+0000, which no name holds.
     const unsigned char b = c == 0xFFFD ? 0 : from_unicode(cp, c, 0);
     all = all && b != 0;

@@ -25,9 +25,9 @@ std::string from_utf8(CodePage cp, std::string_view utf8, unsigned char fallback
 
 // A name of the file system (a folder's or a file's, UTF-8 as the system
 // names them) as the code page shows it, for a page head, a title or a
-// message. A character the page lacks, or a byte that is no UTF-8, shows as
-// kUnshownMark; *whole (when given) tells whether every character could be
-// shown, so that the caller can say the name is not shown as it is.
+// message, '/' for either separator; a character the page lacks, or a byte
+// that is no UTF-8, as kUnshownMark; *whole (when given) tells whether every
+// character could be shown, so the caller can say the name is not as it is.
 constexpr char kUnshownMark = '?';
 std::string shown_name(CodePage cp, std::string_view name, bool* whole = nullptr);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/fonts/code_page.h"
 #include "platform/fonts/font.h"
 #include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
@@ -92,7 +93,7 @@ int print_document(const Document& doc, const Layout& lay, const std::string& fi
   }
   g_last_print = out;
   zw::trace("oli-print", file + " -> " + out);
-  PrintMessage(("Gedruckt: " + out).c_str());
+  PrintMessage(("Gedruckt: " + zw::shown_name(out)).c_str());
   return 0;
 }
 
@@ -213,7 +214,7 @@ class Viewer {
     pxFrame(sheet_.x0 - 1, sheet_.y0 - 1, sheet_.x1 + 1, sheet_.y1 + 1);
     Box title{sheet_.x0 + 2, sheet_.y0 + 2, sheet_.x1 - 2, sheet_.y0 + kTitleH};
     fill(zw::title_bar_colour(), title);
-    label(title.x0 + 6, title.y0 + 15, "Liste: " + file_, 0x1000 | 0x10000, WHITE_CI);
+    label(title.x0 + 6, title.y0 + 15, "Liste: " + zw::shown_name(file_), 0x1000 | 0x10000, WHITE_CI);
     fill(-4, close_);
     bevel(close_, true);
     pxFgc(-9);

@@ -9,7 +9,7 @@
 
 void Fill_Message_Name(const char* name) {
   bool whole = true;
-  Fill_Message(rt::shown_name(zw::runtime_code_page(), name ? name : "", &whole).c_str());
+  Fill_Message(zw::shown_name(name ? name : "", &whole).c_str());
   if (!whole)
     Fill_Message((std::string("(nicht darstellbare Zeichen als \"") + rt::kUnshownMark + "\" gezeigt)").c_str());
 }

@@ -238,6 +238,9 @@ void Set_Key_Focus_of_PS(int control) {
   zw::Control* c = zw::find_control(control);
   if (!s || !c || s->key_focus.control == c || zw::sheet_of(c) != s) return;
   zw::click_key_focus(*s, c);
+  // Any other control that takes keys (the button a sheet offers first)
+  // is framed as Tab would frame it.
+  if (!s->key_focus.control && zw::takes_keys(*c)) zw::show_frame(*s, *c);
 }
 
 void Pass_Key_Focus_of_PS(int step) {
@@ -271,7 +274,10 @@ bool key_focus_key(Sheet& s, int key, bool wrap) {
       // The program takes every key but the sheet's own (Esc, F1, the
       // pages), and drops what it does not use.
       if (!in_region || key == 27 || key == 315 || key == 329 || key == 337) return false;
-      if (key == 13 && enter_to_sheet) return false;
+      // The Enter after a field's Enter is the sheet's OK; on a sheet
+      // without one it has nothing to do and goes, never left for a
+      // later read that would take it for a key of its own.
+      if (key == 13 && enter_to_sheet) return !s.ok_code && !s.face_ok_code;
       hand_to_program(s, *c, key);
       return true;
     case CtlKind::Button:

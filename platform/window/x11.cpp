@@ -195,7 +195,15 @@ class X11FrontEnd : public FrontEnd {
     Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
     XChangeProperty(display_, window_, name, utf8, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(title.c_str()), static_cast<int>(title.size()));
-    XStoreName(display_, window_, title.c_str());
+    // WM_NAME is a STRING, which is Latin-1: window managers without
+    // _NET_WM_NAME show that one.
+    std::string latin1;
+    for (size_t pos = 0; pos < title.size();) {
+      const char32_t c = rt::next_utf8(title, pos);
+      latin1 += c < 0x100 ? static_cast<char>(c) : '?';
+    }
+    XChangeProperty(display_, window_, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(latin1.c_str()), static_cast<int>(latin1.size()));
   }
 
   void translate(XEvent& e) {

@@ -28,6 +28,7 @@
 #include "stelvo/projekt/wertebereiche.h"
 #include "stelvo/app/wandform.h"
 #include "stelvo/app/dialog_bereiche.h"
+#include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/core/errorbox.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
@@ -118,8 +119,9 @@ double shown_height() {
 void d17_within_height(int, double* number) {
   const double height = shown_height();
   if (!number || *number <= height) return;
-  Send_Hinweis(0, "d17 (Aushubtiefe) darf die Wandhöhe d1 + d2 + d3 = %.1f nicht überschreiten: %.1f wurde auf %.1f "
-               "gesetzt", height, *number, height);
+  Send_Hinweis(0, "d17 (Aushubtiefe) darf die Wandhöhe d1 + d2 + d3 = %s nicht überschreiten: %s wurde auf %s gesetzt",
+               Hint_Number_Text(height, 1).c_str(), Hint_Number_Text(*number, 1).c_str(),
+               Hint_Number_Text(height, 1).c_str());
   *number = height;
 }
 
@@ -166,7 +168,8 @@ bool cut_d17() {
   // A hint of the same edit (a height raised to its least value) stays in
   // front of this one: both changed what was typed.
   const std::string earlier = zw::status_line();
-  Send_Hinweis(0, "d17 (Aushubtiefe) wurde von %.1f auf die Wandhöhe d1 + d2 + d3 = %.1f gekürzt", g.d17, height);
+  Send_Hinweis(0, "d17 (Aushubtiefe) wurde von %s auf die Wandhöhe d1 + d2 + d3 = %s gekürzt",
+               Hint_Number_Text(g.d17, 1).c_str(), Hint_Number_Text(height, 1).c_str());
   const std::string now = zw::status_line();
   if (!earlier.empty() && now != earlier) PrintMessage((earlier + "  " + now).c_str());
   g.d17 = height;

@@ -297,8 +297,7 @@ int Report_Value_Bound(const char* name, double value, double lower, double uppe
   return 1;
 }
 
-namespace {
-std::string number_text(double value, int decimals) {
+std::string Hint_Number_Text(double value, int decimals) {
   char text[64];
   // A number beyond what a field shows (1e308 typed into a field) would
   // print hundreds of digits that were never typed: it shows in exponent
@@ -309,12 +308,14 @@ std::string number_text(double value, int decimals) {
     std::snprintf(text, sizeof text, "%.6g", value);
   return text;
 }
+
+namespace {
 const char* or_input(const char* name) { return name && *name ? name : "Die Eingabe"; }
 }  // namespace
 
 void Report_Not_A_Number(const char* name, const char* typed, double kept, int decimals) {
   Send_Hinweis(0, "%s: \"%s\" ist keine Zahl, der Wert %s bleibt", or_input(name), typed,
-               number_text(kept, decimals).c_str());
+               Hint_Number_Text(kept, decimals).c_str());
 }
 
 int Report_Refused_Value(const char* name, double value, double kept, double lower, double upper, int decimals) {
@@ -324,15 +325,15 @@ int Report_Refused_Value(const char* name, double value, double kept, double low
   char message[400];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(message, sizeof message, rule, or_input(name), number_text(bound, decimals).c_str());
+  std::snprintf(message, sizeof message, rule, or_input(name), Hint_Number_Text(bound, decimals).c_str());
 #pragma GCC diagnostic pop
-  Send_Hinweis(0, "%s, der Wert %s bleibt", message, number_text(kept, decimals).c_str());
+  Send_Hinweis(0, "%s, der Wert %s bleibt", message, Hint_Number_Text(kept, decimals).c_str());
   return 1;
 }
 
 void Report_Changed_Value(const char* name, double typed, double now, int decimals) {
-  Send_Hinweis(0, "%s: %s wurde auf %s gesetzt", or_input(name), number_text(typed, decimals).c_str(),
-               number_text(now, decimals).c_str());
+  Send_Hinweis(0, "%s: %s wurde auf %s gesetzt", or_input(name), Hint_Number_Text(typed, decimals).c_str(),
+               Hint_Number_Text(now, decimals).c_str());
 }
 
 int Sheet_Bounded_Float(int x, int y, double* value, double factor, int width, int decimals, double lower,

@@ -14,6 +14,8 @@
 // fields are clamped on every change; both are inactive outside a dialog.
 #pragma once
 
+#include <string>
+
 int Sheet_Text_Field(int x, int y, char* buffer, int length, const int* state);
 // The buffer is rewritten to exactly n characters (cut or padded with blanks);
 // it must hold n + 1 bytes.
@@ -53,6 +55,9 @@ const char* Value_Bound_Rule(double value, double lower, double upper, int decim
 // message and ", der Wert KEPT bleibt"; 1 when it is beyond them); a value
 // a field's rule changed ("NAME: TYPED wurde auf NOW gesetzt").
 void Report_Not_A_Number(const char* name, const char* typed, double kept, int decimals);
+// A number of such a hint: at `decimals` decimals, in exponent form when it
+// is beyond what a field shows (1e308 typed), so that the hint stays short.
+std::string Hint_Number_Text(double value, int decimals);
 int Report_Refused_Value(const char* name, double value, double kept, double lower, double upper, int decimals);
 void Report_Changed_Value(const char* name, double typed, double now, int decimals);
 int Sheet_Bounded_Float(int x, int y, double* value, double factor, int width, int decimals, double lower,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/texttool.h"
@@ -66,7 +67,7 @@ void Report_Load_Failure(const std::string& name, const std::string& path) {
   s.load_failed = 1;
   if (!s.reported.insert(name).second) return;
   Send_Warnung(-1, "Nationaler Anhang \"%s\": Datei \"%s\" nicht lesbar, es gelten die Empfehlungen der Eurocodes",
-               name.c_str(), path.empty() ? "?" : path.c_str());
+               name.c_str(), path.empty() ? "?" : rt::shown_name(rt::CodePage::Cp850, path).c_str());
 }
 
 void Choose_And_Load_Germany() {

@@ -115,6 +115,16 @@ TEST_F(KestravoInAnUmlautFolder, WarningsNameTheFilesAsTheFolderIsWritten) {
   EXPECT_EQ(r.trace.find("\xE2\x94\x9C"), std::string::npos) << r.trace;  // no "├"
 }
 
+// A damaged settings file in the folder is named in its box as the folder is
+// written, as the session file's box names it.
+TEST_F(KestravoInAnUmlautFolder, TheBoxOfADamagedSettingsFileNamesItAsTheFolderIsWritten) {
+  std::ofstream(base() + "QTV.INI", std::ios::binary) << std::string("QTV\0\x01\0\0\0\x08\0\0\0", 12) + std::string(8, '\xFF');
+  const Outcome r = run("answer ok \"Die Einstellungsdatei\"\nmenu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("/St\xC3\xBCtzmauer/WAND1QTV.INI\""), std::string::npos) << r.trace;
+  EXPECT_EQ(r.trace.find("\xE2\x94\x9C"), std::string::npos) << r.trace;  // no "├"
+}
+
 // A category file that gives no count: the reader's message in the status
 // line and the program's warning box each name it; no categories, so no
 // result set to show, and the program ends normally.

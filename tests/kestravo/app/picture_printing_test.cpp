@@ -96,6 +96,24 @@ TEST_F(PicturePrinting, TheViewerButtonShowsThePictureWhileTheSheetStaysOpen) {
   EXPECT_EQ(printerSheetMemory().lastAction, PRINTER_SHEET_VIEWER);
 }
 
+// The sheet opens with the keyboard on the button the mouse is put on, that
+// of the last action (the printer at first), and Enter presses it: the
+// printer, then after "übernehmen" that button again, which prints nothing.
+TEST_F(PicturePrinting, EnterPressesTheButtonTheSheetOffers) {
+  zw::clear_trace();
+  zktest::load_script("sheet \"Druckausgabe\"\nkey Enter\n");
+  printCommand();
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(printerSheetMemory().lastAction, PRINTER_SHEET_PRINTER);
+  EXPECT_EQ(traced("oli-print"), 1);
+  zktest::load_script("sheet \"Druckausgabe\"\nbutton 100\nsheet \"Druckausgabe\"\nkey Enter\n");
+  printCommand();
+  printCommand();
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(printerSheetMemory().lastAction, PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(traced("oli-print"), 1);
+}
+
 TEST_F(PicturePrinting, CancelAndAppliedWriteNothing) {
   for (const char* answer : {"button 7\n", "button 100\n"}) {
     zw::clear_trace();

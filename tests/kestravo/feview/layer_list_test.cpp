@@ -94,7 +94,7 @@ TEST(FEViewLayerType, PatternsThatFindNothing) {
   // could be there, and is not passed over in silence.
   ASSERT_EQ(RecordedErrors::events().size(), 1u);
   EXPECT_EQ(RecordedErrors::events()[0].code, kestravo::VIEWER_ERR_OPEN);
-  EXPECT_EQ(RecordedErrors::events()[0].text, std::string(40, 'x'));
+  EXPECT_EQ(RecordedErrors::events()[0].text, "..." + std::string(37, 'x'));  // its end, marked as cut
 }
 
 // ---- catalogue files ----
@@ -455,8 +455,11 @@ TEST(FEViewLayerList, HostileCataloguesAreRefusedAndNamed) {
   const std::string in = root.path() + "/data/in.QTV";
   EXPECT_EQ(sets, (std::vector<std::pair<int32_t, std::string>>(3, {2, in})));
 
-  // One report per refused file, each naming the last 40 characters of it.
-  const auto tail = [](const std::string& path) { return path.substr(path.size() > 40 ? path.size() - 40 : 0); };
+  // One report per refused file, each naming it with the file system's
+  // separators; a name longer than 40 characters by "..." and its last 37.
+  const auto tail = [](const std::string& path) {
+    return path.size() > 40 ? "..." + path.substr(path.size() - 37) : path;
+  };
   std::vector<std::pair<unsigned, std::string>> reports;
   for (const auto& e : RecordedErrors::events()) reports.emplace_back(e.code, e.text);
   std::sort(reports.begin(), reports.end());
@@ -464,8 +467,8 @@ TEST(FEViewLayerList, HostileCataloguesAreRefusedAndNamed) {
       {kestravo::VIEWER_ERR_OPEN, "../outside.QTV"},
       {kestravo::VIEWER_ERR_OPEN, tail(outside)},
       {kestravo::VIEWER_ERR_OPEN, "C:../outside.QTV"},
-      {kestravo::VIEWER_ERR_OPEN, "sub\\..\\..\\outside.QTV"},
-      {kestravo::VIEWER_ERR_OPEN, std::string(40, 'x')},  // the name as far as it was read
+      {kestravo::VIEWER_ERR_OPEN, "sub/../../outside.QTV"},
+      {kestravo::VIEWER_ERR_OPEN, "..." + std::string(37, 'x')},  // the name as far as it was read
       {kestravo::VIEWER_ERR_VERSION, tail(longFile)},
       {kestravo::VIEWER_ERR_READ, tail(deepFile)},
       {kestravo::VIEWER_ERR_READ, tail(cutShort)},

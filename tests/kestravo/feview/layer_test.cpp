@@ -13,6 +13,7 @@
 #include "feview_test_util.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/toolkit/binfield.h"
+#include "platform/runtime/codepage.h"
 
 namespace feview {
 namespace {
@@ -124,15 +125,18 @@ TEST(FEViewLayer, HeaderAndDescriptionDecideWhetherALayerIsUsable) {
 }
 
 // The file's own version is named (1.50), not the one the list accepts.
+// A path longer than the label keeps its end, marked as cut ("..." and its
+// last 37 characters), in the code page ("ü" of a UTF-8 name one byte).
 TEST(FEViewLayer, RefusedVersionNamesTheFileAndItsOwnVersion) {
   TempDir dir;
   const std::string path =
-      dir.write("a_result_file_with_a_rather_long_name_L1.QTV", "KESTRAVO 150\n5 " + q("A") + "\n");
+      dir.write("a_result_file_with_a_rather_long_name_S\xC3\xBC" "d_L1.QTV", "KESTRAVO 150\n5 " + q("A") + "\n");
   RecordedErrors errors;
   std::unique_ptr<FEViewLayerList> list(shellList(dir));
   FEViewLayer layer(emptyType(*list, 7, "Lastfall"), path.c_str(), 0, nullptr);
   ASSERT_EQ(RecordedErrors::events().size(), 1u);
-  EXPECT_EQ(RecordedErrors::events()[0].text, lastChars(path, 40));
+  EXPECT_EQ(RecordedErrors::events()[0].text,
+            "..." + lastChars(rt::from_utf8(rt::CodePage::Cp437, path), 37));
   EXPECT_EQ(RecordedErrors::events()[0].version, 1.5);
 }
 

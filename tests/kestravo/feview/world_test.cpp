@@ -22,19 +22,21 @@ TEST(FEViewWorld, ClassNumbers) {
   EXPECT_TRUE(FEViewWorld().isKindOf(FEViewPart::desc));
 }
 
+// The project's name (UTF-8 as the file system has it) is shown in the
+// code page: the status strip shows the world's name.
 TEST(FEViewWorld, NamesFromTheDesktopObjectAtConstruction) {
   FEViewWorld* first;
   FEViewWorld* second;
   {
-    DesktopObject object("Mauer", "W01");
+    DesktopObject object("MAUER_S\xC3\xBC" "d", "W01");
     first = new FEViewWorld(3, "A");
     second = new FEViewWorld(1, "Schnitte");
   }
   for (FEViewWorld* w : {first, second}) {
-    EXPECT_STREQ(w->name(), "Mauer");
+    EXPECT_STREQ(w->name(), "MAUER_S\x81" "d");
     EXPECT_STREQ(w->title(), "W01");
     char buffer[4];
-    EXPECT_STREQ(w->displayName(buffer, 4), "Mau");
+    EXPECT_STREQ(w->displayName(buffer, 4), "MAU");
     EXPECT_STREQ(w->displayTitle(buffer, 4), "W01");
   }
   // The user world of cuts: number and name, no members, one empty table.

@@ -28,7 +28,8 @@ TEST(CodePage, MalformedUtf8BecomesFallback) {
 
 // Names of the file system (UTF-8) as the code page shows them: the German
 // letters as their bytes (literals here are CP850: "ü" is 0x81), what the
-// page lacks and bytes that are no UTF-8 marked, and said so.
+// page lacks and bytes that are no UTF-8 marked, and said so; either
+// separator shown as '/'.
 TEST(CodePage, FileSystemNamesAreShownInTheCodePageOrMarked) {
   const struct {
     const char* name;  // UTF-8
@@ -41,6 +42,9 @@ TEST(CodePage, FileSystemNamesAreShownInTheCodePageOrMarked) {
       {"WAND1", CodePage::Cp850, "WAND1", true},
       {"Wand \xE2\x82\xAC", CodePage::Cp850, "Wand ?", false},  // no euro in 850
       {"S\x81" "d", CodePage::Cp850, "S?d", false},             // a CP850 byte is no UTF-8
+      // A path formed with backslashes shows the file system's separator.
+      {"/home/S\xC3\xBC" "d/program\\NAD\\Deutschland.NAD", CodePage::Cp850, "/home/Süd/program/NAD/Deutschland.NAD",
+       true},
   };
   for (const auto& c : cases) {
     bool whole = !c.whole;

@@ -19,6 +19,8 @@
 #include "platform/widgets/oli_canvas.h"
 #include "platform/widgets/oli_pdf.h"
 #include "platform/widgets/oli_view.h"
+#include "platform/runtime/codepage.h"
+#include "platform/window/message.h"
 #include "platform/window/status_strip.h"
 #include "platform/window/zelkwin.h"
 #include "support/golden.h"
@@ -1449,6 +1451,40 @@ TEST_F(OliScreen, TabReachesTheButtonsAndEnterOrSpacePressesThem) {
   EXPECT_NE(at(a, NPIXEL_X - 207), at(b, NPIXEL_X - 207));
   EXPECT_NE(at(a, NPIXEL_X - 107), at(b, NPIXEL_X - 107));
   EXPECT_EQ(at(a, NPIXEL_X - 207), at(b, NPIXEL_X - 107));
+}
+
+// Names of the file system (UTF-8) stand in the viewer as the code page
+// shows them: the title "Liste: <path>" of a list "Süd.oli" is as wide as
+// that of "Sud.oli" ("ü" and "u" are one glyph of the same width; read as
+// code-page bytes, its two bytes would be two glyphs), and the status after
+// "Drucken" names the PDF in a folder "Prüfung" with its umlauts.
+TEST_F(OliScreen, UmlautsOfTheListsNameAreShownInTheTitleAndTheStatus) {
+  const zktest::Scratch_Dir scratch("oliview-umlaut-");
+  const std::filesystem::path copy = std::filesystem::path(scratch.path()) / "Pr\xC3\xBC" "fung";
+  std::filesystem::create_directory(copy);
+  std::filesystem::copy(dir(), copy, std::filesystem::copy_options::recursive);
+  const std::string base = (copy / "WAND1").string();
+  // The rightmost white pixel of the title bar (rows 6 to 26, left of the close box).
+  const auto title_end = [&](const std::string& name) {
+    // The script's texts are taken as UTF-8 into the code page: the picture
+    // goes into the scratch folder, whose name is plain.
+    const std::string list = (copy / name).string(), at = scratch.path() + "/title" + std::to_string(name.size()) + ".png";
+    std::filesystem::copy_file(copy / "main.oli", list);
+    script("screenshot " + at + "\nclick 700 597\nkey Esc\n");
+    EXPECT_EQ(Quick_OLI_View(base.c_str(), list.c_str()), 0);
+    const std::vector<unsigned> p = png(at);
+    int end = -1;
+    for (int y = 6; y <= 26; ++y)
+      for (int x = 0; x < NPIXEL_X - 30; ++x)
+        if (p[static_cast<size_t>(y) * NPIXEL_X + x] == 0xFFFFFFu) end = std::max(end, x);
+    return end;
+  };
+  const int plain = title_end("Sud.oli");
+  EXPECT_EQ(title_end("S\xC3\xBC" "d.oli"), plain);
+  EXPECT_GT(plain, 100);
+  const std::string pdf = base + "_S\xC3\xBC" "d.pdf";
+  EXPECT_EQ(last_print_file(), pdf);
+  EXPECT_EQ(zw::status_line(), "Gedruckt: " + rt::from_utf8(rt::CodePage::Cp850, pdf));
 }
 
 }  // namespace

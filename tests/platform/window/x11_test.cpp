@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
+#include <utility>
 #include <thread>
 
 namespace {
@@ -37,6 +39,24 @@ Window find_window(Display* d, int w, int h) {
     if (children) XFree(children);
   }
   return found;
+}
+
+// The window's property `name` as its type's name and its bytes.
+std::pair<std::string, std::string> property(Display* d, Window w, const char* name) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, AnyPropertyType, &type, &format, &count,
+                         &after, &data) != Success || !data)
+    return {};
+  std::pair<std::string, std::string> p{"", std::string(reinterpret_cast<char*>(data), count)};
+  XFree(data);
+  if (char* n = type ? XGetAtomName(d, type) : nullptr) {
+    p.first = n;
+    XFree(n);
+  }
+  return p;
 }
 
 constexpr const char* kXvfb = "/usr/bin/Xvfb";
@@ -140,6 +160,11 @@ TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
   }
   ASSERT_NE(w, 0u) << "no window of the screen size";
   XSync(probe, False);
+  // The title as the conventions want it: UTF-8 in _NET_WM_NAME, Latin-1
+  // in WM_NAME (a STRING).
+  using Named = std::pair<std::string, std::string>;
+  EXPECT_EQ(property(probe, w, "_NET_WM_NAME"), Named("UTF8_STRING", "Smoke \xC3\x84\xC3\x96\xC3\x9C"));
+  EXPECT_EQ(property(probe, w, "WM_NAME"), Named("STRING", "Smoke \xC4\xD6\xDC"));
   XImage* img = XGetImage(probe, w, 0, 0, 320, 200, AllPlanes, ZPixmap);
   ASSERT_NE(img, nullptr);
   EXPECT_EQ(XGetPixel(img, 50, 30) & 0xFFFFFF, 0xFF0000u);

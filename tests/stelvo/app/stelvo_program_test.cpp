@@ -667,7 +667,7 @@ bool status_strip_shown(const std::string& png) {
 // line what happened and why: below the bound (the value kept), a text that
 // is no number (the value kept), a clamp by the field's rule (d1 at least
 // 10) and a d17 beyond the wall height (cut to d1 + d2 + d3 = 50 + 10 + 300
-// = 360 cm).
+// = 360 cm; 1e308 too, said in exponent form).
 TEST_F(StelvoProgram, TheMainScreenSaysWhyATypedValueWasRefusedOrChanged) {
   copy_example();
   const std::string png = shot("hauptbild_abgelehnt.png");
@@ -684,6 +684,10 @@ TEST_F(StelvoProgram, TheMainScreenSaysWhyATypedValueWasRefusedOrChanged) {
   script += "click 120 470\nedit 50\n";
   script += "click 233 390\nedit 9999\nstatus \"d17 (Aushubtiefe) darf die Wandhöhe d1 + d2 + d3 = 360.0 nicht "
             "überschreiten: 9999.0 wurde auf 360.0 gesetzt\"\n";
+  // A number beyond what the field shows is said in exponent form, as short
+  // as typed.
+  script += "click 233 390\nedit 1e308\nstatus \"d17 (Aushubtiefe) darf die Wandhöhe d1 + d2 + d3 = 360.0 nicht "
+            "überschreiten: 1e+308 wurde auf 360.0 gesetzt\"\n";
   script += kEndeSave;
   Outcome r = run(script);
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
@@ -765,6 +769,39 @@ TEST_F(StelvoProgram, TheMainScreensFieldsAreReachedAndOpenedByKey) {
   const Read_Back typed(inp());
   EXPECT_EQ(typed->Geometrie.d3, 321.0);
   EXPECT_EQ(typed->Geometrie.d16, 12.0);
+}
+
+// By keyboard no typed character is lost, and an Enter with nothing to do
+// does nothing else. Each row ends an edit with Enter and types the next
+// value: on the main screen (no OK) d3, framed at Tab 19 and opened with
+// Enter, takes 345; an Enter right after that has nothing to do, and the
+// "346" typed next replaces it whole (the digit that opens the field is
+// its first). On the soil sheet (with an OK) phi of the first layer takes
+// 33 and then 34, and the Enter after that is the sheet's OK.
+TEST_F(StelvoProgram, AnEnterAfterAnEditsEnterLosesNoTypedCharacter) {
+  std::string tabs;
+  for (int i = 0; i < 19; ++i) tabs += "key Tab\n";
+  const struct {
+    const char* what;
+    std::string keys;
+  } cases[] = {
+      {"main screen, a second Enter", tabs + "key Enter\ntype \"345\"\nkey Enter\nkey Enter\ntype \"346\"\nkey Enter\n"},
+      {"main screen, straight on", tabs + "key Enter\ntype \"345\"\nkey Enter\ntype \"346\"\nkey Enter\n"},
+      {"main screen, two Enters between", tabs + "key Enter\ntype \"345\"\nkey Enter\nkey Enter\nkey Enter\ntype \"346\"\nkey Enter\n"},
+  };
+  for (const auto& c : cases) {
+    copy_example();
+    const Outcome r = run(c.keys + kEndeSave);
+    ASSERT_EQ(r.code, 1) << c.what << "\n" << r.err << r.trace;
+    const Read_Back after(inp());
+    EXPECT_EQ(after->Geometrie.d3, 346.0) << c.what;
+  }
+  copy_example();
+  const Outcome r = run(std::string("button 2\nsheet \"Beschreibung der Bodenparameter\"\nclick 341 264\ntype \"33\"\n"
+                                    "key Enter\ntype \"34\"\nkey Enter\nkey Enter\n") + kEndeSave);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Bodenschichten[0].Phi, 34.0);
 }
 
 // A clamp in a dialog says what it did: the friction angle of a soil layer

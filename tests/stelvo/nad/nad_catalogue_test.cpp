@@ -196,11 +196,13 @@ TEST_F(Catalogue, LongNamesKeepTheirSnowAndWindEntries) {
 // The program's German set with its header line replaced by text: the file
 // is named, nothing of it stays (the header flag is 0, alpha_cc the
 // recommendation 1.0 and not the German 0.85), as with any other damage.
+// The message names the file as the code page shows it, in a program folder
+// "Prüfung" (UTF-8 on the disk), with the file system's separators.
 TEST_F(Catalogue, AProgramSetWithoutItsHeaderLineIsRefused) {
   const std::string germany = zktest::read_file(ZK_SOURCE_DIR "/data/program/NAD/Deutschland.NAD");
   const std::string header = " 18 \xAE" "Deutschland\xAF 1";
   ASSERT_NE(germany.find(header), std::string::npos);
-  const std::string program = dram_ + "/program";
+  const std::string program = dram_ + "/Pr\xC3\xBC" "fung";
   ::mkdir(program.c_str(), 0700);
   ::mkdir((program + "/NAD").c_str(), 0700);
   for (const char* set : {"Standard", "Deutschland"}) {
@@ -217,7 +219,7 @@ TEST_F(Catalogue, AProgramSetWithoutItsHeaderLineIsRefused) {
   const std::string said = testing::internal::GetCapturedStdout();
   Set_Message_Mode(mode);
   EXPECT_EQ(NAD_Load_Failed(), 1);
-  EXPECT_NE(said.find("Deutschland.NAD"), std::string::npos) << said;
+  EXPECT_NE(said.find(dram_ + "/Pr\x81" "fung/NAD/Deutschland.NAD"), std::string::npos) << said;
   EXPECT_EQ(Get_NAD_Header_Flag(), 0);
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
 }
