@@ -19,8 +19,13 @@ enum : int {
   RAHMEN_KEINE_EINGABE = 2,   // the engine input is not complete
   RAHMEN_NICHT_GESTARTET = 3, // the engine could not be started
   RAHMEN_ABGEBROCHEN = 4,     // the engine ended with a non-zero status
+  RAHMEN_OHNE_BODEN = 5,      // ground water at the wall, but no soil layer
 };
 
+// Ground water at the wall without a soil layer is refused with a message
+// before anything is computed: without soil there are no earth-pressure
+// cases, so the external stability could check nothing of what the water
+// does, while the members would be designed for it.
 // mode 0: outline, section forces, model and the copy of its combinations
 // into the project, no engine file is touched; mode 1: all of it and the
 // engine run. geotechnical_code: the project's Grundbaunorm (0 from the
