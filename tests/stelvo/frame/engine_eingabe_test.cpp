@@ -571,10 +571,12 @@ class EngineEingabeBeispiel : public ::testing::Test {
 TEST_F(EngineEingabeBeispiel, ExampleWall) { EXPECT_GOLDEN_IN("frame", "beispiel.EIN", Geschrieben()); }
 
 // The engine takes 10000 load pictures, 100000 load records and 1000 detail
-// points. Each combination of the example writes 18 load records (13
+// points. Each combination of the example writes 23 load records (18
 // trapezoidal, 2 uniform, 3 self weight; beispiel.EIN: the weights on the
-// sloping base bars write their shares across and along the bar), so 5556
-// of them give 100008 records. Beyond a limit nothing is written and the cause is named;
+// sloping base bars write their shares across and along the bar, the ground
+// water presses under the base, on the toe's and the heel's tops and on the
+// stem's two battered faces), so 4348
+// of them give 100004 records. Beyond a limit nothing is written and the cause is named;
 // at the limits the input is written.
 TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWriting) {
   struct Fall {
@@ -583,9 +585,9 @@ TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWritin
   };
   const Fall faelle[] = {
       {10001, 0, "10001 Lastkombinationen; die Rechnung nimmt höchstens 10000."},
-      {5556, 0, "100008 Stablasten; die Rechnung nimmt höchstens 100000."},
+      {4348, 0, "100004 Stablasten; die Rechnung nimmt höchstens 100000."},
       {2, 1001, "1001 Detailnachweispunkte definiert; die Rechnung nimmt höchstens 1000."},
-      {5555, 1000, ""},
+      {4347, 1000, ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.kombinationen);
