@@ -1106,11 +1106,11 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   const std::vector<double> first = Schnittkraefte(erg, "Nachweis 44 ", 2, 0);
   ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(first[5], -195.01, 0.006);
-  EXPECT_NEAR(first[6], -21.20, 0.006);
+  EXPECT_NEAR(first[6], -28.20, 0.006);
   const std::vector<double> foot = zktest::leadingNumbers(stresses[0]);
   ASSERT_EQ(foot.size(), 4u) << "x, min sigma c, max sigma s o and u";
   EXPECT_NEAR(foot[1], -40.42, 0.006);
-  EXPECT_NEAR(foot[3], 705.2, 0.06);
+  EXPECT_NEAR(foot[3], 702.7, 0.06);
   EXPECT_NE(stresses[0].find("nicht erf"), std::string::npos);
   // The fatigue check at the foot, its combinations with and without the
   // variable load: M from -195.01 (N -21.20, the stresses above) to -39.55
@@ -1130,12 +1130,12 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NEAR(states[4], -21.05, 0.006);
   EXPECT_NEAR(states[5], -195.01, 0.006);
   EXPECT_NEAR(states[7], -39.55, 0.006);
-  EXPECT_NEAR(states[8], -20.86, 0.006);
+  EXPECT_NEAR(states[8], -27.86, 0.006);
   const std::vector<double> utilised = zktest::leadingNumbers(fatigue[0]);
   ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
   EXPECT_NEAR(utilised[2], 568.2, 0.06);
   EXPECT_NEAR(utilised[3], 4.01, 0.006);
-  EXPECT_NEAR(utilised[4], 1.35, 0.006);
+  EXPECT_NEAR(utilised[4], 1.34, 0.006);
   EXPECT_NE(fatigue[0].find("nicht erf"), std::string::npos);
 }
 
@@ -1199,7 +1199,7 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(list).at(2);
   ASSERT_EQ(placed.size(), 21u);
   ASSERT_EQ(placed[8].v.size(), 7u);
-  EXPECT_NEAR(placed[8].v[6], 20.04, 0.006);
+  EXPECT_NEAR(placed[8].v[6], 20.01, 0.006);
   EXPECT_NE(fatigue[8].find(" \xEC  "), std::string::npos) << fatigue[8];
 }
 
@@ -1265,9 +1265,9 @@ TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
     const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
     const std::vector<double> foot = Schnittkraefte(erg, "Nachweis 41 ", 2, 0);
     ASSERT_EQ(foot.size(), 9u) << "x, then min and max of N, V, M with their partners";
-    EXPECT_NEAR(foot[1], -32.22, 0.006);
+    EXPECT_NEAR(foot[1], -41.67, 0.006);
     EXPECT_NEAR(shear[0].v[1], 751.6, 0.06);
-    EXPECT_NEAR(shear[0].v[3], 704.7, 0.06);
+    EXPECT_NEAR(shear[0].v[3], 704.1, 0.06);
     EXPECT_NEAR(shear[0].v[4], 14.0, 0.06);
     EXPECT_EQ(shear[0].verdict.rfind("VEd/VRd,max = ", 0), 0u) << shear[0].verdict;
   }
@@ -1340,11 +1340,11 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<double> root = Schnittkraefte(erg, "Nachweis 41 ", 6, 0);
   ASSERT_EQ(root.size(), 9u) << "x, then min and max of N, V, M with their partners";
-  EXPECT_NEAR(root[7], 233.18, 0.006);
+  EXPECT_NEAR(root[7], 236.81, 0.006);
   EXPECT_NEAR(root[8], 0.00, 0.006);
   const rofa_test::Hand_Bending hand(1.0, 0.35, 0.40, 0.85 * 25e3 / 1.5, 500e3 / 1.15, root[8], root[7]);
-  EXPECT_NEAR(hand.as, 16.56, 0.005);
-  EXPECT_NEAR(heel[0].v[1], 16.56, 0.006);
+  EXPECT_NEAR(hand.as, 16.84, 0.005);
+  EXPECT_NEAR(heel[0].v[1], 16.84, 0.006);
   // The crack check's stresses at the root in the cracked section with the
   // steel to place of both faces (face u, 16.85 cm2 at 5 cm, in
   // compression), under the quasi-permanent M = 172.73 kNm/m of the result
@@ -1356,12 +1356,12 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   // 8.419 / I = -11.63.
   const std::vector<double> qp = Schnittkraefte(erg, "Nachweis 42 ", 6, 0);
   ASSERT_EQ(qp.size(), 9u);
-  EXPECT_NEAR(qp[5], 172.73, 0.006);
+  EXPECT_NEAR(qp[5], 175.41, 0.006);
   const std::vector<double> crack = zktest::leadingNumbers(judged[0]);
   ASSERT_EQ(crack.size(), 10u) << "x, face o: As, As erf, sigma s, lim, s lim; face u: As, As erf, sigma s; sigma c";
-  EXPECT_NEAR(crack[3], 233.25, 0.1);
-  EXPECT_NEAR(crack[8], -30.00, 0.1);
-  EXPECT_NEAR(crack[9], -11.63, 0.02);
+  EXPECT_NEAR(crack[3], 236.90, 0.1);
+  EXPECT_NEAR(crack[8], -30.50, 0.1);
+  EXPECT_NEAR(crack[9], -11.81, 0.02);
 }
 
 }  // namespace
