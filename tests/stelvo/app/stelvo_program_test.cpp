@@ -426,7 +426,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   // another; of the checks beyond bending (crack width, fatigue,
   // stresses) the envelopes of the section forces are not printed, their
   // own values are: the crack widths and the stresses per beam from their
-  // check values, the stress ranges from the fatigue's extremes.
+  // check values; the fatigue check of one combination is not carried out.
   EXPECT_EQ(zktest::read_file(base_ + ".RQT"), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
   EXPECT_EQ(zktest::read_file(base_ + ".EQT"), "");
   const std::string lists = zktest::read_file(base_ + "_DRL.OLI");
@@ -454,9 +454,15 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
     const char* head;  // a column of its table
   };
   for (const Own& own : {Own{": Nachweiswerte: DIN EN 1992-1-1 Rissnachweis", "wk u"},
-                         Own{": Nachweiswerte: DIN EN 1992-1-1 Spannungsnachweis", "\xCC s unten"},  // sigma
-                         Own{": Extremwerte: DIN EN 1992-1-1 Ermüdungsnachweis", "Uc"}})
+                         Own{": Nachweiswerte: DIN EN 1992-1-1 Spannungsnachweis", "\xCC s unten"}})  // sigma
     EXPECT_EQ(zktest::first_out_of_order(lists, {own.set, "#SHOWTABLE", own.head, "#END_OF_TEXT"}), "") << own.set;
+  // The fatigue check has one combination: it is not carried out, and its
+  // set, which the list names, holds no figure of it, so no table of it
+  // is printed.
+  const size_t fatigue = lists.find(": Extremwerte: DIN EN 1992-1-1 Ermüdungsnachweis");
+  ASSERT_NE(fatigue, std::string::npos);
+  const std::string section = lists.substr(fatigue, lists.find("#CONTENTS", fatigue) - fatigue);
+  EXPECT_EQ(section.find(" Uc "), std::string::npos) << section;
   for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name.find(".TMP") == std::string::npos && name.find(".tmp") == std::string::npos &&
