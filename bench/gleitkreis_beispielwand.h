@@ -29,9 +29,12 @@ inline void Beispielwand_Suche(WSM_Projekt* p) {
 }
 
 // The example wall read from examples/WAND1_00.INP of the source tree
-// `quelle`, its search set as above and prepared for a run whose files take
-// the project prefix `praefix`; null when the file cannot be read.
-inline WSM_Projekt* Beispielwand_Laden(const std::string& quelle, const std::string& praefix) {
+// `quelle`, its search set as above (or, with `eigene_suche`, the search
+// the project itself gives, as the external-stability list runs it, only
+// listed in detail) and prepared for a run whose files take the project
+// prefix `praefix`; null when the file cannot be read.
+inline WSM_Projekt* Beispielwand_Laden(const std::string& quelle, const std::string& praefix,
+                                       bool eigene_suche = false) {
   auto* p = new WSM_Projekt;
   std::memset(p, 0, sizeof *p);
   FILE* f = std::fopen((quelle + "/examples/WAND1_00.INP").c_str(), "rb");
@@ -42,7 +45,10 @@ inline WSM_Projekt* Beispielwand_Laden(const std::string& quelle, const std::str
     return nullptr;
   }
   Set_Project_Prefix(praefix.c_str());
-  Beispielwand_Suche(p);
+  if (eigene_suche)
+    p->Ausgabe_Ergebnisse |= 1 << 11;
+  else
+    Beispielwand_Suche(p);
   Prepare_Gleitkreis_Berechnung(p);
   return p;
 }

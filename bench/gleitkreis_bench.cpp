@@ -9,6 +9,8 @@
 //
 // threads: the thread count of the parallel part (1 to 64); by default the
 // count a search of the grid takes on this machine.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -95,10 +97,10 @@ double Zahl_Nach(const std::string& liste, const char* marke, size_t* ab) {
   return std::strtod(liste.c_str() + *ab, nullptr);
 }
 
-// The example wall's search as its test runs it, listed in detail so that
-// the governing circle can be read from the list.
+// The example wall's own search, as its external-stability list runs it,
+// listed in detail so that the governing circle can be read from the list.
 bool Beispielwand_Messen(double dauer) {
-  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, "/tmp/gleitkreis_bench/WAND1");
+  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, "/tmp/gleitkreis_bench/WAND1", true);
   if (!p) {
     std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
     return false;
@@ -146,6 +148,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   Set_Gleitkreis_Faeden(faeden);
+  // The desktop's places as the launcher gives them, unless set: the
+  // desktop data and program directories of the tree (the national annexes
+  // among their data) and a DRAM folder of the benchmark's own.
+  ::setenv("DATA", ZK_SOURCE_DIR "/data/program", 0);
+  ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 0);
+  ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 0);
+  ::mkdir("/tmp/gleitkreis_bench", 0700);
+  ::mkdir("/tmp/gleitkreis_bench/dram", 0700);
+  ::setenv("DRAM", "/tmp/gleitkreis_bench/dram", 0);
   if (teil != "beispielwand") {
     Boeschung_Messen(dauer);
     Boeschung_Parallel_Messen(dauer);

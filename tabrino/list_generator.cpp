@@ -10,6 +10,7 @@
 #include "kestravo/app/result_worlds.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
+#include "kestravo/app/viewer_access.h"
 #include "kestravo/app/viewer_messages.h"
 #include "kestravo/app/viewer_session.h"
 #include "kestravo/core/busy_display.h"
@@ -47,14 +48,6 @@ using kestravo::viewerState;
 constexpr const char* headerWord = "KESTRAVO";
 constexpr uint32_t resultVersion = 200;
 
-// The program directory from the desktop; false without one, or with one
-// longer than the 260 characters the field holds.
-bool takeProgramPath() {
-  const char* path = CurOb_Programpath();
-  if (!path || !*path || std::strlen(path) >= sizeof viewerState().programPath) return false;
-  std::strcpy(viewerState().programPath, path);
-  return true;
-}
 
 // What the print-list run needs of the visualiser's modules: its own
 // application layer and catalogue, its busy bracket, the session text of the
@@ -77,10 +70,13 @@ void reportSignalAbort() {
   writeExitReport();
 }
 
-// A run ended by exit() inside it reports at exit; one that returned has
-// reported before its session ended.
+// A run ended by exit() inside it reports at exit and lets go of the print
+// selection, whose lock file would otherwise stay beside the project; one
+// that returned has done both before its session ended.
 void reportAtExit() {
-  if (hasListSession() && listSession().end.reportDue) writeExitReport();
+  if (!hasListSession()) return;
+  if (listSession().end.reportDue) writeExitReport();
+  kestravo::releasePrintSelection();
 }
 
 // A message box nobody would answer: its text goes to the log and the run
@@ -169,8 +165,8 @@ int runListGen(int argc, char** argv, ListSession& session) {
     return LISTGEN_NO_ARGUMENT;
   }
   kestravo::installDesktopStdio();
-  if (!takeProgramPath()) {
-    std::fputs("TABRINO: the desktop gives no program directory\n", stderr);
+  if (const std::string refused = kestravo::takeProgramPath(); !refused.empty()) {
+    std::fprintf(stderr, "TABRINO: %s\n", refused.c_str());
     return LISTGEN_NO_PROGRAM_PATH;
   }
   kestravo::Set_Project_Prefix(argv[1]);

@@ -459,6 +459,14 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
     kestravo::writePrintWarning("Es wurden keine Drucklisten erzeugt: die gewählten Ergebnisse enthalten nichts zu drucken.");
     listSession().end.nothingMade = true;
   }
+  // Without list texts and without the print-file pass the run writes
+  // neither a list nor the print file: it says so instead of reporting the
+  // old lists as made.
+  if (walk.settings.noListTexts && walk.settings.checkMode) {
+    kestravo::writePrintWarning(
+        "Es wurden keine Drucklisten erzeugt: ohne Listentexte (-P) und ohne Druckdatei (-V) bleibt nichts zu schreiben.");
+    listSession().end.nothingMade = true;
+  }
   // A result file that the lists should have shown was refused (and named in
   // the log): they are not complete.
   ok = ok && !walk.failed && feview::refusedResultFiles() == refusedBefore;

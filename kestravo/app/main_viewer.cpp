@@ -21,6 +21,7 @@
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/view_busy.h"
 #include "kestravo/app/view_commands.h"
+#include "kestravo/app/viewer_access.h"
 #include "kestravo/app/viewer_messages.h"
 #include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_world.h"
@@ -85,14 +86,6 @@ ui::ViewMenu& desktopMenu() {
 // resized the screen before it reported the size): laid out anew.
 void applySavedSize() { layoutScreen(); }
 
-// The program path from the desktop; false without one (or a longer one
-// than the field holds).
-bool takeProgramPath() {
-  const char* path = CurOb_Programpath();
-  if (!path || !*path || std::strlen(path) >= sizeof viewerState().programPath) return false;
-  std::strcpy(viewerState().programPath, path);
-  return true;
-}
 
 // Without the application's category file the view has the built-in
 // categories (or those read before the damage), which lack the engine's
@@ -145,8 +138,8 @@ int startViewer(int argc, char** argv) {
     return EXIT_NO_ARGUMENT;
   }
   installDesktopStdio();
-  if (!takeProgramPath()) {
-    std::fputs("KESTRAVO: the desktop gives no program directory\n", stderr);
+  if (const std::string refused = kestravo::takeProgramPath(); !refused.empty()) {
+    std::fprintf(stderr, "KESTRAVO: %s\n", refused.c_str());
     return EXIT_NO_PROGRAM_DIRECTORY;
   }
   setDataPath(argv[1]);

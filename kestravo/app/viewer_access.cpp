@@ -1,5 +1,6 @@
 #include "kestravo/app/viewer_access.h"
 
+#include <cstring>
 #include <string>
 
 #include "kestravo/app/screen_setup.h"
@@ -7,6 +8,7 @@
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/view/view_props.h"
+#include "platform/desktop/qmu.h"
 #include "platform/window/message.h"
 
 namespace kestravo {
@@ -28,5 +30,15 @@ void selectObjectGroup(geometry::GeoGroup* group) {
 
 void selectTablesMode() { viewerSession().viewerMode = VIEWER_MODE_TABLES; }
 void selectLineGraphicsMode() { viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS; }
+
+std::string takeProgramPath() {
+  const char* path = CurOb_Programpath();
+  if (!path || !*path) return "the desktop gives no program directory";
+  if (std::strlen(path) >= sizeof viewerState().programPath)
+    return "the desktop's program directory is longer than " + std::to_string(sizeof viewerState().programPath - 1) +
+           " characters";
+  std::strcpy(viewerState().programPath, path);
+  return {};
+}
 
 }  // namespace kestravo

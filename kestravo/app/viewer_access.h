@@ -2,6 +2,8 @@
 // hooks and desktop services of the viewer state (kestravo/state).
 #pragma once
 
+#include <string>
+
 #include "kestravo/geometry/pixel_rect.h"
 #include "kestravo/geometry/vector.h"
 #include "kestravo/core/desktop_archive.h"
@@ -31,5 +33,10 @@ void selectObjectGroup(geometry::GeoGroup* group);
 // graphics (mode 1) screen next.
 void selectTablesMode();
 void selectLineGraphicsMode();
+
+// Takes the desktop's program directory into the viewer state; empty when
+// taken, else why not (none given, or one longer than the field holds),
+// which the programs name when they refuse to start.
+std::string takeProgramPath();
 
 }  // namespace kestravo

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -81,11 +83,12 @@ const Setting kSettings[] = {
     {"--screen", "QMU_SCREEN", "window size WxH (default 860x635 for stelvo, else 1024x768)"},
 };
 
-std::string program_key(const std::string& program) {
-  std::string b = rt::stem_of(program);
-  for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return b;
+std::string lowered(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
+
+std::string program_key(const std::string& program) { return lowered(rt::stem_of(program)); }
 
 // The programs of application number 80: the wall program, its visualiser
 // and its print-list generator.
@@ -122,16 +125,19 @@ User_Base user_base(const char* variable, const char* fallback) {
   return {rt::join(tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp", "stelvo-suite-" + std::to_string(::getuid())), true};
 }
 
-// Whether the folder is the user's own: made now with mode 0700, or there
-// already as a folder (no link) of this user that nobody else may write.
-// Others may create names in the system's temporary directory: a link or a
-// folder planted there would put the user's presets and temporary files
-// where another user can change them.
-bool own_private_folder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+// Why the folder cannot be the user's own, or empty when it is: made now
+// with mode 0700, or there already as a folder (no link) of this user that
+// nobody else may write. Others may create names in the system's temporary
+// directory: a link or a folder planted there would put the user's presets
+// and temporary files where another user can change them.
+std::string not_own_private_folder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+    return std::string("cannot be made (") + std::strerror(errno) + ")";
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+      (st.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+    return {};
+  return "is not the user's own (a link, another user's, or writable by others)";
 }
 
 // Creates the directory and its missing parents (mode 0700: the user's
@@ -146,15 +152,45 @@ bool make_directories(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Whether the path is a program to run: an executable regular file (a folder
+// of the same name, as the program directory's data folders are, is not).
+bool is_program_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 // The program to run: a path as given, else the first of the EXEC directory,
-// the program directory and the launcher's own directory that holds it.
+// the program directory and the launcher's own directory that holds it under
+// its name, else under its name in other capitals ("STELVO" finds "stelvo":
+// the programs' names are written in capitals but their files are not all
+// so). Empty when no directory holds it.
 std::string find_program(const std::string& program, const std::vector<std::string>& dirs) {
   if (program.find('/') != std::string::npos) return program;
   for (const auto& d : dirs) {
     std::string p = rt::map_path(rt::join(d, program));
-    if (::access(p.c_str(), X_OK) == 0) return p;
+    if (is_program_file(p)) return p;
   }
-  return program;
+  for (const auto& d : dirs) {
+    if (d.empty()) continue;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(d, error)) {
+      const std::string name = entry.path().filename().string();
+      if (lowered(name) == lowered(program) && is_program_file(entry.path().string())) return entry.path().string();
+    }
+  }
+  return {};
+}
+
+// The project file "BASE_00.INP" given where the project's base path
+// belongs: the programs form their file names from the base path, so the
+// file's name would open (and save) a project "BASE_00.INP_00.INP".
+std::string base_of_project_file(const std::string& object) {
+  static const std::string kSuffix = "_00.inp";
+  if (object.size() <= kSuffix.size() || lowered(object.substr(object.size() - kSuffix.size())) != kSuffix)
+    return object;
+  struct stat st {};
+  if (::stat(object.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return object;
+  return object.substr(0, object.size() - kSuffix.size());
 }
 
 // What identifies one version of a file: a report rewritten (or written
@@ -270,7 +306,11 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
     std::fprintf(stderr, "qmu: OBJECT-PATH must not contain a backslash: %s\n", rest[1].c_str());
     return kLauncherUsage;
   }
-  const std::string object = absolute(rest[1]);
+  const std::string given = absolute(rest[1]);
+  const std::string object = base_of_project_file(given);
+  if (object != given)
+    std::fprintf(stderr, "qmu: %s is the project's file; its base path %s is taken\n", given.c_str(),
+                 object.c_str());
   const bool is_stelvo = program_key(program) == "stelvo";
 
   std::string root = opts.count("--root") ? opts["--root"] : "";
@@ -302,11 +342,13 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
     const std::string value = !defaulted ? (opts.count(s.option) ? opts[s.option] : std::string(current))
                                          : defaults[s.env];
     const auto user = defaulted ? userDirs.find(s.env) : userDirs.end();
-    if (user != userDirs.end() && user->second.shared && !own_private_folder(user->second.path)) {
+    const std::string refused =
+        user != userDirs.end() && user->second.shared ? not_own_private_folder(user->second.path) : "";
+    if (!refused.empty()) {
       std::fprintf(stderr,
-                   "qmu: the folder %s for %s is not the user's own (a link, another user's, or writable by "
-                   "others); set HOME, or XDG_CACHE_HOME and XDG_DATA_HOME, or give --temp and --dram\n",
-                   user->second.path.c_str(), s.env);
+                   "qmu: the folder %s for %s %s; set HOME, or XDG_CACHE_HOME and XDG_DATA_HOME, or give "
+                   "--temp and --dram\n",
+                   user->second.path.c_str(), s.env, refused.c_str());
       return kLauncherNoStart;
     }
     ::setenv(s.env, value.c_str(), 1);
@@ -318,6 +360,11 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
   std::string file = find_program(program, {QMUGetEnv("EXEC") ? QMUGetEnv("EXEC") : "",
                                             CurOb_Programpath() ? CurOb_Programpath() : "",
                                             dir_of_self(self)});
+  if (file.empty()) {
+    std::fprintf(stderr, "qmu: no program %s in EXEC, the program directory or the launcher's directory\n",
+                 program.c_str());
+    return kLauncherNoStart;
+  }
   // The launcher's own window script is the started program's: a program
   // started by another runs only the script named for it (QMUSpawnv).
   if (const char* script = std::getenv("ZK_WINDOW_SCRIPT")) {

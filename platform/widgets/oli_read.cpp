@@ -765,9 +765,15 @@ class Reader {
     if (whole && last_file_ended_) return;
     raw_page_head_ = kBuiltInPageHead;
     doc_.page_head = page_head(raw_page_head_);
-    doc_.blocks.push_back(notice("[Seitenkopf fehlerhaft, der eingebaute steht: " + name + "]"));
-    doc_.damaged.push_back(name);
+    const std::string path = real_path(name);
+    doc_.blocks.push_back(notice("[Seitenkopf fehlerhaft, der eingebaute steht: " + path + "]"));
+    doc_.damaged.push_back(path);
   }
+
+  // The file a name of the list stands for, as the file system names it:
+  // a reader who is told of a damaged installed file finds it there, not
+  // behind a placeholder ("%EXEC%\...") and backslashes.
+  std::string real_path(const std::string& name) const { return rt::map_path(resolve_placeholders(name, prefix_)); }
 
   // The page mask: its graphics are drawn under every page. A mask names no
   // mask of its own. A mask that is there but draws nothing (empty, cut or
@@ -781,7 +787,7 @@ class Reader {
     r.in_mask_ = true;
     r.read_file(path, name, 0);
     if (!m->readable) {
-      doc_.blocks.push_back(notice("[Seitenmaske fehlt: " + name + "]"));
+      doc_.blocks.push_back(notice("[Seitenmaske fehlt: " + real_path(name) + "]"));
       return;
     }
     // A mask that draws, and whose reading met no defect (a graphic cut
@@ -794,8 +800,8 @@ class Reader {
     if (!draws || defect) {
       *m = read_list_text(kBuiltInMask, prefix_, path);
       m->path = path;
-      doc_.blocks.push_back(notice("[Seitenmaske fehlerhaft, der eingebaute Rahmen steht: " + name + "]"));
-      doc_.damaged.push_back(name);
+      doc_.blocks.push_back(notice("[Seitenmaske fehlerhaft, der eingebaute Rahmen steht: " + real_path(name) + "]"));
+      doc_.damaged.push_back(real_path(name));
     }
     doc_.mask = std::move(m);
   }

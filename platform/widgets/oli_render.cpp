@@ -286,6 +286,7 @@ class Placer {
         FontInfo f = font_info(b.font, false);
         y_ += b.space_before_cm;
         keep_with_next(index);
+        if (is_heading(b) && !b.lines.empty()) last_heading_ = b.lines.front();
         size_t max_chars = static_cast<size_t>(std::max(10.0, width() / f.char_cm));
         for (const auto& line : b.lines)
           for (const auto& piece : wrap_styled(line, max_chars)) text_line(piece, b.font, false, false, b.tabs_cm);
@@ -343,7 +344,10 @@ class Placer {
               // The page goes on with what it continues, the titles and the
               // head over its rows.
               const std::string more = " (Fortsetzung)";
-              if (!b.continued.empty()) text_line("\xCE" "b" + b.continued + more + "\xCE" "r", 7, false, false, {});
+              // A table with neither a continuation line nor titles of
+              // its own continues the section its last heading opened.
+              const std::string& what = !b.continued.empty() || !titles.empty() ? b.continued : last_heading_;
+              if (!what.empty()) text_line("\xCE" "b" + what + more + "\xCE" "r", 7, false, false, {});
               for (size_t t : titles) {
                 if (b.continued.empty() && t == titles.front())
                   text_line(b.lines[t] + more, b.line_kinds[t] == kTitle1 ? 4 : 7, false, b.line_kinds[t] == kTitle1, {});
@@ -515,6 +519,25 @@ class Placer {
   // A short paragraph (one or two lines) that leads into a table, alone or
   // through further such paragraphs: "Stab 3 (L = 1.001 m)" over the
   // table of the bar, "Kombinationen: ..." over that.
+  // The height from block `index` down to the first unit of the table that
+  // a few lines of text introduce (a member's materials over its design
+  // table), 0 when no table follows within them: a heading above such lines
+  // goes with the table.
+  static constexpr size_t kLeadInLinesMax = 12;
+  double lead_in_to_table(int index) const {
+    double h = 0;
+    size_t lines = 0;
+    for (int k = index; k < static_cast<int>(doc_.blocks.size()); ++k) {
+      const Block& b = doc_.blocks[k];
+      if (b.kind == BlockKind::Directive) continue;
+      if (b.kind == BlockKind::Table) return h + first_unit(k, 0);
+      if (b.kind != BlockKind::Paragraph || is_heading(b)) return 0;
+      lines += paragraph_lines(b);
+      if (lines > kLeadInLinesMax) return 0;
+      h += block_height(b);
+    }
+    return 0;
+  }
   bool leads_table(int index, int depth) const {
     const Block& b = doc_.blocks[index];
     if (b.kind != BlockKind::Paragraph || is_heading(b) || depth >= 8) return false;
@@ -529,7 +552,8 @@ class Placer {
     const Block& b = doc_.blocks[index];
     double h = 0;
     if (is_heading(b) || leads_table(index, 0)) {
-      h = block_height(b) - b.space_before_cm + first_unit(index + 1, 0);
+      h = block_height(b) - b.space_before_cm +
+          std::max(first_unit(index + 1, 0), is_heading(b) ? lead_in_to_table(index + 1) : 0.0);
     } else if (b.kind == BlockKind::Table) {
       h = first_unit(index, 0);
     }
@@ -675,6 +699,7 @@ class Placer {
   static constexpr size_t kMaxLineTops = 16;
   std::vector<double> line_tops_;  // tops of the text lines placed since the last move
   bool full_ = false;
+  std::string last_heading_;  // the last heading placed: what a table without titles continues
 };
 
 // ---- Drawing -------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "stelvo/app/boeschungen.h"
 #include "stelvo/app/detailpunkte_dialog.h"
 #include "stelvo/app/lasten.h"
+#include "stelvo/app/lasttypen.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/projekt/projekt_datei.h"
 #include "stelvo/projekt/wertebereiche.h"
@@ -556,6 +557,8 @@ int Run_Main_Screen() {
   }
   if (Z().Hintergrund < 0) Z().Hintergrund = Nearest_RGB_Color(255, 251, 240);
   cut_d17();  // after the reader corrected the height
+  if (const std::string typen = Lasttyp_Namen_Abgleichen(&Z().Projekt); !typen.empty())
+    Send_Hinweis(0, "%s", typen.c_str());
   int area = build_picture();
   struct Bild_Laeuft {
     Bild_Laeuft() { g_bild_laeuft = true; }

@@ -31,6 +31,7 @@ enum { SUB_OK = 8, SUB_CANCEL = 9, SUB_AREA = 3 };
 // tell which row's control a click pressed.
 struct Flaechenlast_Zeile {
   char name[NAME_LEN + 1];
+  char voll[LAST_NAME];  // the name the project brought, which may be longer than the column
   int typ, ort, laenge, block, form, schicht;
   int laenge_knopf, block_knopf, optionen_knopf;
   int lf[4];
@@ -42,6 +43,7 @@ struct Flaechenlast_Zeile {
 
 struct Linienlast_Zeile {
   char name[NAME_LEN + 1];
+  char voll[LAST_NAME];  // the name the project brought, which may be longer than the column
   int typ;
   double z, Py, Pz, M;
   int lf[4];
@@ -70,6 +72,18 @@ int transparent() { return colour_of(233, 231, 227); }
 
 void pad_name(char* dst, const char* src) {
   std::snprintf(dst, NAME_LEN + 1, "%-10.10s", src ? src : "");
+}
+
+void text_of(char* dst, size_t size, const char* src) { std::snprintf(dst, size, "%s", src); }
+
+// The name a row stores: the sheet's column shows NAME_LEN characters, and
+// a longer name the project brought stays whole unless the row's name was
+// edited (cutting it would rename the load without a word).
+const char* stored_name(const char* shown, const char* full) {
+  if (std::strlen(full) <= NAME_LEN) return shown;
+  char padded[NAME_LEN + 1];
+  pad_name(padded, full);
+  return std::strncmp(padded, shown, NAME_LEN) == 0 ? full : shown;
 }
 
 void situation_boxes(int area, int x, int y, int* flags, int* enables) {
@@ -338,6 +352,7 @@ void fill_tables(const WSM_Projekt* p, int area_table, int line_table) {
     const WSM_Flaechenlast& f = p->Flaechenlasten[i];
     Flaechenlast_Zeile r{};
     pad_name(r.name, f.Name);
+    text_of(r.voll, sizeof r.voll, f.Name);
     r.typ = f.Lasttyp, r.ort = f.Ort, r.laenge = f.Laenge_gegeben, r.block = f.Blocklast_gegeben;
     // A variable load keeps the flag it was stored with; a permanent one
     // gets the default of a new variable load should its type change.
@@ -350,6 +365,7 @@ void fill_tables(const WSM_Projekt* p, int area_table, int line_table) {
     const WSM_Linienlast& f = p->Linienlasten[i];
     Linienlast_Zeile r{};
     pad_name(r.name, f.Name);
+    text_of(r.voll, sizeof r.voll, f.Name);
     r.typ = f.Lasttyp, r.z = f.z, r.Py = f.Py, r.Pz = f.Pz, r.M = f.M;
     for (int k = 0; k < 4; ++k) r.lf[k] = (f.Lastoptionen >> (k + 1)) & 1;
     Append_Record_Table_Row(line_table, &r);
@@ -365,8 +381,6 @@ int define_table(int area, int top, int left, int right, int size, Record_Row_Fc
   return t;
 }
 
-void text_of(char* dst, size_t size, const char* src) { std::snprintf(dst, size, "%s", src); }
-
 void Store_Flaechenlasten(int table, WSM_Projekt* p) {
   Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
   for (int i = 0; p->Flaechenlasten && i < p->Anzahl_Flaechenlasten; ++i)
@@ -381,7 +395,7 @@ void Store_Flaechenlasten(int table, WSM_Projekt* p) {
     const auto* r = static_cast<const Flaechenlast_Zeile*>(q);
     WSM_Flaechenlast& f = p->Flaechenlasten[i];
     Init_Flaechenlast(&f);
-    text_of(f.Name, sizeof f.Name, r->name);
+    text_of(f.Name, sizeof f.Name, stored_name(r->name, r->voll));
     f.Lasttyp = r->typ;
     f.Lastoptionen = (r->typ != 0 && r->teilen ? 1 : 0) | situation_bits(r->lf);
     f.Ort = r->ort, f.Laenge_gegeben = r->laenge, f.Blocklast_gegeben = r->block;
@@ -409,7 +423,7 @@ void Store_Linienlasten(int table, WSM_Projekt* p) {
     WSM_Linienlast& f = p->Linienlasten[i];
     Init_Linienlast(&f);
     f.Lastoptionen = situation_bits(r->lf);
-    text_of(f.Name, sizeof f.Name, r->name);
+    text_of(f.Name, sizeof f.Name, stored_name(r->name, r->voll));
     f.Lasttyp = r->typ, f.z = r->z, f.Py = r->Py, f.Pz = r->Pz, f.M = r->M;
     text_of(f.Lasttyp_Name, sizeof f.Lasttyp_Name, r->typ >= 0 && r->typ < count ? types[r->typ].text : "");
     text_of(f.Ort_Name, sizeof f.Ort_Name, "name_ort");

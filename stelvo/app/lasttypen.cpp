@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "stelvo/wall/gr_dat01.h"
+
 namespace {
 
 // The texts are stored with the blanks of fixed columns.
@@ -19,17 +21,53 @@ struct Lasttyp_Auswahl {
 };
 Lasttyp_Auswahl auswahl;
 
+// The list of the concrete code, without making it current.
+Lasttyp_Auswahl liste_von(int code) {
+  switch (code) {
+    case 0: return {kDin1045, 4};
+    case 1:
+    case 3: return {kNeu, 4};
+    case 2: return {kFachbericht, 5};
+    default: return {kFachbericht, 0};
+  }
+}
+
+std::string ohne_raender(const char* text) {
+  std::string t(text);
+  t.erase(t.find_last_not_of(' ') + 1);
+  t.erase(0, t.find_first_not_of(' '));
+  return t;
+}
+
+// Sets the stored type name of one load to its code's and names the load
+// in `meldung` when the two disagreed.
+void abgleichen(const char* last, int typ, char* name, size_t groesse, const Lasttyp_Auswahl& liste,
+                std::string& meldung) {
+  if (typ < 0 || typ >= liste.anzahl || ohne_raender(name) == ohne_raender(liste.liste[typ].text)) return;
+  meldung += std::string(meldung.empty() ? "" : "; ") + "Last \"" + ohne_raender(last) + "\": Lasttyp \"" +
+             ohne_raender(name) + "\" -> \"" + ohne_raender(liste.liste[typ].text) + "\"";
+  std::snprintf(name, groesse, "%s", liste.liste[typ].text);
+}
+
 }  // namespace
 
 const Lasttyp_Eintrag* Select_Lasttyp_Liste(int code, int* count) {
-  switch (code) {
-    case 0: auswahl = {kDin1045, 4}; break;
-    case 1:
-    case 3: auswahl = {kNeu, 4}; break;
-    case 2: auswahl = {kFachbericht, 5}; break;
-    default: auswahl = {kFachbericht, 0}; break;
-  }
+  auswahl = liste_von(code);
   return Current_Lasttyp_Liste(count);
+}
+
+std::string Lasttyp_Namen_Abgleichen(WSM_Projekt* p) {
+  const Lasttyp_Auswahl liste = liste_von(p->Stahlbetonnorm);
+  std::string meldung;
+  for (int i = 0; p->Flaechenlasten && i < p->Anzahl_Flaechenlasten; ++i) {
+    WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    abgleichen(l.Name, l.Lasttyp, l.Lasttyp_Name, sizeof l.Lasttyp_Name, liste, meldung);
+  }
+  for (int i = 0; p->Linienlasten && i < p->Anzahl_Linienlasten; ++i) {
+    WSM_Linienlast& l = p->Linienlasten[i];
+    abgleichen(l.Name, l.Lasttyp, l.Lasttyp_Name, sizeof l.Lasttyp_Name, liste, meldung);
+  }
+  return meldung.empty() ? meldung : "Der Lasttyp gilt nach seinem Code: " + meldung;
 }
 
 const Lasttyp_Eintrag* Current_Lasttyp_Liste(int* count) {

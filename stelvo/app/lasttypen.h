@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct WSM_Projekt;
+
 // One entry of a load-type list: its colour index and text.
 struct Lasttyp_Eintrag {
   int colour;
@@ -21,6 +23,12 @@ const Lasttyp_Eintrag* Current_Lasttyp_Liste(int* count);
 // buffer (at least LASTTYP_TEXT bytes); an index outside the list gives "".
 constexpr int LASTTYP_TEXT = 13;
 void Set_Lasttyp_Name(char* buffer, int index, int code);
+
+// The checks compute a load by its type code: a stored type name that
+// contradicts the code (a file written elsewhere, or damaged) is set to the
+// code's name under the project's concrete code. Returns the note naming
+// each load corrected, empty when none was.
+std::string Lasttyp_Namen_Abgleichen(WSM_Projekt* p);
 
 // The places of an area load: 0 "v. Sporn " (the front toe), 1 "Wandkopf"
 // (the wall head), then "Berme %2d" for each berm.

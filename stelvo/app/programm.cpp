@@ -211,7 +211,10 @@ int Stelvo_Main(int argc, char** argv) {
   // The member-design switches that do not follow the project are fixed
   // here, so a save validates the same way whatever was opened first.
   Set_Stbem_Program_Start();
-  if (Init_Grafik_Mode() != 0) return STELVO_EXIT_FAILURE;
+  if (Init_Grafik_Mode() != 0) {
+    Write_Error_Output("STELVO: der Grafikmodus kann nicht gestartet werden (kein Bildschirm)\n");
+    return STELVO_EXIT_FAILURE;
+  }
   Init_Mouse_Move_Restriction(0, 0, SCREEN_W, SCREEN_H);
   Init_Mouse_Position(430, 317);
   Init_RFont();

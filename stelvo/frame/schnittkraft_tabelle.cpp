@@ -1,6 +1,7 @@
 // The table of the loads on the wall (see schnittkraft_tabelle.h).
 #include "stelvo/frame/schnittkraft_tabelle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -83,9 +84,10 @@ class Zeilen {
 // A soil body's name: its layer's name without the blanks that pad it, or
 // "Schicht <number>" for a layer without one, then a comma and the side in
 // full. The layer's name gives way (an unnamed one to "Sch. <number>") so
-// that the side always fits the name column.
-std::string Koerpername(const char *schicht, int nummer, const char *seite) {
-  const size_t platz = sizeof(Schnittkraft_Zeile::name) - 1 - std::strlen(seite) - 2;
+// that the longest side of its rows (`laengste`) fits the name column: the
+// rows of one layer show its name cut alike.
+std::string Koerpername(const char *schicht, int nummer, const char *seite, const char *laengste) {
+  const size_t platz = sizeof(Schnittkraft_Zeile::name) - 1 - std::max(std::strlen(seite), std::strlen(laengste)) - 2;
   std::string name(schicht);
   name.erase(name.find_last_not_of(' ') + 1);
   name.erase(0, name.find_first_not_of(' '));
@@ -150,8 +152,10 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, const 
     for (int i = 0; p->Bodenschichten && i < p->Anzahl_Bodenschichten; ++i) {
       const WSM_Bodenschicht& s = p->Bodenschichten[i];
       const Schicht_Arbeitswerte& a = s.Arbeitswerte;
-      const std::string luft = Koerpername(s.Name, i + 1, "luftseitig");
-      const std::string erde = Koerpername(s.Name, i + 1, "erdseitig");
+      const bool luftseitig = Nicht_Null(a.Luft_G_trocken) || Nicht_Null(a.Luft_G_nass);
+      const char *laengste = luftseitig ? "luftseitig" : "erdseitig";
+      const std::string luft = Koerpername(s.Name, i + 1, "luftseitig", laengste);
+      const std::string erde = Koerpername(s.Name, i + 1, "erdseitig", laengste);
       struct Koerper {
         const char *typ, *name;
         double G, A, x, zz, gamma;

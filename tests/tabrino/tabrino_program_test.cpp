@@ -81,7 +81,8 @@ class TabrinoProgram : public ::testing::Test {
 
   // qmu with the options and the environment, on the object, headless with
   // the script (none when empty).
-  Outcome run(const std::string& script, const std::string& options = "", const std::string& env = "") {
+  Outcome run(const std::string& script, const std::string& options = "", const std::string& env = "",
+              const std::string& arguments = "") {
     const std::string scriptPath = dir().path() + "/run.script", out = dir().path() + "/out.txt",
                       trace = dir().path() + "/trace.txt";
     std::remove(trace.c_str());
@@ -96,7 +97,7 @@ class TabrinoProgram : public ::testing::Test {
                                 " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER "
                                 "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
                                 vars + env + " " + bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir().path() +
-                                " --dram " + dir().path() + " " + options + " TABRINO " + base() + " >" + out + " 2>&1";
+                                " --dram " + dir().path() + " " + options + " TABRINO " + base() + " " + arguments + " >" + out + " 2>&1";
     const int status = std::system(command.c_str());
     Outcome r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -180,6 +181,8 @@ TEST_F(TabrinoProgram, EachFailingStartEndsWithItsCodeLogAndReport) {
     }
     EXPECT_EQ(r.report, c.report) << c.what;
     EXPECT_EQ(r.hasReport, !c.report.empty()) << c.what;
+    // However the run ended, the print selection's lock file is gone.
+    EXPECT_FALSE(fs::exists(base() + "PRLT.LCK")) << c.what;
   }
 }
 
@@ -233,6 +236,28 @@ TEST_F(TabrinoProgram, NothingToPrintReadsAsNoListMade) {
   EXPECT_EQ(r.report, "STAT 2\nHIST Keine Drucklisten erzeugt.\nSAVE 4\n");
   EXPECT_NE(r.log.find("Es wurden keine Drucklisten erzeugt"), std::string::npos) << r.log;
   EXPECT_FALSE(fs::exists(base() + "_DRL.OLI"));
+}
+
+// A program directory refused at the start is named for what is wrong
+// with it: missing, or longer than the 260 characters the programs hold.
+TEST_F(TabrinoProgram, ARefusedProgramDirectoryIsNamedForWhatIsWrong) {
+  const Outcome none = run("", "--program-path=");
+  EXPECT_EQ(none.code, 2);
+  EXPECT_NE(none.output.find("gives no program directory"), std::string::npos) << none.output;
+  const Outcome longer = run("", "--program-path=/" + std::string(300, 'p'));
+  EXPECT_EQ(longer.code, 2);
+  EXPECT_NE(longer.output.find("longer than 260 characters"), std::string::npos) << longer.output;
+}
+
+// A run without list texts and without the print-file pass writes nothing:
+// it reports that no list was made, never the old lists as made.
+TEST_F(TabrinoProgram, ARunThatMayWriteNothingSaysSo) {
+  std::ofstream(base() + "_DRL.OLI") << "alte Liste\n";
+  const Outcome r = run("", "", "", "-P -V");
+  EXPECT_EQ(r.code, 0) << r.output << r.log;
+  EXPECT_EQ(r.report, "STAT 2\nHIST Keine Drucklisten erzeugt.\nSAVE 4\n");
+  EXPECT_NE(r.log.find("(-P)"), std::string::npos) << r.log;
+  EXPECT_EQ(zktest::read_file(base() + "_DRL.OLI"), "alte Liste\n");
 }
 
 // The window's close box during a run asks whether to stop: no lets the run

@@ -534,8 +534,55 @@ TEST_F(DesktopTest, LauncherTakesTheTemporaryFallbackOnlyWhenItIsTheUsersOwn) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/stelvo-suite/temp"));
   }
+  // A temporary directory that is not there is said to be missing, not
+  // another user's.
+  ::setenv("TMPDIR", (dir_ + "/missing").c_str(), 1);
+  const auto [missing, missingErr] = launch({});
+  EXPECT_EQ(missing, qmu::kLauncherNoStart);
+  EXPECT_THAT(missingErr, ::testing::HasSubstr("cannot be made"));
+  EXPECT_THAT(missingErr, ::testing::Not(::testing::HasSubstr("not the user's own")));
   for (const auto& [v, value] : kept) value ? ::setenv(v.c_str(), value->c_str(), 1) : ::unsetenv(v.c_str());
   for (const char* v : {"DRAM", "TEMP"}) ::unsetenv(v);
+}
+
+// The program is found under its name in any capitals (a folder of that
+// name, as the program directory's data folders are, is no program), and
+// one found nowhere is named; the project's file given for its base path
+// opens that project, never one named after the file.
+TEST_F(DesktopTest, LauncherFindsTheProgramAndTheProjectsBasePath) {
+  const std::string bin = dir_ + "/bin";
+  const std::string prog = link("bin/stelvo");
+  ASSERT_EQ(::mkdir((bin + "/STELVO").c_str(), 0700), 0);
+  ::setenv("QMU_PROBE_ENV", "QMU_CUROB_BASICNAME", 1);
+  std::ofstream(dir_ + "/WAND1_00.INP") << "x";
+  const struct {
+    const char* program;
+    std::string object;
+  } cases[] = {{"STELVO", dir_ + "/WAND1"}, {"stelvo", dir_ + "/WAND1_00.INP"}, {"Stelvo", dir_ + "/WAND1_00.INP"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.object);
+    std::remove(out_.c_str());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(qmu::launcher_main({"--root", "/r", "--exec", bin, c.program, c.object}, dir_ + "/qmu"), 0);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(probe::slurp(out_), "[" + prog + "]\n[" + dir_ + "/WAND1]\nQMU_CUROB_BASICNAME=WAND1\n") << err;
+    if (c.object != dir_ + "/WAND1") EXPECT_THAT(err, ::testing::HasSubstr("base path " + dir_ + "/WAND1 is taken"));
+  }
+  // A name ending like a project file that is no file stays the base path.
+  std::remove(out_.c_str());
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, dir_ + "/NEU_00.INP"}, dir_ + "/qmu"), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_THAT(probe::slurp(out_), ::testing::HasSubstr("[" + dir_ + "/NEU_00.INP]"));
+
+  std::remove(out_.c_str());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(qmu::launcher_main({"--root", "/r", "--exec", bin, "NIRGENDS", dir_ + "/WAND1"}, dir_ + "/qmu"),
+            qmu::kLauncherNoStart);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), ::testing::HasSubstr("no program NIRGENDS"));
+  EXPECT_FALSE(std::filesystem::exists(out_)) << "started";
 }
 
 // The wall program, its visualiser and its print-list generator are

@@ -170,7 +170,8 @@ TEST_F(MaskList, TheSystemListingsMaskFramesEveryPage) {
   oliview::Document missing = oliview::read_list_text("#LIBMASK\n%FONT%\\FEHLT.OLI\n", "");
   EXPECT_FALSE(missing.mask);
   ASSERT_EQ(missing.blocks.size(), 1u);
-  EXPECT_EQ(missing.blocks[0].lines[0], "[Seitenmaske fehlt: %FONT%\\FEHLT.OLI]");
+  // It is named where it was looked for, without placeholder or backslash.
+  EXPECT_EQ(missing.blocks[0].lines[0], "[Seitenmaske fehlt: " + oliview::resolve_placeholders("%FONT%", "") + "/FEHLT.OLI]");
 }
 
 }  // namespace

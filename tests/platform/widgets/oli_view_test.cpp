@@ -290,6 +290,17 @@ TEST(OliPages, AHeadingStaysWithWhatFollowsIt) {
     EXPECT_EQ(lay.pages[1].items[0].text, "3.13 Ausnutzung");
     EXPECT_DOUBLE_EQ(lay.pages[1].items[0].y_cm, 0.0);
   }
+  // Nor is it left above lines that lead into a table (a member's
+  // materials over its design table): heading, lines and table head open
+  // the next page together.
+  std::string lead_in = "#SHOWPARA\n0x0\n7\n-1\n Beton: C25/30\n Betonstahl: B500\n Deckung 5.0 cm\n#END_OF_TEXT\n0x0\n-1\n";
+  std::string shorter;
+  for (int i = 0; i < 53; ++i) shorter += " Zeile " + std::to_string(i) + "\n";
+  const Layout led = layout(read_list_text("#SHOWTEXT\n" + shorter + "#END_OF_TEXT\n" + heading + lead_in + table, ""));
+  ASSERT_EQ(led.pages.size(), 2u);
+  EXPECT_EQ(led.pages[0].items.size(), 53u);
+  ASSERT_GE(led.pages[1].items.size(), 4u);
+  EXPECT_EQ(led.pages[1].items[0].text, "3.13 Ausnutzung");
   // Entries of 22 characters and five blanks: the fourth entry's symbol
   // stands at columns 82 and 83 of a line of 85 characters.
   std::string legend;
@@ -642,14 +653,15 @@ TEST(OliRead, AMissingProgramHeaderIsNamed) {
   const std::string builtIn = "Projekt " + d.path.substr(d.path.rfind('/') + 1) + "|Position liste|" + date;
   const struct {
     const char* include;
-    const char* notice;  // "" : none
+    std::string notice;  // "" : none
     size_t files;
     std::string head;
   } cases[] = {
       // A header that is there but gives no page head stands for a damaged
-      // one: the built-in head stands in, and the page says so.
-      {"%EXEC%\\KESTRAVO\\HEADER.OLI", "[Seitenkopf fehlerhaft, der eingebaute steht: %EXEC%\\KESTRAVO\\HEADER.OLI]", 2,
-       builtIn},
+      // one: the built-in head stands in, and the page names the file where
+      // it lies.
+      {"%EXEC%\\KESTRAVO\\HEADER.OLI", "[Seitenkopf fehlerhaft, der eingebaute steht: " + d.path + "/KESTRAVO/HEADER.OLI]",
+       2, builtIn},
       {"%EXEC%\\stelvo\\HEADER.OLI", "", 2, "Kopf liste"},
       {"%EXEC%\\TABRINO\\header.oli", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\header.oli]", 1, ""},
       {"%EXEC%\\TABRINO\\KOPF.OLI", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\KOPF.OLI]", 1, ""},
@@ -663,10 +675,11 @@ TEST(OliRead, AMissingProgramHeaderIsNamed) {
       if (b.kind == BlockKind::Notice) notices += b.lines.empty() ? "" : b.lines[0];
     EXPECT_EQ(notices, c.notice) << c.include;
     EXPECT_EQ(doc.files.size(), c.files) << c.include;
-    const bool damaged = std::string(c.notice).rfind("[Seitenkopf", 0) == 0;
-    EXPECT_EQ(doc.missing, *c.notice && !damaged ? std::vector<std::string>{c.include} : std::vector<std::string>{})
+    const bool damaged = c.notice.rfind("[Seitenkopf", 0) == 0;
+    EXPECT_EQ(doc.missing, !c.notice.empty() && !damaged ? std::vector<std::string>{c.include} : std::vector<std::string>{})
         << c.include;
-    EXPECT_EQ(doc.damaged, damaged ? std::vector<std::string>{c.include} : std::vector<std::string>{}) << c.include;
+    EXPECT_EQ(doc.damaged, damaged ? std::vector<std::string>{d.path + "/KESTRAVO/HEADER.OLI"} : std::vector<std::string>{})
+        << c.include;
     EXPECT_EQ(doc.page_head, c.head) << c.include;
   }
   ::unsetenv("EXEC");
@@ -721,7 +734,7 @@ TEST(OliRead, ADamagedListHeaderOrPageMaskGivesWayToTheBuiltInOnesAndIsNamed) {
         for (const GrRecord& r : b.graphic.records) frameLines += r.code == 1;
     EXPECT_EQ(frameLines, 4u) << "the page frame";
     std::vector<std::string> damaged;
-    if (c.headerDamaged) damaged.push_back("%EXEC%\\STELVO\\HEADER.OLI");
+    if (c.headerDamaged) damaged.push_back(d.path + "/STELVO/HEADER.OLI");
     if (c.maskDamaged) damaged.push_back(d.path + "/MASKE.OLI");
     EXPECT_EQ(doc.damaged, damaged);
     std::string notices;
@@ -790,6 +803,11 @@ TEST(OliPages, AContinuedTableSaysWhatItContinues) {
        {"Zu verlegende Bewehrung, Stab 1 (L = 4.100 m) (Fortsetzung)", "  Nr      Wert"}},
       {"#SHOWTABLE\n 1 2 0\n Schnittgroessen\n Kombination 3: Eigengewicht und\n Verkehr\n" + head,
        {"Schnittgroessen (Fortsetzung)", "Kombination 3: Eigengewicht und", "Verkehr", "  Nr      Wert"}},
+      // A table with neither: the section its last heading opened, also
+      // across a paragraph between the two.
+      {"#SHOWPARA\n0\n4\n-1\n 3.1 Erddruckordinaten\n#END_OF_TEXT\n#SHOWPARA\n0\n7\n-1\n Text\n#END_OF_TEXT\n"
+       "#SHOWTABLE\n 0 0 0\n" + head,
+       {"3.1 Erddruckordinaten (Fortsetzung)", "  Nr      Wert"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.continued[0]);

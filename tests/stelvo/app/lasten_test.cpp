@@ -298,6 +298,29 @@ TEST_F(Lasten, SevenRowsAtMostAndLoadsRoundTrip) {
   }
 }
 
+// The name column holds ten characters: a longer name the project brought
+// stays whole through the sheet unless its row's name is edited, for area
+// and line loads alike.
+TEST_F(Lasten, ALongerNameIsKeptUnlessEdited) {
+  Resize_Flaechenlasten(2, &p.Flaechenlasten);
+  p.Anzahl_Flaechenlasten = 2;
+  for (int i = 0; i < 2; ++i) Init_Flaechenlast(&p.Flaechenlasten[i]);
+  std::snprintf(p.Flaechenlasten[0].Name, LAST_NAME, "Verkehr S\x81" "d");  // "Süd" in the code page
+  std::snprintf(p.Flaechenlasten[1].Name, LAST_NAME, "Auflast Nord-Ost 12");
+  Resize_Linienlasten(1, &p.Linienlasten);
+  p.Anzahl_Linienlasten = 1;
+  Init_Linienlast(&p.Linienlasten[0]);
+  std::snprintf(p.Linienlasten[0].Name, LAST_NAME, "Anprall Fahrzeug");
+  // The second area row's name (y 351 + 21) edited, the rest left.
+  zktest::load_script("button 10001\nclick 255 372\nedit \"Neu\"\nbutton 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 2);
+  ASSERT_EQ(p.Anzahl_Linienlasten, 1);
+  EXPECT_STREQ(p.Flaechenlasten[0].Name, "Verkehr S\x81" "d");
+  EXPECT_STREQ(p.Flaechenlasten[1].Name, "Neu");
+  EXPECT_STREQ(p.Linienlasten[0].Name, "Anprall Fahrzeug");
+}
+
 // A stored permanent load that becomes variable gets the split flag of a
 // new variable load; a stored variable load keeps the flag it was stored
 // with (splitting multiplies the load cases, so an unsplit one may be

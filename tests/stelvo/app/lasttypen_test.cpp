@@ -5,6 +5,8 @@
 #include <string>
 
 #include "stelvo/app/lasttypen.h"
+#include "stelvo/projekt/projekt_datei.h"
+#include "stelvo/wall/gr_dat01.h"
 
 namespace {
 
@@ -86,6 +88,39 @@ TEST(Lasttypen, SituationRulesOverCodesAndTypes) {
                                           << c.type << " s" << i + 1;
     }
   }
+}
+
+// A stored type name that contradicts its load's code gives way to the
+// code's name, which the checks compute with, and the note names the load;
+// names that agree (also in another code's column width) stay as stored.
+TEST(Lasttypen, ATypeNameThatContradictsItsCodeIsCorrected) {
+  WSM_Projekt p;
+  Init_Projekt(&p);
+  p.Stahlbetonnorm = 1;
+  Resize_Flaechenlasten(2, &p.Flaechenlasten);
+  p.Anzahl_Flaechenlasten = 2;
+  Resize_Linienlasten(1, &p.Linienlasten);
+  p.Anzahl_Linienlasten = 1;
+  Init_Flaechenlast(&p.Flaechenlasten[0]), Init_Flaechenlast(&p.Flaechenlasten[1]);
+  Init_Linienlast(&p.Linienlasten[0]);
+  std::strcpy(p.Flaechenlasten[0].Name, "Verkehr");
+  p.Flaechenlasten[0].Lasttyp = 1;
+  std::strcpy(p.Flaechenlasten[0].Lasttyp_Name, "ständig   ");
+  std::strcpy(p.Flaechenlasten[1].Name, "Auffüllung");
+  p.Flaechenlasten[1].Lasttyp = 0;
+  std::strcpy(p.Flaechenlasten[1].Lasttyp_Name, "ständig     ");
+  std::strcpy(p.Linienlasten[0].Name, "Geländer");
+  p.Linienlasten[0].Lasttyp = 0;
+  std::strcpy(p.Linienlasten[0].Lasttyp_Name, "veränd.   ");
+  const std::string note = Lasttyp_Namen_Abgleichen(&p);
+  EXPECT_STREQ(p.Flaechenlasten[0].Lasttyp_Name, "veränd.   ");
+  EXPECT_STREQ(p.Flaechenlasten[1].Lasttyp_Name, "ständig     ");
+  EXPECT_STREQ(p.Linienlasten[0].Lasttyp_Name, "ständig   ");
+  EXPECT_NE(note.find("\"Verkehr\": Lasttyp \"ständig\" -> \"veränd.\""), std::string::npos) << note;
+  EXPECT_NE(note.find("\"Geländer\""), std::string::npos) << note;
+  EXPECT_EQ(note.find("Auffüllung"), std::string::npos) << note;
+  EXPECT_EQ(Lasttyp_Namen_Abgleichen(&p), "");
+  Free_Projekt(&p);
 }
 
 }  // namespace

@@ -1937,4 +1937,17 @@ TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
   EXPECT_EQ(numbers.back().front(), 4);
 }
 
+// Without a screen (an X11 window asked for where no display is) the
+// program ends with 2 and says why on standard error, as the visualiser and
+// the print-list generator do; the project file stays as it was.
+TEST_F(StelvoProgram, NoGraphicsModeEndsTheRunAndSaysWhy) {
+  copy_example();
+  env_["ZK_WINDOW"] = "x11";
+  env_["DISPLAY"] = "";
+  const Outcome r = run("");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("Grafikmodus"), std::string::npos) << r.err;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
 }  // namespace

@@ -161,7 +161,8 @@ TEST_F(Details, RowsOfAGoverningCombination) {
 
 // A soil body is named by its layer without the blanks that pad the name,
 // and by its side written out; a long name, or the number of an unnamed
-// layer, gives way so that the side fits the 20 characters of the column.
+// layer, gives way so that the side fits the 20 characters of the column,
+// cut alike on both sides so that the two rows name one layer.
 TEST_F(Details, SoilBodiesNameTheirSideInFull) {
   Schicht_Arbeitswerte& s = p->Bodenschichten[0].Arbeitswerte;
   s.Luft_G_trocken = 10.0, s.Luft_x_trocken = 20.0, s.Luft_z_trocken = -30.0;
@@ -169,9 +170,9 @@ TEST_F(Details, SoilBodiesNameTheirSideInFull) {
     const char *schicht, *luft, *erde;
   } faelle[] = {
       {"Sand      ", "Sand, luftseitig", "Sand, erdseitig"},
-      {"Schluffiger Feinsand", "Schluffi, luftseitig", "Schluffig, erdseitig"},
+      {"Schluffiger Feinsand", "Schluffi, luftseitig", "Schluffi, erdseitig"},
       {"Kies mit Sand", "Kies mit, luftseitig", "Kies mit, erdseitig"},
-      {"   ", "Sch. 1, luftseitig", "Schicht 1, erdseitig"},
+      {"   ", "Sch. 1, luftseitig", "Sch. 1, erdseitig"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.schicht);
