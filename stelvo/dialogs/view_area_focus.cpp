@@ -202,10 +202,11 @@ void take_focus(Scrollable_View_Area* a, const View_Area_Element* e) {
   const std::vector<View_Area_Element*> v = controls(a);
   const auto at = std::find(v.begin(), v.end(), e);
   f->key = key_of(e, static_cast<int>(at - v.begin()));
-  // The sheet's keys come to the area now, as to the control framed, a
-  // field's too: what is typed after its edit opens it again (an Enter
-  // that ended the edit leaves the next Enter the sheet's).
-  if (f->escape_area) Set_Key_Focus_of_PS(f->escape_area);
+  // The sheet's keys come to the area now, as to the control framed; a
+  // field, which ends its edit with Enter, leaves the next Enter the
+  // sheet's OK.
+  if (f->escape_area && e->kind != VIEW_ELEM_FLOAT && e->kind != VIEW_ELEM_TEXT_FIELD)
+    Set_Key_Focus_of_PS(f->escape_area);
 }
 
 std::vector<View_Area_Element*> controls_in_order(Scrollable_View_Area* a) { return controls(a); }
