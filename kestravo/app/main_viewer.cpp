@@ -294,6 +294,11 @@ void onExit() {
   viewerState().exitDone = 1;
 }
 
+void endProgram(int code) {
+  onExit();
+  std::exit(code == 0 && statusReportLost ? EXIT_FAILURE_SEVERE : code);
+}
+
 int onResize(int width, int height) {
   if (viewerSession().viewerMode == VIEWER_MODE_GRAPHIC) {
     saveAllMoveWinStates();

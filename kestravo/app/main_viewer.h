@@ -23,6 +23,9 @@ int startViewer(int argc, char** argv);
 // Exit handler (atexit and the signal dialog's abort): runs once, while the
 // run's session lives (the program's end runs it before the session goes).
 void onExit();
+// "Ende": the end work, then the exit with the code, or with
+// EXIT_FAILURE_SEVERE when the status report could not be written.
+[[noreturn]] void endProgram(int code);
 // The desktop's window-size callback: records the floating windows in the
 // graphic view, keeps the size, raises the relayout request; 0.
 int onResize(int width, int height);

@@ -6,6 +6,7 @@
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/legend_windows.h"
+#include "kestravo/app/main_viewer.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/view_panel.h"
 #include "kestravo/app/viewer_messages.h"
@@ -324,7 +325,7 @@ void helpIndexCommand() {
 }
 
 int endCommand() {
-  if (settingsExitDialog(EXIT_SETTINGS_SAVE | EXIT_SESSION_SAVE)) std::exit(EXIT_NORMAL);
+  if (settingsExitDialog(EXIT_SETTINGS_SAVE | EXIT_SESSION_SAVE)) endProgram(EXIT_NORMAL);
   return 0;
 }
 
