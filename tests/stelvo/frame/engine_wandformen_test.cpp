@@ -1097,10 +1097,13 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   // N by hand: the ground water, 2.00 m below the crest behind the wall,
   // does not lift the stem; it presses down only on the back face's batter
   // (5 cm over 4.80 m), from 0 at its level to 28 kN/m2 at the foot, 0.5 x
-  // 28 x 2.80 x 5 / 480 = 0.41 kN/m. With the stem's weight 25 x 4.80 x
-  // (0.25 + 0.20) / 2 = 27.00 and the earth pressure's share along the stem
-  // in the engine input (0.45 of the soil, 0.79 with the variable load): N
-  // = -(27.00 + 0.41 + 0.79) = -28.20.
+  // 28 x 2.80 x 5 / 480 = 0.41 kN/m. Then the stem's weight 25 x 4.80 x
+  // (0.25 + 0.20) / 2 = 27.00, and the horizontal pressures' share along
+  // the stem's axis, which leans 2.5 cm over 4.80 m: 2.5 / 480 of the
+  // earth pressure (K 0.3, normal to the batter, 53.90 kN/m) and of the
+  // water in front (its level 1.00 m below the crest, 72.20) less behind
+  // (39.20), 0.45, and 0.34 more with the variable load's earth pressure
+  // (13.49 kN/m2 in the engine input): N = -(27.00 + 0.41 + 0.79) = -28.20.
   // Pure bending: b x^2 / 2 = alpha_e As (d - x), x = 5.294 cm, sigma_s =
   // M / (As (d - x / 3)) = 19501 kNcm / (15.00 x 18.235) = 71.3 kN/cm2 =
   // 713 N/mm2. With the compression N at the section's middle: about the
@@ -1195,16 +1198,23 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   // stretched (the combination of the negative M, As u = 20.01 cm2/m to
   // place, rho = 20.01 / (100 x 18) = 1.112 %): k = 1 + sqrt(200 / 180) >
   // 2, so 2.0; 0.15 / 1.5 x 2.0 x (1.112 x 25)^(1/3) = 0.606 N/mm2 (above
-  // v_min = 0.035 x 2^1.5 x 5 = 0.495), plus 0.12 x 16.79 / 230 = 0.009 for
-  // the compression: V_Rd,c = 0.615 x 180 = 110.6 kN/m at most. The right
-  // side 0.5 - 67.05 / 110.6 = -0.106 is not positive: U_v is infinite.
+  // v_min = 0.035 x 2^1.5 x 5 = 0.495), plus 0.12 x 16.79 / 230 = 0.0088
+  // for the compression: V_Rd,c = 0.6145 x 180 = 110.6 kN/m at most. The
+  // right side 0.5 - 67.05 / 110.6 = -0.106 is not positive: U_v is
+  // infinite. The steel is the bending design's under the design check's
+  // least M at x, -130.24 kNm/m with N = -21.62 kN/m (b = 1 m, h = 0.23 m,
+  // d = 0.18 m; parabola and rectangle): Ms = 130.24 + 21.62 x 0.065 =
+  // 131.65 kNm/m, x = 7.774 cm, As = (0.8095 x 14167 x 0.07774 - 21.62) /
+  // 434.78 = 20.01 cm2.
   // The compression at most, N = -16.79 kN/m: the stem's weight above,
   // 25 x 2.88 x (0.23 + 0.20) / 2 = 15.48, the water on the back face's
   // batter above (its level 2.00 m below the crest, 0.88 m above x), 0.5 x
-  // 8.8 x 0.88 x 5 / 480 = 0.04, the earth pressure's share along the stem
-  // in the engine input, 0.49, and the line load's along the stem's axis,
-  // which leans 2.5 cm over 4.80 m, 150 x 2.5 / 480 = 0.78; the water does
-  // not lift the stem.
+  // 8.8 x 0.88 x 5 / 480 = 0.04, the horizontal pressures' share along the
+  // stem's axis, which leans 2.5 cm over 4.80 m (as for the stresses
+  // above): 2.5 / 480 x (22.48 + 58.29 + 17.67 - 3.87) = 0.49 of the soil's
+  // earth pressure, the load's (20.24 kN/m2 in the engine input), the water
+  // in front less behind, and the line load's, 150 x 2.5 / 480 = 0.78; the
+  // water does not lift the stem.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<double> at = Schnittkraefte(erg, "Nachweis 43 ", 2, 8);
   ASSERT_EQ(at.size(), 9u) << "x, then min and max of N, V, M with their partners";
@@ -1271,13 +1281,12 @@ TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
     // 14.0 cm. The governing combination (the largest V_Ed / V_Rd,c): V_Ed
     // = 751.6 kN/m from the list, with the largest compression at the foot,
     // N = -41.67 kN/m from the result list (the permanent loads at 1.35, the
-    // first line load at 1.5). By hand: the stem's weight 25 x 4.80 x (0.25
-    // + 0.20) / 2 = 27.00, the ground water (2.00 m below the crest behind
-    // the wall) pressing down on the back face's batter (5 cm over 4.80 m)
-    // 0.5 x 28 x 2.80 x 5 / 480 = 0.41 and the earth pressure's share along
-    // the stem in the engine input, 0.45, each times 1.35, with the first
-    // line load's part along the stem's axis, which leans 2.5 cm over 4.80
-    // m, 1.5 x 520 x 2.5 / 480 = 4.06: 1.35 x 27.86 + 4.06 = 41.67.
+    // first line load at 1.5). By hand as for the stresses of this stem
+    // above: its weight 27.00, the ground water on the back face's batter
+    // 0.41 (the stem is not lifted) and the earth and the water pressures'
+    // share along its leaning axis 0.45, each times 1.35, with the first
+    // line load's share, 1.5 x 520 x 2.5 / 480 = 4.06: 1.35 x 27.86 + 4.06 =
+    // 41.67.
     // sigma_cp = 41.67 / (1000 x 250) = 0.1667 N/mm2, f_cd = 0.85 x 25 / 1.5
     // = 14.167 N/mm2. V_Rd,cc = 0.24 x 25^(1/3) x (1 - 1.2 x 0.1667 /
     // 14.167) x 1000 x 140 = 96.86 kN/m; cot theta = (1.2 + 1.4 x 0.1667 /
@@ -1358,6 +1367,10 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   // largest M there in the result list with its N (b = 1 m, fcd = 0.85 x 25
   // / 1.5, fyd = 500 / 1.15; parabola and rectangle): M = 236.81 kNm/m, N =
   // 0: x = 6.384 cm, As = 0.8095 x 14167 x 0.06384 / 434.78 = 16.84 cm2.
+  // The water stands 3.80 m deep on the toe and 2.80 m on the heel and
+  // presses under the base from 42 kN/m2 at the toe's front edge to 32 at
+  // the heel's end; with these and the other loads a rigid slab gives the
+  // root 240.5 kNm/m (quasi-permanent 178.1), the elastic bedding 1.5 % less.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<double> root = Schnittkraefte(erg, "Nachweis 41 ", 6, 0);
   ASSERT_EQ(root.size(), 9u) << "x, then min and max of N, V, M with their partners";
