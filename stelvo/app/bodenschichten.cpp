@@ -14,6 +14,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_focus.h"
 
 namespace {
 
@@ -153,13 +154,24 @@ double given_delta(double delta, int typed, double phi, int layer) {
   return taken;
 }
 
+// The stiffness modulus (MN/m²) as its field takes it, at least 0.1: a
+// layer that came with less (a new one has 0) is saved with that whether or
+// not its field was passed, and the status line says so.
+double stiffness(double es, int layer) {
+  double taken = es;
+  Clamp_Min_0_1(0, &taken);
+  if (taken != es)
+    Send_Hinweis(0, "Schicht %d: Steifemodul E_s %.1f -> %.1f MN/m² (mindestens %.1f MN/m²)", layer, es, taken, taken);
+  return taken;
+}
+
 void store(const Soil_Row& r, WSM_Bodenschicht* s, int layer) {
   std::snprintf(s->Name, sizeof s->Name, "%s", r.name);
   s->Unterkante = r.level, s->Dicke = r.thickness;
   s->Phi = r.phi, s->Gamma = r.gamma, s->Gamma_Auftrieb = r.gamma_a, s->Kohaesion = r.c;
   s->Delta_a = given_delta(r.delta_a, r.typed_delta_a, r.phi, layer);
   s->Delta_p = given_delta(r.delta_p, r.typed_delta_p, r.phi, layer);
-  s->Es = r.es * 1000.0;
+  s->Es = stiffness(r.es, layer) * 1000.0;
   s->K_agh = r.k_agh, s->K_pgh = r.k_pgh, s->K_ch = r.k_ch;
   s->Vorgaben = (r.typed_delta_a ? BIT_DELTA_A : 0) | (r.typed_k_agh ? BIT_K_AGH : 0) |
                 (r.typed_k_ch ? BIT_K_CH : 0) | (r.level_typed ? BIT_LEVEL : 0) |
@@ -212,6 +224,9 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
   fresh.level_typed = fresh.thickness_typed = 1;
   Set_Record_Table_Template(table, &fresh);
   Set_Table_Row_Buttons(table);
+  // A row mixes fields with switches and buttons: Tab goes the same way
+  // from a cell whether it is open or only framed.
+  Set_View_Area_Field_Tab_Follows_Controls(area);
   struct Column {
     int x, number;
     const char* format;

@@ -318,7 +318,13 @@ int Handle_Record_Table_Event(int table) {
     // Up and Down carry the edit to the same field one row higher or lower;
     // at the area's edge the area scrolls by a row first.
     const int step = LAST_SHEET_EDIT_KEY == KEY_UP ? -1 : LAST_SHEET_EDIT_KEY == KEY_DOWN ? 1 : 0;
-    if (!step) return 1;
+    if (!step) {
+      // A cell's edit that a key ended (Enter, Tab) leaves the sheet's keys
+      // with the table, so that a digit typed next opens the cell again
+      // instead of being dropped; after Enter the next Enter is the sheet's.
+      if (LAST_SHEET_EDIT_KEY) Give_View_Area_Sheet_Keys(t->area);
+      return 1;
+    }
     const int y = M_YPOS + step * t->row_height;
     const bool at_edge = step < 0 ? !(y > oy + 9 || sy == 0) : y > oy + height - t->row_height + 10;
     int dx = 0, dy = at_edge ? step * t->row_height : 0;

@@ -169,13 +169,16 @@ int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
 }
 
 // The enabled field after (step 1) / before (-1) the element in the order
-// Tab takes, null at the end.
+// Tab takes (any enabled control where an open field's Tab follows the
+// controls), null at the end.
 View_Area_Element* neighbour_field(Scrollable_View_Area* a, View_Area_Element* e, int step) {
   const std::vector<View_Area_Element*> v = controls_in_order(a);
   const auto at = std::find(v.begin(), v.end(), e);
   if (at == v.end()) return nullptr;
-  for (int k = static_cast<int>(at - v.begin()) + step; k >= 0 && k < static_cast<int>(v.size()); k += step)
-    if (is_field(v[static_cast<size_t>(k)]) && enabled(v[static_cast<size_t>(k)])) return v[static_cast<size_t>(k)];
+  for (int k = static_cast<int>(at - v.begin()) + step; k >= 0 && k < static_cast<int>(v.size()); k += step) {
+    View_Area_Element* n = v[static_cast<size_t>(k)];
+    if (enabled(n) && (is_field(n) || field_tab_follows_controls(a))) return n;
+  }
   return nullptr;
 }
 
@@ -373,6 +376,7 @@ int Handle_View_Area_Event(int area) {
         View_Area_Element* next = neighbour_field(a, at, edited == 2 ? -1 : 1);
         if (!next) break;
         take_focus(a, next);
+        if (!is_field(next)) break;  // framed, as Tab frames it
         Scroll_Field_Into_View(area, next);
         library_scroll(a, &scroll_x, &scroll_y);
         Redraw_View_Area(area);

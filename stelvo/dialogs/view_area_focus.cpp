@@ -28,6 +28,7 @@ struct Focus {
   bool on = false;
   Focus_Key key;
   int escape_area = 0;  // the sheet's escape area that hands the area its keys
+  bool field_tab_follows_controls = false;
 };
 Focus g_focus[MAX_SCROLLABLE_VIEW_AREAS];
 
@@ -211,6 +212,11 @@ void take_focus(Scrollable_View_Area* a, const View_Area_Element* e) {
 
 std::vector<View_Area_Element*> controls_in_order(Scrollable_View_Area* a) { return controls(a); }
 
+bool field_tab_follows_controls(const Scrollable_View_Area* a) {
+  const Focus* f = focus_of(a);
+  return f && f->field_tab_follows_controls;
+}
+
 void field_ended_with_enter(Scrollable_View_Area* a) {
   const Focus* f = focus_of(a);
   if (f && f->on && f->escape_area) Set_Escape_Area_Enter_To_Sheet(f->escape_area);
@@ -297,6 +303,14 @@ void Set_View_Area_Sheet_Keys(int area, int escape_area) {
   Set_View_Area_Tab_Focus(area, 1);
   g_focus[area].escape_area = escape_area;
   Set_Escape_Area_Keys(escape_area, 1);
+}
+
+void Set_View_Area_Field_Tab_Follows_Controls(int area) {
+  if (used(area)) g_focus[area].field_tab_follows_controls = true;
+}
+
+void Give_View_Area_Sheet_Keys(int area) {
+  if (View_Area_Has_Sheet_Keys(area)) Set_Key_Focus_of_PS(g_focus[area].escape_area);
 }
 
 bool View_Area_Has_Sheet_Keys(int area) { return used(area) && g_focus[area].on && g_focus[area].escape_area; }

@@ -22,6 +22,14 @@ void Set_View_Area_Tab_Focus(int area, int flag);
 // work the focused control as a click would. Handle_View_Area_Event takes
 // these keys.
 void Set_View_Area_Sheet_Keys(int area, int escape_area);
+// Tab (Shift+Tab) from an open field goes to the next (previous) enabled
+// control, as from the framed field: a field opens, any other control is
+// framed and the edit ends there. Without it an open field's Tab skips the
+// controls that are no fields (a switch, a row's button).
+void Set_View_Area_Field_Tab_Follows_Controls(int area);
+// The sheet's keys come to the area, as after a click on one of its
+// controls: what is typed next goes to the focused control.
+void Give_View_Area_Sheet_Keys(int area);
 // The area was joined to its sheet's keyboard order.
 bool View_Area_Has_Sheet_Keys(int area);
 // A key the sheet handed to the area is waiting: any but the sheet's own

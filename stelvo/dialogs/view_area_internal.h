@@ -78,6 +78,9 @@ std::vector<View_Area_Element*> controls_in_order(Scrollable_View_Area* a);
 // the next Enter is the sheet's OK, whether the field was reached by Tab or
 // by a click.
 void field_ended_with_enter(Scrollable_View_Area* a);
+// Whether an open field's Tab goes to the next control, not only to the
+// next field (Set_View_Area_Field_Tab_Follows_Controls).
+bool field_tab_follows_controls(const Scrollable_View_Area* a);
 // The typed key that opened the focused field (0: none), taken once: the
 // field's edit starts with it.
 int take_first_key();

@@ -361,6 +361,79 @@ TEST_F(EingabeDialoge, TheEnterAfterAFieldsEnterIsTheSheetsOk) {
   }
 }
 
+// Two soil layers of 100 cm whose thickness is typed (their level fields and
+// level switches off), the second one's E_s given; the first one's name
+// stands at Tab 18 (the sheet's three buttons, the twelve column menus, the
+// row's delete and duplicate buttons), its phi at Tab 21.
+WSM_Bodenschicht* two_soil_layers(double first_es) {
+  auto* layers = static_cast<WSM_Bodenschicht*>(std::calloc(2, sizeof(WSM_Bodenschicht)));
+  for (int i = 0; i < 2; ++i) {
+    Init_Bodenschicht(&layers[i]);
+    layers[i].Dicke = 100, layers[i].Vorgaben = 1 << 4, layers[i].Es = 20000;
+  }
+  layers[0].Es = first_es;
+  return layers;
+}
+
+std::string tabs(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "key Tab\n";
+  return keys;
+}
+
+// Tab from the name field goes to the same next control whether the field
+// is open or only framed: the thickness's switch, then the thickness, which
+// "250" opens and replaces (phi keeps its 30). And no typed character is
+// lost after a cell's Enter: "34" typed on the phi the Enter left framed
+// opens it again, by a click as by Tab; the Enter after that is the OK.
+TEST_F(EingabeDialoge, TheSoilSheetsKeysGoTheSameWayOpenOrFramed) {
+  const std::string tab_into_thickness = "key Tab\nkey Tab\ntype \"250\"\nkey Enter\nkey Enter\n";
+  const std::string phi_again = "type \"33\"\nkey Enter\ntype \"34\"\nkey Enter\nkey Enter\n";
+  const struct {
+    const char* what;
+    std::string keys;
+    double thickness, phi;
+  } cases[] = {
+      {"name framed by Tab", tabs(18) + tab_into_thickness, 250, 30},
+      {"name opened by Tab", tabs(18) + "key Enter\ntype \"Sand\"\n" + tab_into_thickness, 250, 30},
+      {"name opened by a click", "click 120 264\ntype \"Sand\"\n" + tab_into_thickness, 250, 30},
+      {"name framed after a click's Enter", "click 120 264\ntype \"Sand\"\nkey Enter\n" + tab_into_thickness, 250, 30},
+      {"phi typed on by Tab", tabs(21) + phi_again, 100, 34},
+      {"phi typed on after a click", "click 345 264\n" + phi_again, 100, 34},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WSM_Bodenschicht* layers = two_soil_layers(20000);
+    int count = 2;
+    Hauptschirm_Zustand_Global().Eingabe_Geaendert = 0;
+    zktest::load_script(c.keys);
+    Edit_Bodenschichten(&count, &layers);
+    EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1) << "closed by OK";
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(layers[0].Dicke, c.thickness);
+    EXPECT_EQ(layers[0].Phi, c.phi);
+    std::free(layers);
+  }
+}
+
+// A layer's stiffness modulus is saved at least at the 0.1 MN/m² = 100
+// kN/m² its field takes, whether or not the keyboard passed the field: a
+// layer that came with 0 keeps none, by the mouse's OK as by an Enter after
+// another cell's edit; a given 20000 kN/m² stays.
+TEST_F(EingabeDialoge, ASoilLayersStiffnessModulusZeroIsNeverSaved) {
+  for (const char* keys : {"button 1\n", "click 345 264\ntype \"31\"\nkey Enter\nkey Enter\n"}) {
+    SCOPED_TRACE(keys);
+    WSM_Bodenschicht* layers = two_soil_layers(0.0);
+    int count = 2;
+    zktest::load_script(keys);
+    Edit_Bodenschichten(&count, &layers);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(layers[0].Es, 100.0);
+    EXPECT_EQ(layers[1].Es, 20000.0);
+    std::free(layers);
+  }
+}
+
 // Esc cancels and Enter confirms a modal sheet through its cancel and OK faces.
 TEST_F(EingabeDialoge, EscCancelsAndEnterConfirms) {
   WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));

@@ -782,7 +782,8 @@ TEST_F(StelvoProgram, TheMainScreensFieldsAreReachedAndOpenedByKey) {
 // value: on the main screen (no OK) d3, framed at Tab 19 and opened with
 // Enter, takes 345; an Enter right after that has nothing to do, and the
 // "346" typed next replaces it whole (the digit that opens the field is
-// its first). On a sheet with an OK that Enter is its OK.
+// its first). On a sheet with an OK that Enter is its OK: on the soil
+// sheet phi of the first layer, clicked, takes 33 and then 34.
 TEST_F(StelvoProgram, AnEnterAfterAnEditsEnterLosesNoTypedCharacter) {
   std::string tabs;
   for (int i = 0; i < 19; ++i) tabs += "key Tab\n";
@@ -801,6 +802,12 @@ TEST_F(StelvoProgram, AnEnterAfterAnEditsEnterLosesNoTypedCharacter) {
     const Read_Back after(inp());
     EXPECT_EQ(after->Geometrie.d3, 346.0) << c.what;
   }
+  copy_example();
+  const Outcome r = run(std::string("button 2\nsheet \"Beschreibung der Bodenparameter\"\nclick 341 264\ntype \"33\"\n"
+                                    "key Enter\ntype \"34\"\nkey Enter\nkey Enter\n") + kEndeSave);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Bodenschichten[0].Phi, 34.0);
 }
 
 // A clamp in a dialog says what it did: the friction angle of a soil layer
