@@ -14,6 +14,8 @@
 #include "kestravo/ui/view_menu.h"
 #include "platform/widgets/zelkgrft.h"
 #include "platform/window/help.h"
+#include "platform/window/keyboard.h"
+#include "platform/window/movewin.h"
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
@@ -96,6 +98,32 @@ void handleControl(ResultScreenContent& c, int id, int dx, int dy, int listBefor
   } else {
     c.ownControlLast(id);
   }
+}
+
+// The screen's keys. The control with the keyboard's place takes its keys:
+// Tab and Shift+Tab move the place over the sheet's controls, Enter and the
+// space bar press a button, the arrows move a list's choice; a control
+// worked so reports as after a click, and the pass goes on to the sheet's
+// check (false). F10, Shift+F10 and the Menu key open the screen's menu,
+// F1 its help, Esc goes back to the graphic view as the menu's last row
+// does. A key with nothing to do here is taken, so that none waits to be
+// dropped when a sheet opens later. True when a key was taken.
+bool takeScreenKey(ResultScreenContent& c) {
+  if (hitkey() < 0) return false;
+  const int key = getkey();
+  if (Key_to_Prop_Sheet_and_Move_Wins(key) || key == 9 || key == QMU_KEY_SHIFT_TAB || key == 13 || key == ' ')
+    return false;
+  ResultScreen& s = c.screen;
+  if (key == QMU_KEY_F10 || key == QMU_KEY_SHIFT_F10) {
+    const PixelRect& r = screenLayout.workRect;
+    Open_Next_Menue_by_Key((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    runScreenMenu(c.menu(), c.shownGroup());
+  } else if (key == QMU_KEY_F1) {
+    if (s.helpKey) showScreenHelp(s);
+  } else if (key == 27) {
+    leaveScreen(s);  // as the menu's last row
+  }
+  return true;
 }
 
 // The sheet with the tool bar, the list, the content's controls and the
@@ -216,6 +244,7 @@ void runLoop(ResultScreenContent& c, ui::ObjectSelection* selection, LoopStart s
     // press for the control under it, otherwise so that it follows the
     // releases that the mask leaves out.
     if (waitForScreenMessage(mask, &message, c.menu(), c.shownGroup()) == SCREEN_MESSAGE_HANDLED) continue;
+    if (takeScreenKey(c)) continue;
     const int listBefore = s.listIndex;
     const int id = Quick_Check_Prop_Sheet();
     s.tree->dx = dx;

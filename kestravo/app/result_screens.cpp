@@ -122,7 +122,7 @@ int selectorListWidth() { return ui::layerListLayout().listChars == 0 ? 17 : ui:
 
 // ---- messages ----
 
-int screenMessageMask() { return viewerState().desktopMenuFlag ? 0x6000000A : 0x4000000A; }
+int screenMessageMask() { return QMU_EV_KEY | (viewerState().desktopMenuFlag ? 0x6000000A : 0x4000000A); }
 
 ScreenMessage waitForScreenMessage(int mask, QMU_MESSAGE* message, ui::ViewMenu* menu,
                                    geometry::GeoGroup* contextGroup) {
@@ -134,16 +134,20 @@ ScreenMessage waitForScreenMessage(int mask, QMU_MESSAGE* message, ui::ViewMenu*
     return SCREEN_MESSAGE_HANDLED;
   }
   if ((result & QMU_EV_RIGHT_DOWN) && !M_LEFT) {
-    geometry::GeoGroup* previous = viewerState().commandGroup;
-    viewerState().commandGroup = contextGroup;
-    lockWindowSize();
-    if (menu) Menue_Manager(menu);
-    applyWindowMinMaxSize();
-    // A command that made another group the command group keeps it.
-    if (viewerState().commandGroup == contextGroup) viewerState().commandGroup = previous;
+    runScreenMenu(menu, contextGroup);
     return SCREEN_MESSAGE_HANDLED;
   }
   return (result & QMU_EV_LEFT_DOWN) ? SCREEN_MESSAGE_LEFT : SCREEN_MESSAGE_NONE;
+}
+
+void runScreenMenu(ui::ViewMenu* menu, geometry::GeoGroup* contextGroup) {
+  geometry::GeoGroup* previous = viewerState().commandGroup;
+  viewerState().commandGroup = contextGroup;
+  lockWindowSize();
+  if (menu) Menue_Manager(menu);
+  applyWindowMinMaxSize();
+  // A command that made another group the command group keeps it.
+  if (viewerState().commandGroup == contextGroup) viewerState().commandGroup = previous;
 }
 
 HiddenMouse::HiddenMouse() {

@@ -107,8 +107,12 @@ enum ScreenMessage { SCREEN_MESSAGE_NONE, SCREEN_MESSAGE_HANDLED, SCREEN_MESSAGE
 ScreenMessage waitForScreenMessage(int mask, QMU_MESSAGE* message, ui::ViewMenu* menu,
                                    geometry::GeoGroup* contextGroup);
 
-// The screens' message mask: with the desktop's menu 0x6000000A, else
-// 0x4000000A.
+// The screen's menu with the command group set to `contextGroup` meanwhile
+// and the window size locked (nothing without a menu).
+void runScreenMenu(ui::ViewMenu* menu, geometry::GeoGroup* contextGroup);
+
+// The screens' message mask: the keys and, with the desktop's menu,
+// 0x6000000A, else 0x4000000A.
 int screenMessageMask();
 
 // The mouse hidden and its place kept while a screen is drawn; restored by

@@ -275,6 +275,9 @@ void addSelectorControls(LayerSelector& s, int left, int top, int chars) {
   const int buttonX = left + 8 * chars + 16;
   s.levelList = Add_Stringlist_to_PS(left - 3, top - 3, 1, 0, chars, selectorListLines,
                                      std::max(state().topMemberCount, 1), &s.levelChoice);
+  // The level list's arrows choose the next level, as its rows do: a list
+  // that only scrolled would show a level that is not the one selected.
+  Add_SingleStep_to_Stringlist(s.levelList);
   s.resultList = Add_Stringlist_to_PS(left - 3, top + 19, steps, 0, chars - 2, selectorListLines,
                                       std::max(state().maxResultCount, 1), &s.resultChoice);
   s.previousButton = Add_Single_Button_to_PS(buttonX, top + 19, steps, 0, nullptr, &upTriangle, 0);

@@ -358,6 +358,14 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
 // A press at (x, y) handed to a sheet that is not waiting itself (floating
 // windows, polling loops): buttons act at once.
 void sheet_take_press(Sheet& s, int x, int y) {
+  // The tip goes before the control acts, as with a press the sheet waits
+  // for: the program may draw where it stands (a picture redrawn for a new
+  // zoom), and the pixels it saved would later cover that drawing.
+  if (s.tx1 >= s.tx0) {
+    hide_tip(s);
+    s.hover = nullptr;
+    s.hover_member = -1;
+  }
   Control* c = press_target(s, x, y);
   click_key_focus(s, c);
   if (!c || c->activity != 1) return;

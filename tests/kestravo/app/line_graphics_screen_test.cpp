@@ -5,9 +5,11 @@
 // dialog's third button and the selection mode's position kept meanwhile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "example_wall.h"
 #include "kestravo/app/graphic_view_menus.h"
@@ -25,6 +27,7 @@
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/widgets/zelkgrft.h"
+#include "platform/window/sheet_internal.h"
 #include "platform/window/zelkwin.h"
 #include "support/golden.h"
 
@@ -276,6 +279,51 @@ TEST_F(LineGraphicsScreen, SessionLineWrittenAndReadBack) {
   EXPECT_FALSE(readLineGraphicsScreenState(shortLine));
   std::fclose(shortLine);
   EXPECT_EQ(s.saved.tableId, 17);
+}
+
+// The keyboard alone works the screen and leaves it. Tab and Shift+Tab move
+// the keyboard's place over the sheet's controls; F10 opens the screen's
+// menu; Up on the screen modes goes back to the graphic view, as Esc does;
+// Enter presses the button with the place ("Ende" asks whether to end,
+// cancelled here). No key waits to be dropped by the next sheet.
+TEST_F(LineGraphicsScreen, TheKeyboardWorksTheScreenAndLeavesIt) {
+  const LineGraphicsScreenState& s = lineGraphicsScreenState();
+  std::vector<int> places;
+  zw::register_verb("place", [&places](const zw::ScriptStep&, const std::string&) {
+    const zw::Sheet* sheet = zw::current_sheet();
+    places.push_back(sheet && sheet->key_focus.control ? sheet->key_focus.control->handle : 0);
+    return true;
+  });
+  auto byKeys = [&](const std::string& script) {
+    viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
+    viewerState().commandGroup = beamGroup();
+    places.clear();
+    zw::clear_trace();
+    zktest::load_script(script);
+    runLineGraphics();
+    EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
+    EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_GRAPHIC));
+    for (const std::string& line : zw::trace_lines()) EXPECT_EQ(line.find("keys dropped"), std::string::npos) << line;
+  };
+  auto tabs = [](size_t n) {
+    std::string keys;
+    for (size_t k = 0; k < n; ++k) keys += "key Tab\nplace\n";
+    return keys;
+  };
+  constexpr size_t stops = 10;
+  byKeys(tabs(stops) + "key Shift+Tab\nplace\nkey F10\nmenu \"Ende Liniengrafik\"\n");
+  ASSERT_EQ(places.size(), stops + 1);
+  EXPECT_NE(places[0], 0);
+  EXPECT_NE(places[1], places[0]);
+  EXPECT_EQ(places[stops], places[stops - 2]);  // Shift+Tab goes back
+  const auto at = [&](int handle) { return size_t(std::find(places.begin(), places.end(), handle) - places.begin()); };
+  const size_t modes = at(s.ids.modeSelector), end = at(s.ids.end);
+  ASSERT_LT(modes, stops);
+  ASSERT_LT(end, stops);
+
+  byKeys(tabs(modes + 1) + "key Up\n");
+  byKeys("key Down\nkey Home\nkey '+'\nkey Esc\n");
+  byKeys(tabs(end + 1) + "key Enter\nsheet \"Einstellungen\"\nbutton 26\nkey Esc\n");
 }
 
 // ---- the cut mode ----

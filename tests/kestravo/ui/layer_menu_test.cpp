@@ -341,6 +341,29 @@ TEST_F(LayerMenu, ChoosingAnotherLevelInTheSelectorKeepsTheSetChosenThere) {
   Undefine_Prop_Sheet();
 }
 
+// By mouse: a click on the level list's text keeps the level; its lower
+// arrow then chooses the next level and switches to it, as the context
+// menu's level does (the result list offered at once, the user keeps what
+// it shows): the list, the set selected and the result list agree.
+TEST_F(LayerMenu, TheLevelListsArrowSwitchesToTheLevelItShows) {
+  ui::buildLayerMenu(system_->layerAt(0), &menu_);
+  drawSelector();
+  const ui::LayerSelector& s = layerSelector();
+  const zw::Control* level = zw::find_control(s.levelList);
+  ASSERT_NE(level, nullptr);
+  const int textX = level->x0 + 10, arrowX = level->x1 - 3, lowerY = level->y1 - 3;
+  zktest::load_script("click " + std::to_string(textX) + " " + std::to_string(lowerY) + "\n");
+  EXPECT_EQ(ui::layerButtonAction(Edit_Prop_Sheet()), 1);
+  EXPECT_EQ(list_->current(), system_->layerAt(0));
+  zktest::load_script("click " + std::to_string(arrowX) + " " + std::to_string(lowerY) + "\nkey Esc\n");
+  EXPECT_EQ(ui::layerButtonAction(Edit_Prop_Sheet()), 1);
+  EXPECT_EQ(s.levelChoice, 1);
+  EXPECT_EQ(list_->current(), lc(0));
+  EXPECT_EQ(layerMenuState().currentLevelIndex, 1);
+  EXPECT_EQ(ActivState_of_Button_PS(s.resultList), 1);
+  Undefine_Prop_Sheet();
+}
+
 // Keyboard alone: Tab reaches the upper list (the levels) first, Down there
 // switches at once to the set chosen on the new level (no second list
 // waits for keys the user does not know it wants); Tab goes on to the

@@ -688,6 +688,34 @@ TEST_F(SheetTest, TheChosenTabStandsOutFromTheOthers) {
 int g_fired = 0;
 void fire() { ++g_fired; }
 
+// A press that the program's own wait took and hands to the sheet hides
+// the tooltip before the program acts on it: what the program then draws
+// where the tip stood (a picture and its ruler redrawn for a new zoom) is
+// not covered later by the pixels the tip had saved.
+TEST_F(SheetTest, APressTheProgramTookHidesTheTooltipBeforeTheProgramDraws) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Knöpfe", 5, 0);
+  const int b = Add_Single_Button_to_PS(20, 40, 1, 3, "Zoom", nullptr, 0);
+  Set_Comment_to_Button_PS(b, "Ausschnitt aufziehen");
+  Activate_Prop_Sheet();
+  script("move 30 50\nclick 30 50\nmove 300 250\n");
+  GetQMUMessage(QMU_EV_MOVE, nullptr);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);  // the sheet follows the movement: the tip shows
+  const zw::Sheet* s = zw::current_sheet();
+  ASSERT_NE(s, nullptr);
+  const int x0 = s->tx0, y0 = s->ty0, x1 = s->tx1, y1 = s->ty1;
+  ASSERT_GE(x1, x0);
+  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), 3);
+  // The program draws over the whole place of the tip.
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(4);
+  pxRect(x0, y0, x1, y1);
+  const std::vector<unsigned> drawn = zw::grab(x0, y0, x1, y1);
+  GetQMUMessage(QMU_EV_MOVE, nullptr);
+  Quick_Check_Prop_Sheet();
+  EXPECT_EQ(zw::grab(x0, y0, x1, y1), drawn);
+}
+
 TEST_F(SheetTest, TooltipsShowOverTheirControlAndFireFunctionsRunWhenPressed) {
   Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Knöpfe", 5, 0);
   int b = Add_Single_Button_to_PS(20, 40, 1, 3, "Drehen", nullptr, 0);
