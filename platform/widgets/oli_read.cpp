@@ -216,6 +216,30 @@ constexpr const char* kBuiltInMask =
     "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-2\n0.0 21.0 0.0 29.7\n 51 110 110 110\n 1 1.6 1.6 19.4 1.6\n"
     " 1 19.4 1.6 19.4 28.1\n 1 19.4 28.1 1.6 28.1\n 1 1.6 28.1 1.6 1.6\n-1\n";
 
+// Whether a record of a page mask is one a page frame is drawn with: a line
+// or a filled box inside the window, a text at a point in it, a pen or a
+// colour with its count of numbers. Any other record of a mask is a changed
+// byte, which would leave a side of the frame out.
+bool mask_record_ok(const GrRecord& r, const Graphic& g) {
+  const std::vector<double>& v = r.v;
+  const auto inside = [&] {
+    for (size_t k = 0; k + 1 < v.size(); k += 2)
+      if (v[k] < std::min(g.x0, g.x1) || v[k] > std::max(g.x0, g.x1) || v[k + 1] < std::min(g.y0, g.y1) ||
+          v[k + 1] > std::max(g.y0, g.y1))
+        return false;
+    return true;
+  };
+  switch (r.code) {
+    case 1: case 24: return v.size() == 4 && inside();
+    case 2: case 3: return v.size() == 2 && inside();
+    case 4: case 6: case 12: case 13: case 14: case 38: case 44: return v.size() == 1;
+    case 30: case 31: return v.empty();
+    case 50: case 51:
+      return v.size() == 3 && std::all_of(v.begin(), v.end(), [](double c) { return c >= 0 && c <= 255; });
+    default: return false;
+  }
+}
+
 // Whether an include names a program's list header "%EXEC%\<program>\HEADER.OLI".
 bool is_list_header(const std::string& name) {
   constexpr const char* tail = "\\HEADER.OLI";
@@ -656,7 +680,10 @@ class Reader {
     while (i < L.size()) {
       if (is_directive(L[i])) return false;
       GrRecord r;
-      if (!record(L[i++], r)) continue;  // an empty or broken line
+      if (!record(L[i++], r)) {  // an empty or broken line
+        if (in_mask_ && !trim(L[i - 1]).empty()) doc_.blocks.push_back(notice("[Fehlerhafte Zeile übergangen]"));
+        continue;
+      }
       if (r.code == -1 || r.code == 0) return true;
       if (r.code == 47 && r.v.size() == 1) {
         long long n = std::clamp<long long>(static_cast<long long>(r.v[0]), 0, static_cast<long long>(L.size() - i));
@@ -791,12 +818,16 @@ class Reader {
       return;
     }
     // A mask that draws, and whose reading met no defect (a graphic cut
-    // before its end draws only part of the frame).
+    // before its end draws only part of the frame, a record changed into
+    // none of a frame's kinds leaves a side out).
     const bool draws = std::any_of(m->blocks.begin(), m->blocks.end(), [](const Block& b) {
       return b.kind == BlockKind::Graphic && b.graphic.window_ok && !b.graphic.records.empty();
     });
-    const bool defect = std::any_of(m->blocks.begin(), m->blocks.end(),
-                                    [](const Block& b) { return b.kind == BlockKind::Notice; });
+    const bool defect = std::any_of(m->blocks.begin(), m->blocks.end(), [](const Block& b) {
+      const auto wrong = [&](const GrRecord& r) { return !mask_record_ok(r, b.graphic); };
+      return b.kind == BlockKind::Notice ||
+             (b.kind == BlockKind::Graphic && std::any_of(b.graphic.records.begin(), b.graphic.records.end(), wrong));
+    });
     if (!draws || defect) {
       *m = read_list_text(kBuiltInMask, prefix_, path);
       m->path = path;

@@ -278,9 +278,19 @@ struct Zeile {
   bool name;
 };
 
-void melden(std::initializer_list<Zeile> zeilen) {
+// The box of a printed report (bericht) also says when an annex file could
+// not be read: the Eurocodes' recommended factors then stand in the report,
+// whose lists say so in their head, and no one takes the run for one with
+// the annex.
+void melden(std::initializer_list<Zeile> zeilen, bool bericht = false) {
   Init_Message();
   for (const Zeile& z : zeilen) z.name ? Fill_Message_Name(z.text) : Fill_Message(z.text);
+  if (bericht && NAD_Load_Failed()) {
+    const std::string anhang =
+        std::string("Die Datei des nationalen Anhangs \"") + Get_Active_NAD_Name() + "\" war nicht lesbar:";
+    Fill_Message(anhang.c_str());
+    Fill_Message("es gelten die Empfehlungen der Eurocodes.");
+  }
   Draw_Message();
 }
 
@@ -354,7 +364,8 @@ void ergebnisse_drucken() {
   // the box sends the reader there.
   if (code == QMU_PRINT_WITHOUT_LISTS && _access(bericht.c_str(), 0) == 0) {
     melden({"Die Drucklisten sind nicht erzeugt worden:", "den Grund nennt die Titelseite des Berichts.",
-            "Der Bericht ohne sie wurde gedruckt in", {bericht.c_str(), true}});
+            "Der Bericht ohne sie wurde gedruckt in", {bericht.c_str(), true}},
+           true);
     return;
   }
   if (code != 0) {
@@ -364,7 +375,7 @@ void ergebnisse_drucken() {
     return;
   }
   if (_access(bericht.c_str(), 0) == 0)
-    melden({"Der Bericht wurde gedruckt in", {bericht.c_str(), true}});
+    melden({"Der Bericht wurde gedruckt in", {bericht.c_str(), true}}, true);
   else
     melden({"Das Druckprogramm hat keinen Bericht", {bericht.c_str(), true}, "geschrieben."});
 }

@@ -208,8 +208,10 @@ void Bemessung_Druck(FILE* l, const STBEM_DATA* r, const Profil& pr, int kind) {
   const bool nur_material = kind == 37 || kind == 47;
   const Stbem_Einstellungen& s = Stbem_Settings();
   // Under Eurocode 2 the annex decides whether the lever arm may be limited
-  // by the cover of the compression reinforcement.
-  const bool mit_cvd = !ec2 || Get_NAD_EC2()->na_de != 0;
+  // by the cover of the compression reinforcement. An annex file that could
+  // not be read changes only the factors of the actions: the engine's input
+  // carries the cover as before, and so does the list.
+  const bool mit_cvd = !ec2 || Get_NAD_EC2()->na_de != 0 || NAD_Load_Failed();
   if (pr.materials) {
     std::fprintf(l, " Beton: %s\n", Trim_Copy(Concrete_Class_Name(b.concrete, pr.kind)));
     if (s.creep_shrinkage && pr.family > 1 && b.creep_shrink && kind != 31 && kind != 41) {

@@ -720,6 +720,14 @@ TEST(OliRead, ADamagedListHeaderOrPageMaskGivesWayToTheBuiltInOnesAndIsNamed) {
       {"a mask cut after its window", header, mask.substr(0, mask.find(" 51 ")), false, true},
       {"a mask cut after its first edge", header, mask.substr(0, mask.find(" 1 19.4 1.6")), false, true},
       {"a flipped byte in the mask's key", header, changed(mask, "#SHOWGRAFIC", "#SHOWGRAFIX"), false, true},
+      // a byte changed inside the mask's records, each still a line of numbers
+      {"an edge's code changed", header, changed(mask, " 1 19.4 1.6", " 4 19.4 1.6"), false, true},
+      {"an edge's code no number", header, changed(mask, " 1 19.4 1.6", " l 19.4 1.6"), false, true},
+      {"an edge's number broken", header, changed(mask, "1.6 1.6\n-1", "1.6 ..6\n-1"), false, true},
+      {"an edge outside the window", header, changed(mask, " 1 19.4 28.1", " 1 99.4 28.1"), false, true},
+      {"two edges run together", header, changed(mask, "19.4 1.6\n", "19.4 1.6 "), false, true},
+      {"a colour out of range", header, changed(mask, " 51 110", " 51 910"), false, true},
+      {"the colour's code changed", header, changed(mask, " 51 110", " 52 110"), false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

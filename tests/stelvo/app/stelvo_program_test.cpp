@@ -1433,6 +1433,35 @@ TEST_F(StelvoEngine, AReportWithoutThePrintListsIsSaid) {
   EXPECT_EQ(r.trace.find("Der Bericht wurde gedruckt"), std::string::npos) << r.trace;
 }
 
+// The program's annex file damaged: the report is printed on the Eurocodes'
+// recommended factors, and the box of the print run says so beside the
+// report's name (the lists say it in their head).
+TEST_F(StelvoEngine, AReportOnAnAnnexThatCannotBeReadSaysSoInItsBox) {
+  const std::string exec = Exec_Without_Print_Program(dir_);
+  ASSERT_FALSE(exec.empty());
+  env_["EXEC"] = exec;
+  write_text(exec + "/VASKORIN", "#!/bin/sh\necho Bericht > \"$1_Bericht.pdf\"\nexit 0\n");
+  ASSERT_EQ(::chmod((exec + "/VASKORIN").c_str(), 0755), 0);
+  const std::string data = dir_ + "/data";
+  std::filesystem::remove_all(data);
+  ASSERT_TRUE(std::filesystem::create_directories(data + "/NAD"));
+  for (const auto& e : std::filesystem::directory_iterator(kSource + "/data/program"))
+    if (e.path().filename() != "NAD")
+      ASSERT_EQ(::symlink(e.path().c_str(), (data + "/" + e.path().filename().string()).c_str()), 0);
+  for (const auto& e : std::filesystem::directory_iterator(kSource + "/data/program/NAD"))
+    std::filesystem::copy_file(e.path(), data + "/NAD/" + e.path().filename().string());
+  const std::string annex = zktest::read_file(kSource + "/data/program/NAD/Deutschland.NAD");
+  const size_t cut = annex.find("#EC2");
+  ASSERT_NE(cut, std::string::npos);
+  write_text(data + "/NAD/Deutschland.NAD", annex.substr(0, cut + 12));
+  env_["DATA"] = data;
+  const Outcome r = run({base_}, std::string("button 11\nanswer ok \"Der Bericht wurde gedruckt in\"\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("Die Datei des nationalen Anhangs \"Deutschland\" war nicht lesbar:"), std::string::npos)
+      << r.trace;
+  EXPECT_NE(r.trace.find("es gelten die Empfehlungen der Eurocodes."), std::string::npos) << r.trace;
+}
+
 // The design options from the main screen: "direkte Bemessung" on the page
 // of the external stability fixes every check but the simplified one.
 TEST_F(StelvoProgram, DesignOptionsFromTheMainScreenAreSaved) {

@@ -13,6 +13,7 @@
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
+#include "tests/support/annex_fixture.h"
 
 namespace {
 
@@ -26,9 +27,12 @@ std::string Druck(const STBEM_DATA& r, int kind) {
 }
 
 // The settings of a DIN 1045-1 / Eurocode 2 project with the optional
-// inputs offered; the annex with the lever-arm and conductivity choices.
+// inputs offered; the annex, read whole, with the lever-arm and
+// conductivity choices.
 struct Umgebung {
   Umgebung(int family = 2, int na_de = 1, int lambda = 1) {
+    zktest::use_annex_fixture();
+    (void)Activate_NAD("Deutschland");
     Set_Stbem_Code_Family(family);
     Set_Stbem_Creep_Shrinkage(1);
     Set_Stbem_Exposure_Classes(1);

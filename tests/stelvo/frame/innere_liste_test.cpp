@@ -352,9 +352,15 @@ TEST_F(InnereListe, SettingsFollowTheProject) {
 // The program's annex file "Deutschland.NAD" damaged (cut in its first
 // block): the actions take the Eurocodes' recommended factors, while the
 // members are designed with the annex's rules and the wall's concrete
-// (alpha_cc 0.85): the settings at the head of the list say both.
+// (alpha_cc 0.85): the settings at the head of the list say both. The
+// engine's input is the same with and without the annex, so the options of
+// the checks keep every line, the cover of the compression reinforcement
+// among them.
 TEST_F(InnereListe, AnAnnexThatCannotBeReadIsNamedAsTheRecommendedValues) {
   Laden(3);
+  const std::string cvd = "Betondeckung zur Drucklängsbewehrung";
+  const std::string mit_anhang = Eigenschaften();
+  ASSERT_TRUE(Hat(mit_anhang, cvd)) << mit_anhang;
   char pattern[] = "/tmp/innere_nad_XXXXXX";
   const std::string data = ::mkdtemp(pattern);
   ASSERT_EQ(::mkdir((data + "/NAD").c_str(), 0700), 0);
@@ -374,6 +380,8 @@ TEST_F(InnereListe, AnAnnexThatCannotBeReadIsNamedAsTheRecommendedValues) {
   EXPECT_TRUE(Hat(s, "Bemessung nach NA-Deutschland; die Beiwerte der Einwirkungen nach den Empfehlungen der "
                      "Eurocodes (Datei des NA-Deutschland nicht lesbar)"))
       << s;
+  const std::string ohne_anhang = Eigenschaften();
+  EXPECT_TRUE(Hat(ohne_anhang, cvd)) << ohne_anhang;
   rt::remove_tree(data);
   zktest::use_annex_fixture();
   Read_NAD_Catalogue();
