@@ -32,7 +32,8 @@ TEST(QuotedText, ReadsBetweenTheQuoteBytes) {
   } cases[] = {
       {"\xAE  Name  \xAF+", 100, true, "Name", "+"},
       {"\xAE\xAF+", 100, true, "", "+"},
-      {" \n\xAE" "a b\tc\n\xAF", 100, true, "a b\tc", ""},
+      {" \n\xAE" "a b\tc\xAF", 100, true, "a b\tc", ""},
+      {"\xAE" "a b\n\xAF", 100, false, "", "\xAF"},     // a name closes on its line: the mark was lost
       {"\xAE" "abcdefgh\xAF+", 5, true, "abcd", "+"},       // cut to size - 1, rest read up to 0xAF
       {"\xAE" "abc  " "defg\xAF+", 6, true, "abc", "+"},   // blanks at the cut end are dropped
       {"  xyz", 100, false, "", "yz"},                    // one non-blank byte consumed
