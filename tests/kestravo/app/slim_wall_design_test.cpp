@@ -211,7 +211,17 @@ TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   const std::vector<std::vector<double>> optimised =
       stemTable("B_ASALLNW", 6, everyPoint | 1u << ui::TABLE_PRINT_MODE_SHIFT, maximum);
   ASSERT_GE(optimised.size(), 2u);
-  EXPECT_LT(optimised.size(), stem.size());
+  // A station whose marks name a failing or omitted check is never thinned
+  // away: the choice leaves out only unmarked stations.
+  size_t marked = 0;
+  for (const zktest::PlacedRow& s : stem) marked += zktest::steelMark(s.note) != 0;
+  EXPECT_GE(optimised.size(), marked);
+  if (marked < stem.size()) EXPECT_LT(optimised.size(), stem.size());
+  for (const zktest::PlacedRow& s : stem)
+    if (zktest::steelMark(s.note) != 0)
+      EXPECT_TRUE(std::any_of(optimised.begin(), optimised.end(),
+                              [&](const std::vector<double>& r) { return std::fabs(r[0] - every[0][0] - s.v[0]) < 0.0005; }))
+          << "marked station " << s.v[0] << " " << s.note;
   EXPECT_NEAR(optimised.front()[0], every.front()[0], 0.0005) << "the foot";
   EXPECT_NEAR(optimised.back()[0], every.back()[0], 0.0005) << "the crest";
   for (const std::vector<double>& r : optimised) {
