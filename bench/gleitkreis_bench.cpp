@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -99,8 +100,8 @@ double Zahl_Nach(const std::string& liste, const char* marke, size_t* ab) {
 
 // The example wall's own search, as its external-stability list runs it,
 // listed in detail so that the governing circle can be read from the list.
-bool Beispielwand_Messen(double dauer) {
-  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, "/tmp/gleitkreis_bench/WAND1", true);
+bool Beispielwand_Messen(double dauer, const std::string& ordner) {
+  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, ordner + "/WAND1", true);
   if (!p) {
     std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
     return false;
@@ -150,23 +151,33 @@ int main(int argc, char** argv) {
   Set_Gleitkreis_Faeden(faeden);
   // The desktop's places as the launcher gives them, unless set: the
   // desktop data and program directories of the tree (the national annexes
-  // among their data) and a DRAM folder of the benchmark's own.
+  // among their data); the example's DRAM folder is the run's own below.
   ::setenv("DATA", ZK_SOURCE_DIR "/data/program", 0);
   ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 0);
   ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 0);
-  ::mkdir("/tmp/gleitkreis_bench", 0700);
-  ::mkdir("/tmp/gleitkreis_bench/dram", 0700);
-  ::setenv("DRAM", "/tmp/gleitkreis_bench/dram", 0);
   if (teil != "beispielwand") {
     Boeschung_Messen(dauer);
     Boeschung_Parallel_Messen(dauer);
   }
   if (teil == "boeschung") return 0;
+  // A folder of the run's own (a fixed name in /tmp could be another
+  // user's, or a link) holds the project's files and the DRAM folder.
+  const char* tmp = std::getenv("TMPDIR");
+  std::string ordner = std::string(tmp && *tmp ? tmp : "/tmp") + "/gleitkreis_bench.XXXXXX";
+  if (!::mkdtemp(ordner.data())) {
+    std::perror("gleitkreis_bench");
+    return 1;
+  }
+  ::setenv("DRAM", ordner.c_str(), 0);
   // The search opens its progress window: a headless screen takes it.
   ::setenv("QMU_SCREEN", "860x635", 1);
   zw::set_front_end("headless");
-  if (Init_Grafik_Mode() != 0) return 1;
-  const bool ok = Beispielwand_Messen(dauer);
-  Exit_Grafik_Mode();
+  bool ok = Init_Grafik_Mode() == 0;
+  if (ok) {
+    ok = Beispielwand_Messen(dauer, ordner);
+    Exit_Grafik_Mode();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(ordner, ignored);
   return ok ? 0 : 1;
 }

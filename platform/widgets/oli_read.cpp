@@ -831,8 +831,9 @@ class Reader {
     if (!draws || defect) {
       *m = read_list_text(kBuiltInMask, prefix_, path);
       m->path = path;
-      doc_.blocks.push_back(notice("[Seitenmaske fehlerhaft, der eingebaute Rahmen steht: " + real_path(name) + "]"));
-      doc_.damaged.push_back(real_path(name));
+      const std::string damaged = real_path(name);
+      doc_.blocks.push_back(notice("[Seitenmaske fehlerhaft, der eingebaute Rahmen steht: " + damaged + "]"));
+      doc_.damaged.push_back(damaged);
     }
     doc_.mask = std::move(m);
   }
