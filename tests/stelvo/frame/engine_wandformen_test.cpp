@@ -1230,4 +1230,79 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   EXPECT_NEAR(crack[9], -11.63, 0.02);
 }
 
+// Under DIN 1045 (7.88) the stem's bending steel is the least whose
+// ultimate state carries the global factor of its own steel strain, lambda
+// >= gamma(eps_s), through the whole chain: the wall's forces under the
+// working loads of each combination, the engine's design of each
+// combination, the largest in the design list. Two walls whose stems (40 cm
+// at the foot, 24 cm at the crest, B 25, BSt 500 S, axis distances 5 cm,
+// wall friction 22.8 degrees) are reinforced near their feet so heavily
+// that the steel fails below 3 per mille: a stem of 6.5 m under 59.37 kN/m2
+// on the terrain, at x = 0.325 m (h = 39.2 cm) N = -116.05 kN/m and M =
+// -398.64 kNm/m, and one of 6.0 m under 74.2 kN/m2, at x = 0.300 m N =
+// -116.51 kN/m and M = -404.26 kNm/m. At every station from the foot up
+// whose steel strains between 0.3 and 3 per mille by hand (up to the first
+// beyond 3 per mille; the forces fall upwards) the listed steel is the
+// hand's for the larger of the designs for the extremes of M with their N,
+// meets the factor of its own strain by hand, and 0.2 % less does not. The
+// hand steel of the two stations, by the same parabola-rectangle state in a
+// separate calculation: 68.73 cm2/m (eps_s = 1.990 per mille, gamma =
+// 1.868) and 82.35 cm2/m (1.743, 1.897).
+TEST_F(EngineWandformen, UnderDin1045TheStemsSteelMeetsTheFactorOfItsOwnStrain) {
+  constexpr double BETA_R = 17.5;  // B 25
+  const struct {
+    double stem, q;
+    size_t station;
+    double hand;  // cm2/m at that station
+  } walls[] = {{650, 59.37, 1, 68.73}, {600, 74.2, 1, 82.35}};
+  for (const auto& w : walls) {
+    SCOPED_TRACE(w.stem);
+    ASSERT_FALSE(Rechnen([&](WSM_Projekt& p) {
+                   WSM_Geometrie& g = p.Geometrie;
+                   g.d1 = 60, g.d3 = w.stem, g.d4 = 60, g.d8 = 0, g.d9 = 24, g.d10 = 16, g.d11 = 320;
+                   p.Stahlbetonnorm = 0, p.Grundbaunorm = 0;
+                   p.Betonklasse_DIN1045 = 1, p.Stahlsorte_DIN1045 = 2;
+                   for (STBEM_DATA* d : {p.Stbem_Wand, p.Stbem_Sohlplatte})
+                     d->d88_concrete = 1, d->d88_long_steel = d->d88_shear_steel = 2;
+                   Auflast_ab_Krone(p, w.q);
+                   Wandreibung(p, 22.8, 0);
+                 }).empty());
+    const std::string list = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+    const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+    const std::vector<std::string> rows = zktest::designListLines(list, "Nachweis 1 ");
+    ASSERT_GE(rows.size(), 21u);
+    int checked = 0;
+    for (size_t k = 0; k < 21; ++k) {
+      SCOPED_TRACE(rows[k]);
+      const std::vector<double> f = Schnittkraefte(erg, "Nachweis 1 ", 2, k);
+      const std::vector<double> r = zktest::leadingNumbers(rows[k]);
+      ASSERT_EQ(f.size(), 9u) << "x, then min and max of N, V, M with their partners";
+      ASSERT_GE(r.size(), 4u) << "x, h, As o, As u";
+      const double h = r[1], listed = r[3];
+      // The extremes of M stretch face u; the larger hand steel governs.
+      double as = 0, n = 0, m = 0;
+      for (const auto& [mm, nn] : {std::pair{f[5], f[6]}, std::pair{f[7], f[8]}}) {
+        ASSERT_LT(mm, 0);
+        const double need = rofa_test::Hand_Steel(h, h - 5, BETA_R, nn, mm);
+        if (need > as) as = need, n = nn, m = mm;
+      }
+      const rofa_test::Hand_Ultimate u = rofa_test::Hand_Ultimate_Of(h, h - 5, BETA_R, as, n, m);
+      if (k == w.station) {
+        EXPECT_NEAR(as, w.hand, 0.01) << "N " << n << ", M " << m;
+        EXPECT_LT(u.eps_s, 3.0);
+      }
+      if (u.eps_s >= 3.0 && k > w.station) break;  // the steel yields from here up
+      if (u.eps_s < 0.3 || u.eps_s >= 3.0 || as > 299) continue;  // the hand's bisection ends at 300 cm2/m
+      ++checked;
+      EXPECT_EQ(rows[k].find("nicht bemessbar"), std::string::npos);
+      EXPECT_NEAR(listed, as, 0.002 * as + 0.01) << "eps_s " << u.eps_s;
+      const rofa_test::Hand_Ultimate at = rofa_test::Hand_Ultimate_Of(h, h - 5, BETA_R, listed, n, m);
+      EXPECT_GE(at.lambda, rofa_test::Hand_Gamma(at.eps_s) * (1 - 2e-4));
+      const rofa_test::Hand_Ultimate less = rofa_test::Hand_Ultimate_Of(h, h - 5, BETA_R, 0.998 * listed, n, m);
+      EXPECT_LT(less.lambda, rofa_test::Hand_Gamma(less.eps_s));
+    }
+    EXPECT_GE(checked, 2);
+  }
+}
+
 }  // namespace
