@@ -5,6 +5,7 @@
 
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_props.h"
+#include "platform/listfile/table_settings_text.h"
 #include "tabrino/selection_text.h"
 
 namespace tabrino {
@@ -25,8 +26,10 @@ constexpr Record startUpRecord = [] {
 Record defaultSets[4] = {startUpRecord, startUpRecord, startUpRecord, startUpRecord};
 constexpr uint32_t setKinds[4] = {1, ui::TABLE_LINE, ui::TABLE_FURTHER_KIND, ui::TABLE_PER_PART};
 
-constexpr int32_t modeMax = ui::TABLE_PER_PARTS;
-constexpr uint32_t groupChoiceMask = 0xF;
+// The text form is STELVO's as well, which checks its templates by it; its
+// bounds are those the table properties take.
+static_assert(TABLE_TEXT_FIXED_SPACING == ui::TABLE_FIXED_SPACING && TABLE_TEXT_FIXED_CLIP == ui::TABLE_FIXED_CLIP);
+static_assert(TABLE_TEXT_MODE_MAX == ui::TABLE_PER_PARTS && int32_t(TABLE_TEXT_GROUP_CHOICE_MAX) == ui::TABLE_SELECTED_PARTS);
 
 bool scanFloats(FILE* stream, uint8_t* record, std::initializer_list<int32_t> offsets) {
   for (int32_t offset : offsets) {
@@ -48,9 +51,6 @@ bool printFloats(FILE* stream, const uint8_t* record, std::initializer_list<int3
 
 constexpr int32_t x0 = TABLE_RECORD_RANGE, y0 = x0 + 4, x1 = x0 + 8, y1 = x0 + 12;
 constexpr int32_t v0 = TABLE_RECORD_VALUES, p0 = TABLE_RECORD_PAIR;
-
-bool readsValues(uint32_t flags, int32_t mode) { return (flags & ui::TABLE_FIXED_SPACING) && mode != 0; }
-bool readsRange(uint32_t flags) { return flags & ui::TABLE_FIXED_CLIP; }
 
 // Swaps the ends of one axis of the range when they are reversed.
 void normalizeAxis(uint8_t* record, int32_t low, int32_t high) {
@@ -81,18 +81,18 @@ class TableSettingsKind final : public RecordSettingsKind {
     if (!scanNumber(stream, flags, NumberSyntax::anyBase) || !scanNumber(stream, mode, NumberSyntax::anyBase) ||
         !scanNumber(stream, selector, NumberSyntax::anyBase))
       return false;
-    if (mode < 0 || mode > modeMax || (uint32_t(selector) & groupChoiceMask) > ui::TABLE_SELECTED_PARTS) return false;
+    if (!Table_Text_Words_Fit(mode, selector)) return false;
     ui::record::putInt32(values, TABLE_RECORD_FLAGS, flags);
     ui::record::putInt32(values, TABLE_RECORD_MODE, mode);
     ui::record::putInt32(values, TABLE_RECORD_SELECTOR, selector);
-    if (readsValues(flags, mode) && !scanFloats(stream, values, {v0, v0 + 4, v0 + 8, v0 + 12})) return false;
-    if (readsRange(flags)) {
+    if (Table_Text_Has_Spacing(flags, mode) && !scanFloats(stream, values, {v0, v0 + 4, v0 + 8, v0 + 12})) return false;
+    if (Table_Text_Has_Range(flags)) {
       if (!scanFloats(stream, values, {x0, x1, y0, y1})) return false;
       values[TABLE_RECORD_RANGE_EMPTY] = 0;
       normalizeAxis(values, x0, x1);
       normalizeAxis(values, y0, y1);
     }
-    return mode != 0 || scanFloats(stream, values, {p0, p0 + 4});
+    return !Table_Text_Has_Pair(mode) || scanFloats(stream, values, {p0, p0 + 4});
   }
 
   bool writeValues(FILE* stream, const uint8_t* record) const override {
@@ -100,9 +100,9 @@ class TableSettingsKind final : public RecordSettingsKind {
     const int32_t mode = ui::record::getInt32(record, TABLE_RECORD_MODE);
     return std::fprintf(stream, "0x%x 0x%x 0x%x", flags, uint32_t(mode),
                         ui::record::getUInt32(record, TABLE_RECORD_SELECTOR)) >= 0 &&
-           (!readsValues(flags, mode) || printFloats(stream, record, {v0, v0 + 4, v0 + 8, v0 + 12})) &&
-           (!readsRange(flags) || printFloats(stream, record, {x0, x1, y0, y1})) &&
-           (mode != 0 || printFloats(stream, record, {p0, p0 + 4}));
+           (!Table_Text_Has_Spacing(flags, mode) || printFloats(stream, record, {v0, v0 + 4, v0 + 8, v0 + 12})) &&
+           (!Table_Text_Has_Range(flags) || printFloats(stream, record, {x0, x1, y0, y1})) &&
+           (!Table_Text_Has_Pair(mode) || printFloats(stream, record, {p0, p0 + 4}));
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/codepage.h"
@@ -167,6 +168,38 @@ int Provide_Project_File(const char* project_file, const char* program_path) {
   return 0;
 }
 
+namespace {
+
+// The characters of a file-system name (UTF-8; a byte that is none counts as one).
+size_t Zeichen(std::string_view name) {
+  size_t n = 0;
+  for (size_t pos = 0; pos < name.size(); ++n) rt::next_utf8(name, pos);
+  return n;
+}
+
+// Refuses a path or name longer than the bytes it may take: on standard
+// error for a log and in a message box; the exit code of a failure.
+int Refuse_Long_Name(const char* was, std::string_view name, int bytes_max) {
+  char zeile[160];
+  std::snprintf(zeile, sizeof zeile, "Der %s ist mit %zu Bytes (%zu Zeichen) länger als %d Bytes.", was, name.size(),
+                Zeichen(name), bytes_max);
+  Write_Error_Output("STELVO: %s\n", zeile);
+  // The box as at any other refusal on start; without a screen the line on
+  // standard error is all there is.
+  if (Init_Grafik_Mode() == 0) {
+    Init_RFont();
+    Init_Message();
+    Fill_Message("ABBRUCH");
+    Fill_Message(zeile);
+    Fill_Message("Umlaute und andere Sonderzeichen belegen mehr als ein Byte.");
+    Draw_Message();
+    Exit_Grafik_Mode();
+  }
+  return STELVO_EXIT_FAILURE;
+}
+
+}  // namespace
+
 int Stelvo_Main(int argc, char** argv) {
   if (argc < 2 || !argv[1] || !*argv[1]) {
     Write_Error_Output("STELVO: der Projektpfad fehlt (Aufruf: stelvo PROJEKTPFAD)\n");
@@ -176,17 +209,14 @@ int Stelvo_Main(int argc, char** argv) {
   // that leaves no room for the longest one is refused before anything runs,
   // and so is a project name that leaves no room for it within the longest
   // name a folder holds (its lists would not be made).
+  // The bounds are bytes: the names are held in byte buffers and a folder
+  // takes names of 255 bytes, while the path is the file system's UTF-8, in
+  // which a character can take more than one byte.
   constexpr int kPfadMax = PREFIX_NAME_MAX - PREFIX_SUFFIX_MAX;
   static_assert(kPfadMax <= BASISNAME_MAX);
   constexpr int kNameMax = PREFIX_FILE_NAME_MAX - PREFIX_SUFFIX_MAX;
-  if (std::strlen(argv[1]) > kPfadMax) {
-    Write_Error_Output("STELVO: der Projektpfad ist länger als %d Zeichen\n", kPfadMax);
-    return STELVO_EXIT_FAILURE;
-  }
-  if (rt::base_of(argv[1]).size() > kNameMax) {
-    Write_Error_Output("STELVO: der Projektname ist länger als %d Zeichen\n", kNameMax);
-    return STELVO_EXIT_FAILURE;
-  }
+  if (std::strlen(argv[1]) > kPfadMax) return Refuse_Long_Name("Projektpfad", argv[1], kPfadMax);
+  if (rt::base_of(argv[1]).size() > kNameMax) return Refuse_Long_Name("Projektname", rt::base_of(argv[1]), kNameMax);
   copy_bounded(Z().Projekt_Basisname, argv[1]);
   std::snprintf(Z().Suffix_INP, sizeof Z().Suffix_INP, "_%02d.INP", 0);
   std::snprintf(Z().Suffix_OLI, sizeof Z().Suffix_OLI, "_%02d.OLI", 0);

@@ -84,28 +84,33 @@ struct Riss {
   double ds[4];
   double w1, w2, kzt, kzt0;
   int keep_min_tensile, slow_hardening, short_term;
+  bool ein_wert;  // w1 holds for both faces
 };
 
-Riss Riss_Von(const STBEM_DATA* r, int kind) {
+// Only the program 56 designs each face for a crack width of its own; every
+// other one, and DIN 1045 (7.88) throughout, takes the one width for both
+// (the engine input carries no second one), so the list shows it for both.
+Riss Riss_Von(const STBEM_DATA* r, int kind, int program) {
   if (kind == 2) {
     Riss c{2, r->d88_crack_method, r->d88_restraint_kind, r->d88_req_reinf_rules, r->d88_bond,
            {r->d88_ds_1, r->d88_ds_2, r->d88_ds_3, r->d88_ds_4}, r->d88_crack_width, r->d88_crack_width, r->d88_kzt,
-           1.0, 0, 0, 0};
+           1.0, 0, 0, 0, true};
     if (c.method == 1 && r->d88_env_row >= 0) {
       const int row = r->d88_env_row;
       c.w1 = row == 0 ? 0.4 : row == 4 ? 0.2 : row == 5 ? 0.15 : 0.25;
     }
-    c.w2 = c.w1;  // one crack width for both faces
+    c.w2 = c.w1;
     return c;
   }
   const Stbem_Haelfte h = Stbem_Half_Of(*r, kind != 32);
   Riss c{kind == 32 ? 32 : 42, h.crack_method, h.restraint_kind, h.crack_from_load, h.bond,
          {h.ds_1, h.ds_2, h.ds_3, h.ds_4}, h.crack_width, h.crack_width_outer, h.kzt, h.kzt0, h.keep_min_tensile,
-         h.slow_hardening, h.short_term};
+         h.slow_hardening, h.short_term, program != 56};
   if (kind == 32 && c.method == 1 && r->d1_crack_class >= 0) {
     const int k = r->d1_crack_class;
     c.w1 = k == 0 ? 0.4 : k == 3 ? 0.2 : k == 4 ? 0.15 : k == 5 ? 0.1 : 0.3;
   }
+  if (c.ein_wert) c.w2 = c.w1;
   return c;
 }
 
@@ -145,6 +150,9 @@ void Rissbreite(FILE* l, const STBEM_DATA* r, const Profil& pr, const Riss& c) {
   else
     std::fprintf(l, " w╬\\%so╬r = %.2f mm,  w╬\\%su╬r = %.2f mm", s, c.w2, s, c.w1);
   std::fputs("\n", l);
+  // Two faces shown with one width: say so, or the reader takes them for two
+  // entries that happen to agree.
+  if (c.ein_wert && !pr.round && p != 84) std::fprintf(l, " (ein Wert w╬\\%s╬r für beide Seiten)\n", s);
 
   if (c.restraint) {
     const char* const texte[] = {"Erstrissbildung aus zentrischem Zwang", "Erstrissbildung aus Biegezwang",
@@ -377,10 +385,10 @@ void Print_Stbem_Check_Options(FILE* list, int, const STBEM_DATA* r, int kind) {
         std::fputs(" Der Rissnachweis nach DIN 1045 (7.88) wird nicht geführt; die folgenden Angaben werden nicht "
                    "verwendet:\n",
                    list);
-        Rissbreite(list, r, pr, Riss_Von(r, kind));
+        Rissbreite(list, r, pr, Riss_Von(r, kind, pr.p));
         break;
       case 32:
-      case 42: Rissbreite(list, r, pr, Riss_Von(r, kind)); break;
+      case 42: Rissbreite(list, r, pr, Riss_Von(r, kind, pr.p)); break;
       case 31: case 37: case 39: case 41: case 47: case 49: Bemessung_Druck(list, r, pr, kind); break;
       case 33: Ermuedung(list, pr, r->d1_dsigma_rsk, r->d1_dsigma_rsk_v, r->d1_t0); break;
       case 43: Ermuedung(list, pr, r->ec2_dsigma_rsk, r->ec2_dsigma_rsk_v, r->ec2_t0); break;

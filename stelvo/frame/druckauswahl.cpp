@@ -1,12 +1,16 @@
 // The project's print selection (see druckauswahl.h).
 #include "stelvo/frame/druckauswahl.h"
 
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/desktop/qmu.h"
+#include "platform/listfile/table_settings_text.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
@@ -72,12 +76,59 @@ bool Nur_Zahlen(const std::string& zeile, size_t anzahl_min, size_t anzahl_max, 
   return nur;
 }
 
+// One word of a settings text: a whole number, decimal within 32 bits with
+// sign, or hexadecimal (0x) or octal (a leading 0) as a bit pattern of up
+// to 32 bits.
+bool Wort(const std::string& text, int32_t* wert) {
+  char* ende = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text.c_str(), &ende, 0);
+  const size_t ziffern = text.find_first_not_of("+-");
+  const bool muster = ziffern != std::string::npos && text[ziffern] == '0' && ziffern + 1 < text.size();
+  const long long hoechstens = muster ? static_cast<long long>(UINT32_MAX) : INT32_MAX;
+  if (ende == text.c_str() || *ende || errno || v < -hoechstens - (muster ? 0 : 1) || v > hoechstens) return false;
+  *wert = static_cast<int32_t>(static_cast<uint32_t>(v));
+  return true;
+}
+
+// One value of a settings text: a decimal number within the range of a float.
+bool Wert(const std::string& text) {
+  if (text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+  char* ende = nullptr;
+  const double v = std::strtod(text.c_str(), &ende);
+  return ende != text.c_str() && !*ende && std::isfinite(v) && std::fabs(v) <= FLT_MAX;
+}
+
+// The settings text of a choice record, its lines from `von` up to the '#'
+// line `bis`, as the print-list generator reads it for an output of the
+// wall's list definition: one number for an output without settings (its
+// pictures and line graphics) or a table's defaults, else a table's long
+// form by the rule the generator reads it with.
+bool Einstellungen_Lesbar(const std::vector<std::string>& z, size_t von, size_t bis) {
+  std::vector<std::string> woerter;
+  for (size_t k = von; k < bis; ++k) {
+    std::istringstream in(z[k]);
+    for (std::string w; in >> w;) woerter.push_back(w);
+  }
+  int32_t form, flags, modus, auswahl;
+  if (woerter.empty() || !Wort(woerter[0], &form)) return false;
+  if (woerter.size() == 1) return true;
+  if (form == 0 || woerter.size() < 4 || !Wort(woerter[1], &flags) || !Wort(woerter[2], &modus) ||
+      !Wort(woerter[3], &auswahl) || !Table_Text_Words_Fit(modus, auswahl) ||
+      woerter.size() != 4 + static_cast<size_t>(Table_Text_Value_Count(static_cast<uint32_t>(flags), modus)))
+    return false;
+  for (size_t k = 4; k < woerter.size(); ++k)
+    if (!Wert(woerter[k])) return false;
+  return true;
+}
+
 // The template's choices at the top level for item id 0. The whole
 // template must read as a choice file, record by record up to its end
 // record: an item path "1 <ids> <negative>", an entry record "0 <key>
 // <item> <output> <state> <n>" with its settings lines of numbers up to a
-// '#' line and n element lines "<id> <selected> <value>". Anything else is
-// damage, which TABRINO would find in the project's copy of it: false.
+// '#' line (see Einstellungen_Lesbar) and n element lines "<id> <selected>
+// <value>". Anything else is damage, which TABRINO would find in the
+// project's copy of it: false.
 bool Wahlen_Fuer_Alle(const std::string& vorlage, std::vector<Wahl>& wahlen) {
   const std::vector<std::string> z = Zeilen(vorlage);
   bool oben = true;
@@ -101,11 +152,9 @@ bool Wahlen_Fuer_Alle(const std::string& vorlage, std::vector<Wahl>& wahlen) {
         (kopf[4] & ~ZUSTAND_BITS) != 0 || kopf[5] < 0 || kopf[5] > ELEMENTE_MAX)
       return false;
     size_t raute = i + 1;
-    while (raute < z.size() && z[raute].find('#') == std::string::npos) {
-      if (!Nur_Zahlen(z[raute], 1, SIZE_MAX)) return false;
-      ++raute;
-    }
-    if (raute == i + 1 || raute == z.size() || z[raute].find_first_not_of(" \t\r#") != std::string::npos)
+    while (raute < z.size() && z[raute].find('#') == std::string::npos) ++raute;
+    if (raute == z.size() || z[raute].find_first_not_of(" \t\r#") != std::string::npos ||
+        !Einstellungen_Lesbar(z, i + 1, raute))
       return false;
     const size_t ende = raute + 1 + static_cast<size_t>(kopf[5]);
     if (ende > z.size()) return false;

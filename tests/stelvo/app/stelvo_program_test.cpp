@@ -229,27 +229,46 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   r = run({}, "");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("Projektpfad fehlt"), std::string::npos);
-  r = run({dir_ + "/" + std::string(300, 'x')}, "");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("233"), std::string::npos);
+  // A path or name too long is refused in a box (the script answers it) and
+  // on standard error, before any file is made; the bounds are bytes, the
+  // characters are counted as well. Standard error and the trace read as
+  // UTF-8 ("ä" as the bytes C3 A4).
+  const auto abgewiesen = [&](const std::string& arg, const std::string& text) {
+    SCOPED_TRACE(text);
+    const Outcome o = run({arg}, "answer ok \"ABBRUCH\"\n");
+    EXPECT_EQ(o.code, 2) << o.err << o.trace;
+    EXPECT_NE(o.err.find("STELVO: " + text + "\n"), std::string::npos) << o.err;
+    EXPECT_NE(o.trace.find("message Draw_Message: ABBRUCH | " + text +
+                           " | Umlaute und andere Sonderzeichen belegen mehr als ein Byte.\n"),
+              std::string::npos)
+        << o.trace;
+    EXPECT_NE(_access(((arg[0] == '/' ? "" : dir_ + "/") + arg + "_00.INP").c_str(), 0), 0);
+  };
+  abgewiesen(dir_ + "/" + std::string(300, 'x'),
+             "Der Projektpfad ist mit " + std::to_string(dir_.size() + 301) + " Bytes (" +
+                 std::to_string(dir_.size() + 301) + " Zeichen) l\xC3\xA4nger als 233 Bytes.");
   // A path of 242 characters leaves room for the project file, but not for
-  // the detail list "nw_verschiebung_einfach.oli" (27 characters) within 260:
-  // refused at start, before any file is made.
+  // the detail list "nw_verschiebung_einfach.oli" (27 characters) within 260.
   const std::string lang = dir_ + "/" + std::string(242 - dir_.size() - 1, 'x');
   ASSERT_EQ(lang.size(), 242u);
-  r = run({lang}, "");
-  EXPECT_EQ(r.code, 2);
-  // Standard error reads as UTF-8 ("ä" as the bytes C3 A4).
-  EXPECT_NE(r.err.find("l\xC3\xA4nger als 233 Zeichen"), std::string::npos) << r.err;
-  EXPECT_NE(_access((lang + "_00.INP").c_str(), 0), 0);
+  abgewiesen(lang, "Der Projektpfad ist mit 242 Bytes (242 Zeichen) l\xC3\xA4nger als 233 Bytes.");
+  // 229 characters, six of them umlauts of two bytes each: 235 bytes.
+  const std::string umlaute = dir_ + "/" + std::string(229 - dir_.size() - 1 - 6, 'x') +
+                              "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x84\xC3\x96\xC3\x9C";
+  ASSERT_EQ(umlaute.size(), 235u);
+  abgewiesen(umlaute, "Der Projektpfad ist mit 235 Bytes (229 Zeichen) l\xC3\xA4nger als 233 Bytes.");
   // A project name of 229 characters within a short path: the folder takes
   // no name longer than 255 bytes, which the longest list's 27 characters
   // would pass; refused as well.
   const std::string name(229, 'n');
-  r = run({name}, "");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("Projektname ist l\xC3\xA4nger als 228 Zeichen"), std::string::npos) << r.err;
-  EXPECT_NE(_access((dir_ + "/" + name + "_00.INP").c_str(), 0), 0);
+  abgewiesen(name, "Der Projektname ist mit 229 Bytes (229 Zeichen) l\xC3\xA4nger als 228 Bytes.");
+  // Without a screen there is no box: standard error alone, and still 2.
+  env_["ZK_WINDOW"] = "x11";
+  env_.erase("DISPLAY");
+  const Outcome ohne = run({name}, "");
+  EXPECT_EQ(ohne.code, 2) << ohne.err;
+  EXPECT_NE(ohne.err.find("Projektname ist mit 229 Bytes"), std::string::npos) << ohne.err;
+  env_["ZK_WINDOW"] = "headless";
 }
 
 // A project file that exists but does not open (a socket under its name, so

@@ -12,6 +12,7 @@
 #include "programm.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_validierung.h"
 #include "stelvo/nad/nad.h"
 #include "tests/support/annex_fixture.h"
 
@@ -147,6 +148,9 @@ const std::string LAST_NEIN = " Rissbildung aus Lastbeanspruchung: kein Nachweis
 // The crack settings of DIN 1045 (7.88) are kept but used by no check.
 const std::string UNBENUTZT =
     " Der Rissnachweis nach DIN 1045 (7.88) wird nicht geführt; die folgenden Angaben werden nicht verwendet:\n";
+// Two faces shown with the one width that holds for both.
+const std::string EIN_WERT_CAL = " (ein Wert w╬\\cal╬r für beide Seiten)\n";
+const std::string EIN_WERT_K = " (ein Wert w╬\\k╬r für beide Seiten)\n";
 
 }  // namespace
 
@@ -156,21 +160,22 @@ TEST(StbemCheckOptions, CrackWidth) {
       // under the method 1 unless the row is negative.
       {"80", 2, Riss88,
        UNBENUTZT + D_OU + GUT + " rechnerische Rissbreite: w╬\\calo╬r = 0.33 mm,  w╬\\calu╬r = 0.33 mm\n" +
-           " Mindestbewehrung: Erstrissbildung aus Biegezwang\n" + KZT + "0.80 (Zwang)\n" + LAST_JA + KZT0 +
-           "1.00 (Last)\n"},
+           EIN_WERT_CAL + " Mindestbewehrung: Erstrissbildung aus Biegezwang\n" + KZT + "0.80 (Zwang)\n" + LAST_JA +
+           KZT0 + "1.00 (Last)\n"},
       {"80", 2, [](STBEM_DATA& r) { Riss88(r), r.d88_env_row = 0; },
-       UNBENUTZT + D_OU + GUT + " rechnerische Rissbreite: w╬\\calo╬r = 0.40 mm,  w╬\\calu╬r = 0.40 mm\n" +
+       UNBENUTZT + D_OU + GUT + " rechnerische Rissbreite: w╬\\calo╬r = 0.40 mm,  w╬\\calu╬r = 0.40 mm\n" + EIN_WERT_CAL +
            " Mindestbewehrung: Erstrissbildung aus Biegezwang\n" + KZT + "0.80 (Zwang)\n" + LAST_JA + KZT0 +
            "1.00 (Last)\n"},
       {"58", 2,
        [](STBEM_DATA& r) { Riss88(r), r.d88_crack_method = 3, r.d88_restraint_kind = 0, r.d88_req_reinf_rules = 0; },
        UNBENUTZT + " Verfahren nach Noakowski (Beton- und Stahlbeton, Heft 7+8, 1985)\n" + D_OU +
            " Verbund zwischen Bewehrung und Beton: schlecht\n" +
-           " rechnerische Rissbreite: w╬\\calo╬r = 0.33 mm,  w╬\\calu╬r = 0.33 mm\n" + LAST_NEIN},
+           " rechnerische Rissbreite: w╬\\calo╬r = 0.33 mm,  w╬\\calu╬r = 0.33 mm\n" + EIN_WERT_CAL + LAST_NEIN},
       {"80", 2, [](STBEM_DATA& r) { Riss88(r), r.d88_crack = 0; }, "-"},
-      // DIN 1045-1, general program: outer face first; both extra lines.
+      // DIN 1045-1, general program: both extra lines; the one width the
+      // engine takes (0.30, the outer 0.20 not) for both faces, said so.
       {"80", 32, Riss1,
-       D_OU + GUT + " rechnerische Rissbreite: w╬\\ko╬r = 0.20 mm,  w╬\\ku╬r = 0.30 mm\n" +
+       D_OU + GUT + " rechnerische Rissbreite: w╬\\ko╬r = 0.30 mm,  w╬\\ku╬r = 0.30 mm\n" + EIN_WERT_K +
            " Mindestbewehrung: Erstrissbildung aus zentrischem Zwang bei indirekter Belastung\n" + KZT +
            "0.65 (Zwang)\n" + LANGSAM + KURZ + LAST_JA + KZT0 + "0.90 (Last)\n"},
       // Wall with transverse reinforcement, width of the class 5.
@@ -199,7 +204,8 @@ TEST(StbemCheckOptions, CrackWidth) {
            LANGSAM + LAST_JA},
       {"80", 32, [](STBEM_DATA& r) { Riss1(r), r.d1_crack = 0; }, "-"},
       {"80", 32, [](STBEM_DATA& r) { Riss1(r), r.design = 0; }, "-"},
-      // Eurocode 2 under program 94: no extra lines; method 1 keeps the width.
+      // Eurocode 2 under program 94: no extra lines; method 1 keeps the
+      // width, 0.25 for both faces.
       {"94", 42,
        [](STBEM_DATA& r) {
          r.ec2_crack = 1, r.ec2_crack_method = 1, r.ec2_crack_width = 0.25, r.ec2_crack_width_outer = 0.35;
@@ -207,7 +213,7 @@ TEST(StbemCheckOptions, CrackWidth) {
          r.ec2_short_term = 1, r.ec2_crack_from_load = 1, r.ec2_kzt0 = 0.4;
        },
        " î der rissvert. Längsbewehrung: d╬\\so╬r = 20 mm,  d╬\\su╬r = 25 mm\n" + GUT +
-           " rechnerische Rissbreite: w╬\\ko╬r = 0.35 mm,  w╬\\ku╬r = 0.25 mm\n" +
+           " rechnerische Rissbreite: w╬\\ko╬r = 0.25 mm,  w╬\\ku╬r = 0.25 mm\n" + EIN_WERT_K +
            " Mindestbewehrung: Erstrissbildung aus zentrischem Zwang\n" + KZT + "0.50 (Zwang)\n" + LAST_JA + KZT0 +
            "0.40 (Last)\n"},
   };
@@ -215,6 +221,27 @@ TEST(StbemCheckOptions, CrackWidth) {
   // Diameter sign 0x8C, tau 0xD6, Delta 0xA3 and sigma 0xCC of the list font.
   EXPECT_EQ(D_OU.substr(0, 5), " \x8C de");
   EXPECT_EQ(std::string(" \xA3\xCC \xD6"), " ú╠ Í");
+}
+
+// The wall's settings list for 0.10 entered outside and 0.30 inside: the
+// validation keeps one width, the inner (the engine input carries no
+// second), and the list says that it holds for both faces.
+TEST(StbemCheckOptions, TheWallsOneCrackWidthIsSaidToHoldForBothFaces) {
+  Umgebung u;
+  Programm p("80");
+  for (const int kind : {32, 42}) {
+    SCOPED_TRACE(kind);
+    STBEM_DATA r = Satz();
+    r.d1_crack = r.ec2_crack = 1;
+    r.d1_crack_method = r.ec2_crack_method = 2;
+    r.d1_crack_width_outer = r.ec2_crack_width_outer = 0.10;
+    r.d1_crack_width = r.ec2_crack_width = 0.30;
+    Validate_Stbem_Data(&r, r.section_kind);
+    const std::string text = Druck(r, kind);
+    EXPECT_NE(text.find(" rechnerische Rissbreite: w╬\\ko╬r = 0.30 mm,  w╬\\ku╬r = 0.30 mm\n" + EIN_WERT_K),
+              std::string::npos)
+        << text;
+  }
 }
 
 TEST(StbemCheckOptions, CrackWidthRoundSectionAndTensileStrengthLine) {

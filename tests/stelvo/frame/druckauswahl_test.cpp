@@ -94,11 +94,46 @@ TEST(Druckauswahl, ADamagedChoiceTemplateGivesNoFile) {
       {"state bits no writer sets", geaendert("0 2 0 2403 0x6 0", "0 2 0 2403 0x7 0")},
       {"an element count without its lines", geaendert("0 2 0 2403 0x6 0", "0 2 0 2403 0x6 3")},
       {"a settings text that is no number", geaendert("1 0x0 0x3 0x0", "1 0x0 0x3 ?x0")},
+      // A table's settings as TABRINO reads them: the mode (values at the
+      // nodes, on a grid, as a min/max grid or per part: 0 to 3), the group
+      // choice (whole system or selected parts: 0 or 1) and the values the
+      // flags and the mode call for.
+      {"a table mode 0xD", geaendert("1 0x0 0x3 0x0", "1 0x0 0xD 0x0")},
+      {"a table mode 7", geaendert("1 0x0 0x3 0x0", "1 0x0 0x7 0x0")},
+      {"a table mode 9", geaendert("1 0x0 0x3 0x0", "1 0x0 9 0x0")},
+      {"a negative table mode", geaendert("1 0x0 0x3 0x0", "1 0x0 -1 0x0")},
+      {"a group choice 2", geaendert("1 0x0 0x3 0x0", "1 0x0 0x3 0x2")},
+      {"mode 0 without its pair", geaendert("1 0x0 0x3 0x0", "1 0x0 0x0 0x0")},
+      {"the defaults with more after them", geaendert("1 0x0 0x3 0x0", "0 0x0 0x3 0x0")},
+      {"the flags alone", geaendert("1 0x0 0x3 0x0", "1 0x0")},
+      {"spacing values cut short", geaendert("1 0x0 0x3 0x0", "1 0x2 0x3 0x0\n1 2 3")},
+      {"a range value too many", geaendert("1 0x0 0x3 0x0", "1 0x4 0x3 0x0\n1 2 3 4 5")},
+      {"a value in hexadecimal", geaendert("1 0x0 0x3 0x0", "1 0x0 0x0 0x0\n0x1 2")},
+      {"a value beyond a float", geaendert("1 0x0 0x3 0x0", "1 0x0 0x0 0x0\n1e40 2")},
+      {"flags beyond 32 bits", geaendert("1 0x0 0x3 0x0", "1 0x100000000 0x3 0x0")},
       {"the '#' line lost", geaendert("0\n#\n-1", "0\n$\n-1")},
       {"the end record lost", installiert.substr(0, installiert.size() - 3)},
       {"text after the end record", installiert + "0 2 0 2403 0x6 0\n"},
   };
   for (const auto& f : faelle) EXPECT_EQ(Druckauswahl_Wahlen(f.vorlage, kPosten), "") << f.was;
+}
+
+// A table's long settings texts that TABRINO reads (values with a point or
+// an exponent, over more lines) are kept and repeated for the posten as
+// they stand.
+TEST(Druckauswahl, TableSettingsTabrinoReadsAreKept) {
+  const char* const texte[] = {
+      "1 0x6 0x0 0x0\n5 5 5 5\n7 8",           // mode 0: the range, then the pair
+      "1 0xa 0x2 0x1071\n1.5 0.25 -2 10",      // the spacing values of mode 2, group choice 1
+      "1 0x2 0 0x1070\n0.5 1e3",               // flag 2 at mode 0: no spacing, the pair
+      "1 0x4 0x1 0x0\n0 2 0 3",                // the range at mode 1
+      "1 0x6 0x3 0x1\n1 2 3 4\n-1 1 -2 2",     // spacing and range per part
+  };
+  for (const char* t : texte) {
+    const std::string vorlage = std::string("0 2 0 2403 0x6 0\n") + t + "\n#\n-1\n";
+    const std::string erwartet = std::string("0 2 3 2403 0x2 0\n") + t + "\n#\n" + vorlage;
+    EXPECT_EQ(Druckauswahl_Wahlen(vorlage, kPosten), erwartet) << t;
+  }
 }
 
 // What stops the project's print selection names the file at fault: the
@@ -119,15 +154,20 @@ TEST(Druckauswahl, TheFileAtFaultIsNamed) {
   const struct {
     const char* was;
     const char* beschaedigt;  // the template written damaged, or null
+    const char* modus;        // the damage: this table mode for the first "0x3", or null for an empty file
     const char* ordner;       // the project's file a folder, or null
     const char* genannt;
   } faelle[] = {
-      {"intact", nullptr, nullptr, ""},
-      {"the choice template damaged", "AAAAS080.PSL", nullptr, "Die Planvorlage \"AAAAS080.PSL\" fehlt oder ist fehlerhaft."},
-      {"the item template damaged", "AAAAL080.PSL", nullptr, "Die Planvorlage \"AAAAL080.PSL\" fehlt oder ist fehlerhaft."},
-      {"a folder for the choice file", nullptr, "WAND1S000.PSL",
+      {"intact", nullptr, nullptr, nullptr, ""},
+      {"the choice template damaged", "AAAAS080.PSL", nullptr, nullptr,
+       "Die Planvorlage \"AAAAS080.PSL\" fehlt oder ist fehlerhaft."},
+      {"the choice template with a table mode TABRINO refuses", "AAAAS080.PSL", "0xD", nullptr,
+       "Die Planvorlage \"AAAAS080.PSL\" fehlt oder ist fehlerhaft."},
+      {"the item template damaged", "AAAAL080.PSL", nullptr, nullptr,
+       "Die Planvorlage \"AAAAL080.PSL\" fehlt oder ist fehlerhaft."},
+      {"a folder for the choice file", nullptr, nullptr, "WAND1S000.PSL",
        "Die Druckauswahl \"WAND1S000.PSL\" des Projekts kann nicht geschrieben werden."},
-      {"a folder for the item file", nullptr, "WAND1L000.PSL",
+      {"a folder for the item file", nullptr, nullptr, "WAND1L000.PSL",
        "Die Druckauswahl \"WAND1L000.PSL\" des Projekts kann nicht geschrieben werden."},
   };
   for (const auto& f : faelle) {
@@ -137,7 +177,16 @@ TEST(Druckauswahl, TheFileAtFaultIsNamed) {
     }
     fs::remove_all(wurzel / "WAND1L000.PSL");
     fs::remove_all(wurzel / "WAND1S000.PSL");
-    if (f.beschaedigt) std::ofstream(programm / f.beschaedigt, std::ios::trunc) << "";
+    if (f.beschaedigt) {
+      std::string text;
+      if (f.modus) {
+        text = zktest::read_file((programm / f.beschaedigt).string());
+        const size_t an = text.find("0x3");
+        ASSERT_NE(an, std::string::npos);
+        text.replace(an, 3, f.modus);
+      }
+      std::ofstream(programm / f.beschaedigt, std::ios::trunc) << text;
+    }
     if (f.ordner) fs::create_directory(wurzel / f.ordner);
     Set_Project_Prefix(prefix.c_str());
     EXPECT_EQ(Write_Projekt_Druckauswahl(kPosten), f.genannt) << f.was;
