@@ -9,9 +9,18 @@
 #include "kestravo/ui/display_scale.h"
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/selection_list.h"
-#include "platform/numfmt/numfmt.h"
 
 namespace ui {
+
+namespace {
+
+// The leading digit of v > 0 at its power of ten (0.0495 -> 0.04).
+double leadingPart(double v) {
+  const double p = std::pow(10.0, std::floor(std::log10(v)));
+  return std::floor(v / p * (1.0 + 1e-9)) * p;
+}
+
+}  // namespace
 
 int32_t DeformationProps::changeSerial = 0;
 
@@ -115,8 +124,12 @@ void DeformationProps::computeScale() {
       if (flags & DEFORM_EXACT_SCALE) {
         result = s;
       } else {
-        const double t = calcNumberStep(0, s, 1);
-        result = t + calcNumberStep(0, s - t, 1);
+        // Two leading parts, each not above what is left: the shown shape
+        // keeps the size aimed at. A step rounded up (calcNumberStep) would
+        // overshoot, and the size of what it overshot added on top gave up
+        // to three times the scale just above a round number.
+        const double t = leadingPart(s), rest = s - t;
+        result = rest > 1e-6 * s ? t + leadingPart(rest) : t;
       }
     }
     scale = float(result);

@@ -26,6 +26,7 @@
 #include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/wasser_auftrieb.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_walk.h"
@@ -280,6 +281,17 @@ void Gewicht_Geschnitten(const Bild& b, Satz& s, int c, int bar, double x1, doub
   Gewicht(b, s, c, bar, a_stab, q(a_stab), e_stab - a_stab, q(e_stab));
 }
 
+// A weight on the base slab's bars `bars` given over horizontal abscissas
+// of the frame (m): each bar takes the part that lies over it.
+void Gewicht_Ueber(const Bild& b, Satz& s, int c, std::initializer_list<int> bars, double y1, double q1, double y2,
+                   double q2) {
+  for (int bar : bars) {
+    const Frame_Beam* st = Stab(b.m, bar);
+    const Frame_Node* von = st ? Knoten(b.m, st->from_node) : nullptr;
+    if (von) Gewicht_Geschnitten(b, s, c, bar, y1 - von->y, q1, y2 - von->y, q2);
+  }
+}
+
 // A weight behind the stem given over horizontal distances from the foot of
 // the stem's back face (P5, m). The part over the heel rests on the heel;
 // the part over the back face's batter rests on the soil there, which
@@ -287,13 +299,8 @@ void Gewicht_Geschnitten(const Bild& b, Satz& s, int c, int bar, double x1, doub
 // stem where it stands, so that the frame carries all of it, as the
 // external stability counts it.
 void Gewicht_Hinten(const Bild& b, Satz& s, int c, double x1, double q1, double x2, double q2) {
-  for (int bar : {BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}) {
-    const Frame_Beam* st = Stab(b.m, bar);
-    const Frame_Node* von = st ? Knoten(b.m, st->from_node) : nullptr;
-    if (!von) continue;
-    const double p5 = 0.01 * b.Y[5] - von->y;  // P5 from the bar's start node
-    Gewicht_Geschnitten(b, s, c, bar, x1 + p5, q1, x2 + p5, q2);
-  }
+  const double p5 = 0.01 * b.Y[5];
+  Gewicht_Ueber(b, s, c, {BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}, x1 + p5, q1, x2 + p5, q2);
 }
 
 // The earth pressure of one side on the stem, from the crown down to the
@@ -326,30 +333,57 @@ void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
   }
 }
 
-// Buoyancy: on the stem where the water stands above its foot (up along the
-// stem), the rest spread evenly over the base slab's horizontal length;
-// factored like the wall's own weight, whose submerged part it relieves.
-void Auftrieb(const Bild& b, Satz& s, int c) {
-  const WSM_Projekt& p = *b.p;
+// A vertical load on a bar given per metre of height between the heights
+// h1 and h2 (m, upward, h1 < h2): the part within the bar's height, per
+// metre of the bar across it ('G') and along it ('W', towards its start).
+void Lotrecht_Je_Hoehe(const Bild& b, Satz& s, int c, int bar, double h1, double v1, double h2, double v2) {
+  const Frame_Beam* st = Stab(b.m, bar);
+  const Frame_Node* von = st ? Knoten(b.m, st->from_node) : nullptr;
+  const Frame_Node* nach = st ? Knoten(b.m, st->to_node) : nullptr;
+  Achse a;
+  if (!von || !nach || !Achse_Von(b, bar, &a) || Null(a.dz) || h2 - h1 < NULL_TOLERANZ) return;
+  const double h_von = -von->z, h_nach = -nach->z;
+  const double unten = std::max(h1, std::min(h_von, h_nach)), oben = std::min(h2, std::max(h_von, h_nach));
+  if (oben - unten < NULL_TOLERANZ) return;
+  const auto v = [&](double h) { return v1 + (v2 - v1) * (h - h1) / (h2 - h1); };
+  const auto x = [&](double h) { return (h - h_von) / (h_nach - h_von) * a.l; };
+  // Per metre of bar: the height per metre of bar times the load per metre
+  // of height; across it the bar's y direction, along it its -z direction.
+  const double je_stab = std::fabs(a.dz) / a.l, quer = a.dy / a.l * je_stab, laengs = -a.dz / a.l * je_stab;
+  const double xa = std::min(x(unten), x(oben)), xe = std::max(x(unten), x(oben));
+  const double va = x(unten) <= x(oben) ? v(unten) : v(oben), ve = x(unten) <= x(oben) ? v(oben) : v(unten);
+  if (!Null(quer)) Trapez(s, c, bar, 'G', xa, quer * va + 0.0, xe - xa, quer * ve + 0.0);
+  Trapez(s, c, bar, 'W', xa, laengs * va + 0.0, xe - xa, laengs * ve + 0.0);
+}
+
+// The ground water's pressures where they act (see wasser_auftrieb.h): the
+// pressure under the base, straight between its edges, and the water
+// standing on the toe's and the heel's tops on the base slab's bars below
+// them; on a battered face of the stem its vertical part along the stem, and
+// below the stem's foot on the stiff member under it. A vertical face takes
+// none; the levels lie at or below the crest, so the crest takes none. The
+// loads sum to the wall's uplift of the external stability; factored like
+// the wall's own weight, whose submerged part it relieves.
+void Wasserlasten(const Bild& b, Satz& s, int c) {
   const Lastkollektiv_Satz* lk = Kombination(b, c);
   double f = 0.0;
-  if (!lk || !Get_Faktor_Eigengewicht_LK(lk, &f)) return;
-  const double U = f * p.Arbeitswerte.Auftrieb_G;
-  if (Null(U)) return;
-  double rest = U;
-  if (b.hoehe > 0.01 * p.Geometrie.d15) {
-    const double t_fuss = 0.01 * (b.Y[5] - b.Y[2]), t_kopf = 0.01 * (b.Y[4] - b.Y[3]);
-    const double h_s = b.hoehe - 0.01 * p.Geometrie.d15;
-    const double t_w = t_fuss + (t_kopf - t_fuss) * h_s / b.hoehe;  // stem width at the water level
-    Trapez(s, c, BAR_STIEL, 'W', 0.0, -10.0 * f * t_fuss, h_s, -10.0 * f * t_w);
-    rest = U + 5.0 * f * h_s * (t_fuss + t_w);
+  if (!lk || !Get_Faktor_Eigengewicht_LK(lk, &f) || Null(f)) return;
+  for (const Wasser_Stueck& w : Wasser_Druecke_Der_Wand(b.Y, b.Z, b.p->Geometrie)) {
+    const double q0 = f * w.abwaerts * w.p0, q1 = f * w.abwaerts * w.p1;
+    if (Null(w.abwaerts) || (Null(q0) && Null(q1))) continue;
+    if (w.flaeche == 2 || w.flaeche == 4) {
+      // Per metre of height the face's horizontal run per metre of height.
+      const double neigung = std::fabs((w.y1 - w.y0) / (w.z1 - w.z0));
+      const bool steigend = w.z0 < w.z1;
+      const double h0 = 0.01 * (steigend ? w.z0 : w.z1), h1 = 0.01 * (steigend ? w.z1 : w.z0);
+      const double v0 = neigung * (steigend ? q0 : q1), v1 = neigung * (steigend ? q1 : q0);
+      for (int bar : {BAR_STARR_STIEL, BAR_STIEL}) Lotrecht_Je_Hoehe(b, s, c, bar, h0, v0, h1, v1);
+    } else if (w.flaeche != 3) {
+      const bool vorwaerts = w.y0 < w.y1;
+      Gewicht_Ueber(b, s, c, {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}, 0.01 * (vorwaerts ? w.y0 : w.y1),
+                    vorwaerts ? q0 : q1, 0.01 * (vorwaerts ? w.y1 : w.y0), vorwaerts ? q1 : q0);
+    }
   }
-  double summe = 0.0;
-  for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}) summe += Breite(b, id);
-  if (Null(summe)) return;
-  const double w = rest / summe;
-  for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE})
-    if (Vorhanden(b, id)) Gewicht(b, s, c, id, 0.0, w, Laenge(b, id), w);
 }
 
 // Loads on the toe and the heel: terrain loads, soil, berms, the soil wedge;
@@ -373,7 +407,7 @@ void Plattenlasten(const Bild& b, Satz& s, int c) {
       Gewicht_Hinten(b, s, c, a - 0.01 * b.Y[5], q, e - 0.01 * b.Y[5], q);
     }
   }
-  Auftrieb(b, s, c);
+  Wasserlasten(b, s, c);
   double f = 0.0;
   if (!Faktor_Boden(b, c, &f)) return;
   if (ferse && (!Null(f * w.Ferse_q_links) || !Null(f * w.Ferse_q_rechts)))

@@ -12,9 +12,12 @@
 // Load directions: 'G' acts across a bar (positive turning the bar's
 // direction as +y turns to +z: down on the base slab, towards the backfill on
 // the stem), 'W' along it (positive towards its start node), per metre of
-// the bar. Weights on the base slab (soil, surcharges, buoyancy, the self
-// weight of the stiff bars) act vertically: on a bar whose axis slopes they
-// are written as their two shares, across and along.
+// the bar. Weights on the base slab (soil, surcharges, the ground water's
+// pressures, the self weight of the stiff bars) act vertically: on a bar
+// whose axis slopes they are written as their two shares, across and along.
+// The ground water presses where it acts: under the base, on the toe's and
+// the heel's tops and on battered faces of the stem, never vertically on a
+// vertical face; its loads sum to the wall's uplift of the external checks.
 #pragma once
 
 struct Rahmen_Lauf;

@@ -19,8 +19,10 @@
 #include "stelvo/frame/rahmen_lauf_daten.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/lkom_generator.h"
+#include "stelvo/wall/bodenkoerper.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/schnittgroessen.h"
+#include "stelvo/wall/wasser_auftrieb.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
 
 namespace {
@@ -124,6 +126,12 @@ int Visit_Nachweise_Host(const Rahmen_Lauf& lauf) {
 
 int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
   if (!project) return RAHMEN_KEIN_MODELL;
+  if (Grundwasser_An_Der_Wand(project->Geometrie) && Anzahl_Aktive_Bodenschichten(project) == 0) {
+    Meldung({"Grundwasser steht an der Wand an,", "aber es ist keine Bodenschicht eingegeben.",
+             "Bitte eine Bodenschicht eingeben oder", "das Grundwasser unter die Wand legen.",
+             "Es wird nichts berechnet."});
+    return RAHMEN_OHNE_BODEN;
+  }
   Rahmen_Lauf lauf = Init_Rahmen_Lauf(project);
   Calc_Charakteristische_Schnittgroessen(project, mode);
   // The combinations of all checks, generated while the model is built and

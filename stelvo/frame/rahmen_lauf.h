@@ -23,8 +23,13 @@ enum : int {
   // pressing only, cannot balance: their design checks are marked
   // (Bemessung_Eintrag::ohne_gleichgewicht) and not carried out.
   RAHMEN_OHNE_GLEICHGEWICHT = 5,
+  RAHMEN_OHNE_BODEN = 6,      // ground water at the wall, but no soil layer
 };
 
+// Ground water at the wall without a soil layer is refused with a message
+// before anything is computed: without soil there are no earth-pressure
+// cases, so the external stability could check nothing of what the water
+// does, while the members would be designed for it.
 // mode 0: outline, section forces, model and the copy of its combinations
 // into the project, no engine file is touched; mode 1: all of it and the
 // engine run. geotechnical_code: the project's Grundbaunorm (0 from the

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
@@ -100,6 +101,19 @@ std::string Koerpername(const char *schicht, int nummer, const char *seite, cons
   return name + ", " + seite;
 }
 
+// The ground water's vertical force on the wall in its two parts, each at
+// its own resultant: the pressure under the base lifting it, and the water
+// standing on the toe's and the heel's tops and on battered faces pressing
+// it down. Their sum is the net uplift that the checks take; listed as one
+// figure, a small net of two large parts, it would stand far from the water
+// it comes from, even outside the base.
+void Wasserzeilen(Zeilen& z, const Wand_Arbeitswerte& w, double f) {
+  const std::pair<const Wasser_Koerper*, const char*> teile[] = {{&w.Wasser_Sohle, "Wasserdruck Sohle"},
+                                                                  {&w.Wasser_Auflast, "Wasserauflast"}};
+  for (const auto& [k, name] : teile)
+    if (Nicht_Null(k->G)) z.Gewicht(2, "Wasser", name, k->x, k->z, k->A, WASSERWICHTE, k->G, f);
+}
+
 constexpr int ERDWIDERSTAND = SCHNITTKRAFT_ERDWIDERSTAND;
 
 void Erddruck_Zeile(Zeilen& z, int art, const char* name, int n, const double* ev, const double* eh,
@@ -121,8 +135,7 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, const 
   double f;
   if (z.Faktor(Get_Faktor_Eigengewicht, &f)) {
     z.Gewicht(1, "Wand", "Winkelstützwand", w.Wand_x, w.Wand_z, w.Wand_A, p->Materialwichte, w.Wand_G, f);
-    if (Nicht_Null(w.Auftrieb_G))
-      z.Gewicht(2, "Wand", "Auftrieb", w.Auftrieb_x, w.Auftrieb_z, w.Auftrieb_A, WASSERWICHTE, w.Auftrieb_G, f);
+    Wasserzeilen(z, w, f);
   }
   if (z.Faktor(Get_Faktor_Bodengewicht, &f)) {
     if (Nicht_Null(w.Gelaende_G))

@@ -36,10 +36,15 @@ void Reihenfolge(int n, double y2[2], double z2[2]) {
 
 }  // namespace
 
-int Copy_Aktive_Bodenschichten(WSM_Bodenschicht** out, const WSM_Projekt* p) {
+int Anzahl_Aktive_Bodenschichten(const WSM_Projekt* p) {
   int n = 0;
-  for (int i = 0; i < p->Anzahl_Bodenschichten; ++i)
+  for (int i = 0; p->Bodenschichten && i < p->Anzahl_Bodenschichten; ++i)
     if (p->Bodenschichten[i].Dicke > 0.0) ++n;
+  return n;
+}
+
+int Copy_Aktive_Bodenschichten(WSM_Bodenschicht** out, const WSM_Projekt* p) {
+  const int n = Anzahl_Aktive_Bodenschichten(p);
   *out = Neue_Schichten(n);
   int k = 0;
   for (int i = 0; i < p->Anzahl_Bodenschichten; ++i)

@@ -12,6 +12,8 @@ struct WSM_Bodenschicht;
 // its position in the project's list; answers their count (0 with an empty
 // block when there is none).
 int Copy_Aktive_Bodenschichten(WSM_Bodenschicht** out, const WSM_Projekt* p);
+// The number of those layers.
+int Anzahl_Aktive_Bodenschichten(const WSM_Projekt* p);
 
 // The layer holding the depth, split there into an upper and a lower part, in
 // a new array; the given array is released and *count updated. A depth on a

@@ -151,17 +151,27 @@ struct Rechnung {
 
   // The ground water's vertical force on the outline, each side's water from
   // its own level (see wasser_auftrieb.h); stored as an upward "weight" of
-  // area A = V / 10 at the abscissa of its line of action, on the base.
+  // area A = V / 10 at the abscissa of its line of action, on the base; and
+  // its two parts, lifting and pressing down, each at its own resultant.
   void Auftrieb() {
     Wand_Arbeitswerte& w = p->Arbeitswerte;
     w.Auftrieb_G = w.Auftrieb_A = 0.0;
-    const Wasser_Auftrieb a = Calc_Wasser_Auftrieb(wy, wz, wz[4] - g.d15, wz[4] - g.d16, WASSERWICHTE);
+    const std::vector<Wasser_Stueck> druecke = Wasser_Druecke_Der_Wand(wy, wz, g);
+    Wasser_Setzen(&w.Wasser_Sohle, Wasser_Summe(druecke, -1));
+    Wasser_Setzen(&w.Wasser_Auflast, Wasser_Summe(druecke, 1));
+    const Wasser_Auftrieb a = Wasser_Summe(druecke);
     if (std::fabs(a.V) < EPS) return;
     w.Auftrieb_x = a.M / a.V;
     const double y = std::clamp(w.Auftrieb_x, wy[0], wy[7]);
     w.Auftrieb_z = -Hoehe_Auf(wy, wz, 0, 7, y);
     w.Auftrieb_A = a.V / WASSERWICHTE;
     w.Auftrieb_G = -a.V;
+  }
+
+  static void Wasser_Setzen(Wasser_Koerper* k, const Wasser_Auftrieb& a) {
+    *k = {};
+    if (std::fabs(a.V) < EPS) return;
+    *k = {-a.V, a.M / a.V, -a.Mz / a.V, std::fabs(a.V) / WASSERWICHTE};
   }
 
   void Bermenkeile(double yc) {

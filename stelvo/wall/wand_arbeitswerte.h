@@ -14,6 +14,13 @@ struct WSM_Abgeleitete_Geometrie {
   double Halbe_Sohlbreite;
 };
 
+// A body of water that presses on the wall vertically: its weight G (kN/m,
+// downward positive), the point of its resultant on the wall's faces (x, z
+// as for the weights: z negated) and its volume A = |G| / gamma_w (m2).
+struct Wasser_Koerper {
+  double G, x, z, A;
+};
+
 // Calculation results of the wall analysis kept in the project record.
 struct Wand_Arbeitswerte {
   double Gelaende_Versatz;  // terrain offset at the section line (cm)
@@ -28,6 +35,9 @@ struct Wand_Arbeitswerte {
   double Reserve_2;
   double Ferse_q_links, Ferse_q_rechts, Sporn_q_links, Sporn_q_rechts;
   double Wasserwichte_Erde, Wasserwichte_Luft;  // unit weights of water of the last earth-side case
+  // The uplift's two parts: the pressure under the base (G upward, negative)
+  // and the water on the toe's and the heel's tops and on battered faces.
+  Wasser_Koerper Wasser_Sohle, Wasser_Auflast;
 };
 
 // Per soil layer: the soil bodies above the heel (earth side) and the toe (air

@@ -79,11 +79,11 @@ inline const StrutWall strutWalls[] = {
 // The walls whose tables of the steel to place carry marks: those above,
 // and a wall whose heel cannot hold its crack limit at its three stations
 // nearest the stem (pinned by STELVO's tests), where it places stirrups
-// too, as at four more stations of the heel and the toe nearest the stem.
+// too, as at three more stations of the heel and the toe nearest the stem.
 inline const StrutWall markedWalls[] = {
     strutWalls[0],
     strutWalls[1],
-    {"rissige_ferse_wand.EIN", false, 0, 0, 7, 3},
+    {"rissige_ferse_wand.EIN", false, 0, 0, 6, 3},
 };
 
 // The marks of a table of the steel to place counted over a wall.

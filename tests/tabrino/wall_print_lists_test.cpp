@@ -448,13 +448,11 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
         EXPECT_NE(all.find(" mm"), std::string::npos) << all;
         EXPECT_NE(all.find(", \xDA: "), std::string::npos) << all;  // phi
         EXPECT_NE(all.find(" mrad\n"), std::string::npos) << all;
-        // The first load picture, from the engine's list: u y -0.060 ..
-        // 3.857 mm and u z 5.592 .. 9.786 mm (the uplift from each side's own
-        // water level lifts the slab evenly by 0.201 mm more), with the
-        // engine's signs (u z counts downwards); the rotation 1.158 .. 1.207
-        // mrad.
+        // The first load picture, from the engine's list: u y -0.055 ..
+        // 3.493 mm and u z 5.785 .. 9.598 mm, with the engine's signs (u z
+        // counts downwards); the rotation 1.048 .. 1.096 mrad.
         if (section.contents.find("Lastbild 1: ") != std::string::npos) {
-          EXPECT_NE(all.find("     Min/Max:   u y: -0.06/3.857 mm, u z (nach unten): 5.592/9.786 mm, \xDA: 1.158/1.207 mrad\n"),
+          EXPECT_NE(all.find("     Min/Max:   u y: -0.05/3.493 mm, u z (nach unten): 5.785/9.598 mm, \xDA: 1.048/1.096 mrad\n"),
                     std::string::npos)
               << all;
         }

@@ -286,9 +286,9 @@ TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
 // The moment bands of the example's first load picture at a scale of
 // 0.01 m per kNm/m take room only where they reach beyond the wall. From
 // the engine's list: M runs from -43.73 (the stiff link under the stem, at
-// node 1) to +9.15 (base slab, bar 5 at node 1); the picture's range is
-// that of the concrete bars, -33.95 (the stem's foot, bar 2) to +6.29 (the
-// heel, bar 6), the rigid links' values being drawn but not counted. The
+// node 1) to +11.07 (base slab, bar 5 near node 1); the picture's range is
+// that of the concrete bars, -33.95 (the stem's foot, bar 2) to +9.01 (the
+// heel's root, bar 6), the rigid links' values being drawn but not counted. The
 // bands stand on the stretched face, where the design puts the steel: the
 // stem's and the link's sideways (at most 0.437 m from x = 1.35, inside the
 // slab's 0 .. 3.5), the slab's negative moments below it (its steel is
@@ -314,7 +314,7 @@ TEST_F(FramePicture, LimitLineBandsTakeRoomOnlyWhereTheyReachBeyondTheWall) {
   limits->update(world, rows);
   ASSERT_EQ(limits->partCount, 1u);
   EXPECT_NEAR(limits->partRanges[0].min, -33.952, 0.005);
-  EXPECT_NEAR(limits->partRanges[0].max, 6.288, 0.005);
+  EXPECT_NEAR(limits->partRanges[0].max, 9.013, 0.005);
   ASSERT_FLOAT_EQ(limits->scale, 0.01f);
 
   geometry::Vector3D min, max;

@@ -178,9 +178,9 @@ constexpr uint32_t everyPoint = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTRE
 // once, in its order, with its steel of both faces and the mark of the
 // check the list names as failing there (2 where the crack limit cannot be
 // held, 0 where every check holds); the foot carries the
-// bending design's 17.22 cm2/m at face u (pinned by STELVO's tests of this
+// bending design's 17.09 cm2/m at face u (pinned by STELVO's tests of this
 // wall) and at face o what is left of the largest reinforcement of both
-// faces, 1 % of 100 x 30 cm: 30.00 - 17.22 = 12.78 cm2/m, short of the
+// faces, 1 % of 100 x 30 cm: 30.00 - 17.09 = 12.91 cm2/m, short of the
 // crack check's minimum of 16.735 cm2/m by hand. The
 // table's Maximum line is the largest station's. The optimised choice the
 // screen starts with prints fewer rows, each with its station's steel and
@@ -189,8 +189,8 @@ constexpr uint32_t everyPoint = ui::TABLE_PRINT_BOUNDARY | ui::TABLE_PRINT_EXTRE
 TEST_F(SlimWallDesign, TheDesignTableKeepsTheSteelOfEveryStation) {
   double most[2] = {0, 0};
   for (const zktest::PlacedRow& r : stem) most[0] = std::max(most[0], r.v[3]), most[1] = std::max(most[1], r.v[6]);
-  EXPECT_NEAR(stem[0].v[3], 30.00 - 17.22, halfDigit);
-  EXPECT_NEAR(stem[0].v[6], 17.22, halfDigit);
+  EXPECT_NEAR(stem[0].v[3], 30.00 - 17.09, halfDigit);
+  EXPECT_NEAR(stem[0].v[6], 17.09, halfDigit);
 
   std::vector<double> maximum;
   // Stelle, As oben, As unten, mu s, asw, NW.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "kestravo/geometry/geo_group.h"
@@ -81,16 +82,23 @@ TEST(DeformationProps, AutomaticScaleMakesTheLargestDisplacementATenthOfTheGroup
   f.props.refresh(DEFORM_RANGE_STALE);
   EXPECT_FLOAT_EQ(f.props.scale, 100.0f);
 
-  // Largest displacement 0.03: s = 33.33. Exact it stays; rounded, the
-  // first round part is 50 (the window library rounds up to 1, 2 or 5 times
-  // a power of ten) and the second the rounded |33.33 - 50| = 20: 70.
+  // Largest displacement 0.03: s = 33.33. Exact it stays; rounded, its two
+  // leading parts, 30 + 3 = 33, never more than s: the shape keeps the
+  // tenth of the group. Just above and below a round number the scale
+  // moves by as little as s: 0.0198 gives s = 50.505, 50 + 0.5 (not 150),
+  // 0.0202 gives s = 49.505, 40 + 9.
   DeformationFixture g({0, 0, -0.03f});
   g.props.flags |= DEFORM_EXACT_SCALE;
   g.props.update(&g.group, &g.list);
   EXPECT_NEAR(g.props.scale, 33.3333, 1e-3);
   g.props.flags &= ~DEFORM_EXACT_SCALE;
   g.props.refresh(DEFORM_RANGE_STALE);
-  EXPECT_FLOAT_EQ(g.props.scale, 70.0f);
+  EXPECT_FLOAT_EQ(g.props.scale, 33.0f);
+  for (const auto& [m, rounded] : {std::pair{0.0198f, 50.5f}, std::pair{0.0202f, 49.0f}}) {
+    DeformationFixture h({0, 0, m});
+    h.props.update(&h.group, &h.list);
+    EXPECT_FLOAT_EQ(h.props.scale, rounded) << m;
+  }
 
   // Slider 2 and an absolute target of 5 with size factor 3: 5 x 3 x 2 / 0.03.
   g.props.flags |= DEFORM_EXACT_SCALE | DEFORM_ABSOLUTE_SIZE;

@@ -118,7 +118,7 @@ TEST_F(AeussereListe, WaterBelowTheLastDescribedLayer) {
 // Ground water at the crest on both sides (depth 0, or less than the 0.1 cm
 // above the level at which the submerged part is cut) lifts the whole wall:
 // the characteristic section forces hold the uplift of the whole outline,
-// 10 x 3.760 = 37.60 kN/m (the wall's row: 3.760 m2 x 25 = 94.00), and the
+// 10 x 3.760 = 37.60 kN/m net (the wall's row: 3.760 m2 x 25 = 94.00), and the
 // soil over the heel, 5.640 m2, all of it under buoyancy (9 kN/m3): 50.76.
 // Without wall friction the earth pressure adds no vertical force, so
 // sum V = 94.00 - 37.60 + 50.76 = 107.16 kN/m. With the water 0.05 cm below
@@ -149,10 +149,20 @@ TEST_F(AeussereListe, WaterAtTheCrestLiftsTheWholeWall) {
       while (zeile >> wort) v.push_back(wort == "---" ? 0.0 : std::atof(wort.c_str()));
       return v;
     };
-    const std::vector<double> auftrieb = werte("Auftrieb ");
-    ASSERT_EQ(auftrieb.size(), 7u) << l.substr(tabelle, 3000);
-    EXPECT_DOUBLE_EQ(auftrieb[2], 3.760);
-    EXPECT_DOUBLE_EQ(auftrieb[4], -37.60);
+    // The uplift in its two parts: under the base 36 kN/m2 over 3.50 m,
+    // 126.00 upward; on the toe's top 1.00 m from 31 to 30, on the heel's
+    // 1.80 m from 30 to 31 and on each battered face 0.10 m from 0 to 30:
+    // 30.50 + 54.90 + 2 x 1.50 = 88.40 downward; together the 37.60.
+    const std::vector<double> sohle = werte("Wasserdruck Sohle ");
+    const std::vector<double> auflast = werte("Wasserauflast ");
+    ASSERT_EQ(sohle.size(), 7u) << l.substr(tabelle, 3000);
+    ASSERT_EQ(auflast.size(), 7u) << l.substr(tabelle, 3000);
+    if (tiefe == 0.0) {
+      EXPECT_DOUBLE_EQ(sohle[2], 12.600);
+      EXPECT_DOUBLE_EQ(sohle[4], -126.00);
+      EXPECT_DOUBLE_EQ(auflast[2], 8.840);
+      EXPECT_DOUBLE_EQ(auflast[4], 88.40);
+    }
     const std::vector<double> nass = werte("Boden+Wasser  Schicht 1, erdseitig ");
     ASSERT_EQ(nass.size(), 7u);
     EXPECT_DOUBLE_EQ(nass[2], f.nass_a);

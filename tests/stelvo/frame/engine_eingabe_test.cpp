@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -124,7 +125,6 @@ class EngineEingabe : public ::testing::Test {
     p.Flaechenlasten[1].Ort = 0;
     p.Flaechenlasten[1].q = 7.0;
     Wand_Arbeitswerte& w = p.Arbeitswerte;
-    w.Auftrieb_G = -20.0;
     w.Ferse_q_links = 15.0;
     w.Ferse_q_rechts = 25.0;
     w.Gelaende_x0 = 0.5;
@@ -250,11 +250,13 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   EXPECT_EQ(eigen.saetze[5], " 2 6 " + F(25.0 * 1.8 / L6) + " /");
 
   Teilblock trapez = Block(z, "Trapezlasten");
-  // Per picture: buoyancy on the stem and four base bars, heel soil, two
-  // berm records, the soil wedge; the terrain load on the heel in 1 and 2.
-  // Toe and heel slope (their axes drop 5 cm over 100 and 180 cm), so every
-  // weight on them is written across and along: one record more each.
-  EXPECT_EQ(trapez.anzahl, 4 * 15 + 2 * 2);
+  // Per picture: the ground water (both levels 1.0 m below the crown, at z
+  // 310 cm) on the toe's top, on the stem's two battered faces, on the
+  // heel's top and under the four base bars, heel soil, two berm records,
+  // the soil wedge; the terrain load on the heel in 1 and 2. Toe and heel
+  // slope (their axes drop 5 cm over 100 and 180 cm), so every weight on
+  // them is written across and along: one record more each.
+  EXPECT_EQ(trapez.anzahl, 4 * 20 + 2 * 2);
   const auto& t = trapez.saetze;
   // The toe's axis runs from (0, -0.25) to (1.0, -0.30) m (z down: it rises
   // towards the stem), the heel's from (1.7, -0.30) to (3.5, -0.25): a
@@ -271,17 +273,22 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   // Terrain load 0 (factor 1.5) over the last 1.2 m of the heel (0.6 ... 1.8 m from P5).
   EXPECT_TRUE(Enthaelt(t, " 1 6 'G' " + F(0.6 * k6) + " " + F(15 * quer6) + " " + F(1.2 * k6) + " " + F(15 * quer6) + " /"));
   EXPECT_TRUE(Enthaelt(t, " 1 6 'W' " + F(0.6 * k6) + " " + F(15 * laengs6) + " " + F(1.2 * k6) + " " + F(15 * laengs6) + " /"));
-  // Buoyancy -20 with the self-weight factor 1.35 of picture 3: water 1.0 m
-  // below the crown, so 2.5 m of the 3.5 m stem stand in it; stem widths 0.7
-  // at the foot and 0.7 - 0.2 x 2.5 / 3.5 at the water level; the stem takes
-  // 1.35 x 10 x 2.5 x mean width, the rest is spread over the horizontal
-  // length of toe, stiff bars and heel (1.00 + 0.35 + 0.35 + 1.80 m).
-  const double t_w = 0.7 - 0.2 * 2.5 / 3.5;
-  EXPECT_TRUE(Enthaelt(t, " 3 2 'W' 0.000000 -9.450000 2.500000 " + F(-13.5 * t_w) + " /"));
-  const double w = 1.35 * (-20.0 + 5.0 * 2.5 * (0.7 + t_w)) / 3.5;
-  EXPECT_TRUE(Enthaelt(t, " 3 3 'G' 0.000000 " + F(w * quer3) + " " + F(L3) + " " + F(w * quer3) + " /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 3 'W' 0.000000 " + F(w * laengs3) + " " + F(L3) + " " + F(w * laengs3) + " /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 4 'G' 0.000000 " + F(w) + " 0.350000 " + F(w) + " /"));
+  // The water with the self-weight factor 1.35 of picture 3, where it
+  // acts: under the base 31 kN/m2 upward everywhere (3.1 m of water on both
+  // sides); on the toe's top from 26 at its front edge (z 50) to 25 at the
+  // stem (z 60), on the heel's top from 25 at the stem to 26 at its end;
+  // on each battered face (10 cm over 3.5 m) from 25 at the stem's foot to
+  // 0 at the level 2.5 m up, per metre of height 25 x 10 / 350.
+  const double f = 1.35, v = f * 25.0 * 10.0 / 350.0;
+  EXPECT_EQ(std::count(t.begin(), t.end(), " 3 2 'W' 0.000000 " + F(v) + " 2.500000 0.000000 /"), 2);
+  EXPECT_TRUE(Enthaelt(t, " 3 3 'G' 0.000000 " + F(-31 * f * quer3) + " " + F(L3) + " " + F(-31 * f * quer3) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 3 'W' 0.000000 " + F(-31 * f * laengs3) + " " + F(L3) + " " + F(-31 * f * laengs3) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 3 'G' 0.000000 " + F(26 * f * quer3) + " " + F(L3) + " " + F(25 * f * quer3) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 4 'G' 0.000000 " + F(-31 * f) + " 0.350000 " + F(-31 * f) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 5 'G' 0.000000 " + F(-31 * f) + " 0.350000 " + F(-31 * f) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.000000 " + F(-31 * f * quer6) + " " + F(L6) + " " + F(-31 * f * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.000000 " + F(25 * f * quer6) + " " + F(L6) + " " + F(26 * f * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'W' 0.000000 " + F(25 * f * laengs6) + " " + F(L6) + " " + F(26 * f * laengs6) + " /"));
   // Soil on the heel with the soil-weight factor 1.2 (1.0 in picture 2).
   EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.000000 " + F(18 * quer6) + " " + F(L6) + " " + F(30 * quer6) + " /"));
   EXPECT_TRUE(Enthaelt(t, " 3 6 'W' 0.000000 " + F(18 * laengs6) + " " + F(L6) + " " + F(30 * laengs6) + " /"));
@@ -564,10 +571,12 @@ class EngineEingabeBeispiel : public ::testing::Test {
 TEST_F(EngineEingabeBeispiel, ExampleWall) { EXPECT_GOLDEN_IN("frame", "beispiel.EIN", Geschrieben()); }
 
 // The engine takes 10000 load pictures, 100000 load records and 1000 detail
-// points. Each combination of the example writes 18 load records (13
+// points. Each combination of the example writes 23 load records (18
 // trapezoidal, 2 uniform, 3 self weight; beispiel.EIN: the weights on the
-// sloping base bars write their shares across and along the bar), so 5556
-// of them give 100008 records. Beyond a limit nothing is written and the cause is named;
+// sloping base bars write their shares across and along the bar, the ground
+// water presses under the base, on the toe's and the heel's tops and on the
+// stem's two battered faces), so 4348
+// of them give 100004 records. Beyond a limit nothing is written and the cause is named;
 // at the limits the input is written.
 TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWriting) {
   struct Fall {
@@ -576,9 +585,9 @@ TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWritin
   };
   const Fall faelle[] = {
       {10001, 0, "10001 Lastkombinationen; die Rechnung nimmt höchstens 10000."},
-      {5556, 0, "100008 Stablasten; die Rechnung nimmt höchstens 100000."},
+      {4348, 0, "100004 Stablasten; die Rechnung nimmt höchstens 100000."},
       {2, 1001, "1001 Detailnachweispunkte definiert; die Rechnung nimmt höchstens 1000."},
-      {5555, 1000, ""},
+      {4347, 1000, ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.kombinationen);

@@ -568,12 +568,13 @@ TEST_F(EngineWandformen, ASurchargeOverTheBatterIsCarriedByTheFrame) {
 }
 
 // Ground water at the crest on both sides lifts the whole wall in the frame
-// as in the external stability: the stem takes 10 kN/m3 over its 3.00 m
-// from 0.70 to 0.50 m width (18.0 kN/m), the base slab the rest of the
-// outline's 3.760 m2 (19.6 kN/m), each times the factor of the self weight;
-// the soil over the heel (5.640 m2) weighs 9 kN/m3 under buoyancy. Per load
-// picture the engine's vertical loads are f_G (94.00 - 37.60) + f_E 50.76 +
-// E_v (STELVO's resultant).
+// as in the external stability: the outline's 3.760 m2 under water (37.6
+// kN/m) with the soil over the heel (5.640 m2) weighing 9 kN/m3 under
+// buoyancy. Per load picture the engine's vertical loads are f_G (94.00 -
+// 37.60) + f_E 50.76 + E_v (STELVO's resultant). The water presses where it
+// stands: the stem takes only what stands on its battered faces, on each
+// 0.10 m of run from 0 at the crest to 30 kN/m2 at its foot, 1.5 kN/m
+// downward, times the factor of the self weight.
 TEST_F(EngineWandformen, WaterAtTheCrestLiftsTheFrame) {
   std::map<int, double> erwartet;
   nachher_ = [&](WSM_Projekt& p) {
@@ -589,16 +590,149 @@ TEST_F(EngineWandformen, WaterAtTheCrestLiftsTheFrame) {
   ASSERT_FALSE(faktoren.empty());
   for (const auto& [c, f] : faktoren) {
     SCOPED_TRACE(c);
-    // The stem's buoyancy: the upward record along the stem.
-    std::vector<Trapez> auftrieb;
+    // Beside the earth pressure's record, one per face.
+    int wasser = 0;
     for (const Trapez& t : Trapezlasten(ein))
-      if (t.bild == c && t.stab == 2 && t.richtung == 'W' && t.q1 < 0.0) auftrieb.push_back(t);
-    ASSERT_EQ(auftrieb.size(), 1u);
-    const Trapez& t = auftrieb[0];
-    EXPECT_NEAR(t.laenge, 3.0, 1e-6);
-    EXPECT_NEAR(0.5 * (t.q1 + t.q2) * t.laenge, -18.0 * f, 1e-4);
+      wasser += t.bild == c && t.stab == 2 && t.richtung == 'W' && std::fabs(t.start) < 1e-6 &&
+                std::fabs(t.laenge - 3.0) < 1e-6 && std::fabs(t.q1 - f) < 1e-4 && t.q2 == 0.0;
+    EXPECT_EQ(wasser, 2);
   }
   Erwarte_Lastsummen(erwartet);
+}
+
+// The engine's section forces of a bar in a load picture: per station x,
+// u_y, u_z, phi, N, V, M and the bedding; empty when the list shows the
+// picture as one like an earlier one.
+std::vector<std::vector<double>> Bildzeilen(const std::string& erg, int bild, int stab) {
+  std::vector<std::vector<double>> zeilen;
+  const std::string titel = " Lastbild " + std::to_string(bild) + ": ";
+  const std::string stabtitel = "Stab " + std::to_string(stab) + " (L =";
+  std::istringstream in(erg);
+  std::string zeile;
+  bool gefunden = false;
+  while (std::getline(in, zeile) && !gefunden)
+    gefunden = zeile.rfind(titel, 0) == 0 && zeile.find(stabtitel) != std::string::npos;
+  int kopf = -1;  // a table's layout, column places and two head lines precede its rows
+  while (gefunden && std::getline(in, zeile) && zeile.rfind("#END_OF_TEXT", 0) != 0) {
+    if (zeile.rfind("#SHOWTABLE", 0) == 0) kopf = 0;
+    else if (kopf >= 0 && ++kopf > 4)
+      if (std::vector<double> v = zktest::leadingNumbers(zeile); v.size() >= 7) zeilen.push_back(v);
+  }
+  return zeilen;
+}
+
+// Walls of a stem 40 cm wide with vertical faces on a level slab 50 cm
+// thick, toe 1.00 m, one soil of 19 kN/m3 (9 under buoyancy) with K_ah 0.3,
+// no wall friction, the ground in front at the toe's top, no loads: the
+// ground water stands 3.00 m above the underside behind the wall; in front
+// none (dry) or as high as behind.
+void Wasserwand(WSM_Projekt& p, double H, double ferse, bool beidseitig) {
+  WSM_Geometrie& g = p.Geometrie;
+  g.d1 = g.d4 = 50.0, g.d2 = g.d5 = g.d6 = 0.0;
+  g.d3 = H - 50.0, g.d7 = 100.0, g.d8 = g.d10 = 0.0, g.d9 = 40.0, g.d11 = ferse;
+  g.d12 = 0.0, g.d17 = g.d3;
+  g.d15 = H - 300.0;
+  g.d16 = beidseitig ? g.d15 : 2000.0;
+  p.Anzahl_Flaechenlasten = p.Anzahl_Linienlasten = p.Anzahl_Bermen = 0;
+  Wandreibung(p, 0.0, 0.0);
+  for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) {
+    WSM_Bodenschicht& b = p.Bodenschichten[i];
+    b.Gamma = 19.0, b.Gamma_Auftrieb = 9.0, b.Kohaesion = 0.0;
+    b.Vorgaben |= 2, b.K_agh = 0.3;
+  }
+}
+
+// The ground water's pressures act where they stand. Behind the wall only,
+// 3.00 m above the underside: under the base from 0 at the toe's front edge
+// to 30 kN/m2 at the heel's end (B/2 x 30 upward, at 2B/3), 25 kN/m2 on the
+// heel's top (2.50 m of water over it), none on the stem's vertical faces,
+// each times the factor of the wall's own weight. So the stem's foot
+// carries the stem's whole weight, 25 x 0.40 x (H - 0.50) (45.0 kN/m for H
+// 5 m), and the toe and the heel bend as a rigid slab on the soil gives it
+// by hand: per picture, the loads (concrete 25 kN/m3, the soil over the heel
+// 19 x dry height + 9 x 2.50 m, the water as above, the engine input's
+// horizontal loads on the stem with their heights above the slab's axis,
+// the horizontal support) give the bearing pressure, straight under a rigid
+// slab; the toe's and the heel's root moments are those of the pressure, the
+// water under them and their loads. The frame's elastic bedding differs from
+// the rigid slab by about 2 % at the roots; with the water spread evenly
+// the toe's root moment was 9 to 15 % smaller and the stem's foot took
+// 10 kN/m per 4 m of water uplift (H 5 m: -35 for -45). With the water as
+// high in front, the tops of the toe and the heel and the base each take the
+// water standing over them, the net is the buoyancy of the slab, as before.
+TEST_F(EngineWandformen, TheWaterPressesWhereItActs) {
+  struct Fall {
+    double H, ferse;  // cm
+    bool beidseitig;
+  };
+  const Fall faelle[] = {{500, 250, false}, {600, 350, false}, {700, 400, false}, {500, 250, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE("H " + std::to_string(f.H) + ", Ferse " + std::to_string(f.ferse) +
+                 (f.beidseitig ? ", beidseitig" : ""));
+    std::map<int, Faktoren> faktoren;
+    nachher_ = [&](WSM_Projekt& p) {
+      Jede_Kombination(p, [&](int c, const Lastkollektiv_Satz& lk, const Erddruck_Lastfaelle&, int) {
+        faktoren[c] = Faktoren_Von(lk);
+      });
+    };
+    const std::string ein = Rechnen([&f](WSM_Projekt& p) { Wasserwand(p, f.H, f.ferse, f.beidseitig); });
+    nachher_ = nullptr;
+    ASSERT_FALSE(ein.empty());
+    const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
+    // Metres, x from the toe's front edge.
+    const double H = 0.01 * f.H, t = 0.5, l_sporn = 1.0, l_ferse = 0.01 * f.ferse, b_stiel = 0.4;
+    const double B = l_sporn + b_stiel + l_ferse, x_ferse = l_sporn + b_stiel, h_stiel = H - t;
+    const double u_hinten = 30.0, u_vorn = f.beidseitig ? 30.0 : 0.0;  // under the base's edges, kN/m2
+    const double w_oben = 25.0;                                         // over the heel's and the toe's tops
+    const double boden = 19.0 * (h_stiel - 2.5) + 9.0 * 2.5;            // soil over the heel, kN/m2
+    int geprueft = 0;
+    for (const auto& [c, x] : faktoren) {
+      SCOPED_TRACE(c);
+      const auto stiel = Bildzeilen(erg, c, 2), sporn = Bildzeilen(erg, c, 3), ferse = Bildzeilen(erg, c, 6);
+      if (stiel.empty() || sporn.empty() || ferse.empty()) continue;
+      ++geprueft;
+      EXPECT_NEAR(stiel.front()[4], -x.g * 25.0 * b_stiel * h_stiel, 0.02);
+      // Downward loads per metre at x (kN/m2) on the slab: concrete, soil,
+      // water; the bearing pressure takes them.
+      const auto u = [&](double y) { return x.g * (u_vorn + (u_hinten - u_vorn) * y / B); };
+      const auto last = [&](double y) {
+        double q = x.g * 25.0 * t - u(y);
+        if (y > x_ferse) q += x.e * boden + x.g * w_oben;
+        if (y < l_sporn && f.beidseitig) q += x.g * w_oben;
+        return q;
+      };
+      // The stem's weight and the horizontal loads on the stem (bars 1
+      // and 2, 'G' across their vertical axes) about the slab's axis.
+      double V = x.g * 25.0 * b_stiel * h_stiel, M = V * (l_sporn + b_stiel / 2.0);
+      for (const Trapez& r : Trapezlasten(ein)) {
+        if (r.bild != c || r.richtung != 'G' || (r.stab != 1 && r.stab != 2)) continue;
+        const double F = 0.5 * (r.q1 + r.q2) * r.laenge;
+        if (F == 0.0) continue;
+        const double s = r.start + r.laenge * (r.q1 + 2.0 * r.q2) / (3.0 * (r.q1 + r.q2));
+        const double hoehe = s + (r.stab == 2 ? t / 2.0 : 0.0);  // above the slab's axis
+        M += F * hoehe;  // 'G' towards +y on a bar rising from its start: F y moves the resultant to the heel
+      }
+      constexpr int N = 20000;
+      const double dx = B / N;
+      for (int i = 0; i < N; ++i) {
+        const double y = (i + 0.5) * dx;
+        V += last(y) * dx;
+        M += last(y) * dx * y;
+      }
+      const double e = M / V - B / 2.0;  // the resultant's offset towards the heel
+      const auto sigma = [&](double y) { return V / B + 12.0 * V * e / (B * B * B) * (y - B / 2.0); };
+      double m_sporn = 0.0, m_ferse = 0.0;
+      for (int i = 0; i < N; ++i) {
+        const double y = (i + 0.5) * dx, netto = (last(y) - sigma(y)) * dx;
+        if (y < l_sporn) m_sporn += netto * (l_sporn - y);
+        if (y > x_ferse) m_ferse += netto * (y - x_ferse);
+      }
+      const double toe = sporn.back()[6], heel = ferse.front()[6];
+      EXPECT_NEAR(toe, m_sporn, 0.035 * std::fabs(m_sporn) + 0.1) << toe << " " << m_sporn;
+      EXPECT_NEAR(heel, m_ferse, 0.035 * std::fabs(m_ferse) + 0.1) << heel << " " << m_ferse;
+    }
+    EXPECT_GT(geprueft, 0);
+  }
 }
 
 // Where the base slab's bars slope, the frame carries the same vertical
@@ -957,51 +1091,62 @@ TEST_F(EngineWandformen, AStemWhoseLargestSteelFailsTheStressesNearItsFoot) {
   EXPECT_NEAR(placed[0].v[3], 0.00, 0.006);
   // The stresses of the cracked section by hand with that steel, under the
   // stress check's least M at the foot and its N from the result list:
-  // M = -195.01 kNm/m (face u stretched), N = -21.20 kN/m; b = 100 cm, d =
+  // M = -195.01 kNm/m (face u stretched), N = -28.20 kN/m; b = 100 cm, d =
   // 20 cm, h = 25 cm, As = 15.00 cm2, alpha_e = Es / Ecm = 200000 / 31476
   // = 6.354 (Ecm = 22000 (33 / 10)^0.3 for C25/30).
+  // N by hand: the ground water, 2.00 m below the crest behind the wall,
+  // does not lift the stem; it presses down only on the back face's batter
+  // (5 cm over 4.80 m), from 0 at its level to 28 kN/m2 at the foot, 0.5 x
+  // 28 x 2.80 x 5 / 480 = 0.41 kN/m. Then the stem's weight 25 x 4.80 x
+  // (0.25 + 0.20) / 2 = 27.00, and the horizontal pressures' share along
+  // the stem's axis, which leans 2.5 cm over 4.80 m: 2.5 / 480 of the
+  // earth pressure (K 0.3, normal to the batter, 53.90 kN/m) and of the
+  // water in front (its level 1.00 m below the crest, 72.20) less behind
+  // (39.20), 0.45, and 0.34 more with the variable load's earth pressure
+  // (13.49 kN/m2 in the engine input): N = -(27.00 + 0.41 + 0.79) = -28.20.
   // Pure bending: b x^2 / 2 = alpha_e As (d - x), x = 5.294 cm, sigma_s =
   // M / (As (d - x / 3)) = 19501 kNcm / (15.00 x 18.235) = 71.3 kN/cm2 =
   // 713 N/mm2. With the compression N at the section's middle: about the
-  // steel Ms = 19501 + 21.20 x 7.5 = 19660 kNcm; C = b x sigma_c / 2 = Ms
-  // / (d - x / 3), T = C - 21.20, T / As = alpha_e sigma_c (d - x) / x,
-  // solved x = 5.339 cm, C = 1079.0 kN, T = 1057.8 kN: sigma_s = 1057.8 /
-  // 15.00 = 705.2 N/mm2 > 400, sigma_c = 2 x 1079.0 / (100 x 5.339) =
-  // 4.042 kN/cm2 = -40.42 N/mm2 beyond -15.00.
+  // steel Ms = 19501 + 28.20 x 7.5 = 19712.5 kNcm; C = b x sigma_c / 2 =
+  // Ms / (d - x / 3), T = C - 28.20, T / As = alpha_e sigma_c (d - x) / x,
+  // solved x = 5.354 cm, C = 1082.2 kN, T = 1054.0 kN: sigma_s = 1054.0 /
+  // 15.00 = 702.7 N/mm2 > 400, sigma_c = 2 x 1082.2 / (100 x 5.354) =
+  // 4.0425 kN/cm2 = -40.425 N/mm2 beyond -15.00.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<double> first = Schnittkraefte(erg, "Nachweis 44 ", 2, 0);
   ASSERT_EQ(first.size(), 9u) << "x, then min and max of N, V, M with their partners";
   EXPECT_NEAR(first[5], -195.01, 0.006);
-  EXPECT_NEAR(first[6], -21.20, 0.006);
+  EXPECT_NEAR(first[6], -28.20, 0.006);
   const std::vector<double> foot = zktest::leadingNumbers(stresses[0]);
   ASSERT_EQ(foot.size(), 4u) << "x, min sigma c, max sigma s o and u";
   EXPECT_NEAR(foot[1], -40.42, 0.006);
-  EXPECT_NEAR(foot[3], 705.2, 0.06);
+  EXPECT_NEAR(foot[3], 702.7, 0.06);
   EXPECT_NE(stresses[0].find("nicht erf"), std::string::npos);
   // The fatigue check at the foot, its combinations with and without the
-  // variable load: M from -195.01 (N -21.20, the stresses above) to -39.55
-  // kNm/m (N -20.86), V from -85.82 to -21.05 kN/m. The lesser state by
-  // hand as above: Ms = 3955 + 20.86 x 7.5 = 4111 kNcm, x = 5.515 cm,
-  // sigma_s = 137.0 N/mm2, sigma_c = -8.21 N/mm2. The steel's range 705.2 -
-  // 137.0 = 568.2 N/mm2 beyond 175 / 1.15 = 152.2; f_cd,fat = 0.85 x 25 /
-  // 1.5 x (1 - 25 / 250) = 12.75 N/mm2, Uc = 40.42 / 12.75 / (0.5 + 0.45 x
-  // 8.21 / 12.75) = 3.170 / 0.7898 = 4.01; V_Rd,c with rho = 15.00 / (100 x
-  // 20) = 0.75 %, k = 1 + sqrt(200 / 200) = 2.0 and the lesser compression
-  // 20.86 / 2500 cm2: (0.15 / 1.5 x 2.0 x (0.75 x 25)^(1/3) + 0.12 x
-  // 0.0834) x 200 = 108.3 kN/m, Uv = (85.82 / 108.3) / (0.5 + 0.45 x 21.05
-  // / 108.3) = 0.7925 / 0.5875 = 1.35 (both one sign).
+  // variable load: M from -195.01 (N -28.20, the stresses above) to -39.55
+  // kNm/m (N -27.86 = -(27.00 + 0.41 + 0.45), without the variable load),
+  // V from -85.82 to -21.05 kN/m. The lesser state by hand as above: Ms =
+  // 3955 + 27.86 x 7.5 = 4164 kNcm, x = 5.591 cm, sigma_s = 134.5 N/mm2,
+  // sigma_c = -8.21 N/mm2. The steel's range 702.7 - 134.5 = 568.2 N/mm2
+  // beyond 175 / 1.15 = 152.2; f_cd,fat = 0.85 x 25 / 1.5 x (1 - 25 / 250)
+  // = 12.75 N/mm2, Uc = 40.425 / 12.75 / (0.5 + 0.45 x 8.21 / 12.75) =
+  // 3.171 / 0.7898 = 4.01; V_Rd,c with rho = 15.00 / (100 x 20) = 0.75 %, k
+  // = 1 + sqrt(200 / 200) = 2.0 and the lesser compression 27.86 / 2500
+  // cm2: (0.15 / 1.5 x 2.0 x (0.75 x 25)^(1/3) + 0.12 x 0.1114) x 200 =
+  // 108.9 kN/m, Uv = (85.82 / 108.9) / (0.5 + 0.45 x 21.05 / 108.9) =
+  // 0.7878 / 0.5870 = 1.34 (both one sign).
   const std::vector<double> states = Schnittkraefte(erg, "Nachweis 43 ", 2, 0);
   ASSERT_EQ(states.size(), 9u);
   EXPECT_NEAR(states[3], -85.82, 0.006);
   EXPECT_NEAR(states[4], -21.05, 0.006);
   EXPECT_NEAR(states[5], -195.01, 0.006);
   EXPECT_NEAR(states[7], -39.55, 0.006);
-  EXPECT_NEAR(states[8], -20.86, 0.006);
+  EXPECT_NEAR(states[8], -27.86, 0.006);
   const std::vector<double> utilised = zktest::leadingNumbers(fatigue[0]);
   ASSERT_EQ(utilised.size(), 5u) << "x, the ranges of face o and u, Uc, Uv";
   EXPECT_NEAR(utilised[2], 568.2, 0.06);
   EXPECT_NEAR(utilised[3], 4.01, 0.006);
-  EXPECT_NEAR(utilised[4], 1.35, 0.006);
+  EXPECT_NEAR(utilised[4], 1.34, 0.006);
   EXPECT_NE(fatigue[0].find("nicht erf"), std::string::npos);
 }
 
@@ -1050,12 +1195,26 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   // By hand at x = 1.92 m (h = 25 - 5 x 1.92 / 4.8 = 23.0 cm, d = 18.0 cm),
   // from the fatigue check's extreme shear forces in the result list: V
   // from -67.05 to +82.94 kN/m, alternating. V_Rd,c where face u is
-  // stretched (the combination of the negative M, As u = 20.04 cm2/m to
-  // place, rho = 20.04 / (100 x 18) = 1.113 %): k = 1 + sqrt(200 / 180) >
-  // 2, so 2.0; 0.15 / 1.5 x 2.0 x (1.113 x 25)^(1/3) = 0.606 N/mm2 (above
-  // v_min = 0.035 x 2^1.5 x 5 = 0.495), plus 0.12 x 14.77 / 230 = 0.008 for
-  // the compression: V_Rd,c = 0.614 x 180 = 110.5 kN/m at most. The right
-  // side 0.5 - 67.05 / 110.5 = -0.107 is not positive: U_v is infinite.
+  // stretched (the combination of the negative M, As u = 20.01 cm2/m to
+  // place, rho = 20.01 / (100 x 18) = 1.112 %): k = 1 + sqrt(200 / 180) >
+  // 2, so 2.0; 0.15 / 1.5 x 2.0 x (1.112 x 25)^(1/3) = 0.606 N/mm2 (above
+  // v_min = 0.035 x 2^1.5 x 5 = 0.495), plus 0.12 x 16.79 / 230 = 0.0088
+  // for the compression: V_Rd,c = 0.6145 x 180 = 110.6 kN/m at most. The
+  // right side 0.5 - 67.05 / 110.6 = -0.106 is not positive: U_v is
+  // infinite. The steel is the bending design's under the design check's
+  // least M at x, -130.24 kNm/m with N = -21.62 kN/m (b = 1 m, h = 0.23 m,
+  // d = 0.18 m; parabola and rectangle): Ms = 130.24 + 21.62 x 0.065 =
+  // 131.65 kNm/m, x = 7.774 cm, As = (0.8095 x 14167 x 0.07774 - 21.62) /
+  // 434.78 = 20.01 cm2.
+  // The compression at most, N = -16.79 kN/m: the stem's weight above,
+  // 25 x 2.88 x (0.23 + 0.20) / 2 = 15.48, the water on the back face's
+  // batter above (its level 2.00 m below the crest, 0.88 m above x), 0.5 x
+  // 8.8 x 0.88 x 5 / 480 = 0.04, the horizontal pressures' share along the
+  // stem's axis, which leans 2.5 cm over 4.80 m (as for the stresses
+  // above): 2.5 / 480 x (22.48 + 58.29 + 17.67 - 3.87) = 0.49 of the soil's
+  // earth pressure, the load's (20.24 kN/m2 in the engine input), the water
+  // in front less behind, and the line load's, 150 x 2.5 / 480 = 0.78; the
+  // water does not lift the stem.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<double> at = Schnittkraefte(erg, "Nachweis 43 ", 2, 8);
   ASSERT_EQ(at.size(), 9u) << "x, then min and max of N, V, M with their partners";
@@ -1065,7 +1224,7 @@ TEST_F(EngineWandformen, AStemUnderAlternatingShearHasAnInfiniteShearFatigueUtil
   const std::vector<zktest::PlacedRow> placed = zktest::steelToPlace(list).at(2);
   ASSERT_EQ(placed.size(), 21u);
   ASSERT_EQ(placed[8].v.size(), 7u);
-  EXPECT_NEAR(placed[8].v[6], 20.04, 0.006);
+  EXPECT_NEAR(placed[8].v[6], 20.01, 0.006);
   EXPECT_NE(fatigue[8].find(" \xEC  "), std::string::npos) << fatigue[8];
 }
 
@@ -1121,19 +1280,25 @@ TEST_F(EngineWandformen, AStemWhoseStrutsCrushNearItsFoot) {
     // than the limit max(d - 2 c_v,l; d - c_v,l - 30 mm) = max(14; 14) =
     // 14.0 cm. The governing combination (the largest V_Ed / V_Rd,c): V_Ed
     // = 751.6 kN/m from the list, with the largest compression at the foot,
-    // N = -32.22 kN/m from the result list (the permanent loads at 1.35):
-    // sigma_cp = 32.22 / (1000 x 250) = 0.1289 N/mm2, f_cd = 0.85 x 25 / 1.5
-    // = 14.167 N/mm2. V_Rd,cc = 0.24 x 25^(1/3) x (1 - 1.2 x 0.1289 /
-    // 14.167) x 1000 x 140 = 97.17 kN/m; cot theta = (1.2 + 1.4 x 0.1289 /
-    // 14.167) / (1 - 97.17 / 751.6) = 1.2127 / 0.8707 = 1.3928 (within 0.58
-    // and 3), tan theta = 0.7180. V_Rd,max = b z nu f_cd / (cot theta + tan
-    // theta) = 1000 x 140 x 0.75 x 14.167 / 2.1108 = 704.7 kN/m < 751.6.
+    // N = -41.67 kN/m from the result list (the permanent loads at 1.35, the
+    // first line load at 1.5). By hand as for the stresses of this stem
+    // above: its weight 27.00, the ground water on the back face's batter
+    // 0.41 (the stem is not lifted) and the earth and the water pressures'
+    // share along its leaning axis 0.45, each times 1.35, with the first
+    // line load's share, 1.5 x 520 x 2.5 / 480 = 4.06: 1.35 x 27.86 + 4.06 =
+    // 41.67.
+    // sigma_cp = 41.67 / (1000 x 250) = 0.1667 N/mm2, f_cd = 0.85 x 25 / 1.5
+    // = 14.167 N/mm2. V_Rd,cc = 0.24 x 25^(1/3) x (1 - 1.2 x 0.1667 /
+    // 14.167) x 1000 x 140 = 96.86 kN/m; cot theta = (1.2 + 1.4 x 0.1667 /
+    // 14.167) / (1 - 96.86 / 751.6) = 1.2165 / 0.8711 = 1.3964 (within 0.58
+    // and 3), tan theta = 0.7161. V_Rd,max = b z nu f_cd / (cot theta + tan
+    // theta) = 1000 x 140 x 0.75 x 14.167 / 2.1125 = 704.1 kN/m < 751.6.
     const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
     const std::vector<double> foot = Schnittkraefte(erg, "Nachweis 41 ", 2, 0);
     ASSERT_EQ(foot.size(), 9u) << "x, then min and max of N, V, M with their partners";
-    EXPECT_NEAR(foot[1], -32.22, 0.006);
+    EXPECT_NEAR(foot[1], -41.67, 0.006);
     EXPECT_NEAR(shear[0].v[1], 751.6, 0.06);
-    EXPECT_NEAR(shear[0].v[3], 704.7, 0.06);
+    EXPECT_NEAR(shear[0].v[3], 704.1, 0.06);
     EXPECT_NEAR(shear[0].v[4], 14.0, 0.06);
     EXPECT_EQ(shear[0].verdict.rfind("VEd/VRd,max = ", 0), 0u) << shear[0].verdict;
   }
@@ -1200,34 +1365,37 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
   EXPECT_LT(heel[3].v[3] + heel[3].v[6], 40.00 - 0.005);
   // The bending steel of face o at the root by hand, from the design check's
   // largest M there in the result list with its N (b = 1 m, fcd = 0.85 x 25
-  // / 1.5, fyd = 500 / 1.15; parabola and rectangle): M = 233.18 kNm/m, N =
-  // 0 (237.56 before the uplift took each side's own water level): x =
-  // 6.278 cm, As = 0.8095 x 14167 x 0.06278 / 434.78 = 16.56 cm2.
+  // / 1.5, fyd = 500 / 1.15; parabola and rectangle): M = 236.81 kNm/m, N =
+  // 0: x = 6.384 cm, As = 0.8095 x 14167 x 0.06384 / 434.78 = 16.84 cm2.
+  // The water stands 3.80 m deep on the toe and 2.80 m on the heel and
+  // presses under the base from 42 kN/m2 at the toe's front edge to 32 at
+  // the heel's end; with these and the other loads a rigid slab gives the
+  // root 240.5 kNm/m (quasi-permanent 178.1), the elastic bedding 1.5 % less.
   const std::string erg = zktest::read_file(ordner_.Prefix() + "_ERG.OLI");
   const std::vector<double> root = Schnittkraefte(erg, "Nachweis 41 ", 6, 0);
   ASSERT_EQ(root.size(), 9u) << "x, then min and max of N, V, M with their partners";
-  EXPECT_NEAR(root[7], 233.18, 0.006);
+  EXPECT_NEAR(root[7], 236.81, 0.006);
   EXPECT_NEAR(root[8], 0.00, 0.006);
   const rofa_test::Hand_Bending hand(1.0, 0.35, 0.40, 0.85 * 25e3 / 1.5, 500e3 / 1.15, root[8], root[7]);
-  EXPECT_NEAR(hand.as, 16.56, 0.005);
-  EXPECT_NEAR(heel[0].v[1], 16.56, 0.006);
+  EXPECT_NEAR(hand.as, 16.84, 0.005);
+  EXPECT_NEAR(heel[0].v[1], 16.84, 0.006);
   // The crack check's stresses at the root in the cracked section with the
   // steel to place of both faces (face u, 16.85 cm2 at 5 cm, in
-  // compression), under the quasi-permanent M = 172.73 kNm/m of the result
+  // compression), under the quasi-permanent M = 175.41 kNm/m of the result
   // list, N = 0; alpha_e = 200000 / 31476 = 6.3540. The neutral axis from
   // 50 x^2 + 6.354 x 40.00 x - 6.354 x (23.15 x 35 + 16.85 x 5) = 0: x =
   // 8.419 cm; I = 100 x^3 / 3 + 6.354 (23.15 x 26.581^2 + 16.85 x 3.419^2)
-  // = 125073 cm4; sigma_s o = 6.354 x 17273 x 26.581 / I = 233.25 N/mm2,
-  // sigma_s u = -6.354 x 17273 x 3.419 / I = -30.00, sigma_c = -17273 x
-  // 8.419 / I = -11.63.
+  // = 125074 cm4; sigma_s o = 6.354 x 17541 x 26.581 / I = 236.87 N/mm2,
+  // sigma_s u = -6.354 x 17541 x 3.419 / I = -30.47, sigma_c = -17541 x
+  // 8.419 / I = -11.81.
   const std::vector<double> qp = Schnittkraefte(erg, "Nachweis 42 ", 6, 0);
   ASSERT_EQ(qp.size(), 9u);
-  EXPECT_NEAR(qp[5], 172.73, 0.006);
+  EXPECT_NEAR(qp[5], 175.41, 0.006);
   const std::vector<double> crack = zktest::leadingNumbers(judged[0]);
   ASSERT_EQ(crack.size(), 10u) << "x, face o: As, As erf, sigma s, lim, s lim; face u: As, As erf, sigma s; sigma c";
-  EXPECT_NEAR(crack[3], 233.25, 0.1);
-  EXPECT_NEAR(crack[8], -30.00, 0.1);
-  EXPECT_NEAR(crack[9], -11.63, 0.02);
+  EXPECT_NEAR(crack[3], 236.90, 0.1);
+  EXPECT_NEAR(crack[8], -30.50, 0.1);
+  EXPECT_NEAR(crack[9], -11.81, 0.02);
 }
 
 // Under DIN 1045 (7.88) the stem's bending steel is the least whose

@@ -73,6 +73,7 @@ struct Details : ::testing::Test {
     Wand_Arbeitswerte& w = p->Arbeitswerte;
     w.Wand_G = 100.0, w.Wand_x = 150.0, w.Wand_z = -200.0, w.Wand_A = 4.0;
     w.Auftrieb_G = -20.0, w.Auftrieb_x = 160.0, w.Auftrieb_z = 0.0, w.Auftrieb_A = 2.0;
+    w.Wasser_Sohle = {-30.0, 180.0, 0.0, 3.0}, w.Wasser_Auflast = {10.0, 220.0, -55.0, 1.0};
     w.Gelaende_G = 0.0;
     p.Berme(100.0, 100.0, 50.0);
     double* k = p->Bermen[0].Arbeitswerte;
@@ -111,11 +112,14 @@ TEST_F(Details, RowsOfAGoverningCombination) {
     const char *typ, *name;
     double y, z, v, h, m;
   };
-  const double y_wand = 150.0 - b2, y_auf = 160.0 - b2, y_berm = 300.0 - b2, y_erd = 250.0 - b2;
+  const double y_wand = 150.0 - b2, y_sohle = 180.0 - b2, y_auflast = 220.0 - b2;
+  const double y_berm = 300.0 - b2, y_erd = 250.0 - b2;
   const double y_last = 280.0 - b2, y_stiel = 100.0 - b2, y_e = 330.0 - b2;
   const Expected expected[] = {
       {1, "Wand", "Winkelstützwand", y_wand, -200.0, 135.0, OLI_MISSING, 135.0 * y_wand * 0.01},
-      {2, "Wand", "Auftrieb", y_auf, 0.0, -27.0, OLI_MISSING, -27.0 * y_auf * 0.01},
+      // The uplift in its two parts, each where it acts.
+      {2, "Wasser", "Wasserdruck Sohle", y_sohle, 0.0, -40.5, OLI_MISSING, -40.5 * y_sohle * 0.01},
+      {2, "Wasser", "Wasserauflast", y_auflast, -55.0, 13.5, OLI_MISSING, 13.5 * y_auflast * 0.01},
       {4, "Boden", "Berme B1", y_berm, -400.0, 12.0, OLI_MISSING, 12.0 * y_berm * 0.01},
       {5, "Boden", "Sand, erdseitig", y_erd, -150.0, 50.0, OLI_MISSING, 50.0 * y_erd * 0.01},
       {6, "Auflast", "Last 1", y_last, -350.0, 45.0, -3.0, (30.0 * y_last + 2.0 * -350.0) * 0.01 * 1.5},
@@ -142,10 +146,12 @@ TEST_F(Details, RowsOfAGoverningCombination) {
   // Unit weights and sizes are never factored.
   EXPECT_DOUBLE_EQ(rows[0].g, 25.0);
   EXPECT_DOUBLE_EQ(rows[1].g, 10.0);
-  EXPECT_DOUBLE_EQ(rows[4].a, 3.0);
-  EXPECT_DOUBLE_EQ(rows[4].g, 10.0);
-  EXPECT_DOUBLE_EQ(rows[5].g, 3.0);
-  EXPECT_EQ(rows[5].a, OLI_MISSING);
+  EXPECT_DOUBLE_EQ(rows[1].a, 3.0);
+  EXPECT_DOUBLE_EQ(rows[2].a, 1.0);
+  EXPECT_DOUBLE_EQ(rows[5].a, 3.0);
+  EXPECT_DOUBLE_EQ(rows[5].g, 10.0);
+  EXPECT_DOUBLE_EQ(rows[6].g, 3.0);
+  EXPECT_EQ(rows[6].a, OLI_MISSING);
 
   lk.ohne_fersenanteil = 1;
   const auto gleiten = Schnittkraft_Zeilen(p.get(), &lk, &e, 1);
@@ -191,7 +197,7 @@ TEST_F(Details, RowsFollowTheLoadCasesOfTheCombination) {
   for (const auto& r : rows) EXPECT_TRUE(r.art == 4 || r.art == 5 || r.art == 9) << r.art;
   // The characteristic table lists every row with the last case per side.
   const auto chars = Schnittkraft_Zeilen(p.get(), nullptr, &e, 0);
-  EXPECT_EQ(chars.size(), 7u);  // the split terrain load is listed too
+  EXPECT_EQ(chars.size(), 8u);  // the split terrain load is listed too
   EXPECT_DOUBLE_EQ(chars.back().h, -60.0);
   EXPECT_DOUBLE_EQ(chars.front().v, 100.0);
   // Reference point A leaves y as stored; B moves it by the base width.

@@ -188,6 +188,34 @@ TEST_F(RahmenLauf, FailuresStopBeforeTheEngineAndAreReported) {
   EXPECT_EQ(Log(), "");
 }
 
+// Ground water at the wall without a soil layer gives no earth-pressure
+// cases, so the external stability could check nothing of the water, which
+// the members would still be designed for: the run refuses it with a box
+// before anything is computed, in both modes, and the engine never starts.
+// Layers of no thickness are no layers; water below the wall (410 cm high,
+// on either side) or a layer lets the run go on.
+TEST_F(RahmenLauf, GroundWaterWithoutASoilLayerIsRefused) {
+  P->Bodenschichten[0].Dicke = 0.0;
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(Run_Frame_Analysis(P.get(), mode, 2), RAHMEN_OHNE_BODEN);
+    EXPECT_TRUE(screens_.take_message("keine Bodenschicht"));
+    EXPECT_FALSE(Da(".EIN"));
+  }
+  P->Anzahl_Bodenschichten = 0;
+  P->Geometrie.d15 = 2000.0;  // the air side's water still reaches the wall
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 0, 2), RAHMEN_OHNE_BODEN);
+  EXPECT_TRUE(screens_.take_message("keine Bodenschicht"));
+  P->Geometrie.d16 = 410.0;  // at the toe's underside: below the wall on both sides
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 0, 2), RAHMEN_OK);
+  P->Anzahl_Bodenschichten = 1;
+  P->Bodenschichten[0].Dicke = 1000.0;
+  P->Geometrie.d15 = P->Geometrie.d16 = 100.0;
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 0, 2), RAHMEN_OK);
+  EXPECT_FALSE(screens_.take_message("Bodenschicht"));
+  EXPECT_EQ(Log(), "");
+}
+
 TEST_F(RahmenLauf, ResultViewerAnswersByItsStatus) {
   EXPECT_EQ(Start_Result_Viewer(), 0);
   ::setenv("FAKE_STATUS", "2", 1);

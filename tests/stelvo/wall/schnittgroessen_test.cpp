@@ -110,6 +110,11 @@ TEST(Schnittgroessen, UpliftFromEachSidesLevel) {
 // 11.55 at 170 + 210 x 17 / 33 = 278.1818 and the back face's last 1.25 cm by
 // 0.0125 x 5 / 2 = 0.03125 at 169.5833 (its soil weighs gamma' there):
 // 9.31875 kN/m, moment 5294.667 - 3213.000 - 5.299 = 2076.367, x 222.8166.
+// Its two parts as the lists show them, each where it acts: the base's 20.9
+// upward at 253.333 on the underside (z 0), and the water on the wall's
+// faces 11.58125 downward at (3213.000 + 5.299) / 11.58125 = 277.8888, at a
+// height of (2.1 (60 x 16 + 50 x 17) / 6 + 0.0125 (110 x 5 + 60 x 10) / 6) /
+// 11.58125 = 54.9074 (the tops' heights weighted by their pressures).
 TEST(Schnittgroessen, UpliftWithTheAirSideDry) {
   for (double d16 : {1000.0, 460.0}) {
     Test_Projekt t;
@@ -121,6 +126,15 @@ TEST(Schnittgroessen, UpliftWithTheAirSideDry) {
     const Wand_Arbeitswerte& w = t->Arbeitswerte;
     EXPECT_NEAR(w.Auftrieb_G, -9.31875, 1e-5) << d16;
     EXPECT_NEAR(w.Auftrieb_x, 222.8166, 1e-3) << d16;
+    EXPECT_NEAR(w.Wasser_Sohle.G, -20.9, 1e-6) << d16;
+    EXPECT_NEAR(w.Wasser_Sohle.x, 253.3333, 1e-3) << d16;
+    EXPECT_NEAR(w.Wasser_Sohle.z, 0.0, 1e-9) << d16;
+    EXPECT_NEAR(w.Wasser_Sohle.A, 2.09, 1e-6) << d16;
+    EXPECT_NEAR(w.Wasser_Auflast.G, 11.58125, 1e-6) << d16;
+    EXPECT_NEAR(w.Wasser_Auflast.x, 277.8888, 1e-3) << d16;
+    EXPECT_NEAR(w.Wasser_Auflast.z, -54.9074, 1e-3) << d16;
+    EXPECT_NEAR(w.Wasser_Auflast.A, 1.158125, 1e-6) << d16;
+    EXPECT_NEAR(w.Wasser_Sohle.G + w.Wasser_Auflast.G, w.Auftrieb_G, 1e-9) << d16;
   }
 }
 
