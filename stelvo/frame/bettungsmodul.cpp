@@ -4,6 +4,7 @@
 
 #include "stelvo/core/report.h"
 #include "stelvo/frame/rahmen_lauf.h"
+#include "stelvo/wall/bodenkoerper.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/nachweis_lauf.h"
@@ -47,6 +48,9 @@ double kleinster_modul(WSM_Projekt* p) {
 }  // namespace
 
 double Calc_Bettungsmodul_Setzung(WSM_Projekt* p, double untere_grenze) {
+  // Without a soil layer nothing settles: the given modulus stays, and the
+  // frame run that follows says once what the wall lacks.
+  if (Anzahl_Aktive_Bodenschichten(p) == 0) return p->Bettungsmodul;
   {
     const Setzungslauf lauf(p);
     Init_Fundament_Daten(p, 0);

@@ -128,4 +128,14 @@ TEST_F(Bettungsmodul, NoModulusKeepsTheGivenOne) {
   EXPECT_DOUBLE_EQ(Calc_Bettungsmodul_Setzung(&p, kUntereGrenze), 12000.0);
 }
 
+// Without a soil layer nothing settles: the given modulus stays and no box
+// is shown (the frame run that follows refuses ground water at such a wall
+// once, with its own box); any message fails the test.
+TEST_F(Bettungsmodul, NoSoilLayerKeepsTheGivenOneWithoutABox) {
+  for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) p.Bodenschichten[i].Dicke = 0.0;
+  p.Bettungsmodul = 12000.0;
+  EXPECT_DOUBLE_EQ(Calc_Bettungsmodul_Setzung(&p, kUntereGrenze), 12000.0);
+  EXPECT_EQ(Get_Nachweis_Eintrag(&p, NW_1976_SETZUNG)->anzahl, 0);
+}
+
 }  // namespace
