@@ -1242,8 +1242,9 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
 // a stem 4.50 m high and 40 cm thick on a slab of 50 cm with a toe of 1.50
 // m and a heel of 0.60 m, soil of phi = 30 degrees, a surcharge of 50
 // kN/m2 from the crown, a subgrade modulus of 30560 kN/m3 pressing only.
-// Its engine input, pinned as the fixture the engine's, the visualiser's and
-// the print lists' tests of such a picture read, runs through the engine
+// Its engine input and print selection, pinned as the fixtures the
+// engine's, the visualiser's and the print lists' tests of such a picture
+// read, run through the engine
 // with status 3: it names design combination 3 (the self weight, the soil
 // and the surcharge at their design factors) without a balanced state, and
 // the checks of the run are not carried out.
@@ -1261,6 +1262,9 @@ TEST_F(EngineWandformen, AWallTippedOverItsToeHasAPictureWithoutBalance) {
     Auflast_ab_Krone(p, 50.0);
   });
   EXPECT_GOLDEN_IN("frame", "ohne_gleichgewicht.EIN", ein);
+  // The print selection written with it, for the print lists' test.
+  EXPECT_GOLDEN_IN("frame", "ohne_gleichgewicht_L000.PSL", zktest::read_file(ordner_.Prefix() + "L000.PSL"));
+  EXPECT_GOLDEN_IN("frame", "ohne_gleichgewicht_S000.PSL", zktest::read_file(ordner_.Prefix() + "S000.PSL"));
   const std::string fehler = zktest::read_file(ordner_.Prefix() + ".ERF");
   EXPECT_EQ(fehler.rfind("#NO 24 3 ", 0), 0u) << fehler;
   EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
