@@ -1313,6 +1313,39 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
   EXPECT_EQ(failed, int(printed.size()));
 }
 
+// The wall tipped over its toe (the engine's fixture of a load picture
+// without a balanced state): the print list prints the pictures that
+// balance, each with its tables and pictures, and nothing of picture 3,
+// which has no result, nor of the checks, which are not carried out (no
+// extremes, check values or design); so with the program directory's
+// selection and with the one the main program wrote for the wall, whose
+// items of repeated pictures and of the checks' extremes are not chosen.
+TEST_F(WallPrintLists, APictureWithoutABalancedStatePrintsNoFigure) {
+  write(prefix + ".EIN", zktest::fixture("frame", "ohne_gleichgewicht.EIN"));
+  ASSERT_EQ(zktest::runEngine(prefix), 3);
+  for (const bool project : {false, true}) {
+    SCOPED_TRACE(project ? "the project's selection" : "the program directory's");
+    if (project) {
+      write(prefix + "L000.PSL", zktest::fixture("frame", "ohne_gleichgewicht_L000.PSL"));
+      write(prefix + "S000.PSL", zktest::fixture("frame", "ohne_gleichgewicht_S000.PSL"));
+    }
+    EXPECT_EQ(run(), 0);
+    std::vector<int> printed;
+    for (const ListSection& section : readSections(listFile())) {
+      const std::string head = "RUN_ROFA: Lastbild ";
+      ASSERT_EQ(section.contents.rfind(head, 0), 0u) << section.contents;
+      const int picture = std::atoi(section.contents.c_str() + head.size());
+      if (printed.empty() || printed.back() != picture) printed.push_back(picture);
+      EXPECT_FALSE(section.tables.empty() && section.pictures.empty()) << section.contents;
+    }
+    // The project's selection leaves out the pictures that repeat 1 and 10.
+    const std::vector<int> expected = project ? std::vector<int>{1, 2, 4, 5, 6, 8, 10, 13}
+                                              : std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(statusTexts(), std::vector<std::string>{});
+  }
+}
+
 // Walls whose stems fail their stress and fatigue checks at some stations
 // and hold them at others: the print list's tables of the stress check's
 // values and of the fatigue check's extremes print, at every station of

@@ -76,6 +76,7 @@ std::vector<Info_Text> Info_Texts(const Input& input, const std::vector<Picture_
   for (const Load& l : input.loads) loads_of[l.picture].push_back(&l);
   static const std::vector<const Load*> none;
   for (const Picture_Result& r : results) {
+    if (r.unbalanced.number != 0) continue;  // no set in the view files
     const auto it = loads_of.find(r.picture);
     const std::vector<const Load*>& loads = it == loads_of.end() ? none : it->second;
     texts.push_back({PICTURE_CODE + INFO_KEY_OFFSET, r.picture, Picture_Text(input, r.picture, loads)});

@@ -817,6 +817,36 @@ std::string Unbalanced_Reason(const std::vector<int>& pictures) {
   return text + " ohne Gleichgewicht bei nur gedrückter Bettung";
 }
 
+namespace {
+
+// The checks after the bending design judge the steel that the family's
+// earlier bending and crack checks require (In_Place). Where such a check
+// takes no forces from its pictures without a balanced state, that steel is
+// not known: a crack, stress or fatigue check on what is left would judge
+// too little steel, so it is not carried out either and names the check it
+// misses and its pictures.
+void Leave_Out_Checks_On_Steel_Not_Designed(std::vector<Check_Result>& checks) {
+  for (size_t k = 0; k < checks.size(); ++k) {
+    Check_Result& c = checks[k];
+    if (c.family == 0 || !c.unbalanced.empty() ||
+        (c.role != ROLE_CRACK && c.role != ROLE_STRESS && c.role != ROLE_FATIGUE))
+      continue;
+    for (size_t j = 0; j < k; ++j) {
+      const Check_Result& before = checks[j];
+      if (before.family != c.family || before.unbalanced.empty() ||
+          (before.role != ROLE_BENDING && before.role != ROLE_CRACK))
+        continue;
+      c.unbalanced = before.unbalanced;
+      if (c.not_done.empty())
+        c.not_done = "die vorhandene Bewehrung aus Nachweis " + std::to_string(before.number) +
+                     " ist nicht bemessen: " + Unbalanced_Reason(before.unbalanced);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 Pulling_Springs Find_Pulling_Springs(const Input& input, const std::vector<Picture_Result>& results,
                                      const Check_Info& info) {
   constexpr double ROUNDOFF_PRESSURE = 1e-3;  // kN/m2: the roundoff of a pressure that vanishes
@@ -906,6 +936,7 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
     if (!c.unbalanced.empty() && c.not_done.empty()) c.not_done = Unbalanced_Reason(c.unbalanced);
     r.checks[c.number] = &c;
   }
+  Leave_Out_Checks_On_Steel_Not_Designed(out);
   if (!input.checks || out.empty()) return out;
   Evaluate_Each_Combination(input.checks);
   run = &r;

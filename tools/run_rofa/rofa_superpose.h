@@ -211,8 +211,10 @@ struct Check_Result {
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station
   std::vector<Group_States> groups;   // the groups whose superposition succeeded, in check order
   Pulling_Springs pulling;            // springs that pull in the check's combinations
-  // The load pictures of its combinations that the bedding cannot balance:
-  // then the check takes no forces at all (not_done says why).
+  // The load pictures of its combinations that the bedding cannot balance,
+  // or, for a crack, stress or fatigue check, those of an earlier bending or
+  // crack check of its family whose steel it would judge: then the check
+  // takes no forces at all (not_done says why).
   std::vector<int> unbalanced;
 };
 

@@ -243,11 +243,13 @@ std::string Read_File(const std::string& path) {
 std::vector<View_File> View_Files(const Input& input, const std::vector<Picture_Result>& results,
                                   const std::vector<Check_Result>& checks) {
   std::vector<Result_Layer> layers;
-  if (!results.empty()) {
-    std::string sections;
-    for (const Picture_Result& r : results) sections += Picture_Section(input, r);
-    layers.push_back({PICTURE_CODE, "Lastbild", {PICTURE_FILE, sections}});
-  }
+  // A picture without a balanced state has no results: it gets no set, as
+  // a check's group that was not superposed gets none, so that no reader
+  // shows its stations' zeros as forces.
+  std::string sections;
+  for (const Picture_Result& r : results)
+    if (r.unbalanced.number == 0) sections += Picture_Section(input, r);
+  if (!sections.empty()) layers.push_back({PICTURE_CODE, "Lastbild", {PICTURE_FILE, sections}});
   for (Result_Layer& l : Check_Layers(input, checks)) layers.push_back(std::move(l));
   std::vector<View_File> files{{SYSTEM_FILE, System_Text(input)}};
   for (const Result_Layer& l : layers) files.push_back(l.file);

@@ -1,7 +1,9 @@
 // The files of the result visualiser, written beside the project after a
 // successful run (each name follows the base path):
 //   "SYST.QTV"  the system as one 2D frame world in the x-z plane;
-//   "L2.QTV"    the load pictures, one section each (result-set code 2);
+//   "L2.QTV"    the load pictures, one section each (result-set code 2),
+//               but none for a picture without a balanced state (and
+//               no file when no picture balances);
 //   the result sets of the checks (rofa_check_files.h);
 //   "A1.QTV"    the catalogue: one nested list with every layer type and
 //               its files, named without the base path.

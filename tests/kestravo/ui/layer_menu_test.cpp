@@ -16,6 +16,7 @@
 #include "kestravo/feview/layer_list.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/sheet_internal.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -502,6 +503,31 @@ TEST_F(LayerMenu, AFloatingPanelCarriesTheSameSelector) {
   EXPECT_TRUE(zw::move_win_visible(panel));
   ui::closeLayerPanel();
   EXPECT_EQ(ui::layerPanelHandle(), -1);
+}
+
+// The wall tipped over its toe (the engine's fixture of a load picture
+// without a balanced state): the selector offers the pictures that balance
+// and not picture 3, which has no result; its checks, not carried out,
+// offer no level.
+TEST_F(LayerMenu, APictureWithoutABalancedStateIsNotOffered) {
+  TempDir run;
+  run.write("WAND1.EIN", zktest::fixture("frame", "ohne_gleichgewicht.EIN"));
+  ASSERT_EQ(feview_test::runEngine(run.path() + "/WAND1"), 3);
+  FEViewLayerList results(1, nullptr, "KESTRAVO", (run.path() + "/WAND1").c_str(), "KESTRAVO", 200, 200, nullptr,
+                          &resultSetSwitch);
+  feview_test::addApplicationCategories(results);
+  ASSERT_EQ(results.count(), 2);  // the system and the engine's catalogue
+  auto* catalogue = static_cast<FEViewLayerList*>(results.at(1));
+  ASSERT_EQ(catalogue->count(), 1);  // the load pictures alone
+  FEViewLayer* first = static_cast<FEViewLayerType*>(catalogue->at(0))->layerAt(0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(ui::buildLayerMenu(first, &menu_), first);
+  EXPECT_EQ(menuTexts(menu_), (std::vector<std::string>{"System", "1: Ergebnisse"}));
+  std::vector<std::string> sets;
+  for (const std::string& text : layerMenuState().resultTexts) sets.push_back(text.substr(0, text.find(':')));
+  EXPECT_EQ(sets, (std::vector<std::string>{"1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
+  EXPECT_EQ(layerMenuState().resultTexts[2], "4: Bemessung LK 4");
+  ui::releaseLayerMenu();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -83,6 +84,11 @@ class EngineWandformen : public ::testing::Test {
   std::function<void(WSM_Projekt&)> nachher_;
   // The frame of the last run.
   Frame_Model rahmen_ = {};
+  // Whether the bedding presses only (the project's switch); the tests
+  // that do not name it let the springs pull.
+  bool zugfedern_ = false;
+  // The engine's exit status the run expects.
+  int erwarteter_status_ = 0;
 
   // The engine's sum of the vertical loads of each load picture of the last
   // run against `erwartet` (kN/m, downward).
@@ -104,7 +110,7 @@ class EngineWandformen : public ::testing::Test {
     const std::string prefix = ordner_.Prefix();
     std::string ein;
     Rahmen_Lauf lauf = Init_Rahmen_Lauf(&p);
-    lauf.zugfedern = 0;
+    lauf.zugfedern = zugfedern_ ? 1 : 0;
     Calc_Charakteristische_Schnittgroessen(&p, 1);
     if (Build_Load_And_Check_Model(lauf, p.Grundbaunorm) == 1) {
       Visit_Nachweise_Host(lauf);
@@ -113,7 +119,7 @@ class EngineWandformen : public ::testing::Test {
       if (Write_Frame_Engine_Input(lauf) == 1) {
         ein = zktest::read_file(prefix + ".EIN");
         const char* argv[] = {engine.c_str(), prefix.c_str(), nullptr};
-        EXPECT_EQ(QMUSpawnv(0, engine.c_str(), argv), 0) << zktest::read_file(prefix + ".ERF");
+        EXPECT_EQ(QMUSpawnv(0, engine.c_str(), argv), erwarteter_status_) << zktest::read_file(prefix + ".ERF");
         if (nachher_) nachher_(p);
       } else {
         ADD_FAILURE() << Frame_Engine_Input_Error();
@@ -1474,3 +1480,39 @@ TEST_F(EngineWandformen, UnderDin1045TheStemsSteelMeetsTheFactorOfItsOwnStrain) 
 }
 
 }  // namespace
+
+// A wall whose design combination with the surcharge tips it over its toe:
+// a stem 4.50 m high and 40 cm thick on a slab of 50 cm with a toe of 1.50
+// m and a heel of 0.60 m, soil of phi = 30 degrees, a surcharge of 50
+// kN/m2 from the crown, a subgrade modulus of 30560 kN/m3 pressing only.
+// Its engine input and print selection, pinned as the fixtures the
+// engine's, the visualiser's and the print lists' tests of such a picture
+// read, run through the engine
+// with status 3: it names design combination 3 (the self weight, the soil
+// and the surcharge at their design factors) without a balanced state, and
+// the checks of the run are not carried out.
+TEST_F(EngineWandformen, AWallTippedOverItsToeHasAPictureWithoutBalance) {
+  zugfedern_ = true;
+  erwarteter_status_ = 3;
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    WSM_Geometrie& g = p.Geometrie;
+    g.d1 = 50, g.d2 = 0, g.d3 = 450, g.d4 = 50, g.d5 = 0, g.d6 = 0;
+    g.d7 = 150, g.d8 = 0, g.d9 = 40, g.d10 = 0, g.d11 = 60;
+    for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) p.Bodenschichten[i].Phi = 30.0;
+    p.Bettungsmodul = 30560.0;
+    p.Berechnungsschalter = (p.Berechnungsschalter | 1) & ~2;  // pressing only, the modulus as given
+    p.Anzahl_Linienlasten = 0;
+    Auflast_ab_Krone(p, 50.0);
+  });
+  EXPECT_GOLDEN_IN("frame", "ohne_gleichgewicht.EIN", ein);
+  // The print selection written with it, for the print lists' test.
+  EXPECT_GOLDEN_IN("frame", "ohne_gleichgewicht_L000.PSL", zktest::read_file(ordner_.Prefix() + "L000.PSL"));
+  EXPECT_GOLDEN_IN("frame", "ohne_gleichgewicht_S000.PSL", zktest::read_file(ordner_.Prefix() + "S000.PSL"));
+  const std::string fehler = zktest::read_file(ordner_.Prefix() + ".ERF");
+  EXPECT_EQ(fehler.rfind("#NO 24 3 ", 0), 0u) << fehler;
+  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
+  const std::string uebersicht = zktest::read_file(ordner_.Prefix() + "NWUE.OLI");
+  EXPECT_NE(uebersicht.find("Geführt und erfüllt: 0, geführt und nicht erfüllt: 0, nicht geführt: 9."),
+            std::string::npos)
+      << uebersicht;
+}

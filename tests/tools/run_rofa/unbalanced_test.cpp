@@ -8,14 +8,19 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "frame_text.h"
 #include "support/golden.h"
 #include "tools/run_rofa/rofa_error.h"
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_input.h"
+#include "tools/run_rofa/rofa_info_texts.h"
 #include "tools/run_rofa/rofa_run.h"
+#include "tools/run_rofa/rofa_superpose.h"
+#include "tools/run_rofa/rofa_view_files.h"
 
 namespace fs = std::filesystem;
 
@@ -144,6 +149,107 @@ TEST(UnbalancedPicture, TheRunListsAndNamesThePicturesAndDoesNotSucceed) {
             std::string::npos)
       << overview;
   EXPECT_NE(overview.find("nicht geführt (Lastbilder 3, 4 ohne Gleichgewicht"), std::string::npos) << overview;
+  fs::remove_all(dir);
+}
+
+// The numbers of the sections of a sectioned view file, in file order:
+// each section's header line is followed by its number and name.
+std::vector<int> Section_Numbers(const std::string& text) {
+  std::vector<int> numbers;
+  for (size_t at = text.find("KESTRAVO 200\n"); at != std::string::npos; at = text.find("KESTRAVO 200\n", at + 1))
+    numbers.push_back(std::atoi(text.c_str() + at + 13));
+  return numbers;
+}
+
+size_t Count(const std::string& text, const std::string& word) {
+  size_t n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+// A picture without a balanced state has no set in the visualiser's files
+// and no information text, so that no reader can show its stations' zeros
+// as forces; the pictures that balance keep theirs. Without a balanced
+// picture there is no file of pictures, and the catalogue names none.
+TEST(UnbalancedPicture, OnlyThePicturesThatBalanceHaveSets) {
+  rofa::Input input;
+  Wall_Input(30560.0, input);
+  const std::vector<rofa::Picture_Result> all = rofa::Analyse_Pictures(input);
+  ASSERT_EQ(all.size(), 4u);
+  const struct {
+    std::vector<size_t> pictures;  // indices into all
+    std::vector<int> sets;         // the sections of "L2.QTV", none: no file
+  } cases[] = {{{0, 1, 2, 3}, {1, 2}}, {{0}, {1}}, {{2, 3}, {}}, {{1, 2}, {2}}};
+  for (const auto& c : cases) {
+    std::vector<rofa::Picture_Result> results;
+    for (size_t k : c.pictures) results.push_back(all[k]);
+    SCOPED_TRACE(results.size());
+    const std::vector<rofa::View_File> files = rofa::View_Files(input, results, {});
+    std::set<std::string> names;
+    for (const rofa::View_File& f : files) {
+      names.insert(f.name);
+      if (f.name == "L2.QTV") {
+        EXPECT_EQ(Section_Numbers(f.text), c.sets);
+      } else if (f.name == "A1.QTV") {
+        EXPECT_EQ(f.text.find("L2.QTV") != std::string::npos, !c.sets.empty()) << f.text;
+      }
+    }
+    EXPECT_EQ(names.count("L2.QTV"), c.sets.empty() ? 0u : 1u);
+    std::vector<int> texts;
+    for (const rofa::Info_Text& t : rofa::Info_Texts(input, results, {}))
+      if (t.type == 2 + rofa::INFO_KEY_OFFSET) texts.push_back(t.number);
+    EXPECT_EQ(texts, c.sets);
+  }
+}
+
+// The wall the main program builds tipped over its toe by its surcharge
+// (tests/fixtures/frame/ohne_gleichgewicht.EIN): design combination 3 has
+// no balanced state. Its bending design is not carried out, and the crack,
+// stress and fatigue checks of its code, which judge the steel the design
+// places, are not carried out either, each saying whose steel it misses:
+// no list prints a station's steel, stress or verdict, the visualiser gets
+// no set of any check and no design summary, and the load pictures' file
+// holds every picture but 3.
+TEST(UnbalancedPicture, AWallTippedOverItsToeListsNoSteelAndNoCheckOnIt) {
+  const fs::path dir = fs::temp_directory_path() / ("rofa_tipped_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string base = (dir / "WAND1").string();
+  std::ofstream(base + ".EIN", std::ios::binary) << zktest::fixture("frame", "ohne_gleichgewicht.EIN");
+  std::string arg0 = "RUN_ROFA", arg1 = base;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  ASSERT_EQ(rofa::Run(2, argv), rofa::EXIT_UNBALANCED);
+  EXPECT_EQ(zktest::read_file(base + ".ERF").rfind("#NO 24 3 ", 0), 0u);
+
+  EXPECT_EQ(Section_Numbers(zktest::read_file(base + "L2.QTV")),
+            (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+  EXPECT_EQ(rofa::Catalogue_Files(zktest::read_file(base + "A1.QTV")), std::vector<std::string>{"L2.QTV"});
+
+  const std::string overview = zktest::read_file(base + "NWUE.OLI");
+  EXPECT_NE(overview.find("Geführt und erfüllt: 0, geführt und nicht erfüllt: 0, nicht geführt: 9."),
+            std::string::npos)
+      << overview;
+  EXPECT_EQ(Count(overview, "Biegebemessung: nicht geführt (Lastbild 3 ohne Gleichgewicht bei nur gedrückter "
+                            "Bettung)"),
+            1u);
+  // The crack width and the quasi-permanent concrete stress, the fatigue of
+  // the steel, the concrete and the shear, the concrete and steel stresses.
+  EXPECT_EQ(Count(overview, ": nicht geführt (die vorhandene Bewehrung aus Nachweis 41 ist nicht bemessen: Lastbild 3 "
+                            "ohne Gleichgewicht bei nur gedrückter Bettung)"),
+            7u)
+      << overview;
+  EXPECT_EQ(overview.find(": erfüllt"), std::string::npos) << overview;
+
+  // Each check's three designed bars say why; no table of stations.
+  const std::string design = zktest::read_file(base + "BEMS.OLI");
+  EXPECT_EQ(Count(design, "Nicht bemessen: Lastbild 3 ohne Gleichgewicht"), 3u) << design;
+  EXPECT_EQ(Count(design, "Nicht bemessen: die vorhandene Bewehrung aus Nachweis 41 ist nicht bemessen: Lastbild 3"),
+            9u)
+      << design;
+  EXPECT_EQ(design.find("#SHOWTABLE"), std::string::npos) << design;
+  const std::string results = zktest::read_file(base + "_ERG.OLI");
+  EXPECT_EQ(Count(results, "Extremwerte nicht berechnet: "), 4u);
+  EXPECT_NE(results.find("Lastbild 3: kein Gleichgewicht bei nur gedrückter Bettung"), std::string::npos);
   fs::remove_all(dir);
 }
 
