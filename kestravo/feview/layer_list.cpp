@@ -123,7 +123,10 @@ bool isInside(const char* path, const char* directory) {
 
 void setCatalogueSetCheck(CatalogueSetCheck check) { kestravo::runPart<SetCheckPart>().check = check; }
 
-CatalogueSetCheck catalogueSetCheck() { return kestravo::runPart<SetCheckPart>().check; }
+// A reader without a run (a tool, a test of the list alone) has no check.
+CatalogueSetCheck catalogueSetCheck() {
+  return kestravo::hasViewerState() ? kestravo::runPart<SetCheckPart>().check : nullptr;
+}
 
 // ---- layer types ----
 
