@@ -826,6 +826,7 @@ TEST_F(TabrinoProgram, AChangedByteOfTheResultStructureFailsOrPrintsAsBefore) {
       {"A1.QTV", "\xAF\n-1\n1 5", 3, '0'},                             // an end mark lost
       {"A1.QTV", "\n1 2 \xAE", 1, '0'},                                 // an entry made a nested list
       {"A1.QTV", "\n1 2 \xAE", 3, '0'},                                 // the load pictures' category 0
+      {"A1.QTV", "\n1 2 \xAE", 3, '1'},                                 // ... 1, the system file's
       {"A1.QTV", "\n1 2 \xAE", 4, '1'},                                 // ... 21, no list prints either
       {"A1.QTV", "\n1 2 \xAE", 2, '-'},                                 // ... -2
       {"A1.QTV", "1 5 \xAE", 2, '3'},                                   // the design summary's 3
