@@ -12,6 +12,7 @@
 #include "kestravo/app/frame_scene.h"
 #include "kestravo/app/viewer_messages.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/feview/catalogue_check.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/position.h"
@@ -235,6 +236,17 @@ bool makeCurrent(FEViewLayerList* list, FEViewLayer* layer) {
   return true;
 }
 
+// A set that a catalogue gave, read once against the system before a list
+// is written: its type's number lays its data out, so a set that does not
+// read in full under it stands under a number the catalogue has wrong, and
+// would be left out or printed under another heading.
+bool catalogueSetReads(FEViewLayer* set) {
+  geometry::Geometric* type = set->parent();
+  geometry::Geometric* owner = type ? type->parent() : nullptr;
+  if (!owner || !owner->isKindOf(FEViewLayerList::desc)) return false;
+  return makeCurrent(outermostList(static_cast<FEViewLayerList*>(owner)), set);
+}
+
 }  // namespace
 
 const PrintRunSettings& printRunSettings() { return walkOfRun().settings; }
@@ -444,11 +456,15 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   bool ok = walkable;
   listSession().heldLists.clear();
   listSession().holdLists = true;
+  // The catalogues the lists read have every set read once before a list
+  // is written; the print file's pass reads them again, checked by then.
+  feview::setCatalogueSetCheck(catalogueSetReads);
   for (int32_t index = 0; walkable && index < fileCount; ++index) {
     const rt::Status written = writeItemLists(index, list);
     if (!written.ok()) kestravo::writePrintRecord(written.message().c_str());
     ok = ok && written.ok();
   }
+  feview::setCatalogueSetCheck(nullptr);
   listSession().holdLists = false;
   // A selection whose results hold nothing to print (every check of the
   // wall not carried out) makes no list file: the log and the status say

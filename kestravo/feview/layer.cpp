@@ -215,9 +215,12 @@ bool FEViewLayer::readResultsFromFile(geometry::GeoGroup* shown) {
     const geometry::ResultReadContext context = readContext();
     shown->readResultsText(in, &context);
     // The system's file holds the structure after its head, no result
-    // sets: only a result set is held to its end.
-    const FEViewLayerList* list = listAbove(ownerType());
-    const bool resultSet = context.layerTypeNumber != systemLayerType;
+    // sets: only a result set is held to its end. The system's type is the
+    // category file's (it has a pattern); a catalogue's type of the same
+    // number holds result sets.
+    const FEViewLayerType* type = ownerType();
+    const FEViewLayerList* list = listAbove(type);
+    const bool resultSet = !type || type->number() != systemLayerType || !type->pattern();
     if (readSucceeded(in) && (!resultSet || atSectionEnd(in, list ? list->headerWord() : nullptr))) return true;
   }
   reportReadError(1);

@@ -9,7 +9,9 @@
 
 #include "kestravo/geometry/text_records.h"
 #include "kestravo/core/strings.h"
+#include "kestravo/feview/catalogue_check.h"
 #include "kestravo/feview/viewer_errors.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
@@ -71,6 +73,35 @@ bool isPlainRelativeName(const char* name) {
   return true;
 }
 
+// The run's catalogue set check (catalogue_check.h).
+struct SetCheckPart : kestravo::RunPart {
+  CatalogueSetCheck check = nullptr;
+};
+
+// Whether every usable set below the members of list from index first on
+// passes the run's set check (true without one), in the catalogue's order;
+// the first set refused ends the check.
+bool setsPassCheck(FEViewLayerList& list, int32_t first) {
+  const CatalogueSetCheck check = catalogueSetCheck();
+  if (!check) return true;
+  std::vector<geometry::Geometric*> parts;
+  for (int32_t i = first; i < list.count(); ++i) parts.push_back(list.at(i));
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (!parts[k] || !parts[k]->isKindOf(FEViewLayerPart::desc)) continue;
+    auto* part = static_cast<FEViewLayerPart*>(parts[k]);
+    for (int32_t i = 0; i < part->count(); ++i) {
+      geometry::Geometric* member = part->at(i);
+      if (!member || !member->isKindOf(FEViewLayer::desc)) {
+        parts.push_back(member);
+        continue;
+      }
+      auto* set = static_cast<FEViewLayer*>(member);
+      if (set->isUsable() && !check(set)) return false;
+    }
+  }
+  return true;
+}
+
 // Whether the file holds more than one section: more than one line that
 // begins with the header word.
 bool holdsSeveralSections(const char* path, const char* headerWord) {
@@ -89,6 +120,13 @@ bool isInside(const char* path, const char* directory) {
 }
 
 }  // namespace
+
+void setCatalogueSetCheck(CatalogueSetCheck check) { kestravo::runPart<SetCheckPart>().check = check; }
+
+// A reader without a run (a tool, a test of the list alone) has no check.
+CatalogueSetCheck catalogueSetCheck() {
+  return kestravo::hasViewerState() ? kestravo::runPart<SetCheckPart>().check : nullptr;
+}
 
 // ---- layer types ----
 
@@ -275,7 +313,8 @@ CatalogueCount FEViewLayerList::addLayersByPattern(const char* pattern) {
     // The catalogue's header is read over, not checked.
     ResultFileHeader header;
     bool reported = false;
-    if (header.read(in) && readCatalogueEntries(in, 0, reported)) {
+    const int32_t first = this->count();
+    if (header.read(in) && readCatalogueEntries(in, 0, reported) && setsPassCheck(*this, first)) {
       ++count.read;
       return;
     }

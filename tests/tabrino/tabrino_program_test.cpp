@@ -794,11 +794,14 @@ TEST_F(TabrinoProgram, TheLogNeverOpensWhatStandsUnderItsName) {
 
 // One byte of the result catalogue or of the system file changed where it
 // holds their structure: a name's closing or opening mark, an object's or a
-// result set's number, a count or an end mark. The run either reads what it
-// read before (the print list unchanged) or fails visibly: STAT 3, the file
-// named in the log, the print file kept. (A letter inside a name prints as
-// it is, and a catalogue number changed into another category's names that
-// category: neither is a fault of the structure, and neither is here.)
+// result set's number, a count or an end mark, a category's number. The run
+// either reads what it read before (the print list unchanged) or fails
+// visibly: STAT 3, the file named in the log, the print file kept. A
+// category's sets are laid out for it, so under a changed number they do
+// not read in full, whether or not a list prints that category. (A letter
+// inside a name prints as it is, and a category number changed into one
+// whose sets read the same way, the load pictures' 2 into 3 or 4, cannot be
+// told from the files: neither is here.)
 TEST_F(TabrinoProgram, AChangedByteOfTheResultStructureFailsOrPrintsAsBefore) {
   const std::string catalogue = zktest::read_file(base() + "A1.QTV");
   const std::string system = zktest::read_file(base() + "SYST.QTV");
@@ -822,6 +825,13 @@ TEST_F(TabrinoProgram, AChangedByteOfTheResultStructureFailsOrPrintsAsBefore) {
       {"A1.QTV", "1 5 \xAE", 2, '2'},                                   // a category's number repeated
       {"A1.QTV", "\xAF\n-1\n1 5", 3, '0'},                             // an end mark lost
       {"A1.QTV", "\n1 2 \xAE", 1, '0'},                                 // an entry made a nested list
+      {"A1.QTV", "\n1 2 \xAE", 3, '0'},                                 // the load pictures' category 0
+      {"A1.QTV", "\n1 2 \xAE", 3, '1'},                                 // ... 1, the system file's
+      {"A1.QTV", "\n1 2 \xAE", 4, '1'},                                 // ... 21, no list prints either
+      {"A1.QTV", "\n1 2 \xAE", 2, '-'},                                 // ... -2
+      {"A1.QTV", "1 5 \xAE", 2, '3'},                                   // the design summary's 3
+      {"A1.QTV", "1 410507 ", 7, '1'},                                  // the extremes' category 1
+      {"A1.QTV", "1 410507 ", 6, '2'},                                  // ... 27
       {"SYST.QTV", "ConstraintNode\xAF \xAE", 17, '0'},                 // the support's node number 0
       {"SYST.QTV", "\xAEROFA2DNode\xAF \xAE" "2", 14, '3'},             // a node number repeated
       {"SYST.QTV", "\xAEROFA2DNode\xAF \xAE" "7", 14, '9'},             // a beam's end node renumbered

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "feview_test_util.h"
+#include "kestravo/feview/catalogue_check.h"
 #include "kestravo/state/viewer_state.h"
 #include "support/golden.h"
 
@@ -116,12 +117,18 @@ void dumpTree(const geometry::Geometric* part, int depth, std::ostringstream& ou
     for (int32_t i = 0; i < group->count(); ++i) dumpTree(group->at(i), depth + 1, out);
 }
 
-TEST(FEViewLayerList, CatalogueBuildsItsTree) {
-  TempDir dir;
+// A catalogue with a type of one set (number 5) and a nested list whose
+// type has a file of two sections (sets 1 and 2).
+void writeNestedCatalogue(TempDir& dir) {
   dir.write("A1.QTV", "KESTRAVO 200\n1 7 " + q("N1") + "\n0 " + q("F1.QTV") + "\n-1\n0 8 " + q("N2") + " " +
                           q("N3") + "\n1 9 " + q("N4") + "\n2 " + q("F2.QTV") + "\n-1\n-1\n-1\n");
   dir.write("F1.QTV", resultFile(5, "Eins"));
   dir.write("F2.QTV", resultFile(1, "S1") + resultFile(2, "S2"));
+}
+
+TEST(FEViewLayerList, CatalogueBuildsItsTree) {
+  TempDir dir;
+  writeNestedCatalogue(dir);
   const std::string prefix = dir.path() + "/";
   FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   const CatalogueCount found = list.addLayersByPattern("A*.QTV");
@@ -131,6 +138,42 @@ TEST(FEViewLayerList, CatalogueBuildsItsTree) {
   dumpTree(&list, 0, dump);
   EXPECT_GOLDEN_IN("feview", "catalogue_tree.txt", dump.str());
   EXPECT_EQ(list.countValidLayers(), 3);
+}
+
+// The set check sees the sets a catalogue gave, nested lists' included,
+// in the catalogue's order; the first set it refuses refuses the catalogue:
+// one report names the catalogue, the later sets are not checked, and the
+// sets made stay.
+TEST(FEViewLayerList, ASetCheckRefusesTheCatalogueOfTheFirstSetItRefuses) {
+  TempDir dir;
+  writeNestedCatalogue(dir);
+  const std::string prefix = dir.path() + "/";
+  static std::vector<int32_t> seen;
+  static int32_t refused = 0;
+  const struct {
+    int32_t refused;  // the number of the set the check refuses
+    std::vector<int32_t> seen;
+  } cases[] = {{0, {5, 1, 2}}, {5, {5}}, {1, {5, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    seen.clear();
+    refused = c.refused;
+    FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
+    setCatalogueSetCheck([](FEViewLayer* set) {
+      seen.push_back(set->number());
+      return set->number() != refused;
+    });
+    RecordedErrors errors;
+    const CatalogueCount found = list.addLayersByPattern("A*.QTV");
+    EXPECT_EQ(seen, c.seen);
+    EXPECT_EQ(found.read, c.refused ? 0 : 1);
+    EXPECT_EQ(found.refused, c.refused ? 1 : 0);
+    EXPECT_EQ(list.countValidLayers(), 3);
+    ASSERT_EQ(RecordedErrors::events().size(), c.refused ? 1u : 0u);
+    if (!c.refused) continue;
+    EXPECT_EQ(RecordedErrors::events()[0].code, kestravo::VIEWER_ERR_READ);
+    EXPECT_EQ(baseName(RecordedErrors::events()[0].text.c_str()), "A1.QTV");
+  }
 }
 
 // ---- selection ----
