@@ -1315,8 +1315,8 @@ TEST_F(WallPrintLists, ASlimStemsFailingStationsKeepTheirSteelInEveryOutput) {
 
 // The wall tipped over its toe (the engine's fixture of a load picture
 // without a balanced state): the print list prints the pictures that
-// balance, each with its tables and pictures, and nothing of picture 3,
-// which has no result, nor of the checks, which are not carried out (no
+// balance, each with its tables and pictures, and nothing of pictures 3
+// and 4, which have no result, nor of the checks, which are not carried out (no
 // extremes, check values or design); so with the program directory's
 // selection and with the one the main program wrote for the wall, whose
 // items of repeated pictures and of the checks' extremes are not chosen.
@@ -1339,8 +1339,8 @@ TEST_F(WallPrintLists, APictureWithoutABalancedStatePrintsNoFigure) {
       EXPECT_FALSE(section.tables.empty() && section.pictures.empty()) << section.contents;
     }
     // The project's selection leaves out the pictures that repeat 1 and 10.
-    const std::vector<int> expected = project ? std::vector<int>{1, 2, 4, 5, 6, 8, 10, 13}
-                                              : std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    const std::vector<int> expected = project ? std::vector<int>{1, 2, 5, 6, 8, 10, 13}
+                                              : std::vector<int>{1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     EXPECT_EQ(printed, expected);
     EXPECT_EQ(statusTexts(), std::vector<std::string>{});
   }

@@ -507,7 +507,7 @@ TEST_F(LayerMenu, AFloatingPanelCarriesTheSameSelector) {
 
 // The wall tipped over its toe (the engine's fixture of a load picture
 // without a balanced state): the selector offers the pictures that balance
-// and not picture 3, which has no result; its checks, not carried out,
+// and not pictures 3 and 4, which have no result; its checks, not carried out,
 // offer no level.
 TEST_F(LayerMenu, APictureWithoutABalancedStateIsNotOffered) {
   TempDir run;
@@ -525,8 +525,8 @@ TEST_F(LayerMenu, APictureWithoutABalancedStateIsNotOffered) {
   EXPECT_EQ(menuTexts(menu_), (std::vector<std::string>{"System", "1: Ergebnisse"}));
   std::vector<std::string> sets;
   for (const std::string& text : layerMenuState().resultTexts) sets.push_back(text.substr(0, text.find(':')));
-  EXPECT_EQ(sets, (std::vector<std::string>{"1", "2", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
-  EXPECT_EQ(layerMenuState().resultTexts[2], "4: Bemessung LK 4");
+  EXPECT_EQ(sets, (std::vector<std::string>{"1", "2", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
+  EXPECT_EQ(layerMenuState().resultTexts[2], "5: Bemessung LK 5");
   ui::releaseLayerMenu();
 }
 

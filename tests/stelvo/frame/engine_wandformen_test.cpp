@@ -1412,23 +1412,23 @@ TEST_F(EngineWandformen, AHeelWhoseCrackLimitCannotBeHeldNearTheStem) {
 // at the foot, 24 cm at the crest, B 25, BSt 500 S, axis distances 5 cm,
 // wall friction 22.8 degrees) are reinforced near their feet so heavily
 // that the steel fails below 3 per mille: a stem of 6.5 m under 59.37 kN/m2
-// on the terrain, at x = 0.325 m (h = 39.2 cm) N = -116.05 kN/m and M =
-// -398.64 kNm/m, and one of 6.0 m under 74.2 kN/m2, at x = 0.300 m N =
-// -116.51 kN/m and M = -404.26 kNm/m. At every station from the foot up
+// on the terrain, at x = 0.325 m (h = 39.2 cm) N = -132.42 kN/m and M =
+// -398.68 kNm/m, and one of 6.0 m under 74.2 kN/m2, at x = 0.300 m N =
+// -131.02 kN/m and M = -404.29 kNm/m. At every station from the foot up
 // whose steel strains between 0.3 and 3 per mille by hand (up to the first
 // beyond 3 per mille; the forces fall upwards) the listed steel is the
 // hand's for the larger of the designs for the extremes of M with their N,
 // meets the factor of its own strain by hand, and 0.2 % less does not. The
 // hand steel of the two stations, by the same parabola-rectangle state in a
-// separate calculation: 68.73 cm2/m (eps_s = 1.990 per mille, gamma =
-// 1.868) and 82.35 cm2/m (1.743, 1.897).
+// separate calculation: 73.39 cm2/m (eps_s = 1.883 per mille, gamma =
+// 1.880) and 87.67 cm2/m (1.652, 1.907).
 TEST_F(EngineWandformen, UnderDin1045TheStemsSteelMeetsTheFactorOfItsOwnStrain) {
   constexpr double BETA_R = 17.5;  // B 25
   const struct {
     double stem, q;
     size_t station;
     double hand;  // cm2/m at that station
-  } walls[] = {{650, 59.37, 1, 68.73}, {600, 74.2, 1, 82.35}};
+  } walls[] = {{650, 59.37, 1, 73.39}, {600, 74.2, 1, 87.67}};
   for (const auto& w : walls) {
     SCOPED_TRACE(w.stem);
     ASSERT_FALSE(Rechnen([&](WSM_Projekt& p) {
@@ -1488,9 +1488,11 @@ TEST_F(EngineWandformen, UnderDin1045TheStemsSteelMeetsTheFactorOfItsOwnStrain) 
 // Its engine input and print selection, pinned as the fixtures the
 // engine's, the visualiser's and the print lists' tests of such a picture
 // read, run through the engine
-// with status 3: it names design combination 3 (the self weight, the soil
-// and the surcharge at their design factors) without a balanced state, and
-// the checks of the run are not carried out.
+// with status 3: it names design combinations 3 and 4 (the self weight,
+// the soil, the ground water and the surcharge at their design factors, 4
+// with the permanent ones at 1.35; 4's bedding resultant would lie 1.5 mm
+// before the toe) without a balanced state, and the checks of the run are
+// not carried out.
 TEST_F(EngineWandformen, AWallTippedOverItsToeHasAPictureWithoutBalance) {
   zugfedern_ = true;
   erwarteter_status_ = 3;
@@ -1510,7 +1512,8 @@ TEST_F(EngineWandformen, AWallTippedOverItsToeHasAPictureWithoutBalance) {
   EXPECT_GOLDEN_IN("frame", "ohne_gleichgewicht_S000.PSL", zktest::read_file(ordner_.Prefix() + "S000.PSL"));
   const std::string fehler = zktest::read_file(ordner_.Prefix() + ".ERF");
   EXPECT_EQ(fehler.rfind("#NO 24 3 ", 0), 0u) << fehler;
-  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
+  EXPECT_NE(fehler.find("\n#NO 24 4 "), std::string::npos) << fehler;
+  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 2) << fehler;
   const std::string uebersicht = zktest::read_file(ordner_.Prefix() + "NWUE.OLI");
   EXPECT_NE(uebersicht.find("Geführt und erfüllt: 0, geführt und nicht erfüllt: 0, nicht geführt: 9."),
             std::string::npos)

@@ -203,13 +203,13 @@ TEST(UnbalancedPicture, OnlyThePicturesThatBalanceHaveSets) {
 }
 
 // The wall the main program builds tipped over its toe by its surcharge
-// (tests/fixtures/frame/ohne_gleichgewicht.EIN): design combination 3 has
-// no balanced state. Its bending design is not carried out, and the crack,
+// (tests/fixtures/frame/ohne_gleichgewicht.EIN): design combinations 3 and
+// 4 have no balanced state. Its bending design is not carried out, and the crack,
 // stress and fatigue checks of its code, which judge the steel the design
 // places, are not carried out either, each saying whose steel it misses:
 // no list prints a station's steel, stress or verdict, the visualiser gets
 // no set of any check and no design summary, and the load pictures' file
-// holds every picture but 3.
+// holds every picture but 3 and 4.
 TEST(UnbalancedPicture, AWallTippedOverItsToeListsNoSteelAndNoCheckOnIt) {
   const fs::path dir = fs::temp_directory_path() / ("rofa_tipped_" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -222,28 +222,28 @@ TEST(UnbalancedPicture, AWallTippedOverItsToeListsNoSteelAndNoCheckOnIt) {
   EXPECT_EQ(zktest::read_file(base + ".ERF").rfind("#NO 24 3 ", 0), 0u);
 
   EXPECT_EQ(Section_Numbers(zktest::read_file(base + "L2.QTV")),
-            (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+            (std::vector<int>{1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
   EXPECT_EQ(rofa::Catalogue_Files(zktest::read_file(base + "A1.QTV")), std::vector<std::string>{"L2.QTV"});
 
   const std::string overview = zktest::read_file(base + "NWUE.OLI");
   EXPECT_NE(overview.find("Geführt und erfüllt: 0, geführt und nicht erfüllt: 0, nicht geführt: 9."),
             std::string::npos)
       << overview;
-  EXPECT_EQ(Count(overview, "Biegebemessung: nicht geführt (Lastbild 3 ohne Gleichgewicht bei nur gedrückter "
+  EXPECT_EQ(Count(overview, "Biegebemessung: nicht geführt (Lastbilder 3, 4 ohne Gleichgewicht bei nur gedrückter "
                             "Bettung)"),
             1u);
   // The crack width and the quasi-permanent concrete stress, the fatigue of
   // the steel, the concrete and the shear, the concrete and steel stresses.
-  EXPECT_EQ(Count(overview, ": nicht geführt (die vorhandene Bewehrung aus Nachweis 41 ist nicht bemessen: Lastbild 3 "
-                            "ohne Gleichgewicht bei nur gedrückter Bettung)"),
+  EXPECT_EQ(Count(overview, ": nicht geführt (die vorhandene Bewehrung aus Nachweis 41 ist nicht bemessen: Lastbilder 3, "
+                            "4 ohne Gleichgewicht bei nur gedrückter Bettung)"),
             7u)
       << overview;
   EXPECT_EQ(overview.find(": erfüllt"), std::string::npos) << overview;
 
   // Each check's three designed bars say why; no table of stations.
   const std::string design = zktest::read_file(base + "BEMS.OLI");
-  EXPECT_EQ(Count(design, "Nicht bemessen: Lastbild 3 ohne Gleichgewicht"), 3u) << design;
-  EXPECT_EQ(Count(design, "Nicht bemessen: die vorhandene Bewehrung aus Nachweis 41 ist nicht bemessen: Lastbild 3"),
+  EXPECT_EQ(Count(design, "Nicht bemessen: Lastbilder 3, 4 ohne Gleichgewicht"), 3u) << design;
+  EXPECT_EQ(Count(design, "Nicht bemessen: die vorhandene Bewehrung aus Nachweis 41 ist nicht bemessen: Lastbilder 3, 4"),
             9u)
       << design;
   EXPECT_EQ(design.find("#SHOWTABLE"), std::string::npos) << design;
