@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "stelvo/boden/auftrieb.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr double KLEIN = 1e-5;
-constexpr double WASSERWICHTE = 10.0;
 // Symbol characters of the list format that code page 850 lacks.
 #define GAMMA "\300"  // gamma
 #define SIGMA "\262"  // capital sigma
@@ -111,7 +111,7 @@ void Wasserzeilen(Zeilen& z, const Wand_Arbeitswerte& w, double f) {
   const std::pair<const Wasser_Koerper*, const char*> teile[] = {{&w.Wasser_Sohle, "Wasserdruck Sohle"},
                                                                   {&w.Wasser_Auflast, "Wasserauflast"}};
   for (const auto& [k, name] : teile)
-    if (Nicht_Null(k->G)) z.Gewicht(2, "Wasser", name, k->x, k->z, k->A, WASSERWICHTE, k->G, f);
+    if (Nicht_Null(k->G)) z.Gewicht(2, "Wasser", name, k->x, k->z, k->A, WICHTE_WASSER, k->G, f);
 }
 
 constexpr int ERDWIDERSTAND = SCHNITTKRAFT_ERDWIDERSTAND;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "stelvo/boden/auftrieb.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/sorting.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr double EPS = 1e-5;
 constexpr double MIN_LAENGE = 0.1;  // a part of the wall exists when longer
 constexpr double CM2_IN_M2 = 0.0001;
-constexpr double WASSERWICHTE = 10.0;
 constexpr int KAPAZITAET = 20;  // points of a body with the crossings of one cut
 
 bool Null(double v) { return std::fabs(v) < EPS; }
@@ -164,14 +164,14 @@ struct Rechnung {
     w.Auftrieb_x = a.M / a.V;
     const double y = std::clamp(w.Auftrieb_x, wy[0], wy[7]);
     w.Auftrieb_z = -Hoehe_Auf(wy, wz, 0, 7, y);
-    w.Auftrieb_A = a.V / WASSERWICHTE;
+    w.Auftrieb_A = a.V / WICHTE_WASSER;
     w.Auftrieb_G = -a.V;
   }
 
   static void Wasser_Setzen(Wasser_Koerper* k, const Wasser_Auftrieb& a) {
     *k = {};
     if (std::fabs(a.V) < EPS) return;
-    *k = {-a.V, a.M / a.V, -a.Mz / a.V, std::fabs(a.V) / WASSERWICHTE};
+    *k = {-a.V, a.M / a.V, -a.Mz / a.V, std::fabs(a.V) / WICHTE_WASSER};
   }
 
   void Bermenkeile(double yc) {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stelvo/boden/auftrieb.h"
 #include "stelvo/wall/gr_dat01.h"
 
 namespace {
 
 constexpr double CM_IN_M = 0.01;
-constexpr double WASSERWICHTE = 10.0;  // kN/m3
 
 // A pressure along one face, linear in the face's parameter s in [0, 1]:
 // p(s) = a + (b - a) s, in kN/m2.
@@ -89,7 +89,7 @@ std::vector<Wasser_Stueck> Calc_Wasser_Druecke(const double wy[8], const double 
 }
 
 std::vector<Wasser_Stueck> Wasser_Druecke_Der_Wand(const double wy[8], const double wz[8], const WSM_Geometrie& g) {
-  return Calc_Wasser_Druecke(wy, wz, wz[4] - g.d15, wz[4] - g.d16, WASSERWICHTE);
+  return Calc_Wasser_Druecke(wy, wz, wz[4] - g.d15, wz[4] - g.d16, WICHTE_WASSER);
 }
 
 Wasser_Auftrieb Wasser_Summe(const std::vector<Wasser_Stueck>& stuecke, int richtung) {
