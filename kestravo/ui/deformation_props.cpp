@@ -14,8 +14,10 @@ namespace ui {
 
 namespace {
 
-// The leading digit of v > 0 at its power of ten (0.0495 -> 0.04).
+// The leading digit of v > 0 at its power of ten (0.0495 -> 0.04); 0 for
+// a v that has none (0, negative or not finite), which leaves the scale at 1.
 double leadingPart(double v) {
+  if (!(v > 0) || !std::isfinite(v)) return 0;
   const double p = std::pow(10.0, std::floor(std::log10(v)));
   return std::floor(v / p * (1.0 + 1e-9)) * p;
 }

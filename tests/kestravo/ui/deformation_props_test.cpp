@@ -107,6 +107,13 @@ TEST(DeformationProps, AutomaticScaleMakesTheLargestDisplacementATenthOfTheGroup
   g.props.targetSize = 5;
   g.props.refresh(DEFORM_RANGE_STALE);
   EXPECT_NEAR(g.props.scale, 1000.0, 1e-2);
+
+  // A slider at 0 aims at no size: the rounded scale has no leading digit
+  // and stays at 1, never NaN.
+  g.props.flags &= ~(DEFORM_EXACT_SCALE | DEFORM_ABSOLUTE_SIZE);
+  g.props.sliderFactor = 0;
+  g.props.refresh(DEFORM_RANGE_STALE);
+  EXPECT_FLOAT_EQ(g.props.scale, 1.0f);
 }
 
 TEST(DeformationProps, TinyDisplacementsAreFlooredAtATenMillionthOfTheGroup) {
